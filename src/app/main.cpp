@@ -1,0 +1,7 @@
+// The program's entry.
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return 0;
+}

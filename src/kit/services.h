@@ -1,0 +1,85 @@
+// The few things core code needs from the user interface and the system: message and input boxes, file
+// dialogs, beep, progress, event pump, busy cursor, clock, random numbers and the award pop-up.
+// Core code calls kit::Svc(); the program installs the Qt implementation and tests install a scripted one.
+// Texts passed here are the program's own single-byte (Windows-1252) texts.
+#pragma once
+
+#include <string>
+
+namespace kit {
+
+// Message box style bits, numbered as the program's message boxes have always been numbered.
+enum MessageStyle : unsigned {
+    MbOk = 0x0,
+    MbOkCancel = 0x1,
+    MbYesNoCancel = 0x3,
+    MbYesNo = 0x4,
+    MbIconStop = 0x10,
+    MbIconQuestion = 0x20,
+    MbIconExclamation = 0x30,
+    MbIconInformation = 0x40,
+    MbDefButton2 = 0x100,
+    MbDefButton3 = 0x200,
+    MbSystemModal = 0x1000,
+    MbTaskModal = 0x2000,
+};
+inline constexpr unsigned MbButtonMask = 0xF;
+inline constexpr unsigned MbIconMask = 0xF0;
+
+// Answers of a message box.
+enum Answer : int { IdOk = 1, IdCancel = 2, IdAbort = 3, IdRetry = 4, IdIgnore = 5, IdYes = 6, IdNo = 7 };
+
+struct DateTime {
+    int Year = 2000;
+    int Month = 1;
+    int Day = 1;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+};
+
+// A file dialog request. Filter is "Description|*.ext|Description|*.ext2" pairs.
+struct FileDialogRequest {
+    std::string Title;
+    std::string Filter;
+    std::string InitialFolder;
+    std::string FileName;
+    std::string DefaultExtension;
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    virtual int MessageBox(const std::string& text, const std::string& caption, unsigned style) = 0;
+    virtual void Beep() = 0;
+    // Returns false when the box was cancelled; value holds the default on entry and the answer on return.
+    virtual bool InputBox(const std::string& prompt, const std::string& title, std::string& value) = 0;
+    // Return the chosen full path, or an empty text when the dialog was cancelled.
+    virtual std::string OpenFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::string SaveFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::string FolderDialog(const std::string& title, const std::string& initialFolder) = 0;
+    // Printer choice and set-up; returns false when cancelled. printerName is updated on OK.
+    virtual bool PrinterDialog(std::string& printerName, int& copies) = 0;
+    virtual std::string DefaultPrinterName() = 0;
+
+    virtual void SetProgress(int percent) = 0;
+    virtual void PumpEvents() = 0;
+    virtual void SetBusyCursor(bool on) = 0;
+
+    virtual DateTime Now() = 0;
+    // Uniform in [0, 1).
+    virtual double Random() = 0;
+    virtual void Randomize(unsigned seed) = 0;
+
+    virtual void ShowAwardPopup(const std::string& text) = 0;
+    // Opens a web address or mail link with the desktop's default handler.
+    virtual bool OpenExternal(const std::string& address) = 0;
+};
+
+// The installed services. Never null: before anything is installed a silent fallback answers.
+Services& Svc();
+// Installs services (not owned); null restores the silent fallback.
+void InstallServices(Services* services);
+
+}  // namespace kit

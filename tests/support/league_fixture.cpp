@@ -1,0 +1,37 @@
+#include "support/league_fixture.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "store/league.h"
+
+void LeagueTest::SetUp() {
+    kit::InstallServices(&services);
+    std::random_device device;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    m_root = std::filesystem::temp_directory_path() /
+             ("scorewarden-" + std::string(info->name()) + "-" + std::to_string(device()));
+    std::filesystem::create_directories(m_root / "program");
+    std::filesystem::create_directories(m_root / "data");
+    program.ProgramFolder = (m_root / "program").string() + "/";
+    ResetToStartupDefaults();
+    program.DataPath = (m_root / "data").string() + "/";
+}
+
+void LeagueTest::TearDown() {
+    EXPECT_TRUE(services.AllUsed()) << "Not every scripted answer was used";
+    kit::InstallServices(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(m_root, ignored);
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}

@@ -1,0 +1,78 @@
+#include "support/scripted_services.h"
+
+#include <gtest/gtest.h>
+
+void ScriptedServices::ExpectBox(int answer, std::string fragment) { m_boxes.push_back({answer, std::move(fragment)}); }
+
+void ScriptedServices::ExpectInput(std::string value, bool cancelled) {
+    m_inputs.push_back({std::move(value), cancelled});
+}
+
+void ScriptedServices::ExpectFile(std::string path) { m_files.push_back(std::move(path)); }
+
+int ScriptedServices::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
+    Shown.push_back({text, caption, style});
+    if (m_boxes.empty()) {
+        ADD_FAILURE() << "Unexpected message box [" << caption << "]: " << text;
+        return (style & kit::MbButtonMask) == kit::MbYesNo ? kit::IdNo
+               : (style & kit::MbButtonMask) == kit::MbOkCancel ? kit::IdCancel
+                                                                 : kit::IdOk;
+    }
+    BoxAnswer next = m_boxes.front();
+    m_boxes.pop_front();
+    if (!next.Fragment.empty() && caption.find(next.Fragment) == std::string::npos &&
+        text.find(next.Fragment) == std::string::npos) {
+        ADD_FAILURE() << "Message box [" << caption << "] \"" << text << "\" does not hold \"" << next.Fragment << "\"";
+    }
+    return next.Answer;
+}
+
+bool ScriptedServices::InputBox(const std::string& prompt, const std::string& title, std::string& value) {
+    Shown.push_back({prompt, title, 0});
+    if (m_inputs.empty()) {
+        ADD_FAILURE() << "Unexpected input box [" << title << "]: " << prompt;
+        return false;
+    }
+    InputAnswer next = m_inputs.front();
+    m_inputs.pop_front();
+    if (next.Cancelled) return false;
+    value = next.Value;
+    return true;
+}
+
+std::string ScriptedServices::NextFile(const char* kind, const std::string& title) {
+    if (m_files.empty()) {
+        ADD_FAILURE() << "Unexpected " << kind << " dialog: " << title;
+        return {};
+    }
+    std::string path = m_files.front();
+    m_files.pop_front();
+    return path;
+}
+
+std::string ScriptedServices::OpenFileDialog(const kit::FileDialogRequest& request) {
+    FileRequests.push_back(request);
+    return NextFile("open file", request.Title);
+}
+
+std::string ScriptedServices::SaveFileDialog(const kit::FileDialogRequest& request) {
+    FileRequests.push_back(request);
+    return NextFile("save file", request.Title);
+}
+
+std::string ScriptedServices::FolderDialog(const std::string& title, const std::string&) {
+    return NextFile("folder", title);
+}
+
+bool ScriptedServices::PrinterDialog(std::string& printerName, int&) {
+    std::string chosen = NextFile("printer", "printer set-up");
+    if (chosen.empty()) return false;
+    printerName = chosen;
+    return true;
+}
+
+double ScriptedServices::Random() {
+    // A small linear congruential sequence: repeatable for a given seed.
+    m_seed = m_seed * 1103515245u + 12345u;
+    return static_cast<double>((m_seed >> 8) & 0xFFFFFF) / 16777216.0;
+}

@@ -1,0 +1,74 @@
+// Services for tests: every message, input and file box is answered from a script written before the code
+// under test runs, and everything shown is recorded. A box nobody expected fails the test.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "kit/services.h"
+
+struct ShownBox {
+    std::string Text;
+    std::string Caption;
+    unsigned Style = 0;
+};
+
+class ScriptedServices final : public kit::Services {
+public:
+    // Queues the answer to the next message box; when fragment is given, the box's caption or text must hold it.
+    void ExpectBox(int answer, std::string fragment = {});
+    // Queues the answer to the next input box; cancelled = true answers Cancel.
+    void ExpectInput(std::string value, bool cancelled = false);
+    // Queues the path that the next file or folder dialog returns (empty = cancelled).
+    void ExpectFile(std::string path);
+    // True when every queued answer was used.
+    bool AllUsed() const { return m_boxes.empty() && m_inputs.empty() && m_files.empty(); }
+
+    int MessageBox(const std::string& text, const std::string& caption, unsigned style) override;
+    void Beep() override { ++Beeps; }
+    bool InputBox(const std::string& prompt, const std::string& title, std::string& value) override;
+    std::string OpenFileDialog(const kit::FileDialogRequest& request) override;
+    std::string SaveFileDialog(const kit::FileDialogRequest& request) override;
+    std::string FolderDialog(const std::string& title, const std::string& initialFolder) override;
+    bool PrinterDialog(std::string& printerName, int& copies) override;
+    std::string DefaultPrinterName() override { return PrinterName; }
+    void SetProgress(int percent) override { Progress.push_back(percent); }
+    void PumpEvents() override { ++Pumps; }
+    void SetBusyCursor(bool on) override { BusyCursor = on; }
+    kit::DateTime Now() override { return Clock; }
+    double Random() override;
+    void Randomize(unsigned seed) override { m_seed = seed; }
+    void ShowAwardPopup(const std::string& text) override { Popups.push_back(text); }
+    bool OpenExternal(const std::string& address) override {
+        Opened.push_back(address);
+        return true;
+    }
+
+    std::vector<ShownBox> Shown;
+    std::vector<kit::FileDialogRequest> FileRequests;
+    std::vector<std::string> Popups;
+    std::vector<std::string> Opened;
+    std::vector<int> Progress;
+    int Beeps = 0;
+    int Pumps = 0;
+    bool BusyCursor = false;
+    std::string PrinterName;
+    kit::DateTime Clock{2026, 12, 17, 19, 30, 0};
+
+private:
+    struct BoxAnswer {
+        int Answer;
+        std::string Fragment;
+    };
+    struct InputAnswer {
+        std::string Value;
+        bool Cancelled;
+    };
+    std::string NextFile(const char* kind, const std::string& title);
+
+    std::deque<BoxAnswer> m_boxes;
+    std::deque<InputAnswer> m_inputs;
+    std::deque<std::string> m_files;
+    unsigned m_seed = 1;
+};
