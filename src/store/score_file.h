@@ -1,0 +1,7 @@
+// The score file (.DT5): one 44-byte record per week, team and lineup position.
+#pragma once
+
+// Reads the record into league.ScoreRecord; nameIndex receives the stored name index ("(E17) DT5 read").
+void ReadScoreRecord(int week, int team, int position, int& nameIndex);
+// Writes league.ScoreRecord with the name index as the record ("(E18) DT5 write").
+void WriteScoreRecord(int week, int team, int position, int nameIndex);
