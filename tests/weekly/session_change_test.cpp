@@ -20,7 +20,9 @@ const std::vector<int> TeamOnePlayers = {11, 12}, TeamTwoPlayers = {21, 22};
 constexpr int Sub = 51;
 const std::vector<int> EveryName = {1, 2, 3, 11, 12, 21, 22, 51};
 
-uint32_t Bit(int bit) { return 1u << bit; }
+uint32_t Bit(int bit) {
+    return 1u << bit;
+}
 // Column bits used by the scope cases: high game (0), points won (7, with points lost 15), games (14).
 const uint32_t ColumnBits = Bit(11 + 0) | Bit(11 + 7) | Bit(11 + 14);
 
@@ -94,7 +96,8 @@ protected:
 
 void ExpectColumnsResetOrKept(const StatRow& row, const StatRow& before, bool reset, int name) {
     for (int c : {0, 7, 14, 15}) EXPECT_EQ(row[c], reset ? 0.0f : before[c]) << "name " << name << " col " << c;
-    for (int c : {1, 2, 3, 4, 5, 6, 10, 12, 16, 17, 18, 27}) EXPECT_EQ(row[c], before[c]) << "name " << name << " col " << c;
+    for (int c : {1, 2, 3, 4, 5, 6, 10, 12, 16, 17, 18, 27})
+        EXPECT_EQ(row[c], before[c]) << "name " << name << " col " << c;
 }
 
 void ExpectTeamRecomputed(const StatRow& row, float start, float current, float handicap, float improved) {
@@ -237,9 +240,9 @@ TEST_F(SessionChangeTest, StartingAverageAndExtraStatisticBitsAndColumnsNeverRes
     // Percent improved, current average, handicap, points lost alone, sex or standing and class are never
     // reset, nor does any other bit touch a column.
     league.StatTable = closing;
-    league.StatResetOptions = static_cast<int32_t>(Bit(7) | Bit(8) | Bit(9) | Bit(10) | Bit(11 + 9) | Bit(11 + 11) |
-                                                   Bit(11 + 13) | Bit(11 + 15) | Bit(11 + 16) | Bit(11 + 17) |
-                                                   Bit(29) | Bit(31));
+    league.StatResetOptions =
+        static_cast<int32_t>(Bit(7) | Bit(8) | Bit(9) | Bit(10) | Bit(11 + 9) | Bit(11 + 11) | Bit(11 + 13) |
+                             Bit(11 + 15) | Bit(11 + 16) | Bit(11 + 17) | Bit(29) | Bit(31));
     for (int name : {TeamOne, 11, Sub}) ResetStatColumns(name);
     for (int name : EveryName) ExpectRowsEqual(league.StatTable, closing, name);
 

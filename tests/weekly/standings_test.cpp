@@ -98,20 +98,60 @@ struct StandingCase {
 TEST_F(RankingTest, StandingsBreakTiesByPinsThenTeamSlotAndAddPetersonPoints) {
     const StandingCase cases[] = {
         // Equal points: more scratch pins first; equal pins too: lower team slot first.
-        {"scratch tie-break", 0, 0, 0, 0, {10, 12, 10, 12}, {2000, 1900, 2100, 1900}, {2300, 2200, 2250, 2400},
-         {2, 4, 3, 1}, {12, 12, 10, 10}},
+        {"scratch tie-break",
+         0,
+         0,
+         0,
+         0,
+         {10, 12, 10, 12},
+         {2000, 1900, 2100, 1900},
+         {2300, 2200, 2250, 2400},
+         {2, 4, 3, 1},
+         {12, 12, 10, 10}},
         // Sorting with handicap breaks the same ties by pins with handicap.
-        {"handicap tie-break", 2, 0, 0, 0, {10, 12, 10, 12}, {2000, 1900, 2100, 1900}, {2300, 2200, 2250, 2400},
-         {4, 2, 1, 3}, {12, 12, 10, 10}},
+        {"handicap tie-break",
+         2,
+         0,
+         0,
+         0,
+         {10, 12, 10, 12},
+         {2000, 1900, 2100, 1900},
+         {2300, 2200, 2250, 2400},
+         {4, 2, 1, 3},
+         {12, 12, 10, 10}},
         // Peterson for teams: points + pins / 100 -> 30, 31, 31.5, 30; the tie at 30 goes to more pins.
-        {"Peterson teams", 0, 1, 0, 1, {10, 12, 10, 12}, {2000, 1900, 2150, 1800}, {0, 0, 0, 0},
-         {3, 2, 1, 4}, {31.5f, 31, 30, 30}},
+        {"Peterson teams",
+         0,
+         1,
+         0,
+         1,
+         {10, 12, 10, 12},
+         {2000, 1900, 2150, 1800},
+         {0, 0, 0, 0},
+         {3, 2, 1, 4},
+         {31.5f, 31, 30, 30}},
         // Peterson for teams and players on pins with handicap: 10 + 22 = 32, 12 + 19 = 31, 10 + 20 = 30, 12 + 23.
-        {"Peterson handicap basis", 0, 1, 1, 3, {10, 12, 10, 12}, {0, 0, 0, 0}, {2200, 1900, 2000, 2300},
-         {4, 1, 2, 3}, {35, 32, 31, 30}},
+        {"Peterson handicap basis",
+         0,
+         1,
+         1,
+         3,
+         {10, 12, 10, 12},
+         {0, 0, 0, 0},
+         {2200, 1900, 2000, 2300},
+         {4, 1, 2, 3},
+         {35, 32, 31, 30}},
         // Peterson for players only: teams rank on their points alone.
-        {"Peterson players only", 0, 1, 0, 2, {10, 12, 10, 12}, {2000, 1900, 2150, 1800}, {0, 0, 0, 0},
-         {2, 4, 3, 1}, {12, 12, 10, 10}},
+        {"Peterson players only",
+         0,
+         1,
+         0,
+         2,
+         {10, 12, 10, 12},
+         {2000, 1900, 2150, 1800},
+         {0, 0, 0, 0},
+         {2, 4, 3, 1},
+         {12, 12, 10, 10}},
     };
     for (const StandingCase& c : cases) {
         SCOPED_TRACE(c.Label);
@@ -221,6 +261,17 @@ TEST_F(RankingTest, TeamRankingTakesEveryTeamWhateverItsGamesAndNoSubs) {
     const std::vector<int32_t> excluded = {0, 2};
     RankByStatistic(count, StatHighScratchSeries, RankGroupTeams, 0, excluded, 1);
     EXPECT_EQ(Ranked(count), (std::vector<int>{4, 3, 1})) << "an excluded team is passed over";
+}
+
+TEST_F(RankingTest, DroppedTeamSlotsGiveNoCandidates) {
+    SetBowlers();
+    league.GamesToQualify = 0;
+    league.RosterTable[4][1] = 4;  // slot 4 dropped; bowler 42 still sits in roster slot 2
+    int32_t count = 0;
+    RankByStatistic(count, StatHighScratchGame, RankGroupMale, 0, {}, 0);
+    EXPECT_EQ(Ranked(count), (std::vector<int>{12, 21, 11, 32, 22, 31}));
+    RankByStatistic(count, StatHighScratchGame, RankGroupTeams, 0, {}, 0);
+    EXPECT_EQ(Ranked(count), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(RankingTest, PointsRankingsOfBowlersTakePetersonPointsFromTheirGroupsTable) {
