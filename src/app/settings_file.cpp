@@ -58,20 +58,21 @@ std::string ReadSettingsText() {
     return text;
 }
 
-// Whether the league's setup file exists in the data folder, its name compared without regard to case.
+// Whether DataPath + LeagueFileName + ".dt0" exists, the file name compared without regard to case.
 bool LeagueSetupFileExists() {
-    const std::string wanted = program.LeagueFileName + ".dt0";
+    const std::filesystem::path setupPath(program.DataPath + program.LeagueFileName + ".dt0");
     const auto lower = [](std::string text) {
         for (char& c : text)
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         return text;
     };
+    const std::string wanted = lower(setupPath.filename().string());
     std::error_code error;
-    std::filesystem::directory_iterator entries(program.DataPath.empty() ? "." : program.DataPath, error);
+    const std::filesystem::path folder = setupPath.has_parent_path() ? setupPath.parent_path() : ".";
+    std::filesystem::directory_iterator entries(folder, error);
     if (error) return false;
-    const std::string wantedLower = lower(wanted);
     for (const auto& entry : entries) {
-        if (lower(entry.path().filename().string()) != wantedLower) continue;
+        if (lower(entry.path().filename().string()) != wanted) continue;
         std::error_code typeError;
         if (!entry.is_directory(typeError)) return true;
     }

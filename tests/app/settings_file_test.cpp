@@ -84,6 +84,15 @@ TEST_F(SettingsFile, LeagueWhoseSetupFileIsGoneFallsBackToTheProgramFolder) {
     EXPECT_EQ(program.LeagueFileName, "NOT-OPEN");
     EXPECT_EQ(program.AutoBackUp, 0);
 
+    // The league's files are DataPath + name: a folder without its closing "/" does not hold them.
+    WriteBytes(DataFile("Kept.DT0"), "\"21.96\"\r\n");
+    std::string folder = DataFile("");
+    folder.pop_back();
+    WriteBytes(IniPath(), "DataPath = " + folder + "\r\nLeagueFileName = Kept\r\n");
+    ReadSettingsFile();
+    EXPECT_EQ(program.DataPath, program.ProgramFolder);
+    EXPECT_EQ(program.LeagueFileName, "NOT-OPEN");
+
     // A data folder without a league key: there is no setup file for "NOT-OPEN" either.
     WriteBytes(IniPath(), "DataPath = " + DataFile("") + "\r\n");
     ReadSettingsFile();
