@@ -61,8 +61,8 @@ TEST_F(WeekComputation, IndividualHandicapWeekGivesStatisticsPointsAndRecords) {
         {Bowler(2, 1), 170, 480, 202, 576, 960, 1152, 6, 160, 32, 0, 4, 0, 0, 0},
         {Bowler(2, 2), 205, 565, 221, 613, 1105, 1201, 6, 184, 12, 2.2f, 4, 0, 1, 1},
         // Team rows: week handicaps 104 and 48 (the records' handicaps), new handicap the lineup's new ones.
-        {TeamRow(1), 290, 840, 394, 1152, 1650, 2274, 12, 137, 100, 1.5f, 0, 6, 0, 0},
-        {TeamRow(2), 355, 1045, 403, 1189, 2065, 2353, 12, 172, 44, 1.2f, 6, 0, 1, 1},
+        {TeamRow(1), 290, 840, 394, 1152, 1650, 1434 + 840 + 312, 12, 137, 100, 1.5f, 0, 6, 0, 0},
+        {TeamRow(2), 355, 1045, 403, 1189, 2065, 1308 + 1045 + 144, 12, 172, 44, 1.2f, 6, 0, 1, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Name);
@@ -281,7 +281,7 @@ TEST_F(WeekComputation, TeamDifferenceHandicapUsesTheStoredWeekHandicap) {
     EXPECT_EQ(StoredScheduleSlot(1, 2), ScheduleBytes(2, 8, 25));
     EXPECT_FLOAT_EQ(league.StatTable[TeamRow(1)][StatHandicap], 0);
     EXPECT_FLOAT_EQ(league.StatTable[TeamRow(2)][StatHandicap], 0);
-    EXPECT_FLOAT_EQ(league.StatTable[TeamRow(2)][StatPinsPlusHandicap], 900 + 880 + 75);
+    EXPECT_FLOAT_EQ(league.StatTable[TeamRow(2)][StatPinsPlusHandicap], 1098 + 880 + 75);
     EXPECT_FLOAT_EQ(league.StatTable[TeamRow(2)][StatHighHandicapGame], 325);
     EXPECT_FLOAT_EQ(league.StatTable[TeamRow(2)][StatHighHandicapSeries], 955);
     EXPECT_FLOAT_EQ(league.StatTable[TeamRow(2)][StatPointsWon], 4);
@@ -347,7 +347,7 @@ TEST_F(WeekComputation, TiesOfTheHighGameAndOfTheBestOverAverage) {
         {"tie then higher", {180, 150, 152}, {150, 150, 151}, {180, 150, 153}, {185, 150, 154}, 0,
          {"T2P2 bowled highest pins (35) over average in week 1."}},
         {"own tie", {190, 190, 150}, {150, 150, 151}, {150, 150, 152}, {150, 150, 153}, 2,
-         {"T1P1 bowled highest pins (40) over average in week 1."}},
+         {"T1P1 bowled a 530 series in week 1.", "T1P1 bowled highest pins (40) over average in week 1."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
