@@ -3,6 +3,7 @@
 #include "store/league.h"
 #include "store/statistics_file.h"
 #include "weekly/team_statistics.h"
+#include "weekly/week_computation.h"
 #include "weekly/week_league.h"
 
 using TeamStatistics = WeekLeagueTest;
@@ -133,5 +134,43 @@ TEST_F(TeamStatistics, RecalcHandicapHighsLowersTheEarlierHighs) {
         // The statistics file holds the table as it is now in memory.
         ReadSessionStatistics(1);
         EXPECT_FLOAT_EQ(row[StatHighHandicapGame], c.HighGame);
+    }
+}
+
+// Under individual handicaps with handicap awards recalculated, the week a bowler reaches the games to qualify
+// (4 games: week 2 brings 6) lowers the highs of week 1, bowled with handicap 40, to the new handicap of 12.
+TEST_F(TeamStatistics, QualifyingWeekRecalculatesTheHandicapHighs) {
+    struct Case {
+        int Recalc;
+        float HighGame, HighSeries;
+    };
+    const Case cases[] = {{1, 12 + 180, 630 - 28 * 3}, {0, 220, 630}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Recalc);
+        FreshLeague();
+        MakeLeague(2, 1, 1);
+        league.HandicapMethod = 0;
+        league.RecalcHandicapAwards = c.Recalc;
+        league.GamesToQualify = 4;
+        league.WeeksProcessed = 1;
+        auto& row = league.StatTable[Bowler(1, 1)];
+        SetBowler(Bowler(1, 1), {170, 3, 1, 8});
+        row[StatStartingAverage] = 130;
+        row[StatHighHandicapGame] = 220;
+        row[StatHighHandicapSeries] = 630;
+        SetBowler(Bowler(2, 1), {150, 3, 1, 24});
+        WriteLineup(1, 1, 1, Bowler(1, 1), 40, {180, 170, 160});
+        WriteWeek(2, {1, 2});
+        WriteLineup(2, 1, 1, Bowler(1, 1), 8, {150, 160, 170});
+        WriteLineup(2, 2, 1, Bowler(2, 1), 24, {150, 151, 149});
+
+        ProcessWeekResults(2);
+
+        EXPECT_FLOAT_EQ(row[StatHandicap], 12);  // (180 - 165) x 80 %
+        EXPECT_FLOAT_EQ(row[StatHighHandicapGame], c.HighGame);
+        EXPECT_FLOAT_EQ(row[StatHighHandicapSeries], c.HighSeries);
+        // Week 1's record is untouched; week 2's holds its point (game 3: 178 against 173).
+        EXPECT_EQ(StoredScoreRecord(1, 1, 1), ScoreBytes(11, 40, 0, 0, 0, {180, 170, 160}));
+        EXPECT_EQ(StoredScoreRecord(2, 1, 1), ScoreBytes(11, 8, 20, 0, 0, {150, 160, 170}));
     }
 }
