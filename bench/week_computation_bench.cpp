@@ -21,7 +21,9 @@ constexpr int PlayersPerTeam = 20;
 constexpr int Bowling = 10;
 constexpr int Games = 12;
 
-int NameOf(int team, int slot) { return (team - 1) * (PlayersPerTeam + 1) + slot + 1; }
+int NameOf(int team, int slot) {
+    return (team - 1) * (PlayersPerTeam + 1) + slot + 1;
+}
 
 // Builds the league in a fresh folder with week 1's lineups entered.
 std::filesystem::path BuildLeague() {

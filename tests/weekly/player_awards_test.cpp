@@ -18,10 +18,20 @@ TEST_F(PlayerAwards, AwardLinesInTheOrderTheirTestsPass) {
         std::vector<std::string> Log;
     };
     const Case cases[] = {
-        {"over the whole part of the average", 134.9f, {210, 100, 100}, 0, 6, 404.7f + 410,
+        {"over the whole part of the average",
+         134.9f,
+         {210, 100, 100},
+         0,
+         6,
+         404.7f + 410,
          {"T1P1 bowled a 210 game in week 1.", "T1P1 bowled 210 (75 over avg.) in week 1.",
           "T1P1 with a 134.9 average bowled 210 in week 1.", "T1P1 bowled highest pins (75) over average in week 1."}},
-        {"every award of a big series", 200, {280, 280, 280}, 0, 6, 1440,
+        {"every award of a big series",
+         200,
+         {280, 280, 280},
+         0,
+         6,
+         1440,
          {"T1P1 bowled a 280 game in week 1.", "T1P1 bowled 280 (75 over avg.) in week 1.",
           "T1P1 bowled a 280 game in week 1.", "T1P1 bowled a 280 game in week 1.",
           "T1P1 bowled 280 (75 over avg.) in week 1.", "T1P1 bowled a 280 game in week 1.",
@@ -30,18 +40,32 @@ TEST_F(PlayerAwards, AwardLinesInTheOrderTheirTestsPass) {
           "T1P1 bowled 240 over series avg. in week 1.", "T1P1 bowled a 840 series in week 1.",
           "T1P1 bowled a 840 series in week 1.", "T1P1 bowled a 840 series in week 1.",
           "T1P1 bowled highest pins (80) over average in week 1."}},
-        {"100 over is tried first", 100, {205, 100, 101}, 0, 6, 706,
+        {"100 over is tried first",
+         100,
+         {205, 100, 101},
+         0,
+         6,
+         706,
          {"T1P1 bowled a 205 game in week 1.", "T1P1 bowled 205 (100 over avg.) in week 1.",
           "T1P1 with a 100 average bowled 205 in week 1.", "T1P1 bowled highest pins (105) over average in week 1."}},
         // Game 2 incomplete: not counted, and no series award, high series or series count for the week.
-        {"an incomplete game", 150, {210, 260, 100}, 2, 5, 760,
+        {"an incomplete game",
+         150,
+         {210, 260, 100},
+         2,
+         5,
+         760,
          {"T1P1 bowled a 210 game in week 1.", "T1P1 with a 150 average bowled 210 in week 1.",
           "T1P1 bowled highest pins (60) over average in week 1."}},
         // 190 - 145.5 = 44.5 rounds to the even 44.
-        {"custom awards", 145.5f, {190, 160, 170}, 0, 6, 436.5f + 520,
-         {"T1P1 with a 145.5 average bowled 190 in week 1.",
-          "T1P1 with a 145.5 average bowled a 520 series in week 1.", "T1P1 bowled a 520 series in week 1.",
-          "T1P1 bowled highest pins (44) over average in week 1."}},
+        {"custom awards",
+         145.5f,
+         {190, 160, 170},
+         0,
+         6,
+         436.5f + 520,
+         {"T1P1 with a 145.5 average bowled 190 in week 1.", "T1P1 with a 145.5 average bowled a 520 series in week 1.",
+          "T1P1 bowled a 520 series in week 1.", "T1P1 bowled highest pins (44) over average in week 1."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -104,7 +128,8 @@ TEST_F(PlayerAwards, PopUpShowsEveryAwardWhileAwardPopupsIsOn) {
     ProcessWeekResults(1);
 
     ASSERT_EQ(AwardLogLines().size(), 2u);
-    EXPECT_EQ(services.Popups, (std::vector<std::string>{"T1P1 bowled a 201 game", "T1P1 bowled highest pins (51) over average"}));
+    EXPECT_EQ(services.Popups,
+              (std::vector<std::string>{"T1P1 bowled a 201 game", "T1P1 bowled highest pins (51) over average"}));
 }
 
 // Extra statistics go to the bowler and the team for every record, a vacancy's included.

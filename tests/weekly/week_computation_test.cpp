@@ -199,8 +199,8 @@ TEST_F(WeekComputation, UnearnedPinsCreditTheTeamWithVacancyAndAbsenteeSeries) {
 struct ForfeitCase {
     int AutoWin;
     float Team1Points, Team2Points;
-    int Team2Handicap;         // week handicap stored for team 2
-    float ForfeitPointsWon;    // statistics of team 2's first bowler
+    int Team2Handicap;       // week handicap stored for team 2
+    float ForfeitPointsWon;  // statistics of team 2's first bowler
     float ForfeitPointsLost;
     std::string ForfeitRecord;  // stored record of team 2, position 1
 };
@@ -254,7 +254,8 @@ TEST_F(WeekComputation, ApplyForfeitsGivesTheForfeitLineupScoresToBeat) {
 
         ApplyForfeits(1);
 
-        EXPECT_EQ(StoredScoreRecord(1, 2, 1), ScoreBytes(21, 40, 0, PlayerForfeit, 0, {c.Expected, c.Expected, c.Expected}));
+        EXPECT_EQ(StoredScoreRecord(1, 2, 1),
+                  ScoreBytes(21, 40, 0, PlayerForfeit, 0, {c.Expected, c.Expected, c.Expected}));
         EXPECT_EQ(StoredScoreRecord(1, 2, 2), ScoreBytes(22, 20, 0, PlayerForfeit, 0, {0, 0, 0}));
         EXPECT_EQ(StoredScheduleSlot(1, 2), ScheduleBytes(2, 2, 104));
     }
@@ -344,9 +345,19 @@ TEST_F(WeekComputation, TiesOfTheHighGameAndOfTheBestOverAverage) {
         {"teammates tie", {190, 150, 150}, {190, 150, 150}, {180, 150, 150}, {170, 150, 150}, 2, {}},
         {"opponents tie", {190, 150, 150}, {150, 151, 150}, {190, 150, 150}, {150, 150, 151}, 1, {}},
         {"tie then teammate tie", {190, 150, 152}, {150, 150, 151}, {190, 150, 153}, {190, 150, 154}, 1, {}},
-        {"tie then higher", {180, 150, 152}, {150, 150, 151}, {180, 150, 153}, {185, 150, 154}, 0,
+        {"tie then higher",
+         {180, 150, 152},
+         {150, 150, 151},
+         {180, 150, 153},
+         {185, 150, 154},
+         0,
          {"T2P2 bowled highest pins (35) over average in week 1."}},
-        {"own tie", {190, 190, 150}, {150, 150, 151}, {150, 150, 152}, {150, 150, 153}, 2,
+        {"own tie",
+         {190, 190, 150},
+         {150, 150, 151},
+         {150, 150, 152},
+         {150, 150, 153},
+         2,
          {"T1P1 bowled a 530 series in week 1.", "T1P1 bowled highest pins (40) over average in week 1."}},
     };
     for (const Case& c : cases) {

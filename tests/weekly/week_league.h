@@ -16,8 +16,12 @@
 #include "support/league_fixture.h"
 
 // Name indices: team t's own row is 10 x t, its roster slot j is 10 x t + j.
-inline int TeamRow(int team) { return 10 * team; }
-inline int Bowler(int team, int slot) { return 10 * team + slot; }
+inline int TeamRow(int team) {
+    return 10 * team;
+}
+inline int Bowler(int team, int slot) {
+    return 10 * team + slot;
+}
 
 struct BowlerStats {
     float Average = 0;  // starting and current average
@@ -45,8 +49,8 @@ protected:
     void StartLeague() {
         program.LeagueFileName = "WEEKTEST";
         program.AwardPopups = 0;
-        league.SportTerms = {"Bowling", "Bowl", "Bowled", "Bowling", "Bowler", "Bowlers", "Pin", "Lane", "Series",
-                             "Frame"};
+        league.SportTerms = {"Bowling", "Bowl", "Bowled", "Bowling", "Bowler",
+                             "Bowlers", "Pin",  "Lane",   "Series",  "Frame"};
     }
 
     // teams x playersPerTeam, playersPerWeek bowling, names "T<t>P<j>" and "TEAM <t>".
