@@ -4,6 +4,10 @@
 
 #include "app/trace.h"
 
-void StartDueBrackets(int) { WriteTraceLine("StartDueBrackets"); }
+void StartDueBrackets(int) {
+    WriteTraceLine("StartDueBrackets");
+}
 
-void ProcessBracketsForWeek() { WriteTraceLine("ProcessBracketsForWeek"); }
+void ProcessBracketsForWeek() {
+    WriteTraceLine("ProcessBracketsForWeek");
+}

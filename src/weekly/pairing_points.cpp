@@ -52,8 +52,7 @@ void AwardPairingPoints(int week, int pairing) {
             ReadScoreRecord(week, team, p, name);
             sideForfeitFlags[s] = record.ForfeitFlag;
             record.WeekPoints = 0;
-            const bool absentOrVacant =
-                record.PlayerType == PlayerVacancy || record.PlayerType == PlayerRegularAbsent;
+            const bool absentOrVacant = record.PlayerType == PlayerVacancy || record.PlayerType == PlayerRegularAbsent;
             for (int g = 0; g <= games; ++g) {
                 // Points of a vacant or absent position go to the side that took the team's game or series,
                 // as the sign of the team margin tells (a tie counts for the first side).

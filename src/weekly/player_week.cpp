@@ -23,9 +23,8 @@ bool IsBowlingType(int playerType) {
 
 }  // namespace
 
-void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName, int sign,
-                       int32_t& recordHandicapSum, int32_t& handicapSum, int32_t& oldAverageSum,
-                       int32_t& newAverageSum) {
+void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName, int sign, int32_t& recordHandicapSum,
+                       int32_t& handicapSum, int32_t& oldAverageSum, int32_t& newAverageSum) {
     WriteTraceLine("ProcessPlayerWeek");
     const int games = league.GamesPerSeries;
     float series = 0;
@@ -87,9 +86,9 @@ void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName
         const int stepCount = steps[0] == steps[1] ? 1 : 2;
         for (int k = 0; k < stepCount; ++k) {
             if (score - wholeAverage >= steps[k]) {
-                LogSpecialAward(nm + " " + bowledWord + JoinedNumber(score) + " (" + std::to_string(steps[k]) +
-                                    " over avg.)",
-                                week);
+                LogSpecialAward(
+                    nm + " " + bowledWord + JoinedNumber(score) + " (" + std::to_string(steps[k]) + " over avg.)",
+                    week);
                 break;
             }
         }
@@ -110,9 +109,8 @@ void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName
             LogSpecialAward(nm + " earned a Triple Score Award", week);
         const float seriesOver = series - avg * static_cast<float>(games);
         if (seriesOver >= static_cast<float>(league.AwardConstants[3] * games) / 3.0f)
-            LogSpecialAward(nm + " " + bowledWord + JoinedNumber(FloorToWhole(seriesOver)) + " over " + seriesWord +
-                                " avg.",
-                            week);
+            LogSpecialAward(
+                nm + " " + bowledWord + JoinedNumber(FloorToWhole(seriesOver)) + " over " + seriesWord + " avg.", week);
         for (int k = 8; k >= 7; --k) {
             if (series >= static_cast<float>(league.GameParameters[0] * games * k) / 9.0f) {
                 LogSpecialAward(seriesText, week);

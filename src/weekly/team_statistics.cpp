@@ -23,23 +23,23 @@ int BowlerTableIndex(int name) {
 
 }  // namespace
 
-void ProcessTeamWeek(int team, int teamName, int32_t& recordHandicapSum, int32_t& handicapSum,
-                     int32_t& oldAverageSum, int32_t& newAverageSum) {
+void ProcessTeamWeek(int team, int teamName, int32_t& recordHandicapSum, int32_t& handicapSum, int32_t& oldAverageSum,
+                     int32_t& newAverageSum) {
     WriteTraceLine("ProcessTeamWeek");
     const int games = league.GamesPerSeries;
     const int i = CountActiveTeams(team);
     switch (league.HandicapMethod) {
-    case 1:
-        league.TeamWeekHandicap[i] = 0;
-        break;
-    case 0:
-        league.TeamWeekHandicap[i] = recordHandicapSum;
-        break;
-    case -1:
-        league.TeamWeekHandicap[i] = ComputeHandicap(oldAverageSum, 2);
-        break;
-    default:  // -2: the weekly results form stored it by the difference method
-        break;
+        case 1:
+            league.TeamWeekHandicap[i] = 0;
+            break;
+        case 0:
+            league.TeamWeekHandicap[i] = recordHandicapSum;
+            break;
+        case -1:
+            league.TeamWeekHandicap[i] = ComputeHandicap(oldAverageSum, 2);
+            break;
+        default:  // -2: the weekly results form stored it by the difference method
+            break;
     }
     const int32_t weekHandicap = league.TeamWeekHandicap[i];
     auto& row = league.StatTable[teamName];
@@ -78,18 +78,18 @@ void UpdateAverageAndHandicap(int team, int name, int32_t& handicapSum, int32_t&
     const int32_t current = FloorToWhole(row[StatCurrentAverage]);
     if (name == league.RosterTable[team][0]) {
         switch (league.HandicapMethod) {
-        case 1:
-        case -2:
-            row[StatHandicap] = 0;
-            break;
-        case 0:
-            row[StatHandicap] = static_cast<float>(handicapSum);
-            break;
-        case -1:
-            row[StatHandicap] = static_cast<float>(ComputeHandicap(newAverageSum, 2));
-            break;
-        default:
-            break;
+            case 1:
+            case -2:
+                row[StatHandicap] = 0;
+                break;
+            case 0:
+                row[StatHandicap] = static_cast<float>(handicapSum);
+                break;
+            case -1:
+                row[StatHandicap] = static_cast<float>(ComputeHandicap(newAverageSum, 2));
+                break;
+            default:
+                break;
         }
     } else {
         row[StatHandicap] = static_cast<float>(ComputeHandicap(current, BowlerTableIndex(name)));
@@ -117,22 +117,24 @@ void RecalcTeamStats(int teamSlot) {
     if (!IsNameIndexInRange(teamName)) return;
     auto& row = league.StatTable[teamName];
     row[StatStartingAverage] = static_cast<float>(FloorToWhole(static_cast<double>(starts) / playersPerTeam));
-    row[StatCurrentAverage] = RoundAverage(static_cast<float>(FloorToWhole(static_cast<double>(averages) / playersPerTeam)));
+    row[StatCurrentAverage] =
+        RoundAverage(static_cast<float>(FloorToWhole(static_cast<double>(averages) / playersPerTeam)));
     switch (league.HandicapMethod) {
-    case 1:
-    case -2:
-        row[StatHandicap] = 0;
-        break;
-    case 0:
-        row[StatHandicap] = static_cast<float>(league.PlayersPerWeek * handicaps) / static_cast<float>(playersPerTeam);
-        break;
-    case -1:
-        row[StatHandicap] = static_cast<float>(ComputeHandicap(
-            RoundToWhole(static_cast<float>(league.PlayersPerWeek * averages) / static_cast<float>(playersPerTeam)),
-            2));
-        break;
-    default:
-        break;
+        case 1:
+        case -2:
+            row[StatHandicap] = 0;
+            break;
+        case 0:
+            row[StatHandicap] =
+                static_cast<float>(league.PlayersPerWeek * handicaps) / static_cast<float>(playersPerTeam);
+            break;
+        case -1:
+            row[StatHandicap] = static_cast<float>(ComputeHandicap(
+                RoundToWhole(static_cast<float>(league.PlayersPerWeek * averages) / static_cast<float>(playersPerTeam)),
+                2));
+            break;
+        default:
+            break;
     }
     row[StatPercentImproved] = ComputePercentImproved(starts, averages);
 }
@@ -159,12 +161,15 @@ void RecalcHandicapHighs(int name, int team, int newHandicap) {
             const int storedHandicap = league.ScoreRecord.WeekHandicap;
             if (newHandicap < storedHandicap) {
                 auto& row = league.StatTable[name];
+                // Compared with the high as it stood before this record, so that a game lowered here is not
+                // matched again by the record's next game.
+                const float highGame = row[StatHighHandicapGame];
                 int seriesSum = 0;
                 for (int g = 0; g < games; ++g) {
                     const int score = league.ScoreRecord.GameScores[g];
                     const int value = storedHandicap + score;
                     seriesSum += value;
-                    if (static_cast<float>(value) == row[StatHighHandicapGame])
+                    if (static_cast<float>(value) == highGame)
                         row[StatHighHandicapGame] = static_cast<float>(newHandicap + score);
                 }
                 if (static_cast<float>(seriesSum) == row[StatHighHandicapSeries])

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 // After a team's lineup: its week handicap, handicap pins, high game and series, average and handicap.
-void ProcessTeamWeek(int team, int teamName, int32_t& recordHandicapSum, int32_t& handicapSum,
-                     int32_t& oldAverageSum, int32_t& newAverageSum);
+void ProcessTeamWeek(int team, int teamName, int32_t& recordHandicapSum, int32_t& handicapSum, int32_t& oldAverageSum,
+                     int32_t& newAverageSum);
 // Raises the high scratch game (column 0) and high handicap game (column 4), each only when strictly higher.
 void UpdateHighGame(float scratchGame, float handicapGame, int name);
 // Raises the high scratch series (column 2) and high handicap series (column 6) the same way.

@@ -6,8 +6,14 @@
 #include <cstdint>
 
 // Nearest whole number, halves to the even neighbour.
-inline int32_t RoundToWhole(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
+inline int32_t RoundToWhole(double value) {
+    return static_cast<int32_t>(std::nearbyint(value));
+}
 // Whole part toward minus infinity.
-inline int32_t FloorToWhole(double value) { return static_cast<int32_t>(std::floor(value)); }
+inline int32_t FloorToWhole(double value) {
+    return static_cast<int32_t>(std::floor(value));
+}
 // True for a name index inside the name table.
-inline bool IsNameIndexInRange(int nameIndex) { return nameIndex >= 0 && nameIndex <= 2100; }
+inline bool IsNameIndexInRange(int nameIndex) {
+    return nameIndex >= 0 && nameIndex <= 2100;
+}

@@ -23,7 +23,9 @@ WeekWork weekWork;
 
 namespace {
 
-bool IsTeamNumber(int team) { return team >= 1 && team <= MaxTeamNumber; }
+bool IsTeamNumber(int team) {
+    return team >= 1 && team <= MaxTeamNumber;
+}
 
 // One side of a pairing: its lineup, its team step, its team high game and its team handicap in the margins.
 void ProcessPairingSide(int week, int side) {
@@ -91,8 +93,7 @@ void ProcessWeekResults(int week) {
 
     if (weekWork.WeekBestOverAverage > 0 && weekWork.WeekBestOverAverageName != -1) {
         LogSpecialAward(TrimmedName(weekWork.WeekBestOverAverageName) + " " + LowerSportWord(2) + " highest " +
-                            LowerSportWord(6) + "s (" + std::to_string(weekWork.WeekBestOverAverage) +
-                            ") over average",
+                            LowerSportWord(6) + "s (" + std::to_string(weekWork.WeekBestOverAverage) + ") over average",
                         week);
     }
     ComputeStandingPositions();
