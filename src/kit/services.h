@@ -14,6 +14,7 @@ enum MessageStyle : unsigned {
     MbOkCancel = 0x1,
     MbYesNoCancel = 0x3,
     MbYesNo = 0x4,
+    MbRetryCancel = 0x5,
     MbIconStop = 0x10,
     MbIconQuestion = 0x20,
     MbIconExclamation = 0x30,

@@ -4,4 +4,5 @@
 // Opens the league named by DataPath and LeagueFileName; a league that does not read cleanly stays closed.
 void OpenLeague();
 // Writes the setup, name, current statistics, roster and bulletin files of the open league.
-void SaveAllLeagueFiles();
+// Returns false when any of them failed (the failure has been reported).
+bool SaveAllLeagueFiles();
