@@ -46,6 +46,8 @@ struct FileDialogRequest {
     std::string InitialFolder;
     std::string FileName;
     std::string DefaultExtension;
+    bool FileMustExist = false;    // open: the chosen file must exist
+    bool PromptOverwrite = false;  // save: ask before replacing an existing file
 };
 
 class Services {

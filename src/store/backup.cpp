@@ -22,6 +22,7 @@
 #include "app/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
+#include "store/file_names.h"
 #include "store/league_files.h"
 #include "store/status_text.h"
 
@@ -33,12 +34,6 @@ constexpr int BadFileName = 64;
 constexpr int FileNotFound = 53;
 constexpr int DeviceIoError = 57;
 constexpr int PathFileAccessError = 75;
-
-bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
 
 std::string TwoDigits(int week) {
     std::string text = std::to_string(week);
@@ -53,21 +48,11 @@ std::vector<std::string> LeagueDataFiles() {
         if (!entry.is_regular_file(error)) continue;
         const std::string name = entry.path().filename().string();
         const std::string& base = program.LeagueFileName;
-        if (name.size() == base.size() + 4 && EqualsIgnoreCase(name.substr(0, base.size() + 3), base + ".DT"))
+        if (name.size() == base.size() + 4 && EqualsIgnoringCase(name.substr(0, base.size() + 3), base + ".DT"))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// The data folder's file that matches name without regard to case, or name itself when none does.
-std::string ExistingNameFor(const std::string& folder, const std::string& name) {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string existing = entry.path().filename().string();
-        if (EqualsIgnoreCase(existing, name)) return existing;
-    }
-    return name;
 }
 
 struct ZipOutcome {
@@ -129,7 +114,7 @@ std::string BackupFailureText(const ZipOutcome& outcome) {
 // A member that a restore may unpack: a bare "<league>.DT0".."<league>.DT8", no folder, no link.
 bool IsLeagueMember(zip_t* zip, zip_uint64_t index, const std::string& name, const std::string& league) {
     if (name.size() != league.size() + 4 || name.find_first_of("/\\:") != std::string::npos) return false;
-    if (!EqualsIgnoreCase(name.substr(0, league.size() + 3), league + ".DT")) return false;
+    if (!EqualsIgnoringCase(name.substr(0, league.size() + 3), league + ".DT")) return false;
     if (name.back() < '0' || name.back() > '8') return false;
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
@@ -141,7 +126,7 @@ bool IsLeagueMember(zip_t* zip, zip_uint64_t index, const std::string& name, con
 
 bool IsBareDt0(const std::string& name) {
     return name.size() > 4 && name.find_first_of("/\\:") == std::string::npos && name != "." && name != ".." &&
-           EqualsIgnoreCase(name.substr(name.size() - 4), ".DT0");
+           EqualsIgnoringCase(name.substr(name.size() - 4), ".DT0");
 }
 
 // Copies one member to a file, reading it whole so that libzip checks its CRC. Returns an error number or 0.
@@ -216,7 +201,7 @@ int ExtractLeagueArchive(const std::string& archive, const std::string& folder, 
     zip_close(zip);
 
     for (std::size_t i = 0; i < extracted.size() && result == 0; ++i) {
-        const std::string target = folder + ExistingNameFor(folder, extracted[i].FinalName);
+        const std::string target = FindFileIgnoringCase(folder, extracted[i].FinalName);
         if (std::rename(extracted[i].TemporaryPath.c_str(), target.c_str()) != 0) result = ErrorNumberFromErrno(errno);
     }
     std::error_code ignored;
@@ -227,9 +212,7 @@ int ExtractLeagueArchive(const std::string& archive, const std::string& folder, 
 }  // namespace
 
 std::string BackupArchivePath(int week) {
-    std::string name = program.LeagueFileName;
-    if (!name.empty()) name[0] = '&';
-    return program.DataPath + name + ".Z" + TwoDigits(week);
+    return program.DataPath + BackupBaseName(program.LeagueFileName) + ".Z" + TwoDigits(week);
 }
 
 void PromptBackup() {
@@ -276,11 +259,12 @@ bool BackupLeague(int week) {
 
     if (week > 0) {
         kit::Svc().SetBusyCursor(true);
-        const std::string scoreFile = ExistingNameFor(program.DataPath, program.LeagueFileName + ".DT5");
+        const std::string scorePath = FindFileIgnoringCase(program.DataPath, program.LeagueFileName + ".DT5");
+        const std::string scoreFile = scorePath.substr(program.DataPath.size());
         std::error_code error;
         for (int older = 0; older < week; ++older) {
             const std::string olderArchive = BackupArchivePath(older);
-            if (fs::exists(olderArchive, error) && fs::exists(program.DataPath + scoreFile, error))
+            if (fs::exists(olderArchive, error) && fs::exists(scorePath, error))
                 AddFilesToArchive(olderArchive, {scoreFile}, false);
         }
         kit::Svc().SetBusyCursor(false);
