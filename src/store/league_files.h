@@ -6,3 +6,6 @@ void OpenLeague();
 // Writes the setup, name, current statistics, roster and bulletin files of the open league.
 // Returns false when any of them failed (the failure has been reported).
 bool SaveAllLeagueFiles();
+// Renames the open league's files with old extensions (.CFG, .IDS, .STT, .RST, .SEA, .SCR, .MSG, .SPC) to
+// .DT0 to .DT7, replacing files that already have the new extension.
+void MigrateOldExtensions();

@@ -117,7 +117,7 @@ TEST_F(BracketFile, BracketsAndMatchCountsOutsideTheTablesAreRefused) {
         services.ExpectBox(kit::IdOk, "(E32) DT8 read");
         ReadBracketMatches(c.Bracket);
         EXPECT_EQ(league.BracketMatchGrid[0][0][0], 42);
-        EXPECT_NE(services.Shown.back().Text.find("(#9)"), std::string::npos);
+        EXPECT_NE(services.Shown.back().Text.find("(# 9)"), std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(DataFile("LEAGUE.DT8")));
 }

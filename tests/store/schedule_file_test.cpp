@@ -104,7 +104,7 @@ TEST_F(ScheduleFile, TooManyPairsIsRefusedWithSubscriptOutOfRange) {
     EXPECT_EQ(league.PairingList[1], 77);
     EXPECT_FALSE(std::filesystem::exists(DataFile("LEAGUE.DT4")));
     ASSERT_EQ(services.Shown.size(), 2u);
-    EXPECT_NE(services.Shown[0].Text.find("(#9)"), std::string::npos);
+    EXPECT_NE(services.Shown[0].Text.find("(# 9)"), std::string::npos);
 }
 
 TEST_F(ScheduleFile, AFileThatCannotBeUsedGivesOneBoxPerCall) {

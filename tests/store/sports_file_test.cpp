@@ -120,7 +120,7 @@ TEST_F(SportsFile, SportNumbersOutsideTheFileAreNotWritten) {
     for (int sport : {0, 33}) {
         services.ExpectBox(kit::IdOk, "(E23) sport info write");
         WriteSportRecord(sport);
-        EXPECT_NE(services.Shown.back().Text.find("(#9)"), std::string::npos);
+        EXPECT_NE(services.Shown.back().Text.find("(# 9)"), std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(SportsPath()));
 }

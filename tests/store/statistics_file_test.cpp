@@ -114,7 +114,7 @@ TEST_F(StatisticsFile, CountsOutsideTheTableAreRefused) {
         ReadSessionStatistics(c.Session);
     }
     EXPECT_FALSE(std::filesystem::exists(DataFile("LEAGUE.DT2")));
-    EXPECT_NE(services.Shown.back().Text.find("(#9)"), std::string::npos);
+    EXPECT_NE(services.Shown.back().Text.find("(# 9)"), std::string::npos);
 
     league.NameCount = 2;
     league.CurrentSession = 3;
