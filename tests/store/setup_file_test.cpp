@@ -6,6 +6,7 @@
 
 #include "store/league.h"
 #include "store/setup_file.h"
+#include "store/sports_file.h"
 #include "store/text_codec.h"
 #include "support/league_fixture.h"
 
@@ -15,6 +16,8 @@ class SetupFile : public LeagueTest {
 protected:
     void SetUp() override {
         LeagueTest::SetUp();
+        SetDefaultSport();
+        WriteSportRecord(1);
         program.LeagueFileName = "Tuesday";
     }
     std::string SetupPath() { return DataFile("Tuesday.DT0"); }
