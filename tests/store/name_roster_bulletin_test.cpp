@@ -37,7 +37,8 @@ TEST_F(TextLeagueFiles, NameFileHoldsOneLinePerNameWithPaddedTexts) {
     WriteNameFile();
     const std::string bytes = ReadBytes(DataFile("Tuesday.DT1"));
     EXPECT_EQ(LineCount(bytes), 2100u);
-    EXPECT_EQ(bytes.substr(0, 53), "\"Ann _Ace_ Lee       \",\"555-'1'     \",1,9\r\n\"?       ");
+    const std::string firstLines = "\"Ann _Ace_ Lee       \",\"555-'1'     \",1,9\r\n\"?                   \",";
+    EXPECT_EQ(bytes.substr(0, firstLines.size()), firstLines);
     EXPECT_EQ(bytes.substr(bytes.size() - 43), "\"Last                \",\"            \",0,0\r\n");
 
     league.NameTable[0] = league.NameTable[2099] = "";
