@@ -24,7 +24,6 @@
 #include "store/league.h"
 #include "store/file_names.h"
 #include "store/league_files.h"
-#include "store/status_text.h"
 
 namespace fs = std::filesystem;
 
@@ -81,7 +80,7 @@ ZipOutcome AddFilesToArchive(const std::string& archive, const std::vector<std::
     }
     for (const std::string& name : names) {
         const std::string path = program.DataPath + name;
-        zip_source_t* source = zip_source_file_create(path.c_str(), 0, ZIP_LENGTH_TO_END, nullptr);
+        zip_source_t* source = zip_source_file_create(path.c_str(), 0, -1, nullptr);
         zip_int64_t index = source ? zip_file_add(zip, name.c_str(), source, ZIP_FL_OVERWRITE) : -1;
         if (index < 0) {
             if (source) zip_source_free(source);
@@ -241,7 +240,7 @@ bool BackupLeague(int week) {
         kit::Svc().SetBusyCursor(true);
         ZipOutcome outcome;
         if (!SaveAllLeagueFiles()) outcome.ProgramError = PathFileAccessError;
-        ShowStatusText("BACKING UP DATA, PLEASE WAIT");
+        if (ShowNewsLineHook) ShowNewsLineHook("BACKING UP DATA, PLEASE WAIT");
         if (outcome.ProgramError == 0) outcome = AddFilesToArchive(archive, LeagueDataFiles(), true);
         kit::Svc().SetBusyCursor(false);
         std::error_code error;
@@ -306,7 +305,7 @@ void RestoreBackup(int offer) {
     kit::Svc().SetBusyCursor(false);
 
     if (error != 0) {
-        kit::Svc().MessageBox("Restore failed. Error: " + ErrorText(error), "RESTORE PROBLEM",
+        kit::Svc().MessageBox("Restore failed. Error: " + FindErrorText(error), "RESTORE PROBLEM",
                               kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
         return;
     }
