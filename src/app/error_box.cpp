@@ -68,8 +68,15 @@ std::string ProgramErrorText(int errorNumber, const std::string& label) {
     return text;
 }
 
+namespace {
+int reportedErrors = 0;
+}  // namespace
+
+int ReportedProgramErrors() { return reportedErrors; }
+
 void ShowProgramError(int errorNumber, const std::string& label) {
     WriteTraceLine("ShowProgramError");
+    ++reportedErrors;
     const std::string text = ProgramErrorText(errorNumber, label);
     if (kit::Svc().MessageBox(text, "PROGRAM ERROR!", kit::MbOkCancel | kit::MbIconStop | kit::MbTaskModal) !=
         kit::IdCancel)

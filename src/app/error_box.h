@@ -23,6 +23,10 @@ std::string ProgramErrorText(int errorNumber, const std::string& label);
 // whether to leave the program and, on Yes, runs the exit step (unless it is already running).
 void ShowProgramError(int errorNumber, const std::string& label);
 
+// How many program error boxes have been shown since start: a routine compares it before and after the work it
+// delegates to learn whether anything in it failed.
+int ReportedProgramErrors();
+
 // The program's error number for a system errno value (ENOENT 53, EACCES 70, ...).
 int ErrorNumberFromErrno(int errnoValue);
 

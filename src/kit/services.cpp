@@ -17,6 +17,8 @@ int DefaultAnswer(unsigned style) {
         return defaultIndex == 0 ? IdOk : IdCancel;
     case MbYesNo:
         return defaultIndex == 0 ? IdYes : IdNo;
+    case MbRetryCancel:
+        return defaultIndex == 0 ? IdRetry : IdCancel;
     case MbYesNoCancel:
         return defaultIndex == 0 ? IdYes : defaultIndex == 1 ? IdNo : IdCancel;
     default:

@@ -14,6 +14,7 @@ enum MessageStyle : unsigned {
     MbOkCancel = 0x1,
     MbYesNoCancel = 0x3,
     MbYesNo = 0x4,
+    MbRetryCancel = 0x5,
     MbIconStop = 0x10,
     MbIconQuestion = 0x20,
     MbIconExclamation = 0x30,
@@ -45,6 +46,8 @@ struct FileDialogRequest {
     std::string InitialFolder;
     std::string FileName;
     std::string DefaultExtension;
+    bool FileMustExist = false;    // open: the chosen file must exist
+    bool PromptOverwrite = false;  // save: ask before replacing an existing file
 };
 
 class Services {

@@ -1,0 +1,17 @@
+// ZIP backups of a league's data files, one archive per processed-week count, and their restore.
+#pragma once
+
+#include <string>
+
+// The archive path for a processed-week count: DataPath + the league file name with its first character
+// replaced by "&" + ".Z" + the count with at least two digits.
+std::string BackupArchivePath(int week);
+
+// Offers a backup (or makes it at once with AutoBackUp on); nothing when no league is open.
+void PromptBackup();
+// Saves the league and packs its data files into the week's archive; adds the score file to older archives.
+// Returns true when the week's archive was made.
+bool BackupLeague(int week);
+// Unpacks a chosen archive over the league's files in the archive's folder and opens the league again.
+// offer = 1 first asks whether to back up the current files.
+void RestoreBackup(int offer);

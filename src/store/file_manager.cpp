@@ -1,0 +1,213 @@
+// The league-file commands of the File menu. The league that is open is saved before another one is made or
+// opened; Save As copies the record files first and saves the tables under the new name after, so unsaved
+// changes are kept; Delete removes only the league's own file names, never a wildcard of the user's text.
+#include "store/file_manager.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/error_box.h"
+#include "app/trace.h"
+#include "kit/services.h"
+#include "store/backup.h"
+#include "store/file_names.h"
+#include "store/league.h"
+#include "store/league_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const LeagueFilter = "League Files|*.dt0;*.DT0;*.cfg;*.CFG|Old Files|*.cfg;*.CFG";
+
+kit::FileDialogRequest LeagueDialog(const std::string& title) {
+    kit::FileDialogRequest request;
+    request.Title = title;
+    request.Filter = LeagueFilter;
+    request.InitialFolder = program.DataPath;
+    request.DefaultExtension = "DT0";
+    return request;
+}
+
+// The folder (with its final "/") and league name that a chosen path names, as SplitLeaguePath sets them.
+void SplitPath(const std::string& path, std::string& folder, std::string& name) {
+    const std::size_t slash = path.find_last_of('/');
+    folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find('.');
+    if (dot != std::string::npos) name.erase(dot);
+}
+
+// Copies a league file; returns 0 or the program's error number.
+int CopyLeagueFile(const std::string& fromFolder, const std::string& fromName, const std::string& toFolder,
+                   const std::string& toName) {
+    const std::string source = FindFileIgnoringCase(fromFolder, fromName);
+    std::error_code error;
+    if (!fs::exists(source, error)) return 53;
+    const std::string target = FindFileIgnoringCase(toFolder, toName);
+    if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error))
+        return ErrorNumberFromErrno(error.value());
+    return 0;
+}
+
+void NewLeague(int& cancelled) {
+    kit::FileDialogRequest request = LeagueDialog("Create New League Files");
+    const std::string chosen = kit::Svc().OpenFileDialog(request);
+    if (chosen.empty()) {
+        cancelled = 1;
+        return;
+    }
+    const std::string keptPath = program.DataPath;
+    const std::string keptName = program.LeagueFileName;
+    std::string path = chosen;
+    SplitLeaguePath(path);
+    std::error_code error;
+    if (fs::exists(FindFileIgnoringCase(program.DataPath, program.LeagueFileName + ".DT0"), error)) {
+        const int answer = kit::Svc().MessageBox("Overwrite the existing file with a new file", "WARNING",
+                                                 kit::MbYesNo | kit::MbIconExclamation | kit::MbTaskModal);
+        if (answer != kit::IdYes) {
+            cancelled = 1;
+            program.DataPath = keptPath;
+            program.LeagueFileName = keptName;
+            return;
+        }
+    }
+    if (keptName != NoLeagueMarker) {
+        program.DataPath = keptPath;
+        program.LeagueFileName = keptName;
+        SaveAllLeagueFiles();
+        path = chosen;
+        SplitLeaguePath(path);
+    }
+    CreateEmptyLeagueFiles();
+    OpenLeague();
+}
+
+void OpenExisting(int& cancelled) {
+    kit::FileDialogRequest request = LeagueDialog("Open Existing League Files");
+    request.FileMustExist = true;
+    if (IsLeagueOpen()) request.FileName = program.LeagueFileName + ".dt0";
+    std::string chosen = kit::Svc().OpenFileDialog(request);
+    if (chosen.empty()) {
+        cancelled = 1;
+        return;
+    }
+    if (IsLeagueOpen()) SaveAllLeagueFiles();
+    SplitLeaguePath(chosen);
+    OpenLeague();
+}
+
+void SaveAs(int& cancelled) {
+    const kit::DateTime now = kit::Svc().Now();
+    kit::Svc().Randomize(static_cast<unsigned>(now.Hour * 3600 + now.Minute * 60 + now.Second));
+    const int proposal = 1 + static_cast<int>(kit::Svc().Random() * 99);
+    kit::FileDialogRequest request = LeagueDialog("Save to New File Name");
+    request.PromptOverwrite = true;
+    if (IsLeagueOpen())
+        request.FileName = program.DataPath + program.LeagueFileName + " " + std::to_string(proposal) + ".dt0";
+    std::string chosen = kit::Svc().SaveFileDialog(request);
+    if (chosen.empty()) {
+        cancelled = 1;
+        return;
+    }
+    std::string newFolder;
+    std::string newName;
+    SplitPath(chosen, newFolder, newName);
+    const bool sameLeague = SameLeagueFile(newFolder, newName, program.DataPath, program.LeagueFileName);
+    int lastFailure = 0;
+    if (!sameLeague && IsLeagueOpen()) {
+        kit::Svc().SetBusyCursor(true);
+        for (const char* extension : {".DT4", ".DT5", ".DT7", ".DT2"}) {
+            const int failure = CopyLeagueFile(program.DataPath, program.LeagueFileName + extension, newFolder,
+                                               newName + extension);
+            if (failure != 0) lastFailure = failure;
+        }
+        std::error_code error;
+        if (fs::exists(FindFileIgnoringCase(program.DataPath, program.LeagueFileName + ".DT8"), error)) {
+            const int failure = CopyLeagueFile(program.DataPath, program.LeagueFileName + ".DT8", newFolder,
+                                               newName + ".DT8");
+            if (failure != 0) lastFailure = failure;
+        }
+        kit::Svc().SetBusyCursor(false);
+    }
+    SplitLeaguePath(chosen);
+    SaveAllLeagueFiles();
+    if (lastFailure != 0) ShowProgramError(lastFailure, "(E03) File Manager");
+}
+
+// Deletes the named files of a folder, each found without regard to case. Gives the last failure, 53 when
+// none of them existed.
+int DeleteNamedFiles(const std::string& folder, const std::vector<std::string>& names) {
+    int failure = 0;
+    bool deleted = false;
+    for (const std::string& name : names) {
+        const std::string path = FindFileIgnoringCase(folder, name);
+        std::error_code error;
+        if (!fs::exists(path, error)) continue;
+        if (std::remove(path.c_str()) == 0)
+            deleted = true;
+        else
+            failure = ErrorNumberFromErrno(errno);
+    }
+    return failure != 0 ? failure : deleted ? 0 : 53;
+}
+
+void DeleteLeague(int& cancelled) {
+    kit::Svc().MessageBox(std::string("WARNING: The file delete operation is provided as a convenience to you.") +
+                              CrLf + CrLf + "Files that you delete will be lost.",
+                          "CAUTION", kit::MbOk | kit::MbIconExclamation);
+    kit::FileDialogRequest request = LeagueDialog("SELECT THE SET OF LEAGUE DATA FILES TO DELETE");
+    request.FileMustExist = true;
+    const std::string chosen = kit::Svc().OpenFileDialog(request);
+    if (chosen.empty()) {
+        cancelled = 1;
+        return;
+    }
+    std::string folder;
+    std::string name;
+    SplitPath(chosen, folder, name);
+    if (IsLeagueOpen() && SameLeagueFile(folder, name, program.DataPath, program.LeagueFileName)) {
+        kit::Svc().MessageBox("You cannot delete the files that you currently have open.", "CANNOT DELETE",
+                              kit::MbOk | kit::MbIconStop);
+        return;
+    }
+    int failure = 0;
+    if (kit::Svc().MessageBox("Are you sure you want to delete all the data files for the " + name + " league?",
+                              "CONFIRM FILE DELETION",
+                              kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2) == kit::IdYes)
+        failure = DeleteNamedFiles(folder, LeagueFileNames(name));
+    if (kit::Svc().MessageBox("Do you also want to delete the backup files", "BACKUP FILE DELETION",
+                              kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2) == kit::IdYes)
+        failure = DeleteNamedFiles(folder, BackupArchiveNames(name));
+    if (failure != 0) ShowProgramError(failure, "(E30) File Manager");
+}
+
+}  // namespace
+
+void RunFileManager(int& mode, int& cancelled) {
+    WriteTraceLine("RunFileManager");
+    cancelled = 0;
+    switch (mode) {
+    case FileNew:
+        NewLeague(cancelled);
+        break;
+    case FileOpen:
+        OpenExisting(cancelled);
+        break;
+    case FileSave:
+        SaveAllLeagueFiles();
+        break;
+    case FileSaveAs:
+        SaveAs(cancelled);
+        break;
+    case FileDelete:
+        DeleteLeague(cancelled);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,45 @@
+#include "store/file_names.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+bool SameLeagueFile(const std::string& folderA, const std::string& nameA, const std::string& folderB,
+                    const std::string& nameB) {
+    if (!EqualsIgnoringCase(nameA, nameB)) return false;
+    if (EqualsIgnoringCase(folderA, folderB)) return true;
+    std::error_code error;
+    return fs::equivalent(folderA.empty() ? "." : folderA, folderB.empty() ? "." : folderB, error);
+}
+
+std::vector<std::string> LeagueFileNames(const std::string& league) {
+    std::vector<std::string> names;
+    for (int i = 0; i <= 8; ++i) names.push_back(league + ".DT" + std::to_string(i));
+    for (const char* old : {".CFG", ".IDS", ".STT", ".RST", ".SEA", ".SCR", ".MSG", ".SPC"}) names.push_back(league + old);
+    names.push_back(league + ".CSV");
+    const std::string tail = league.size() > 2 ? league.substr(2) : std::string();
+    for (int kind = 1; kind <= 3; ++kind) names.push_back("$" + std::to_string(kind) + tail + ".CSV");
+    return names;
+}
+
+std::string BackupBaseName(const std::string& league) {
+    std::string base = league;
+    if (!base.empty()) base[0] = '&';
+    return base;
+}
+
+std::vector<std::string> BackupArchiveNames(const std::string& league) {
+    std::vector<std::string> names;
+    const std::string base = BackupBaseName(league);
+    for (int week = 0; week <= 52; ++week)
+        names.push_back(base + ".Z" + (week < 10 ? "0" : "") + std::to_string(week));
+    return names;
+}

@@ -1,0 +1,245 @@
+#include "store/backup.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "store/league.h"
+#include "store/league_files.h"
+#include "support/league_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The members of an archive and their contents.
+std::map<std::string, std::string> ArchiveMembers(const std::string& path) {
+    std::map<std::string, std::string> members;
+    int error = 0;
+    zip_t* zip = zip_open(path.c_str(), ZIP_RDONLY, &error);
+    if (zip == nullptr) return members;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat);
+        std::string bytes(stat.size, '\0');
+        zip_file_t* member = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+        if (member) {
+            zip_fread(member, bytes.data(), bytes.size());
+            zip_fclose(member);
+        }
+        members[stat.name] = bytes;
+    }
+    zip_close(zip);
+    return members;
+}
+
+// Writes an archive with the given members; a member named with a leading "@" is stored as a symbolic link.
+void MakeArchive(const std::string& path, const std::map<std::string, std::string>& members) {
+    int error = 0;
+    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(zip, nullptr);
+    for (const auto& [name, bytes] : members) {
+        const bool link = name[0] == '@';
+        const std::string memberName = link ? name.substr(1) : name;
+        char* copy = static_cast<char*>(malloc(bytes.size() + 1));
+        memcpy(copy, bytes.data(), bytes.size());
+        zip_source_t* source = zip_source_buffer(zip, copy, bytes.size(), 1);
+        const zip_int64_t index = zip_file_add(zip, memberName.c_str(), source, ZIP_FL_OVERWRITE);
+        ASSERT_GE(index, 0);
+        zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+        if (link)
+            zip_file_set_external_attributes(zip, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                             static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
+    }
+    ASSERT_EQ(zip_close(zip), 0);
+}
+
+class Backup : public LeagueTest {
+protected:
+    // A small open league "MYLEAGUE" with weeks processed.
+    void OpenTestLeague(int weeksProcessed) {
+        fs::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SportsInfo.dat", ProgramFile("SportsInfo.dat"),
+                      fs::copy_options::overwrite_existing);
+        program.LeagueFileName = "MYLEAGUE";
+        CreateEmptyLeagueFiles();
+        OpenLeague();
+        ASSERT_TRUE(IsLeagueOpen());
+        league.WeeksProcessed = weeksProcessed;
+        SaveAllLeagueFiles();
+        WriteBytes(DataFile("MYLEAGUE.DT5"), "scores of week " + std::to_string(weeksProcessed));
+    }
+};
+
+TEST_F(Backup, ArchiveNamesReplaceTheFirstCharacterAndNumberTheWeekWithTwoDigits) {
+    struct Case {
+        const char* league;
+        int week;
+        const char* name;
+    } cases[] = {{"LEAGUE1", 5, "&EAGUE1.Z05"}, {"LEAGUE1", 0, "&EAGUE1.Z00"}, {"&OWN", 12, "&OWN.Z12"},
+                 {"Tuesday", 52, "&uesday.Z52"}};
+    for (const Case& c : cases) {
+        program.LeagueFileName = c.league;
+        EXPECT_EQ(BackupArchivePath(c.week), program.DataPath + c.name);
+    }
+}
+
+TEST_F(Backup, WeeksArchiveHoldsTheDataFilesAndOlderArchivesReceiveTheScoreFile) {
+    OpenTestLeague(3);
+    MakeArchive(DataFile("&YLEAGUE.Z00"), {{"MYLEAGUE.DT5", "old"}, {"MYLEAGUE.DT0", "old setup"}});
+    MakeArchive(DataFile("&YLEAGUE.Z02"), {{"MYLEAGUE.DT5", "old"}});
+    MakeArchive(DataFile("&YLEAGUE.Z04"), {{"MYLEAGUE.DT5", "later"}});
+    WriteBytes(DataFile("MYLEAGUE.DT8"), "brackets");
+    WriteBytes(DataFile("OTHER.DT0"), "another league");
+
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 03");
+    EXPECT_TRUE(BackupLeague(3));
+
+    const auto members = ArchiveMembers(DataFile("&YLEAGUE.Z03"));
+    ASSERT_FALSE(members.empty());
+    for (const auto& [name, bytes] : members) {
+        EXPECT_EQ(name.substr(0, 11), "MYLEAGUE.DT") << name;
+        EXPECT_EQ(bytes, ReadBytes(DataFile(name))) << name;
+    }
+    EXPECT_EQ(members.count("MYLEAGUE.DT0"), 1u);
+    EXPECT_EQ(members.count("MYLEAGUE.DT8"), 1u);
+    EXPECT_EQ(members.count("OTHER.DT0"), 0u);
+    EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z00")).at("MYLEAGUE.DT5"), "scores of week 3");
+    EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z00")).at("MYLEAGUE.DT0"), "old setup");
+    EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z02")).at("MYLEAGUE.DT5"), "scores of week 3");
+    EXPECT_FALSE(fs::exists(DataFile("&YLEAGUE.Z01")));
+    EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z04")).at("MYLEAGUE.DT5"), "later");
+
+    const ShownBox& box = services.Shown.back();
+    EXPECT_EQ(box.Caption, "SUCCESS");
+    EXPECT_EQ(box.Text, "Created a backup file for week 03\r\n\r\n   NAME:  &YLEAGUE.Z03\r\nFOLDER:  " +
+                            program.DataPath);
+}
+
+TEST_F(Backup, WithoutALeagueNothingIsPackedAndPromptDoesNothing) {
+    services.ExpectBox(kit::IdOk, "No data files open. BackUp not created.");
+    EXPECT_FALSE(BackupLeague(0));
+    EXPECT_EQ(services.Shown.back().Caption, "NO FILES TO BackUp");
+    PromptBackup();
+    EXPECT_EQ(services.Shown.size(), 1u);
+}
+
+TEST_F(Backup, PromptAsksUnlessAutomaticBackupIsOn) {
+    OpenTestLeague(0);
+    program.AutoBackUp = 0;
+    services.ExpectBox(kit::IdNo, "A BackUp of your data files is recommended at this time.");
+    PromptBackup();
+    EXPECT_FALSE(fs::exists(DataFile("&YLEAGUE.Z00")));
+    EXPECT_EQ(services.Shown.back().Caption, "CREATE BackUp?");
+
+    program.AutoBackUp = 1;
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 00");
+    PromptBackup();
+    EXPECT_TRUE(fs::exists(DataFile("&YLEAGUE.Z00")));
+}
+
+TEST_F(Backup, FailedBackupOffersRetryAndReportsTheErrors) {
+    OpenTestLeague(1);
+    fs::create_directory(DataFile("&YLEAGUE.Z01"));  // a folder where the archive must go
+    services.ExpectBox(kit::IdRetry, "Backup FAILED!");
+    services.ExpectBox(kit::IdCancel, "Click the Retry button to try making a backup again.");
+    EXPECT_FALSE(BackupLeague(1));
+    EXPECT_EQ(services.Shown.back().Caption, "Backup PROBLEM");
+    EXPECT_NE(services.Shown.back().Text.find("Program Error is"), std::string::npos);
+    EXPECT_NE(services.Shown.back().Text.find("; Backup Error is"), std::string::npos);
+}
+
+TEST_F(Backup, RestoreUnpacksTheArchiveIntoItsFolderAndOpensItsLeague) {
+    OpenTestLeague(2);
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 02");
+    ASSERT_TRUE(BackupLeague(2));
+    const std::string backedUpScores = ReadBytes(DataFile("MYLEAGUE.DT5"));
+
+    fs::create_directories(m_root / "elsewhere");
+    const std::string moved = (m_root / "elsewhere" / "&YLEAGUE.Z02").string();
+    fs::rename(DataFile("&YLEAGUE.Z02"), moved);
+    program.LeagueFileName = "NOT-OPEN";
+
+    services.ExpectFile(moved);
+    services.ExpectBox(kit::IdOk, "Restored BackUp file for week 02");
+    RestoreBackup(0);
+    EXPECT_EQ(program.DataPath, (m_root / "elsewhere").string() + "/");
+    EXPECT_EQ(program.LeagueFileName, "MYLEAGUE");
+    EXPECT_EQ(ReadBytes(program.DataPath + "MYLEAGUE.DT5"), backedUpScores);
+    EXPECT_EQ(league.WeeksProcessed, 2);
+    EXPECT_EQ(services.FileRequests.back().Title, "Select BackUp to Restore");
+}
+
+TEST_F(Backup, RestoreUnpacksOnlyTheLeaguesOwnFileNames) {
+    OpenTestLeague(0);
+    const std::string setup = ReadBytes(DataFile("MYLEAGUE.DT0"));
+    fs::create_directories(m_root / "data" / "sub");
+    MakeArchive(DataFile("&YLEAGUE.Z00"), {{"MYLEAGUE.DT0", setup},
+                                            {"MYLEAGUE.DT4", "schedule"},
+                                            {"../escaped.DT1", "outside"},
+                                            {"sub/MYLEAGUE.DT2", "nested"},
+                                            {"OTHER.DT3", "other league"},
+                                            {"MYLEAGUE.TXT", "not a data file"},
+                                            {"@MYLEAGUE.DT6", "/etc/passwd"}});
+    WriteBytes(DataFile("MYLEAGUE.DT6"), "bulletin");
+    services.ExpectFile(DataFile("&YLEAGUE.Z00"));
+    services.ExpectBox(kit::IdOk, "Restored BackUp file for week 00");
+    RestoreBackup(0);
+    EXPECT_EQ(ReadBytes(DataFile("MYLEAGUE.DT4")), "schedule");
+    EXPECT_EQ(ReadBytes(DataFile("MYLEAGUE.DT6")), "bulletin");
+    EXPECT_FALSE(fs::exists(m_root / "escaped.DT1"));
+    EXPECT_FALSE(fs::exists(DataFile("sub/MYLEAGUE.DT2")));
+    EXPECT_FALSE(fs::exists(DataFile("OTHER.DT3")));
+    EXPECT_FALSE(fs::exists(DataFile("MYLEAGUE.TXT")));
+    for (const auto& entry : fs::directory_iterator(m_root / "data"))
+        EXPECT_EQ(entry.path().filename().string().find(".scorewarden-restore"), std::string::npos);
+}
+
+TEST_F(Backup, FailedRestoreLeavesTheFilesAndTheOpenLeagueAlone) {
+    OpenTestLeague(1);
+    const std::string scores = ReadBytes(DataFile("MYLEAGUE.DT5"));
+    const std::string dataPath = program.DataPath;
+
+    struct Case {
+        std::string file;
+        std::string text;
+    } cases[] = {{DataFile("DATA.TXT"), "Restore failed. Error: Bad file name"},
+                 {DataFile("&YLEAGUE.Z07"), "Restore failed. Error: "}};
+    WriteBytes(DataFile("DATA.TXT"), "text");
+    MakeArchive(DataFile("&YLEAGUE.Z07"), {{"MYLEAGUE.DT0", std::string(4000, 'x')}, {"MYLEAGUE.DT5", "new"}});
+    // Damage the stored data of the archive so that its CRC no longer matches.
+    std::string bytes = ReadBytes(DataFile("&YLEAGUE.Z07"));
+    const std::size_t at = bytes.find("new");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = 'N';
+    WriteBytes(DataFile("&YLEAGUE.Z07"), bytes);
+
+    for (const Case& c : cases) {
+        services.ExpectFile(c.file);
+        services.ExpectBox(kit::IdOk, c.text);
+        RestoreBackup(0);
+        EXPECT_EQ(services.Shown.back().Caption, "RESTORE PROBLEM");
+        EXPECT_EQ(program.DataPath, dataPath);
+        EXPECT_EQ(program.LeagueFileName, "MYLEAGUE");
+        EXPECT_EQ(ReadBytes(DataFile("MYLEAGUE.DT5")), scores);
+    }
+}
+
+TEST_F(Backup, RestoreOfferCanBackUpFirstOrCancel) {
+    OpenTestLeague(1);
+    services.ExpectBox(kit::IdCancel, "Do you want to BackUp the current data files");
+    RestoreBackup(1);
+    EXPECT_EQ(services.Shown.back().Caption, "BackUp CURRENT DATA FILES?");
+
+    services.ExpectBox(kit::IdYes, "Do you want to BackUp the current data files");
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 01");
+    services.ExpectFile("");
+    RestoreBackup(1);
+    EXPECT_TRUE(fs::exists(DataFile("&YLEAGUE.Z01")));
+    EXPECT_EQ(program.LeagueFileName, "MYLEAGUE");
+}
+
+}  // namespace

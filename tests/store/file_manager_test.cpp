@@ -1,0 +1,152 @@
+#include "store/file_manager.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "store/league.h"
+#include "store/league_files.h"
+#include "support/league_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileManager : public LeagueTest {
+protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        fs::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SportsInfo.dat", ProgramFile("SportsInfo.dat"));
+    }
+    // Creates and opens a league of the data folder.
+    void MakeLeague(const std::string& name) {
+        program.DataPath = DataFile("");
+        program.LeagueFileName = name;
+        CreateEmptyLeagueFiles();
+        OpenLeague();
+        ASSERT_EQ(program.LeagueFileName, name);
+    }
+    int Run(int mode) {
+        int cancelled = -1;
+        RunFileManager(mode, cancelled);
+        return cancelled;
+    }
+};
+
+TEST_F(FileManager, NewOverAnExistingLeagueCanBeRefused) {
+    MakeLeague("Tuesday");
+    MakeLeague("Monday");
+    league.LeagueName = "UNSAVED";
+    const std::string setup = ReadBytes(DataFile("Tuesday.DT0"));
+    services.ExpectFile(DataFile("Tuesday.dt0"));
+    services.ExpectBox(kit::IdNo, "Overwrite the existing file with a new file");
+    EXPECT_EQ(Run(FileNew), 1);
+    EXPECT_EQ(program.LeagueFileName, "Monday");
+    EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT0")), setup);
+    EXPECT_EQ(services.Shown.back().Caption, "WARNING");
+    EXPECT_EQ(services.FileRequests.back().Title, "Create New League Files");
+    EXPECT_EQ(services.FileRequests.back().Filter, "League Files|*.dt0;*.DT0;*.cfg;*.CFG|Old Files|*.cfg;*.CFG");
+}
+
+TEST_F(FileManager, NewSavesTheOpenLeagueFirstAndOpensTheNewOne) {
+    MakeLeague("Monday");
+    league.LeagueName = "MONDAY MIXED";
+    services.ExpectFile(DataFile("Friday.dt0"));
+    EXPECT_EQ(Run(FileNew), 0);
+    EXPECT_EQ(program.LeagueFileName, "Friday");
+    EXPECT_NE(ReadBytes(DataFile("Monday.DT0")).find("MONDAY MIXED"), std::string::npos);
+    EXPECT_TRUE(fs::exists(DataFile("Friday.DT0")));
+}
+
+TEST_F(FileManager, OpenCancelledLeavesEverythingAsItWas) {
+    services.ExpectFile("");
+    EXPECT_EQ(Run(FileOpen), 1);
+    EXPECT_FALSE(IsLeagueOpen());
+    EXPECT_TRUE(services.FileRequests.back().FileMustExist);
+}
+
+TEST_F(FileManager, OpenSavesTheOpenLeagueAndOpensTheChosenOne) {
+    MakeLeague("Tuesday");
+    MakeLeague("Monday");
+    league.LeagueName = "CHANGED";
+    services.ExpectFile(DataFile("Tuesday.dt0"));
+    EXPECT_EQ(Run(FileOpen), 0);
+    EXPECT_EQ(services.FileRequests.back().FileName, "Monday.dt0");
+    EXPECT_EQ(program.LeagueFileName, "Tuesday");
+    EXPECT_NE(ReadBytes(DataFile("Monday.DT0")).find("CHANGED"), std::string::npos);
+}
+
+TEST_F(FileManager, SaveAsCopiesTheRecordFilesAndKeepsUnsavedChanges) {
+    MakeLeague("Tuesday");
+    WriteBytes(DataFile("Tuesday.DT2"), "statistics of every session");
+    WriteBytes(DataFile("Tuesday.DT5"), "scores");
+    WriteBytes(DataFile("Tuesday.DT8"), "brackets");
+    league.LeagueName = "NOT SAVED YET";
+    services.ExpectFile(DataFile("Tuesday 42.dt0"));
+    EXPECT_EQ(Run(FileSaveAs), 0);
+    EXPECT_EQ(program.LeagueFileName, "Tuesday 42");
+    for (const char* extension : {".DT2", ".DT4", ".DT5", ".DT7", ".DT8"})
+        EXPECT_EQ(ReadBytes(DataFile(std::string("Tuesday 42") + extension)),
+                  ReadBytes(DataFile(std::string("Tuesday") + extension)))
+            << extension;
+    EXPECT_NE(ReadBytes(DataFile("Tuesday 42.DT0")).find("NOT SAVED YET"), std::string::npos);
+    EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT0")).find("NOT SAVED YET"), std::string::npos);
+    const std::string proposed = services.FileRequests.back().FileName;
+    EXPECT_EQ(proposed.substr(0, DataFile("Tuesday ").size()), DataFile("Tuesday "));
+    EXPECT_EQ(proposed.substr(proposed.size() - 4), ".dt0");
+    EXPECT_TRUE(services.FileRequests.back().PromptOverwrite);
+}
+
+TEST_F(FileManager, SaveAsOntoItselfOnlySavesAndAMissingScoreFileIsReported) {
+    MakeLeague("Tuesday");
+    const std::string schedule = ReadBytes(DataFile("Tuesday.DT4"));
+    services.ExpectFile(DataFile("TUESDAY.dt0"));
+    EXPECT_EQ(Run(FileSaveAs), 0);
+    EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT4")), schedule);
+
+    fs::remove(DataFile("Tuesday.DT5"));
+    services.ExpectFile(DataFile("Wednesday.dt0"));
+    services.ExpectBox(kit::IdOk, "(E03) File Manager");
+    EXPECT_EQ(Run(FileSaveAs), 0);
+    EXPECT_EQ(program.LeagueFileName, "Wednesday");
+    EXPECT_FALSE(fs::exists(DataFile("Wednesday.DT8")));
+}
+
+TEST_F(FileManager, DeleteRemovesOnlyTheLeaguesOwnFilesAndBackups) {
+    MakeLeague("Tuesday");
+    MakeLeague("Monday");
+    for (const char* name : {"Tuesday.CSV", "$1esday.CSV", "&uesday.Z00", "&uesday.Z07", "Tuesday.keep", "Tuesdays.DT0"})
+        WriteBytes(DataFile(name), "x");
+    services.ExpectBox(kit::IdOk, "WARNING: The file delete operation is provided as a convenience to you.");
+    services.ExpectFile(DataFile("Tuesday.dt0"));
+    services.ExpectBox(kit::IdYes, "Are you sure you want to delete all the data files for the Tuesday league?");
+    services.ExpectBox(kit::IdYes, "Do you also want to delete the backup files");
+    EXPECT_EQ(Run(FileDelete), 0);
+    for (const char* gone : {"Tuesday.DT0", "Tuesday.DT7", "Tuesday.CSV", "$1esday.CSV", "&uesday.Z00", "&uesday.Z07"})
+        EXPECT_FALSE(fs::exists(DataFile(gone))) << gone;
+    for (const char* kept : {"Tuesday.keep", "Tuesdays.DT0", "Monday.DT0"}) EXPECT_TRUE(fs::exists(DataFile(kept))) << kept;
+    EXPECT_EQ(services.Shown[0].Caption, "CAUTION");
+    EXPECT_EQ(services.Shown[1].Caption, "CONFIRM FILE DELETION");
+    EXPECT_EQ(services.Shown[2].Caption, "BACKUP FILE DELETION");
+}
+
+TEST_F(FileManager, DeleteRefusesTheOpenLeagueAndReportsWhenNothingWasThere) {
+    MakeLeague("Monday");
+    services.ExpectBox(kit::IdOk, "CAUTION");
+    services.ExpectFile(DataFile("MONDAY.dt0"));
+    services.ExpectBox(kit::IdOk, "You cannot delete the files that you currently have open.");
+    EXPECT_EQ(Run(FileDelete), 0);
+    EXPECT_TRUE(fs::exists(DataFile("Monday.DT0")));
+
+    MakeLeague("Tuesday");
+    MakeLeague("Monday");
+    services.ExpectBox(kit::IdOk, "CAUTION");
+    services.ExpectFile(DataFile("Tuesday.dt0"));
+    services.ExpectBox(kit::IdNo, "CONFIRM FILE DELETION");
+    services.ExpectBox(kit::IdYes, "BACKUP FILE DELETION");
+    services.ExpectBox(kit::IdOk, "(E30) File Manager");
+    EXPECT_EQ(Run(FileDelete), 0);
+    EXPECT_TRUE(fs::exists(DataFile("Tuesday.DT0")));
+}
+
+}  // namespace
