@@ -272,12 +272,11 @@ std::string BuildSetupText() {
     out.Single(l.WeeklyFee);
     line({l.SeparateScoringBySex, l.StartWeek, program.PrintCopies, l.IncompleteScheduleFlag});
     line({l.SessionCount, l.CurrentSession, 0, l.MinGamesToEstablish, l.PointsPerGameTeam, l.PointsPerGamePlayer});
-    line({l.PlayersPerWeek, l.SortWithHandicap, l.CreditUnearnedPins, l.AbsenteePercentOption,
-          l.PointsPerSeriesTeam, l.PointsPerSeriesPlayer});
+    line({l.PlayersPerWeek, l.SortWithHandicap, l.CreditUnearnedPins, l.AbsenteePercentOption, l.PointsPerSeriesTeam,
+          l.PointsPerSeriesPlayer});
     line({l.TopAwardCount, l.GamesToQualify, l.SeparateAwardsBySex, l.SubsQualify, l.RecalcHandicapAwards});
     line({l.MatchPointOptions[0], l.MatchPointOptions[1], l.MaxPlayersPerWeek, l.MaxSubs, l.CustomAwardCount});
-    line({l.HighGamePoints, l.HighGameOption, l.AutoWinOnForfeit, l.ClassCount, l.StatResetOptions,
-          l.ExtraStatCount});
+    line({l.HighGamePoints, l.HighGameOption, l.AutoWinOnForfeit, l.ClassCount, l.StatResetOptions, l.ExtraStatCount});
     out.Text(l.CategoryWords[0], FreeTextQuote);
     out.Text(l.CategoryWords[1], FreeTextQuote);
     out.EndLine();

@@ -78,7 +78,8 @@ protected:
         l.BracketSettings[0][2] = 3;
         for (int match = 0; match < 3; ++match)
             for (int side = 0; side <= 1; ++side)
-                for (int plane = 0; plane <= 3; ++plane) l.BracketMatchGrid[match][side][plane] = match * 10 + side * 4 + plane;
+                for (int plane = 0; plane <= 3; ++plane)
+                    l.BracketMatchGrid[match][side][plane] = match * 10 + side * 4 + plane;
         SaveAllLeagueFiles();
         WriteBracketMatches(1);
         m_captions = 0;
@@ -166,9 +167,8 @@ TEST_F(LeagueFiles, LeagueThatDoesNotReadCleanlyStaysClosedWithOneBox) {
         const char* Text;
         std::size_t Keep;
     };
-    const Case cases[] = {{"truncated", -1, "", 20},
-                          {"garbled", 7, "0,18,4,x,10,3", 100000},
-                          {"out of bound", 6, "3,101,2,0", 100000}};
+    const Case cases[] = {
+        {"truncated", -1, "", 20}, {"garbled", 7, "0,18,4,x,10,3", 100000}, {"out of bound", 6, "3,101,2,0", 100000}};
     const std::vector<std::string> original = SetupLines();
     for (const Case& c : cases) {
         WriteSetupWithLine(c.Line, c.Text, c.Keep);
