@@ -98,7 +98,11 @@ bool ReadSetupText(TextReader& in) {
     l.WeeksProcessed = in.Whole();
     l.ScheduledWeeks = in.Whole();
     l.GamesPerSeries = in.Whole();
-    if (!InBounds(in, l.NameCount, 0, MaxNameIndex) || !InBounds(in, l.TeamSlotCount, 0, MaxTeamNumber)) return false;
+    // Week counts index the week dates; a series indexes the twelve game scores and the thirteen team totals.
+    if (!InBounds(in, l.NameCount, 0, MaxNameIndex) || !InBounds(in, l.TeamSlotCount, 0, MaxTeamNumber) ||
+        !InBounds(in, l.WeeksProcessed, 0, MaxWeek) || !InBounds(in, l.ScheduledWeeks, 0, MaxWeek) ||
+        !InBounds(in, l.GamesPerSeries, 0, 12))
+        return false;
     l.PairsPerWeek = in.Whole();
     l.WeeklyFee = in.Single();
     l.SeparateScoringBySex = in.Whole();
