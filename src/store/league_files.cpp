@@ -10,8 +10,8 @@
 #include "app/error_box.h"
 #include "app/trace.h"
 #include "kit/services.h"
-#include "store/bracket_file.h"
 #include "store/award_log.h"
+#include "store/bracket_file.h"
 #include "store/bulletin_file.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
@@ -35,7 +35,9 @@ bool LeagueFileExists(const std::string& extension) {
 }
 
 // Data of versions 9.x below 98 cannot be read by this version.
-bool IsRefusedVersion(const std::string& version) { return !version.empty() && version[0] == '9' && version.substr(0, 2) < "98"; }
+bool IsRefusedVersion(const std::string& version) {
+    return !version.empty() && version[0] == '9' && version.substr(0, 2) < "98";
+}
 
 void UpdateMainCaption() {
     if (UpdateMainCaptionHook) UpdateMainCaptionHook();

@@ -98,7 +98,11 @@ bool ReadSetupText(TextReader& in) {
     l.WeeksProcessed = in.Whole();
     l.ScheduledWeeks = in.Whole();
     l.GamesPerSeries = in.Whole();
-    if (!InBounds(in, l.NameCount, 0, MaxNameIndex) || !InBounds(in, l.TeamSlotCount, 0, MaxTeamNumber)) return false;
+    // Week counts index the week dates; a series indexes the twelve game scores and the thirteen team totals.
+    if (!InBounds(in, l.NameCount, 0, MaxNameIndex) || !InBounds(in, l.TeamSlotCount, 0, MaxTeamNumber) ||
+        !InBounds(in, l.WeeksProcessed, 0, MaxWeek) || !InBounds(in, l.ScheduledWeeks, 0, MaxWeek) ||
+        !InBounds(in, l.GamesPerSeries, 0, 12))
+        return false;
     l.PairsPerWeek = in.Whole();
     l.WeeklyFee = in.Single();
     l.SeparateScoringBySex = in.Whole();
@@ -272,12 +276,11 @@ std::string BuildSetupText() {
     out.Single(l.WeeklyFee);
     line({l.SeparateScoringBySex, l.StartWeek, program.PrintCopies, l.IncompleteScheduleFlag});
     line({l.SessionCount, l.CurrentSession, 0, l.MinGamesToEstablish, l.PointsPerGameTeam, l.PointsPerGamePlayer});
-    line({l.PlayersPerWeek, l.SortWithHandicap, l.CreditUnearnedPins, l.AbsenteePercentOption,
-          l.PointsPerSeriesTeam, l.PointsPerSeriesPlayer});
+    line({l.PlayersPerWeek, l.SortWithHandicap, l.CreditUnearnedPins, l.AbsenteePercentOption, l.PointsPerSeriesTeam,
+          l.PointsPerSeriesPlayer});
     line({l.TopAwardCount, l.GamesToQualify, l.SeparateAwardsBySex, l.SubsQualify, l.RecalcHandicapAwards});
     line({l.MatchPointOptions[0], l.MatchPointOptions[1], l.MaxPlayersPerWeek, l.MaxSubs, l.CustomAwardCount});
-    line({l.HighGamePoints, l.HighGameOption, l.AutoWinOnForfeit, l.ClassCount, l.StatResetOptions,
-          l.ExtraStatCount});
+    line({l.HighGamePoints, l.HighGameOption, l.AutoWinOnForfeit, l.ClassCount, l.StatResetOptions, l.ExtraStatCount});
     out.Text(l.CategoryWords[0], FreeTextQuote);
     out.Text(l.CategoryWords[1], FreeTextQuote);
     out.EndLine();

@@ -52,9 +52,15 @@ std::string FormatNumber(Number value, int precision) {
     return text + (fixedForm.size() <= exponentForm.size() ? fixedForm : exponentForm);
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string Trim(const std::string& text) {
     std::size_t begin = 0;
@@ -92,9 +98,13 @@ bool NormaliseNumber(const std::string& text, std::string& number) {
 
 }  // namespace
 
-std::string FormatSingle(float value) { return FormatNumber(value, 7); }
+std::string FormatSingle(float value) {
+    return FormatNumber(value, 7);
+}
 
-std::string FormatDouble(double value) { return FormatNumber(value, 15); }
+std::string FormatDouble(double value) {
+    return FormatNumber(value, 15);
+}
 
 void TextWriter::Separate() {
     if (m_lineStarted) m_bytes += ',';
@@ -150,8 +160,7 @@ bool TextReader::NextRawItem(std::string& item) {
 }
 
 void TextReader::SkipPastSeparator() {
-    while (m_position < m_bytes.size() && m_bytes[m_position] != ',' && !IsLineEnd(m_bytes[m_position]))
-        ++m_position;
+    while (m_position < m_bytes.size() && m_bytes[m_position] != ',' && !IsLineEnd(m_bytes[m_position])) ++m_position;
     if (m_position < m_bytes.size()) {
         // One separator ends the item: a comma, or a line end with CR LF counted once.
         if (m_bytes[m_position] == '\r' && m_position + 1 < m_bytes.size() && m_bytes[m_position + 1] == '\n')

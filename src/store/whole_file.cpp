@@ -25,7 +25,9 @@ bool SameNameNoCase(const std::string& a, const std::string& b) {
     return true;
 }
 
-int ErrorNumberFromCode(const std::error_code& error) { return ErrorNumberFromErrno(error.value()); }
+int ErrorNumberFromCode(const std::error_code& error) {
+    return ErrorNumberFromErrno(error.value());
+}
 
 }  // namespace
 

@@ -95,7 +95,8 @@ TEST_F(TextLeagueFiles, SubstituteLinesFollowTheSetupCount) {
 
 TEST_F(TextLeagueFiles, RosterValueOutsideTheNameTableReadsAsZeroWithErrorNine) {
     std::string bytes;
-    for (int line = 1; line <= 2100; ++line) bytes += (line == 22 ? "2101" : line == 23 ? "-1" : "4") + std::string("\r\n");
+    for (int line = 1; line <= 2100; ++line)
+        bytes += (line == 22 ? "2101" : line == 23 ? "-1" : "4") + std::string("\r\n");
     WriteBytes(DataFile("Tuesday.DT3"), bytes);
     EXPECT_EQ(TryReadRosterFile(), 9);
     EXPECT_EQ(league.RosterTable[2][0], 0);

@@ -210,7 +210,7 @@ TEST_F(SetupFile, EachMissingTailBlockTakesItsDefaults) {
         int Lines;
         int BlocksKept;  // of P, M, S, L, B, A
     };
-    const Case cases[] = {{datesEnd, 0}, {datesEnd + 1, 0}, {datesEnd + 6, 1}, {datesEnd + 8, 2},
+    const Case cases[] = {{datesEnd, 0},     {datesEnd + 1, 0},  {datesEnd + 6, 1}, {datesEnd + 8, 2},
                           {datesEnd + 9, 3}, {datesEnd + 10, 4}, {datesEnd + 28, 5}};
     for (const Case& c : cases) {
         std::string cut;
@@ -344,15 +344,17 @@ TEST_F(SetupFile, CountsOutsideTheirTablesFailWithErrorNine) {
         int Line;  // 0-based
         const char* Text;
     };
-    const Case cases[] = {{6, "4,101,1,0"}, {6, "21,2,1,0"},      {6, "4,2,101,0"},  {7, "0,2101,2,3,10,3"},
-                          {7, "0,12,101,3,10,3"}, {9, "13,1,0,0,1,1"}, {9, "1,0,0,0,1,1"}, {12, "0,1,10,100,21"},
-                          {2, "2101,\"Ann Lee\",\"Pres\""}};
+    const Case cases[] = {{6, "4,101,1,0"},       {6, "21,2,1,0"},        {6, "4,2,101,0"},
+                          {7, "0,2101,2,3,10,3"}, {7, "0,12,101,3,10,3"}, {7, "0,12,2,53,10,3"},
+                          {7, "0,12,2,3,-1,3"},   {7, "0,12,2,3,10,13"},  {9, "13,1,0,0,1,1"},
+                          {9, "1,0,0,0,1,1"},     {12, "0,1,10,100,21"},  {2, "2101,\"Ann Lee\",\"Pres\""}};
     MakeSmallLeague();
     WriteSetupFile();
     const std::vector<std::string> lines = Lines(ReadBytes(SetupPath()));
     for (const Case& c : cases) {
         std::string bytes;
-        for (std::size_t i = 0; i < lines.size(); ++i) bytes += (static_cast<int>(i) == c.Line ? c.Text : lines[i]) + "\r\n";
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            bytes += (static_cast<int>(i) == c.Line ? c.Text : lines[i]) + "\r\n";
         WriteBytes(SetupPath(), bytes);
         EXPECT_EQ(TryReadSetupFile(), TextErrorOutOfRange) << c.Text;
         EXPECT_LE(league.TeamCount, MaxTeamNumber);
