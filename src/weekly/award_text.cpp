@@ -1,0 +1,33 @@
+// Number and word texts of the special-award lines.
+#include "weekly/award_text.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "store/league.h"
+
+std::string JoinedNumber(long long value) {
+    const std::string digits = std::to_string(value);
+    return value >= 0 ? " " + digits : digits;
+}
+
+std::string JoinedSingle(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+    std::string text = buffer;
+    if (text == "-0") text = "0";
+    return value >= 0 ? " " + text : text;
+}
+
+std::string TrimmedName(int nameIndex) {
+    std::string name = league.NameTable[nameIndex];
+    const auto end = name.find_last_not_of(' ');
+    name.erase(end == std::string::npos ? 0 : end + 1);
+    return name;
+}
+
+std::string LowerSportWord(int index) {
+    std::string word = league.SportTerms[index];
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word;
+}

@@ -1,0 +1,140 @@
+// Standings, rankings and position-week pairings: the one ranking routine of the program and its two uses
+// for the team standings.
+#include "weekly/standings.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/trace.h"
+#include "store/league.h"
+#include "store/league_helpers.h"
+#include "store/schedule_file.h"
+
+namespace {
+
+bool IsNameIndex(int name) { return name >= 0 && name <= MaxNameIndex; }
+
+// The name's stored 20-character text, the form in which names are compared.
+std::string StoredName(int name) { return FixedText(league.NameTable[name], 20); }
+
+int ActiveSlotLimit() { return std::clamp(league.TeamSlotCount, 0, MaxTeamNumber); }
+
+// One stable exchange pass set: moves a later entry ahead only while its key is strictly greater.
+void SortRankingDescending(int count) {
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (int j = 1; j <= count - 1; ++j) {
+            if (league.RankValues[j + 1] > league.RankValues[j]) {
+                std::swap(league.RankValues[j], league.RankValues[j + 1]);
+                std::swap(league.RankOrder[j], league.RankOrder[j + 1]);
+                swapped = true;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void AddIfQualified(int32_t& count, int name, int group, int classNumber, std::span<const int32_t> excludeList,
+                    int excludeCount) {
+    WriteTraceLine("AddIfQualified");
+    if (!IsNameIndex(name) || count < 0 || count >= MaxNameIndex) return;
+    const int lastExcluded = std::min<int>(excludeCount, static_cast<int>(excludeList.size()) - 1);
+    if (lastExcluded >= 1) {
+        const std::string text = StoredName(name);
+        for (int i = 1; i <= lastExcluded; ++i) {
+            const int excluded = excludeList[i];
+            if (IsNameIndex(excluded) && StoredName(excluded) == text) return;
+        }
+    }
+    const StatRow& row = league.StatTable[name];
+    bool qualifies = group == RankGroupTeams;
+    if (!qualifies) {
+        qualifies = row[StatGamesPlayed] >= static_cast<float>(league.GamesToQualify) &&
+                    (league.SeparateAwardsBySex == 0 || row[StatSexOrPosition] == static_cast<float>(group)) &&
+                    (league.ClassCount <= 1 || row[StatClassification] == static_cast<float>(classNumber));
+    }
+    if (!qualifies) return;
+    ++count;
+    league.RankOrder[count] = name;
+}
+
+void RankByStatistic(int32_t& count, int column, int group, int classNumber, std::span<const int32_t> excludeList,
+                     int excludeCount) {
+    WriteTraceLine("RankByStatistic");
+    count = 0;
+    league.RankValues.fill(0.0f);
+    if (column < 0 || column >= MaxStatColumn) return;
+
+    const bool bowlers = group == RankGroupFemale || group == RankGroupMale;
+    const int playersPerTeam = std::clamp(league.PlayersPerTeam, 0, MaxRosterSlot);
+    for (int team = 1; team <= ActiveSlotLimit(); ++team) {
+        if (IsTeamSlotActive(team) == 0) continue;
+        if (bowlers) {
+            for (int slot = 1; slot <= playersPerTeam; ++slot)
+                AddIfQualified(count, league.RosterTable[team][slot], group, classNumber, excludeList, excludeCount);
+        } else {
+            AddIfQualified(count, league.RosterTable[team][0], group, classNumber, excludeList, excludeCount);
+        }
+    }
+    if (bowlers && league.SubsQualify != 0) {
+        const int subCount = std::clamp(league.SubCount, 0, MaxSubNumber);
+        for (int sub = 1; sub <= subCount; ++sub)
+            AddIfQualified(count, league.SubList[sub], group, classNumber, excludeList, excludeCount);
+    }
+    if (count == 0) return;
+
+    // Peterson points come from the group's own table: female, male, or team for every other group.
+    const int petersonTable = bowlers ? group : 2;
+    const int firstKey = league.SortWithHandicap != 0 ? StatPinsPlusHandicap : StatTotalPins;
+    for (const int key : {firstKey, column}) {
+        for (int j = 1; j <= count; ++j) {
+            const int name = league.RankOrder[j];
+            float value = league.StatTable[name][key];
+            if (key == StatPointsWon) value += ComputePetersonPoints(name, petersonTable);
+            league.RankValues[j] = value;
+        }
+        SortRankingDescending(count);
+    }
+}
+
+void ComputeStandingPositions() {
+    WriteTraceLine("ComputeStandingPositions");
+    int32_t count = 0;
+    RankByStatistic(count, StatPointsWon, RankGroupTeams, 0, {}, 0);
+    for (int i = 1; i <= count; ++i) league.StatTable[league.RankOrder[i]][StatSexOrPosition] = static_cast<float>(i);
+}
+
+void BuildPositionPairings(int week) {
+    WriteTraceLine("BuildPositionPairings");
+    // The team in standing position k takes schedule slot k, so first meets second, third meets fourth.
+    // A team without a usable position (none yet, or a place another team already holds) takes the first
+    // schedule slot left free, in team slot order, so that every slot of the week holds a team.
+    const int slotCount = std::clamp(2 * league.PairsPerWeek, 0, MaxTeamNumber);
+    std::array<bool, MaxTeamNumber + 1> taken{};
+    std::vector<int> unplaced;
+    for (int team = 1; team <= ActiveSlotLimit(); ++team) {
+        if (IsTeamSlotActive(team) == 0) continue;
+        const int name = league.RosterTable[team][0];
+        const float stored = IsNameIndex(name) ? std::fabs(league.StatTable[name][StatSexOrPosition]) : 0.0f;
+        const int position = std::isfinite(stored) && stored < MaxTeamNumber + 1 ? static_cast<int>(stored) : 0;
+        if (position >= 1 && !taken[position]) {
+            league.PairingList[position] = team;
+            taken[position] = true;
+        } else {
+            unplaced.push_back(team);
+        }
+    }
+    int freeSlot = 1;
+    for (const int team : unplaced) {
+        while (freeSlot <= slotCount && taken[freeSlot]) ++freeSlot;
+        if (freeSlot > slotCount) break;
+        league.PairingList[freeSlot] = team;
+        taken[freeSlot] = true;
+    }
+    WriteScheduleWeek(week);
+}

@@ -1,0 +1,180 @@
+// Team statistics, highs, averages and handicaps shared by bowlers and teams in the week computation, and the
+// team recomputation from its roster.
+#include "weekly/team_statistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/trace.h"
+#include "store/league.h"
+#include "store/league_helpers.h"
+#include "store/score_file.h"
+#include "store/statistics_file.h"
+#include "weekly/week_arithmetic.h"
+
+namespace {
+
+// A bowler's handicap table is the sex; anything else in column 16 is taken as the nearest sex.
+int BowlerTableIndex(int name) {
+    const int sex = RoundToWhole(league.StatTable[name][StatSexOrPosition]);
+    return sex <= 0 ? 0 : 1;
+}
+
+}  // namespace
+
+void ProcessTeamWeek(int team, int teamName, int32_t& recordHandicapSum, int32_t& handicapSum,
+                     int32_t& oldAverageSum, int32_t& newAverageSum) {
+    WriteTraceLine("ProcessTeamWeek");
+    const int games = league.GamesPerSeries;
+    const int i = CountActiveTeams(team);
+    switch (league.HandicapMethod) {
+    case 1:
+        league.TeamWeekHandicap[i] = 0;
+        break;
+    case 0:
+        league.TeamWeekHandicap[i] = recordHandicapSum;
+        break;
+    case -1:
+        league.TeamWeekHandicap[i] = ComputeHandicap(oldAverageSum, 2);
+        break;
+    default:  // -2: the weekly results form stored it by the difference method
+        break;
+    }
+    const int32_t weekHandicap = league.TeamWeekHandicap[i];
+    auto& row = league.StatTable[teamName];
+    row[StatPinsPlusHandicap] += static_cast<float>(weekHandicap * games);
+    for (int g = 0; g < games; ++g) {
+        league.TeamGameTotals[g][1] += static_cast<float>(weekHandicap);
+        UpdateHighGame(league.TeamGameTotals[g][0], league.TeamGameTotals[g][1], teamName);
+    }
+    league.TeamGameTotals[games][1] += static_cast<float>(weekHandicap * games);
+    UpdateHighSeries(teamName, league.TeamGameTotals[games][0], league.TeamGameTotals[games][1]);
+    UpdateAverageAndHandicap(team, teamName, handicapSum, newAverageSum);
+}
+
+void UpdateHighGame(float scratchGame, float handicapGame, int name) {
+    WriteTraceLine("UpdateHighGame");
+    auto& row = league.StatTable[name];
+    if (scratchGame > row[StatHighScratchGame]) row[StatHighScratchGame] = scratchGame;
+    if (handicapGame > row[StatHighHandicapGame]) row[StatHighHandicapGame] = handicapGame;
+}
+
+void UpdateHighSeries(int name, float scratchSeries, float handicapSeries) {
+    WriteTraceLine("UpdateHighSeries");
+    auto& row = league.StatTable[name];
+    if (scratchSeries > row[StatHighScratchSeries]) row[StatHighScratchSeries] = scratchSeries;
+    if (handicapSeries > row[StatHighHandicapSeries]) row[StatHighHandicapSeries] = handicapSeries;
+}
+
+void UpdateAverageAndHandicap(int team, int name, int32_t& handicapSum, int32_t& newAverageSum) {
+    WriteTraceLine("UpdateAverageAndHandicap");
+    auto& row = league.StatTable[name];
+    const int32_t start = RoundToWhole(RoundAverage(row[StatStartingAverage]));
+    if (league.GamesToEstablish[name] > row[StatGamesPlayed] || row[StatGamesPlayed] <= 0)
+        row[StatCurrentAverage] = static_cast<float>(start);
+    else
+        row[StatCurrentAverage] = RoundAverage(row[StatTotalPins] / row[StatGamesPlayed]);
+    const int32_t current = FloorToWhole(row[StatCurrentAverage]);
+    if (name == league.RosterTable[team][0]) {
+        switch (league.HandicapMethod) {
+        case 1:
+        case -2:
+            row[StatHandicap] = 0;
+            break;
+        case 0:
+            row[StatHandicap] = static_cast<float>(handicapSum);
+            break;
+        case -1:
+            row[StatHandicap] = static_cast<float>(ComputeHandicap(newAverageSum, 2));
+            break;
+        default:
+            break;
+        }
+    } else {
+        row[StatHandicap] = static_cast<float>(ComputeHandicap(current, BowlerTableIndex(name)));
+    }
+    row[StatPercentImproved] = ComputePercentImproved(start, current);
+}
+
+void RecalcTeamStats(int teamSlot) {
+    WriteTraceLine("RecalcTeamStats");
+    // A roster without players (or a slot number outside the table) has nothing to divide by.
+    if (teamSlot < 1 || teamSlot > MaxTeamNumber || league.PlayersPerTeam < 1) return;
+    const int playersPerTeam = std::min<int>(league.PlayersPerTeam, MaxRosterSlot);
+    int32_t handicaps = 0;
+    int32_t starts = 0;
+    int32_t averages = 0;
+    for (int j = 1; j <= playersPerTeam; ++j) {
+        const int name = league.RosterTable[teamSlot][j];
+        if (!IsNameIndexInRange(name)) continue;
+        const auto& row = league.StatTable[name];
+        handicaps = RoundToWhole(static_cast<float>(handicaps) + row[StatHandicap]);
+        starts = RoundToWhole(static_cast<float>(starts) + row[StatStartingAverage]);
+        averages = RoundToWhole(static_cast<float>(averages) + row[StatCurrentAverage]);
+    }
+    const int teamName = league.RosterTable[teamSlot][0];
+    if (!IsNameIndexInRange(teamName)) return;
+    auto& row = league.StatTable[teamName];
+    row[StatStartingAverage] = static_cast<float>(FloorToWhole(static_cast<double>(starts) / playersPerTeam));
+    row[StatCurrentAverage] = RoundAverage(static_cast<float>(FloorToWhole(static_cast<double>(averages) / playersPerTeam)));
+    switch (league.HandicapMethod) {
+    case 1:
+    case -2:
+        row[StatHandicap] = 0;
+        break;
+    case 0:
+        row[StatHandicap] = static_cast<float>(league.PlayersPerWeek * handicaps) / static_cast<float>(playersPerTeam);
+        break;
+    case -1:
+        row[StatHandicap] = static_cast<float>(ComputeHandicap(
+            RoundToWhole(static_cast<float>(league.PlayersPerWeek * averages) / static_cast<float>(playersPerTeam)),
+            2));
+        break;
+    default:
+        break;
+    }
+    row[StatPercentImproved] = ComputePercentImproved(starts, averages);
+}
+
+void RecalcHandicapHighs(int name, int team, int newHandicap) {
+    WriteTraceLine("RecalcHandicapHighs");
+    // Reading earlier weeks replaces the loaded player-week record; the caller still needs it.
+    const PlayerWeekRecord loaded = league.ScoreRecord;
+    const int games = league.GamesPerSeries;
+    WriteSessionStatistics(league.CurrentSession);
+    for (int w = league.StartWeek; w <= league.WeeksProcessed; ++w) {
+        int session = MaxSession;
+        for (int k = 1; k <= MaxSession; ++k) {
+            if (w < std::abs(league.SessionStart[k])) {
+                session = k;
+                break;
+            }
+        }
+        ReadSessionStatistics(session);
+        for (int p = 1; p <= league.PlayersPerWeek; ++p) {
+            int recordName = 0;
+            ReadScoreRecord(w, team, p, recordName);
+            if (recordName != name) continue;
+            const int storedHandicap = league.ScoreRecord.WeekHandicap;
+            if (newHandicap < storedHandicap) {
+                auto& row = league.StatTable[name];
+                int seriesSum = 0;
+                for (int g = 0; g < games; ++g) {
+                    const int score = league.ScoreRecord.GameScores[g];
+                    const int value = storedHandicap + score;
+                    seriesSum += value;
+                    if (static_cast<float>(value) == row[StatHighHandicapGame])
+                        row[StatHighHandicapGame] = static_cast<float>(newHandicap + score);
+                }
+                if (static_cast<float>(seriesSum) == row[StatHighHandicapSeries])
+                    row[StatHighHandicapSeries] =
+                        static_cast<float>(seriesSum - (storedHandicap - newHandicap) * games);
+            }
+            break;
+        }
+        WriteSessionStatistics(session);
+    }
+    ReadSessionStatistics(league.CurrentSession);
+    league.ScoreRecord = loaded;
+}
