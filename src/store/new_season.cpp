@@ -4,6 +4,7 @@
 #include "store/new_season.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,9 +13,7 @@
 #include "app/trace.h"
 #include "kit/services.h"
 #include "store/award_log.h"
-#include "store/backup.h"
 #include "store/bracket_file.h"
-#include "store/file_names.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/league_files.h"
@@ -23,6 +22,8 @@
 #include "store/statistics_file.h"
 
 namespace fs = std::filesystem;
+
+std::function<void(int)> NewSeasonBackupHook;
 
 namespace {
 
@@ -38,6 +39,21 @@ void SplitChosenPath(const std::string& path, std::string& folder, std::string& 
     if (dot != std::string::npos) name.erase(dot);
 }
 
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+// True when both name the same league: league names match without regard to case, in the same folder.
+bool SameLeague(const std::string& folderA, const std::string& nameA, const std::string& folderB,
+                const std::string& nameB) {
+    if (!EqualsIgnoringCase(nameA, nameB)) return false;
+    if (EqualsIgnoringCase(folderA, folderB)) return true;
+    std::error_code error;
+    return fs::equivalent(folderA.empty() ? "." : folderA, folderB.empty() ? "." : folderB, error);
+}
+
 // The Save As dialog until the user names a league other than the open one; false when cancelled.
 bool ChooseNewLeague(std::string& folder, std::string& name) {
     const kit::DateTime now = kit::Svc().Now();
@@ -48,14 +64,13 @@ bool ChooseNewLeague(std::string& folder, std::string& name) {
         request.Filter = LeagueFilter;
         request.InitialFolder = program.DataPath;
         request.DefaultExtension = "DT0";
-        request.PromptOverwrite = true;
         const int proposal = 1 + static_cast<int>(kit::Svc().Random() * 99);
         request.FileName = program.DataPath + program.LeagueFileName + " " + std::to_string(proposal) + ".dt0";
         const std::string chosen = kit::Svc().SaveFileDialog(request);
         if (chosen.empty()) return false;
         SplitChosenPath(chosen, folder, name);
         // The new season must not overwrite the league it is made from.
-        if (!name.empty() && !SameLeagueFile(folder, name, program.DataPath, program.LeagueFileName)) return true;
+        if (!name.empty() && !SameLeague(folder, name, program.DataPath, program.LeagueFileName)) return true;
         kit::Svc().MessageBox("You must select a file name for the new league.", "TRY AGAIN",
                               kit::MbOk | kit::MbTaskModal);
     }
@@ -128,14 +143,14 @@ void StartNewSeason() {
 
     const std::string oldFolder = program.DataPath;
     const std::string oldName = program.LeagueFileName;
-    if (program.AutoBackUp != 0) BackupLeague(league.WeeksProcessed);
+    if (program.AutoBackUp != 0 && NewSeasonBackupHook) NewSeasonBackupHook(league.WeeksProcessed);
 
     std::string newFolder;
     std::string newName;
     if (!ChooseNewLeague(newFolder, newName)) return;
 
     // The old league is read back from its files at the end, so its unsaved changes must reach them first.
-    if (!SaveAllLeagueFiles()) return;
+    SaveAllLeagueFiles();
     kit::Svc().SetBusyCursor(true);
     int lastFailure = 0;
     for (const char* extension : {".DT4", ".DT5", ".DT7", ".DT2"}) {

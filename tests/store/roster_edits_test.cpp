@@ -221,7 +221,6 @@ TEST_F(RosterEdits, DroppingTheHighestSlotLowersTheSlotCount) {
 }
 
 TEST_F(RosterEdits, RefusalsLeaveEveryTableUnchanged) {
-    BuildLeague();
     struct Case {
         const char* what;
         void (*prepare)();
@@ -267,6 +266,7 @@ TEST_F(RosterEdits, RefusalsLeaveEveryTableUnchanged) {
          "NUMBER OF NAMES AT MAXIMUM; CAN'T ADD A NAME"},
     };
     for (const Case& c : cases) {
+        league.MaxSubs = 100;
         BuildLeague();
         c.prepare();
         const League before = league;
