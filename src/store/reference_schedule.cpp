@@ -90,10 +90,11 @@ void LoadReferenceSchedule() {
     bool loaded = false;
 
     if (!in) {
-        ShowRefusal("The file named SCHEDULE.DAT with the reference schedules was not found on your system. You "
-                    "should be able to fix this by re-installing the program. You can also contact the author for "
-                    "a copy of the missing file.",
-                    "Reference Schedule Missing");
+        ShowRefusal(
+            "The file named SCHEDULE.DAT with the reference schedules was not found on your system. You "
+            "should be able to fix this by re-installing the program. You can also contact the author for "
+            "a copy of the missing file.",
+            "Reference Schedule Missing");
     } else if (teams % 2 != 0) {
         ShowRefusal("The reference schedule is only for an even number of teams.", "Odd Number of Teams");
     } else if (teams < 4 || teams > 34) {

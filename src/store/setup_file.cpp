@@ -33,10 +33,12 @@ constexpr const char* WriteLabel = "(E10) DT0 write";
 constexpr char NameQuote = '_';
 constexpr char FreeTextQuote = '\'';
 
-// A count or index read from the file must lie in its table; otherwise the reading stops with error 9.
-bool InBounds(TextReader& in, int32_t value, int32_t low, int32_t high) {
+// A count or index read from the file must lie in its table; otherwise it is set to its lowest value and the
+// reading stops with error 9 (or 62 when the count was not there because the file ended).
+bool InBounds(TextReader& in, int32_t& value, int32_t low, int32_t high) {
     if (value >= low && value <= high) return true;
-    in.Fail(TextErrorOutOfRange);
+    value = low;
+    in.Fail(in.AtEnd() ? TextErrorPastEnd : TextErrorOutOfRange);
     return false;
 }
 

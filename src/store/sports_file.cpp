@@ -24,7 +24,9 @@ constexpr int FileNotFound = 53;
 constexpr int BadRecordNumber = 63;
 constexpr int SubscriptOutOfRange = 9;
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 std::string TrimBlanks(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
@@ -32,7 +34,9 @@ std::string TrimBlanks(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string SportsFilePath() { return FindFileIgnoringCase(program.ProgramFolder, "SportsInfo.dat"); }
+std::string SportsFilePath() {
+    return FindFileIgnoringCase(program.ProgramFolder, "SportsInfo.dat");
+}
 
 // Complete records the file holds; -1 when it does not exist.
 int64_t RecordsInFile(const std::string& path) {
@@ -116,7 +120,8 @@ void ReadSportRecord(int sport) {
         league.LeagueSport = 1;
         // The file's own first sport is never overwritten by the default; only a file without one gets it.
         if (records >= 1 && LoadSport(path, 1) == 0) {
-            league.SportCount = static_cast<int32_t>(std::clamp<int64_t>(league.SportCount, 1, std::min<int64_t>(records, MaxSport)));
+            league.SportCount =
+                static_cast<int32_t>(std::clamp<int64_t>(league.SportCount, 1, std::min<int64_t>(records, MaxSport)));
         } else {
             league.SportCount = 1;
             SetDefaultSport();

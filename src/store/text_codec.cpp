@@ -144,14 +144,20 @@ bool TextReader::NextRawItem(std::string& item) {
     if (m_position >= m_bytes.size()) return false;
     while (m_position < m_bytes.size() && m_bytes[m_position] != ',' && !IsLineEnd(m_bytes[m_position]))
         item += m_bytes[m_position++];
+    SkipPastSeparator();
+    item = Trim(item);
+    return true;
+}
+
+void TextReader::SkipPastSeparator() {
+    while (m_position < m_bytes.size() && m_bytes[m_position] != ',' && !IsLineEnd(m_bytes[m_position]))
+        ++m_position;
     if (m_position < m_bytes.size()) {
         // One separator ends the item: a comma, or a line end with CR LF counted once.
         if (m_bytes[m_position] == '\r' && m_position + 1 < m_bytes.size() && m_bytes[m_position + 1] == '\n')
             ++m_position;
         ++m_position;
     }
-    item = Trim(item);
-    return true;
 }
 
 std::string TextReader::Text() {
@@ -174,8 +180,7 @@ std::string TextReader::Text() {
     std::string text = m_bytes.substr(m_position + 1, close - m_position - 1);
     m_position = close + 1;
     // Anything between the closing quote and the separator is not part of the text.
-    std::string rest;
-    NextRawItem(rest);
+    SkipPastSeparator();
     return text;
 }
 

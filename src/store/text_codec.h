@@ -64,6 +64,8 @@ public:
 
 private:
     void SkipToItem();
+    // Moves past the separator that ends the current item, skipping anything before it.
+    void SkipPastSeparator();
     // The raw text of the next unquoted item; false at the end of the file.
     bool NextRawItem(std::string& item);
     // The next item as a checked number text ("D" exponents made "E", a leading "+" dropped); false when the

@@ -57,11 +57,9 @@ TEST_F(ReferenceSchedule, RefusalsShowTheirBoxAndLeaveNoRotation) {
         const char* Caption;
     };
     const Case cases[] = {
-        {false, 10, "Reference Schedule Missing"},
-        {true, 7, "Odd Number of Teams"},
+        {false, 10, "Reference Schedule Missing"}, {true, 7, "Odd Number of Teams"},
         {true, 35, "Odd Number of Teams"},  // the odd test comes first
-        {true, 36, "Team Size Out of Range"},
-        {true, 2, "Team Size Out of Range"},
+        {true, 36, "Team Size Out of Range"},      {true, 2, "Team Size Out of Range"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(ProgramFile("SCHEDULE.DAT"));
@@ -107,8 +105,7 @@ TEST_F(ReferenceSchedule, ADamagedRotationGivesTheReadErrorAndNoRotation) {
 // Every rotation of the shipped file: whole cycles of n - 1 weeks covering a 52-week season, every team once
 // a week, every two teams once a cycle.
 TEST_F(ReferenceSchedule, EveryShippedRotationIsARoundRobin) {
-    std::filesystem::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SCHEDULE.DAT",
-                               ProgramFile("SCHEDULE.DAT"));
+    std::filesystem::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SCHEDULE.DAT", ProgramFile("SCHEDULE.DAT"));
     for (int teams = 4; teams <= 34; teams += 2) {
         league.TeamCount = teams;
         LoadReferenceSchedule();
@@ -140,8 +137,7 @@ TEST_F(ReferenceSchedule, EveryShippedRotationIsARoundRobin) {
 }
 
 TEST_F(ReferenceSchedule, ShippedRotationsForFourAndThirtyFourTeams) {
-    std::filesystem::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SCHEDULE.DAT",
-                               ProgramFile("SCHEDULE.DAT"));
+    std::filesystem::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SCHEDULE.DAT", ProgramFile("SCHEDULE.DAT"));
     league.TeamCount = 4;
     LoadReferenceSchedule();
     EXPECT_EQ(program.ReferenceWeekCount, 54);

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string Word(const std::string& text) { return text + std::string(32 - text.size(), ' '); }
+std::string Word(const std::string& text) {
+    return text + std::string(32 - text.size(), ' ');
+}
 
 std::string SportBytes(const std::array<std::string, 10>& words, std::array<int, 4> game, std::array<int, 4> award) {
     std::string bytes;
@@ -20,15 +22,15 @@ std::string SportBytes(const std::array<std::string, 10>& words, std::array<int,
 }
 
 std::string DefaultSportBytes() {
-    return SportBytes({"10 Pin Bowling", "Bowl", "Bowled", "Bowling", "Bowler", "Bowlers", "Pin", "Lane", "Series",
-                       "Frame"},
-                      {300, 4, 0, 0}, {75, 100, 275, 125});
+    return SportBytes(
+        {"10 Pin Bowling", "Bowl", "Bowled", "Bowling", "Bowler", "Bowlers", "Pin", "Lane", "Series", "Frame"},
+        {300, 4, 0, 0}, {75, 100, 275, 125});
 }
 
 std::string CurlingBytes() {
-    return SportBytes({"Curling", "Throw", "Thrown", "Throwing", "Curler", "Curlers", "Point", "Sheet", "Game Set",
-                       "End"},
-                      {12, 2, 1, 1}, {3, 4, 8, -5});
+    return SportBytes(
+        {"Curling", "Throw", "Thrown", "Throwing", "Curler", "Curlers", "Point", "Sheet", "Game Set", "End"},
+        {12, 2, 1, 1}, {3, 4, 8, -5});
 }
 
 class SportsFile : public LeagueTest {
@@ -41,8 +43,8 @@ TEST_F(SportsFile, TheShippedFileHoldsExactlyTheDefaultSport) {
 }
 
 TEST_F(SportsFile, WritesTheRecordInProperCaseAtItsPlace) {
-    league.SportTerms = {"CURLING", "throw", "Thrown", "THROWING", "curler", "Curlers", "POINT", "sheet", "game SET",
-                         "end"};
+    league.SportTerms = {"CURLING", "throw", "Thrown", "THROWING", "curler",
+                         "Curlers", "POINT", "sheet",  "game SET", "end"};
     league.GameParameters = {12, 2, 1, 1};
     league.AwardConstants = {3, 4, 8, 65536 - 5};  // low 16 bits of the last are -5
     WriteSportRecord(2);
