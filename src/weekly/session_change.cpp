@@ -14,13 +14,23 @@
 
 namespace {
 
-bool IsBitSet(int bits, int bit) { return (static_cast<uint32_t>(bits) >> bit & 1u) != 0; }
+bool IsBitSet(int bits, int bit) {
+    return (static_cast<uint32_t>(bits) >> bit & 1u) != 0;
+}
 
-bool IsNameIndex(int name) { return name >= 0 && name <= MaxNameIndex; }
+bool IsNameIndex(int name) {
+    return name >= 0 && name <= MaxNameIndex;
+}
 
-int ActiveSlotLimit() { return std::clamp(league.TeamSlotCount, 0, MaxTeamNumber); }
-int RosterSlotLimit() { return std::clamp(league.PlayersPerTeam, 0, MaxRosterSlot); }
-int SubLimit() { return std::clamp(league.SubCount, 0, MaxSubNumber); }
+int ActiveSlotLimit() {
+    return std::clamp(league.TeamSlotCount, 0, MaxTeamNumber);
+}
+int RosterSlotLimit() {
+    return std::clamp(league.PlayersPerTeam, 0, MaxRosterSlot);
+}
+int SubLimit() {
+    return std::clamp(league.SubCount, 0, MaxSubNumber);
+}
 
 }  // namespace
 

@@ -15,14 +15,20 @@
 
 namespace {
 
-bool IsNameIndex(int name) { return name >= 0 && name <= MaxNameIndex; }
+bool IsNameIndex(int name) {
+    return name >= 0 && name <= MaxNameIndex;
+}
 
 // The name's stored 20-character text, the form in which names are compared.
-std::string StoredName(int name) { return FixedText(league.NameTable[name], 20); }
+std::string StoredName(int name) {
+    return FixedText(league.NameTable[name], 20);
+}
 
-int ActiveSlotLimit() { return std::clamp(league.TeamSlotCount, 0, MaxTeamNumber); }
+int ActiveSlotLimit() {
+    return std::clamp(league.TeamSlotCount, 0, MaxTeamNumber);
+}
 
-// One stable exchange pass set: moves a later entry ahead only while its key is strictly greater.
+// Exchange sort, descending and stable: neighbours swap only when the later key is strictly greater.
 void SortRankingDescending(int count) {
     bool swapped = true;
     while (swapped) {

@@ -159,12 +159,15 @@ void RecalcHandicapHighs(int name, int team, int newHandicap) {
             const int storedHandicap = league.ScoreRecord.WeekHandicap;
             if (newHandicap < storedHandicap) {
                 auto& row = league.StatTable[name];
+                // Compared with the high as it stood before this record, so that a game lowered here is not
+                // matched again by the record's next game.
+                const float highGame = row[StatHighHandicapGame];
                 int seriesSum = 0;
                 for (int g = 0; g < games; ++g) {
                     const int score = league.ScoreRecord.GameScores[g];
                     const int value = storedHandicap + score;
                     seriesSum += value;
-                    if (static_cast<float>(value) == row[StatHighHandicapGame])
+                    if (static_cast<float>(value) == highGame)
                         row[StatHighHandicapGame] = static_cast<float>(newHandicap + score);
                 }
                 if (static_cast<float>(seriesSum) == row[StatHighHandicapSeries])
