@@ -98,7 +98,9 @@ int StoredNameCount() {
     return count;
 }
 
-bool IsNameInUse(int index) { return !league.NameTable[index].empty() && league.NameTable[index][0] != '?'; }
+bool IsNameInUse(int index) {
+    return !league.NameTable[index].empty() && league.NameTable[index][0] != '?';
+}
 
 std::string UpperPrefix(const std::string& text, std::size_t length) {
     std::string prefix = text.substr(0, std::min(length, text.size()));
@@ -209,9 +211,8 @@ void StartNewSeason() {
         if (!IsTeamSlotActive(team)) continue;
         for (int position = 1; position <= lineup; ++position) {
             const int player = league.RosterTable[team][position];
-            record.WeekHandicap = player >= 0 && player <= MaxNameIndex
-                                      ? static_cast<int>(league.StatTable[player][StatHandicap])
-                                      : 0;
+            record.WeekHandicap =
+                player >= 0 && player <= MaxNameIndex ? static_cast<int>(league.StatTable[player][StatHandicap]) : 0;
             for (int week = 1; week <= MaxWeek; ++week) WriteScoreRecord(week, team, position, player);
         }
     }

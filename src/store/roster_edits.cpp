@@ -26,10 +26,14 @@ const char* const PlaceholderPhone = "999-999-9999";
 int batchDepth = 0;
 std::vector<std::pair<int, StatRow>> pendingRows;
 
-void ShowRefusal(const std::string& text) { kit::Svc().MessageBox(text, "", kit::MbOk | kit::MbTaskModal); }
+void ShowRefusal(const std::string& text) {
+    kit::Svc().MessageBox(text, "", kit::MbOk | kit::MbTaskModal);
+}
 
 // The text of a non-negative number with its leading blank, as number-to-text gives it.
-std::string NumberText(int value) { return (value < 0 ? "" : " ") + std::to_string(value); }
+std::string NumberText(int value) {
+    return (value < 0 ? "" : " ") + std::to_string(value);
+}
 
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
@@ -61,7 +65,9 @@ void ReleaseNameRecord(int index) {
     league.NameCount -= 1;
 }
 
-int SubLimit() { return std::min(league.MaxSubs, MaxSubNumber); }
+int SubLimit() {
+    return std::min(league.MaxSubs, MaxSubNumber);
+}
 
 // Writes the collected rows: the current session's block whole from memory, and in every other session's
 // block only the collected rows, the other rows of those blocks staying as they are.
@@ -118,8 +124,8 @@ void MakePlaceholderName(std::string& name, std::string& phone, int rosterSlot, 
     startingAverage = league.VacancyScore[1];
 }
 
-void CreateNameRecord(const std::string& name, const std::string& phone, int& nameIndex, int rosterSlot,
-                      int teamSlot, int tableIndex, int startingAverage) {
+void CreateNameRecord(const std::string& name, const std::string& phone, int& nameIndex, int rosterSlot, int teamSlot,
+                      int tableIndex, int startingAverage) {
     WriteTraceLine("CreateNameRecord");
     const int index = FirstFreeNameRecord();
     if (index < 0) {
@@ -190,11 +196,10 @@ void DropPlayerFromTeam(int teamSlot, int rosterSlot) {
     }
     const int player = league.RosterTable[teamSlot][rosterSlot];
     const int team = league.RosterTable[teamSlot][0];
-    const std::string question = "Player " + Trimmed(league.NameTable[player]) + " on team " +
-                                 Trimmed(league.NameTable[team]) + CrLf + CrLf +
-                                 "This player is about to be dropped from the team" + CrLf +
-                                 "The player will be kept as a substitute " + Lower(league.SportTerms[4]) + CrLf +
-                                 CrLf + "ARE YOU SURE YOU WANT TO DO THIS?" + CrLf;
+    const std::string question =
+        "Player " + Trimmed(league.NameTable[player]) + " on team " + Trimmed(league.NameTable[team]) + CrLf + CrLf +
+        "This player is about to be dropped from the team" + CrLf + "The player will be kept as a substitute " +
+        Lower(league.SportTerms[4]) + CrLf + CrLf + "ARE YOU SURE YOU WANT TO DO THIS?" + CrLf;
     if (kit::Svc().MessageBox(question, "WARNING",
                               kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal) != kit::IdYes)
         return;
@@ -214,8 +219,8 @@ void DropTeamFromLeague(int teamSlot) {
     if (teamSlot < 1 || teamSlot > MaxTeamNumber || !IsTeamSlotActive(teamSlot)) return;
     const std::string players = Lower(league.SportTerms[5]);
     const std::string question = league.NameTable[league.RosterTable[teamSlot][0]] + CrLf + CrLf +
-                                 "This entire team is about to be dropped from the league" + CrLf + "The " +
-                                 players + " on the team will be kept as substitute " + players + CrLf + CrLf +
+                                 "This entire team is about to be dropped from the league" + CrLf + "The " + players +
+                                 " on the team will be kept as substitute " + players + CrLf + CrLf +
                                  "ARE YOU SURE YOU WANT TO DO THIS?" + CrLf;
     if (kit::Svc().MessageBox(question, "WARNING",
                               kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal) != kit::IdYes)

@@ -12,8 +12,8 @@ void MakePlaceholderName(std::string& name, std::string& phone, int rosterSlot, 
 // and, for a roster player, its score records of every unprocessed week. teamSlot 0 puts the record into
 // SubList[rosterSlot]. When no record is free it shows "NUMBER OF NAMES AT MAXIMUM; CAN'T ADD A NAME", changes
 // nothing and returns nameIndex -1.
-void CreateNameRecord(const std::string& name, const std::string& phone, int& nameIndex, int rosterSlot,
-                      int teamSlot, int tableIndex, int startingAverage);
+void CreateNameRecord(const std::string& name, const std::string& phone, int& nameIndex, int rosterSlot, int teamSlot,
+                      int tableIndex, int startingAverage);
 // Puts a vacancy placeholder (player type 3) at roster slot rosterSlot of team slot teamSlot.
 void FillVacancySlot(int rosterSlot, int teamSlot);
 

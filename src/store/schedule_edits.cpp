@@ -16,9 +16,13 @@ namespace {
 constexpr int PositionWeekCode = 0;
 constexpr int ToBeDecidedCode = 101;
 
-void ShowRefusal(const std::string& text) { kit::Svc().MessageBox(text, "", kit::MbOk | kit::MbTaskModal); }
+void ShowRefusal(const std::string& text) {
+    kit::Svc().MessageBox(text, "", kit::MbOk | kit::MbTaskModal);
+}
 
-int ScheduleSlotCount() { return std::clamp(2 * league.PairsPerWeek, 0, MaxTeamNumber); }
+int ScheduleSlotCount() {
+    return std::clamp(2 * league.PairsPerWeek, 0, MaxTeamNumber);
+}
 
 // The slot of the k-th active team: rotations number the teams 1..TeamCount, while a dropped slot leaves a gap
 // in the slot numbers. TBD when there is no such team.

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "kit/services.h"
+#include "store/edit_fixture.h"
 #include "store/league.h"
 #include "store/roster_edits.h"
-#include "support/league_fixture.h"
-#include "store/edit_fixture.h"
 #include "store/score_file.h"
+#include "support/league_fixture.h"
 
 namespace {
 
@@ -42,10 +42,10 @@ TEST_F(RosterEdits, NewLeagueGetsPlaceholderTeamsVacanciesAndSubstitutes) {
         int index;
         const char* name;
     };
-    for (const Case& c : {Case{0, "TEAM 1              "}, Case{1, "*VACANCY 101        "},
-                          Case{3, "*VACANCY 103        "}, Case{12, "TEAM 4              "},
-                          Case{15, "*VACANCY 403        "}, Case{16, "SUBSTITUTE 1        "},
-                          Case{17, "SUBSTITUTE 2        "}, Case{18, "?                   "}}) {
+    for (const Case& c :
+         {Case{0, "TEAM 1              "}, Case{1, "*VACANCY 101        "}, Case{3, "*VACANCY 103        "},
+          Case{12, "TEAM 4              "}, Case{15, "*VACANCY 403        "}, Case{16, "SUBSTITUTE 1        "},
+          Case{17, "SUBSTITUTE 2        "}, Case{18, "?                   "}}) {
         EXPECT_EQ(league.NameTable[c.index], c.name) << c.index;
     }
     EXPECT_EQ(league.PhoneTable[5], "999-999-9999");
