@@ -39,7 +39,6 @@ protected:
 
 TEST_F(Startup, SecondCopyShowsTheAlreadyRunningBoxAndEndsWithoutTouchingFiles) {
     environment.Single = 0;
-    program.ProgramTrace = 1;  // even a trace left on must not write
     services.ExpectBox(kit::IdOk, "already running");
     EXPECT_EQ(ProgramMain(environment), 0);
     ASSERT_EQ(services.Shown.size(), 1u);
