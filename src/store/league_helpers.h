@@ -11,17 +11,43 @@ int CountActiveTeams(int team);
 // Searches the active teams' rosters (slots 0..PlayersPerTeam) and then the substitutes; team and slot stay -1
 // when nothing matches, team is 0 for a substitute.
 void FindPlayerByName(const std::string& name, int& nameIndex, int& team, int& slot);
+// The 20-character name of the team paired with the given team in the loaded week; 20 blanks when the team
+// is not in slots 1..TeamCount or its partner slot holds no team.
+std::string GetOpponentName(int team);
+// 1 when the team stands in one of the loaded week's slots 1..2 x PairsPerWeek.
+int IsTeamScheduled(int team);
+// The stored 8-character date of a week; 8 blanks when the week has none.
+std::string GetWeekDate(int week);
+// The Julian day number of a "MM-DD-YYYY" text.
+int DateToDayNumber(const std::string& dateText);
+// The class 1..ClassCount of a name's current average.
+int ClassifyByAverage(int nameIndex);
 // The handicap of a whole-number average from handicap table index c (0 female, 1 male, 2 team).
 int ComputeHandicap(int average, int tableIndex);
 // Cuts (or, with round-up, rounds half up) an average to the sport's decimals, in single precision.
 float RoundAverage(float value);
+// Cuts (roundUp 0) or rounds half up a value to the given decimals, in single precision.
+float RoundToDecimals(float value, int decimals, int roundUp);
 // Percent improvement of the current over the starting average, to one decimal; 0 unless 0 < start < current.
 float ComputePercentImproved(int startingAverage, int currentAverage);
+// Peterson bonus points of a name from its pin total (or pins plus handicap) over the table's set size.
 float ComputePetersonPoints(int nameIndex, int tableIndex);
 // Adds points to column 7 and the possible points minus the points to column 15; position 0 is a team row.
 void AddPointsWonLost(float points, int nameIndex, int position);
-int ClassifyByAverage(int nameIndex);
 int MapPositionToAwardCode(int position);
 int MapAwardCodeToPosition(int code);
 // AwardPriority[0..9] = 0, 2, 4, 6, 11, 1, 3, 5, 9, 7: the standing sheet's default award order.
 void SetDefaultAwardPriority();
+// "A" for 1, "B" for 2, ...
+std::string NumberToLetter(int number);
+// The decimal text of a whole number, without a leading blank.
+std::string NumberToText(int number);
+// The value's text of at most seven significant digits, right-aligned in (or cut to) exactly width characters.
+std::string FormatNumberRight(float value, int width);
+// "$1,234.50" (dollar 1) or "1,234.50", right-aligned in (or cut to) exactly width characters.
+std::string FormatMoneyRight(float value, int width, int dollar);
+
+// The number a text begins with after leading blanks (sign, digits, decimal point), 0 when there is none.
+double LeadingNumberOfText(const std::string& text);
+// The same taken to the nearest whole number, halves to the even neighbour.
+int LeadingWholeNumberOfText(const std::string& text);
