@@ -1,0 +1,68 @@
+// The schedule file (.DT4): 6-byte records, slot i of week w at record 52 x (w - 1) + i:
+//   int16 team number of the slot (0 position week, 101 to be decided), int16 points x 2, int16 handicap.
+// Points and handicaps are those of the i-th active team. Week 0 reads week 1 and is never written.
+#include "store/schedule_file.h"
+
+#include <vector>
+
+#include "app/error_box.h"
+#include "app/trace.h"
+#include "store/league.h"
+#include "store/league_file_path.h"
+#include "store/record_file.h"
+
+namespace {
+
+constexpr int ScheduleRecordLength = 6;
+constexpr int RecordsPerWeek = 52;
+constexpr int SubscriptOutOfRange = 9;
+
+int64_t WeekOffset(int week) {
+    const int64_t base = week < 1 ? 0 : int64_t{RecordsPerWeek} * (week - 1);
+    return base * ScheduleRecordLength;
+}
+
+}  // namespace
+
+void ReadScheduleWeek(int week) {
+    WriteTraceLine("ReadScheduleWeek");
+    const int slots = 2 * league.PairsPerWeek;
+    if (league.PairsPerWeek > MaxTeamNumber / 2) {
+        ShowProgramError(SubscriptOutOfRange, "(E14) DT4 read");
+        return;
+    }
+    if (slots <= 0) return;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(slots) * ScheduleRecordLength);
+    RecordFile file(LeagueFilePath(".DT4"), RecordFile::ForReading);
+    file.Read(WeekOffset(week), bytes.data(), bytes.size());
+    file.Close();
+    for (int i = 1; i <= slots; ++i) {
+        const unsigned char* record = &bytes[static_cast<std::size_t>(i - 1) * ScheduleRecordLength];
+        league.PairingList[i] = GetInt16(record);
+        league.TeamWeekPoints[i] = static_cast<float>(GetInt16(record + 2)) / 2.0f;
+        league.TeamWeekHandicap[i] = GetInt16(record + 4);
+    }
+    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E14) DT4 read");
+}
+
+void WriteScheduleWeek(int week) {
+    WriteTraceLine("WriteScheduleWeek");
+    const int slots = 2 * league.PairsPerWeek;
+    if (league.PairsPerWeek > MaxTeamNumber / 2) {
+        ShowProgramError(SubscriptOutOfRange, "(E15) DT4 write");
+        return;
+    }
+    // Week 0 shares week 1's records on reading; writing it would overwrite week 1.
+    if (week < 1 || slots <= 0) return;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(slots) * ScheduleRecordLength);
+    for (int i = 1; i <= slots; ++i) {
+        unsigned char* record = &bytes[static_cast<std::size_t>(i - 1) * ScheduleRecordLength];
+        PutInt16(record, league.PairingList[i]);
+        PutInt16(record + 2, FloorToInt32(2.0f * league.TeamWeekPoints[i]));
+        PutInt16(record + 4, league.TeamWeekHandicap[i]);
+    }
+    RecordFile file(LeagueFilePath(".DT4"), RecordFile::ForWriting);
+    file.Write(WeekOffset(week), bytes.data(), bytes.size());
+    file.Close();
+    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E15) DT4 write");
+}

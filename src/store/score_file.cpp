@@ -1,0 +1,78 @@
+// The score file (.DT5): 44-byte records, packed:
+//   0 int16 name index, 2 int16 handicap, 4 int16 points x 20, 6 uint8 player type, 7 int16 incomplete-game
+//   mask, 9 12 x int16 game scores, 33 11 x uint8 extra-statistic values.
+// Week w, team t, position p is record (w - 1) x 101 x MaxPlayersPerWeek + (t - 1) x 100 + p.
+#include "store/score_file.h"
+
+#include <cstdlib>
+
+#include "app/error_box.h"
+#include "app/trace.h"
+#include "store/league.h"
+#include "store/league_file_path.h"
+#include "store/record_file.h"
+
+namespace {
+
+constexpr int ScoreRecordLength = 44;
+
+// The record number, or 0 when the arguments name no record of their own. Besides the numbering's own
+// "0 or less", a week below 1, a team outside 1..100 or a position outside 1..MaxPlayersPerWeek would land on
+// another player's record, so they name none either.
+int64_t ScoreRecordNumber(int week, int team, int position) {
+    if (week < 1 || team < 1 || team > MaxTeamNumber || position < 1 || position > league.MaxPlayersPerWeek)
+        return 0;
+    const int64_t number =
+        int64_t{week - 1} * 101 * league.MaxPlayersPerWeek + int64_t{team - 1} * 100 + position;
+    return number > 0 ? number : 0;
+}
+
+}  // namespace
+
+void ReadScoreRecord(int week, int team, int position, int& nameIndex) {
+    WriteTraceLine("ReadScoreRecord");
+    const int64_t number = ScoreRecordNumber(week, team, position);
+    if (number <= 0) return;
+    unsigned char record[ScoreRecordLength];
+    RecordFile file(LeagueFilePath(".DT5"), RecordFile::ForReading);
+    file.Read((number - 1) * ScoreRecordLength, record, sizeof record);
+    file.Close();
+
+    PlayerWeekRecord& score = league.ScoreRecord;
+    nameIndex = GetInt16(record);
+    if (nameIndex < 0 || nameIndex > MaxNameIndex) {
+        nameIndex = position <= MaxRosterSlot ? league.RosterTable[team][position] : 0;
+    }
+    score.WeekHandicap = GetInt16(record + 2);
+    if (score.WeekHandicap < 0 || score.WeekHandicap > league.GameParameters[0]) score.WeekHandicap = 0;
+    const int32_t storedPoints = GetInt16(record + 4);
+    score.WeekPoints = storedPoints < 0 ? 0.0f : static_cast<float>(storedPoints) / 20.0f;
+    const int32_t storedType = record[6];
+    score.ForfeitFlag = storedType == PlayerForfeit ? 1 : 0;
+    score.PlayerType = storedType > PlayerForfeit ? 0 : storedType;
+    score.IncompleteGames = GetInt16(record + 7);
+    const bool forfeitWon = score.ForfeitFlag == 1 && league.AutoWinOnForfeit != 0;
+    for (int g = 0; g <= 11; ++g) score.GameScores[g] = forfeitWon ? 0 : std::abs(GetInt16(record + 9 + 2 * g));
+    for (int k = 0; k <= 10; ++k) score.ExtraStatValues[k] = record[33 + k];
+
+    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E17) DT5 read");
+}
+
+void WriteScoreRecord(int week, int team, int position, int nameIndex) {
+    WriteTraceLine("WriteScoreRecord");
+    const int64_t number = ScoreRecordNumber(week, team, position);
+    if (number <= 0) return;
+    const PlayerWeekRecord& score = league.ScoreRecord;
+    unsigned char record[ScoreRecordLength];
+    PutInt16(record, nameIndex);
+    PutInt16(record + 2, score.WeekHandicap);
+    PutInt16(record + 4, FloorToInt32(20.0f * score.WeekPoints));
+    record[6] = static_cast<unsigned char>(score.PlayerType & 0xFF);
+    PutInt16(record + 7, score.IncompleteGames);
+    for (int g = 0; g <= 11; ++g) PutInt16(record + 9 + 2 * g, score.GameScores[g]);
+    for (int k = 0; k <= 10; ++k) record[33 + k] = static_cast<unsigned char>(score.ExtraStatValues[k] & 0xFF);
+    RecordFile file(LeagueFilePath(".DT5"), RecordFile::ForWriting);
+    file.Write((number - 1) * ScoreRecordLength, record, sizeof record);
+    file.Close();
+    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E18) DT5 write");
+}
