@@ -2,12 +2,12 @@
 #include "app/main_window_state.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include "app/main_menu_resource.h"
 #include "app/trace.h"
 #include "store/league.h"
+#include "store/league_file_path.h"
 #include "store/league_helpers.h"
 #include "weekly/standings.h"
 
@@ -130,28 +130,9 @@ std::string ClockText(const kit::DateTime& now) {
 
 namespace {
 
-// The award log of the open league, whatever the case of its extension.
-std::filesystem::path AwardLogPath() {
-    namespace fs = std::filesystem;
-    const fs::path wanted = program.DataPath + program.LeagueFileName + ".DT7";
-    std::error_code error;
-    if (fs::exists(wanted, error)) return wanted;
-    const std::string wantedName = wanted.filename().string();
-    auto lower = [](std::string text) {
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text;
-    };
-    for (fs::directory_iterator it(wanted.parent_path(), error), end; !error && it != end; it.increment(error)) {
-        if (lower(it->path().filename().string()) == lower(wantedName)) return it->path();
-    }
-    return {};
-}
-
 // Line number (counting from 1) of the award log, empty when the log ends first or cannot be read.
 std::string ReadAwardLogLine(int number) {
-    const std::filesystem::path path = AwardLogPath();
-    if (path.empty()) return {};
-    std::ifstream log(path, std::ios::binary);
+    std::ifstream log(LeagueFilePath(".DT7"), std::ios::binary);
     std::string line;
     for (int i = 1; i <= number; ++i) {
         if (!std::getline(log, line)) return {};
