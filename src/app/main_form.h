@@ -47,6 +47,8 @@ public:
     int OnMainMenuCommand(int commandId);
     // The close box, Alt+F4 and the system menu's Close.
     void OnMainSysCommand();
+    // Escape does not end the program: every way out runs the exit step.
+    void reject() override;
     // Ends the window's modal run with the close value.
     void CloseForm(int closeValue);
 
@@ -60,7 +62,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,0 +1,327 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QShortcut>
+#include <QTableWidget>
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "app/exit_program.h"
+#include "app/main_form.h"
+#include "app/main_window.h"
+#include "store/league.h"
+#include "support/league_fixture.h"
+
+namespace {
+
+std::string Cell(QTableWidget* grid, int row, int column) {
+    QTableWidgetItem* item = grid->item(row, column);
+    return item ? item->text().toStdString() : std::string("<none>");
+}
+
+std::string Header(QTableWidget* grid, int column) {
+    return grid->horizontalHeaderItem(column)->text().toStdString();
+}
+
+}  // namespace
+
+class MainFormTest : public LeagueTest {
+protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        PromptBackupHook = [this] { ++backupOffers; };
+    }
+    void TearDown() override {
+        form.reset();
+        PromptBackupHook = nullptr;
+        LeagueTest::TearDown();
+    }
+    void CreateForm() { form = std::make_unique<MainForm>(); }
+
+    // Opens (in memory) a handicap league of three teams: BOWLERS 12-4, ALLEYCATS 10-6, STRIKERS without games.
+    void OpenSmallLeague() {
+        program.LeagueFileName = "CITY";
+        league.LeagueName = "CITY MIXED";
+        league.TeamCount = 3;
+        league.TeamSlotCount = 3;
+        league.PlayersPerTeam = 1;
+        league.ScheduledWeeks = 30;
+        league.SportTerms[6] = "Pin";
+        const char* names[] = {"", "ALLEYCATS", "BOWLERS", "STRIKERS"};
+        const float stats[4][5] = {{}, {10, 6, 5000, 5600, 48}, {12, 4, 5100, 5500, 48}, {0, 0, 0, 0, 0}};
+        for (int t = 1; t <= 3; ++t) {
+            league.NameTable[t] = FixedText(names[t], 20);
+            league.RosterTable[t][0] = t;
+            league.RosterTable[t][1] = 3 + t;
+            league.StatTable[t][StatPointsWon] = stats[t][0];
+            league.StatTable[t][StatPointsLost] = stats[t][1];
+            league.StatTable[t][StatTotalPins] = stats[t][2];
+            league.StatTable[t][StatPinsPlusHandicap] = stats[t][3];
+            league.StatTable[t][StatGamesPlayed] = stats[t][4];
+        }
+        // What opening a league does to the window.
+        UpdateMainCaption();
+        FillStandingsGrid();
+    }
+
+    bool Enabled(int id) const { return form->MenuItem(id)->isEnabled(); }
+    bool Checked(int id) const { return form->MenuItem(id)->isChecked(); }
+    std::string Label(int id) const { return form->LabelText(id).toStdString(); }
+
+    std::unique_ptr<MainForm> form;
+    int backupOffers = 0;
+};
+
+TEST_F(MainFormTest, WithoutALeagueShowsTheNoLeagueValuesAndGreysTheLeagueCommands) {
+    CreateForm();
+    EXPECT_EQ(services.Beeps, 1);
+    EXPECT_EQ(form->windowTitle().toStdString(), "Scorewarden (21.96)");
+    EXPECT_EQ(Label(MainForm::LeagueId), "League: ");
+    EXPECT_EQ(Label(MainForm::DataFilesId), "Data Files: " + program.DataPath + "NOT-OPEN");
+    EXPECT_EQ(Label(MainForm::WeekId), "Week 0 of 0");
+    EXPECT_EQ(Label(MainForm::SessionId), "Session 1 of 1");
+    EXPECT_EQ(Label(MainForm::LeagueAverageId), "Overall League Average: 0");
+    EXPECT_EQ(Label(MainForm::NewsLineId), "WELCOME TO THE SCOREWARDEN!");
+    EXPECT_EQ(form->Grid()->rowCount(), 0);
+    EXPECT_EQ(form->Grid()->columnCount(), 6);  // the default handicap method is not scratch
+    EXPECT_EQ(Header(form->Grid(), 4), "Scratch ");
+
+    for (int id : {6003, 6004, 6011, 6025, 6026, 6028, 6029, 6031, 6035, 6040, 6041, 6049, 6065, 6068, 6069, 6071, 6081})
+        EXPECT_FALSE(Enabled(id)) << id;
+    for (int id : {6001, 6002, 6005, 6007, 6008, 6017, 6019, 6075, 6084, 6086, 6092, 6096}) EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : {6075, 6076, 6078, 6083}) EXPECT_TRUE(Checked(id)) << id;
+    for (int id : {6079, 6080, 6084}) EXPECT_FALSE(Checked(id)) << id;
+    EXPECT_TRUE(Checked(6082));  // Printer Margins is on at start-up, greyed or not
+    EXPECT_EQ(form->MenuItem(6017)->text().toStdString(), "E&xit\tAlt+F4");
+
+    EXPECT_TRUE(form->Timer().isActive());
+    EXPECT_EQ(form->Timer().interval(), 15000);
+}
+
+TEST_F(MainFormTest, OpenLeagueFillsTheStandingsAndLabelsAndFollowsTheFirstWeek) {
+    CreateForm();
+    form->show();
+    OpenSmallLeague();
+    QTableWidget* grid = form->Grid();
+    ASSERT_EQ(grid->rowCount(), 3);
+    ASSERT_EQ(grid->columnCount(), 6);
+    const char* headers[] = {"Team Name", "Won", "Lost", "Percent", "Scratch Pin", "Handicap Pin"};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(Header(grid, c), headers[c]);
+    const char* rows[3][7] = {{"1", "BOWLERS             ", "12.0", "4.0", "75.00", "5100", "5500"},
+                              {"2", "ALLEYCATS           ", "10.0", "6.0", "62.50", "5000", "5600"},
+                              {"3", "STRIKERS            ", "0.0", "0.0", "0.00", "0", "0"}};
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(grid->verticalHeaderItem(r)->text().toStdString(), rows[r][0]);
+        for (int c = 1; c <= 6; ++c) EXPECT_EQ(Cell(grid, r, c - 1), rows[r][c]) << r << "," << c;
+        for (int c = 0; c < 6; ++c) EXPECT_FALSE(grid->item(r, c)->flags() & Qt::ItemIsEditable);
+    }
+    const int w = QFontMetrics(grid->font()).horizontalAdvance("N");
+    EXPECT_EQ(grid->columnWidth(0), 20 * w);
+    EXPECT_EQ(grid->columnWidth(1), 4 * w + 10);
+    EXPECT_EQ(grid->columnWidth(3), 5 * w + 20);
+    EXPECT_EQ(grid->height(), 3 * grid->verticalHeader()->defaultSectionSize() + 40);
+
+    EXPECT_EQ(Label(MainForm::LeagueId), "League: CITY MIXED");
+    EXPECT_EQ(Label(MainForm::DataFilesId), "Data Files: " + program.DataPath + "CITY");
+    EXPECT_EQ(Label(MainForm::WeekId), "Week 0 of 30");
+    EXPECT_EQ(Label(MainForm::LeagueAverageId), "Overall League Average: 105");
+
+    // Before the first processed week.
+    for (int id : {6003, 6025, 6026, 6028, 6031, 6040, 6041, 6057, 6068, 6078}) EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : {6011, 6029, 6049, 6056, 6058, 6065, 6066, 6071}) EXPECT_FALSE(Enabled(id)) << id;
+
+    // After it.
+    league.WeeksProcessed = 1;
+    league.WeeklyFee = 3;
+    UpdateMenuState(0);
+    for (int id : {6011, 6013, 6029, 6049, 6056, 6058, 6065, 6071}) EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_FALSE(Enabled(6066));  // no prize money
+}
+
+TEST_F(MainFormTest, ScratchLeagueShowsFiveColumns) {
+    CreateForm();
+    league.HandicapMethod = 1;
+    OpenSmallLeague();
+    EXPECT_EQ(form->Grid()->columnCount(), 5);
+    EXPECT_EQ(Header(form->Grid(), 4), "Scratch Pin");
+}
+
+TEST_F(MainFormTest, TimerTicksWalkTheAwardLogAndAMenuCommandRestartsIt) {
+    CreateForm();
+    OpenSmallLeague();
+    WriteBytes(DataFile("CITY.DT7"),
+               "SPECIAL AWARDS LOG STARTED ON WEEK 1\r\nANN 250 GAME in week 1.\r\nBOB 600 SERIES in week 2.\r\n");
+    const std::string header = "Check the Scorewarden website for News and Updates";
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::ClockId), "12-17-26  07:30 PM");
+    EXPECT_EQ(Label(MainForm::NewsLineId), header);
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::NewsLineId), "SPECIAL AWARD: ANN 250 GAME in week 1.");
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::NewsLineId), "SPECIAL AWARD: BOB 600 SERIES in week 2.");
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::NewsLineId), header);
+    form->OnMainTimer();
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::NewsLineId), "SPECIAL AWARD: ANN 250 GAME in week 1.");
+
+    // Edit > Undo does nothing but refill the grid, which starts the news from the log's first line again.
+    form->OnMainMenuCommand(6019);
+    EXPECT_EQ(program.NewsLineIndex, 0);
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::NewsLineId), header);
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::NewsLineId), "SPECIAL AWARD: ANN 250 GAME in week 1.");
+
+    services.Clock = {2027, 1, 2, 9, 5, 0};
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::ClockId), "01-02-27  09:05 AM");
+}
+
+TEST_F(MainFormTest, OptionCommandsSwitchTheirOptionsAndCheckMarks) {
+    CreateForm();
+    form->OnMainMenuCommand(6075);
+    EXPECT_EQ(program.AutoBackUp, 0);
+    EXPECT_FALSE(Checked(6075));
+    form->OnMainMenuCommand(6083);
+    EXPECT_EQ(program.AwardPopups, 0);
+    EXPECT_FALSE(Checked(6083));
+    form->OnMainMenuCommand(6082);
+    EXPECT_EQ(program.PrintMargins, 0);
+    EXPECT_FALSE(Checked(6082));
+
+    form->OnMainMenuCommand(6079);
+    EXPECT_EQ(program.PrintToPrinter, 1);
+    EXPECT_TRUE(Checked(6079));
+    EXPECT_FALSE(Checked(6078));
+    form->OnMainMenuCommand(6080);
+    EXPECT_EQ(program.PrintToPrinter, 0);
+    EXPECT_EQ(program.PrintToFile, 1);
+    EXPECT_TRUE(Checked(6080));
+    EXPECT_FALSE(Checked(6079));
+    form->OnMainMenuCommand(6078);
+    EXPECT_TRUE(Checked(6078));
+    EXPECT_FALSE(Checked(6080));
+
+    // Tool Tips off removes the tips; the caption's help hint waits for the next caption update.
+    EXPECT_EQ(form->Control(MainForm::GridId)->toolTip().toStdString(),
+              "Standings are updated after weekly results are entered");
+    form->OnMainMenuCommand(6076);
+    EXPECT_EQ(program.ToolTips, 0);
+    EXPECT_FALSE(Checked(6076));
+    EXPECT_TRUE(form->Control(MainForm::GridId)->toolTip().isEmpty());
+    EXPECT_TRUE(form->Control(MainForm::WeekId)->toolTip().isEmpty());
+    EXPECT_EQ(form->windowTitle().toStdString(), "Scorewarden (21.96)");
+    UpdateMainCaption();
+    EXPECT_EQ(form->windowTitle().toStdString(), "Scorewarden (21.96) -- PRESS F1 ON ANY SCREEN FOR HELP");
+    form->OnMainMenuCommand(6076);
+    EXPECT_EQ(form->Control(MainForm::SessionId)->toolTip().toStdString(), "Current session of split season");
+    EXPECT_TRUE(form->Control(MainForm::ClockId)->toolTip().isEmpty());  // the clock has no tip
+}
+
+TEST_F(MainFormTest, FileExitRunsTheExitStepOnceAndClosesWithZero) {
+    CreateForm();
+    OpenSmallLeague();
+    form->show();
+    form->OnMainMenuCommand(6017);
+    EXPECT_EQ(form->result(), 0);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(backupOffers, 1);
+    EXPECT_TRUE(program.ExitStepStarted);
+    EXPECT_FALSE(form->Timer().isActive());
+    // A later close asks for nothing more.
+    form->close();
+    EXPECT_EQ(backupOffers, 1);
+}
+
+TEST_F(MainFormTest, CloseBoxRunsTheExitStepAndClosesWithOne) {
+    CreateForm();
+    OpenSmallLeague();
+    form->show();
+    form->close();
+    EXPECT_EQ(form->result(), 1);
+    EXPECT_EQ(backupOffers, 1);
+}
+
+TEST_F(MainFormTest, WithoutALeagueTheExitStepOffersNoBackup) {
+    CreateForm();
+    form->show();
+    form->close();
+    EXPECT_EQ(backupOffers, 0);
+    EXPECT_TRUE(program.ExitStepStarted);
+}
+
+TEST_F(MainFormTest, EscapeDoesNotEndTheProgram) {
+    CreateForm();
+    form->show();
+    form->reject();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(program.ExitStepStarted);
+}
+
+TEST_F(MainFormTest, AcceleratorsSendTheirCommandOnlyWhileTheItemIsEnabled) {
+    CreateForm();
+    form->show();
+    QShortcut* f4 = nullptr;
+    QShortcut* ctrlW = nullptr;
+    for (QShortcut* shortcut : form->findChildren<QShortcut*>()) {
+        if (shortcut->key() == QKeySequence("F4")) f4 = shortcut;
+        if (shortcut->key() == QKeySequence("Ctrl+W")) ctrlW = shortcut;
+    }
+    ASSERT_NE(f4, nullptr);
+    ASSERT_NE(ctrlW, nullptr);
+    EXPECT_EQ(form->findChildren<QShortcut*>().size(), 16);
+    program.NewsLineIndex = 5;
+    emit ctrlW->activated();  // Weekly Scores is greyed without a league: nothing runs, not even the refill
+    EXPECT_EQ(program.NewsLineIndex, 5);
+    emit f4->activated();
+    EXPECT_TRUE(program.ExitStepStarted);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainFormTest, ClickingAStatusLabelRefillsTheStandings) {
+    CreateForm();
+    OpenSmallLeague();
+    league.StatTable[3][StatPointsWon] = 20;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(form->Control(MainForm::WeekId), &release);
+    EXPECT_EQ(Cell(form->Grid(), 0, 0), "STRIKERS            ");
+}
+
+TEST_F(MainFormTest, LayoutCentresTheGridAndKeepsTheNewsLineBelowIt) {
+    CreateForm();
+    form->show();
+    OpenSmallLeague();
+    form->LayoutMainWindow(2, 1000, 700);
+    QTableWidget* grid = form->Grid();
+    const int w = QFontMetrics(grid->font()).horizontalAdvance("N");
+    const int gridWidth = 20 * w + 2 * (4 * w + 10) + 5 * w + 20 +
+                          QFontMetrics(grid->font()).horizontalAdvance("Scratch Pin") + 20 +
+                          QFontMetrics(grid->font()).horizontalAdvance("Handicap Pin") + 20 + 75;
+    EXPECT_EQ(grid->width(), gridWidth);
+    EXPECT_EQ(grid->x(), static_cast<int>(std::lround((1000 - gridWidth) / 2.0)));
+    QWidget* news = form->Control(MainForm::NewsLineId);
+    EXPECT_EQ(news->y(), grid->y() + grid->height() + 10);
+    EXPECT_EQ(news->x(), (1000 - news->width()) / 2);
+    QWidget* clock = form->Control(MainForm::ClockId);
+    EXPECT_EQ(clock->x(), 1000 - clock->width());
+    EXPECT_EQ(form->Control(MainForm::WeekId)->x(), clock->x());
+    EXPECT_EQ(form->Control(MainForm::SessionId)->x(), clock->x());
+
+    // A narrow window: the grid starts at 5 and shrinks, the clock stays at 357 or more.
+    form->LayoutMainWindow(2, 300, 120);
+    EXPECT_EQ(grid->x(), 5);
+    EXPECT_EQ(grid->width(), 290);
+    EXPECT_EQ(grid->height(), 20);
+    EXPECT_EQ(clock->x(), 357);
+    EXPECT_GE(form->Control(MainForm::LeagueAverageId)->x(), 155);
+
+    // Only the maximised size type lays out.
+    form->LayoutMainWindow(0, 1000, 700);
+    EXPECT_EQ(grid->x(), 5);
+}
