@@ -2,15 +2,33 @@
 // errors to the program's error numbers.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
+struct ErrorTextEntry {
+    int Number;
+    const char* Text;
+};
+
+// The error numbers the file layer reports and their texts; any other number has no text.
+extern const std::array<ErrorTextEntry, 31> ErrorTexts;
+
+// The text of an error number, empty when the number has none.
+std::string FindErrorText(int errorNumber);
+// The text of the program error box for an error number and the failed operation's label.
+std::string ProgramErrorText(int errorNumber, const std::string& label);
+
 // Shows "PROGRAM ERROR!" for the error number and the failed operation's label. OK goes on; Cancel asks
-// whether to leave the program and, on Yes, runs the exit step.
+// whether to leave the program and, on Yes, runs the exit step (unless it is already running).
 void ShowProgramError(int errorNumber, const std::string& label);
 
 // The program's error number for a system errno value (ENOENT 53, EACCES 70, ...).
 int ErrorNumberFromErrno(int errnoValue);
 
-// The exit step that "ABORT AND EXIT" runs; the main window installs it.
+// The exit step that "ABORT AND EXIT" runs: the main window's ExitProgram followed by closing the main
+// window. The main window installs it.
 extern std::function<void()> ExitProgramHook;
+// Marks the exit step as begun. ExitProgram calls it first and returns at once when it answers false: the
+// exit step has begun already (a failure inside it answered with "ABORT AND EXIT", or a second close).
+bool BeginExitStep();

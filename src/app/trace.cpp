@@ -1,23 +1,72 @@
-// The program trace file.
+// The program trace file and the system report that may head it.
 #include "app/trace.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/error_box.h"
 #include "store/league.h"
 
+namespace {
+
+std::string TraceFilePath() {
+    return program.DataPath + "SWProgramTrace.txt";
+}
+
+}  // namespace
+
+void WriteTraceLine(const char* procedureName) {
+    if (program.ProgramTrace == 0) return;
+    WriteTraceLine(std::string(procedureName));
+}
+
 void WriteTraceLine(const std::string& procedureName) {
     if (program.ProgramTrace == 0 || procedureName == program.LastTracedProcedure) return;
+    const int savedErrno = errno;
     program.LastTracedProcedure = procedureName;
-    const std::string path = program.DataPath + "SWProgramTrace.txt";
-    std::FILE* file = std::fopen(path.c_str(), "ab");
+    const std::string path = TraceFilePath();
     const std::string line = "\"" + procedureName + "\"\r\n";
-    if (file == nullptr || std::fwrite(line.data(), 1, line.size(), file) != line.size()) {
-        const int number = ErrorNumberFromErrno(errno);
-        if (file) std::fclose(file);
-        ShowProgramError(number, "Error writing file " + path);
-        return;
+    bool failed = false;
+    int failure = 0;
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (file == nullptr) {
+        failed = true;
+        failure = errno;
+    } else {
+        if (std::fwrite(line.data(), 1, line.size(), file) != line.size()) {
+            failed = true;
+            failure = errno;
+        }
+        if (std::fclose(file) != 0 && !failed) {
+            failed = true;
+            failure = errno;
+        }
     }
-    std::fclose(file);
+    if (failed) {
+        // Switch tracing off before the box: the error box traces itself, and a trace that cannot be
+        // written would otherwise show a box for every procedure that follows.
+        program.ProgramTrace = 0;
+        ShowProgramError(ErrorNumberFromErrno(failure), "Error writing file " + path);
+    }
+    errno = savedErrno;
+}
+
+void DeleteTraceFile() {
+    WriteTraceLine("DeleteTraceFile");
+    std::error_code ignored;
+    std::filesystem::remove(TraceFilePath(), ignored);
+}
+
+int RunSystemReport() {
+    WriteTraceLine("RunSystemReport");
+    // The report library exists only on the original platform: it never runs here.
+    const int result = 0;
+    const std::string logPath = program.ProgramFolder + "ScorewardenLOG.TXT";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(logPath, error)) {
+        std::filesystem::copy_file(logPath, TraceFilePath(), std::filesystem::copy_options::overwrite_existing, error);
+        WriteTraceLine("===== Start Trace =====");
+    }
+    return result;
 }

@@ -251,7 +251,7 @@ struct Program {
     int32_t HighGameTieHolder = 0;
 
     int32_t DialogAnswer = 0;
-    // Set when the exit step has begun, so that an exit asked for from inside it does not run it again.
+    // Set when the exit step has begun, so that a failure inside it never starts it again.
     int32_t ExitStepStarted = 0;
 
     // Form scratch shared by the setup and editor forms.

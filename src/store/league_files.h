@@ -5,3 +5,6 @@
 void OpenLeague();
 // Writes the setup, name, current statistics, roster and bulletin files of the open league.
 void SaveAllLeagueFiles();
+// Renames the open league's files with old extensions (.CFG, .IDS, .STT, .RST, .SEA, .SCR, .MSG, .SPC) to
+// .DT0 to .DT7, replacing files that already have the new extension.
+void MigrateOldExtensions();

@@ -13,7 +13,9 @@
 
 namespace {
 
-bool IsNameIndex(int nameIndex) { return nameIndex >= 0 && nameIndex <= MaxNameIndex; }
+bool IsNameIndex(int nameIndex) {
+    return nameIndex >= 0 && nameIndex <= MaxNameIndex;
+}
 
 // INT of a quotient of whole numbers with a positive divisor: rounds toward minus infinity.
 int64_t FloorDivide(int64_t numerator, int64_t divisor) {
@@ -227,12 +229,10 @@ void AddPointsWonLost(float points, int nameIndex, int position) {
     WriteTraceLine("AddPointsWonLost");
     if (!IsNameIndex(nameIndex)) return;
     if (league.AutoWinOnForfeit != 0 && league.ScoreRecord.PlayerType == PlayerForfeit && position != 0) return;
-    const float playerPossible = static_cast<float>(static_cast<double>(league.PointsPerGamePlayer) *
-                                                        league.GamesPerSeries +
-                                                    league.PointsPerSeriesPlayer);
-    const float teamPossible = static_cast<float>(static_cast<double>(league.PointsPerGameTeam) *
-                                                      league.GamesPerSeries +
-                                                  league.PointsPerSeriesTeam);
+    const float playerPossible = static_cast<float>(
+        static_cast<double>(league.PointsPerGamePlayer) * league.GamesPerSeries + league.PointsPerSeriesPlayer);
+    const float teamPossible = static_cast<float>(
+        static_cast<double>(league.PointsPerGameTeam) * league.GamesPerSeries + league.PointsPerSeriesTeam);
     float possible = playerPossible;
     if (position == 0) {
         const int matchPoints = league.MatchPointOptions[0] != 0 && league.MatchPointOptions[1] != 0 ? 1 : 0;

@@ -9,7 +9,9 @@
 
 namespace {
 
-void SetName(int index, const std::string& name) { league.NameTable[index] = FixedText(name, 20); }
+void SetName(int index, const std::string& name) {
+    league.NameTable[index] = FixedText(name, 20);
+}
 
 }  // namespace
 
@@ -89,7 +91,7 @@ TEST_F(LeagueHelpers, OpponentIsTheOtherSlotOfThePairing) {
     EXPECT_EQ(GetOpponentName(4), FixedText("TEAM 3", 20));  // found in slot 5: slot 6
     EXPECT_EQ(GetOpponentName(6), FixedText("TEAM 2", 20));
     EXPECT_EQ(GetOpponentName(7), std::string(20, ' '));  // not in the week
-    league.PairingList[2] = 101;                            // partner still to be decided
+    league.PairingList[2] = 101;                          // partner still to be decided
     EXPECT_EQ(GetOpponentName(6), std::string(20, ' '));
 }
 
@@ -114,9 +116,9 @@ TEST_F(LeagueHelpers, WeekDateIsTheStoredTextOrEightBlanks) {
 
 TEST_F(LeagueHelpers, DayNumbersAreJulianDayNumbers) {
     const std::pair<const char*, int> cases[] = {
-        {"01-01-2000", 2451545}, {"12-31-1999", 2451544}, {"03-01-2000", 2451605},
-        {"02-29-2024", 2460370}, {"10-15-1582", 2299161}, {"12-17-2026", 2461392},
-        {"ab-cd-efgh", 1721028},  // nothing numeric: the formula on 0, 0, 0
+        {"01-01-2000", 2451545}, {"12-31-1999", 2451544}, {"03-01-2000", 2451605}, {"02-29-2024", 2460370},
+        {"10-15-1582", 2299161}, {"12-17-2026", 2461392}, {"ab-cd-efgh", 1721028},  // nothing numeric: the formula on
+                                                                                    // 0, 0, 0
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(DateToDayNumber(text), expected) << text;
 }
@@ -128,8 +130,7 @@ TEST_F(LeagueHelpers, ClassIsTheHighestWhoseEndReachesTheAverage) {
         float Average;
         int Class;
     };
-    const Case cases[] = {{210, 1}, {200, 2}, {180, 2}, {170.5f, 2}, {170, 3}, {151, 3}, {150, 4}, {100, 4},
-                          {301, 1}};
+    const Case cases[] = {{210, 1}, {200, 2}, {180, 2}, {170.5f, 2}, {170, 3}, {151, 3}, {150, 4}, {100, 4}, {301, 1}};
     for (const Case& c : cases) {
         league.StatTable[7][StatCurrentAverage] = c.Average;
         EXPECT_EQ(ClassifyByAverage(7), c.Class) << c.Average;
@@ -147,14 +148,15 @@ TEST_F(LeagueHelpers, HandicapIsAPercentOfTheDifferenceCutAndCapped) {
         int Average, Table, Handicap;
     };
     const Case cases[] = {
-        {151, 1, 44},  // 44.1
-        {150, 1, 45}, {100, 1, 80},  // 90 capped
-        {200, 1, 0},  {250, 1, 0},  {173, 0, 5},  // 80 percent of 7 = 5.6
-        {180, 0, 0},  {-20, 0, 80}, {670, 2, 9},  // 33 percent of 30 = 9.9
-        {100, 2, 198},                            // 33 percent of 600, just under the cap
-        {100, 3, 0},  {100, -1, 0},               // no such table
+        {151, 1, 44},                              // 44.1
+        {150, 1, 45},  {100, 1, 80},               // 90 capped
+        {200, 1, 0},   {250, 1, 0},  {173, 0, 5},  // 80 percent of 7 = 5.6
+        {180, 0, 0},   {-20, 0, 80}, {670, 2, 9},  // 33 percent of 30 = 9.9
+        {100, 2, 198},                             // 33 percent of 600, just under the cap
+        {100, 3, 0},   {100, -1, 0},               // no such table
     };
-    for (const Case& c : cases) EXPECT_EQ(ComputeHandicap(c.Average, c.Table), c.Handicap) << c.Average << "/" << c.Table;
+    for (const Case& c : cases)
+        EXPECT_EQ(ComputeHandicap(c.Average, c.Table), c.Handicap) << c.Average << "/" << c.Table;
 }
 
 TEST_F(LeagueHelpers, RoundAverageReadsSevenDigitsThenCutsOrRoundsHalfUp) {
@@ -163,10 +165,10 @@ TEST_F(LeagueHelpers, RoundAverageReadsSevenDigitsThenCutsOrRoundsHalfUp) {
         float Value, Expected;
     };
     const Case cases[] = {
-        {0, 0, 180.7f, 180},       {0, 0, 180.99999f, 181},  // seven digits: 181
-        {0, 0, 180.9999f, 180},    {0, 1, 180.5f, 181},      {0, 1, 180.4f, 180},
-        {0, 1, 180.0f, 180},       {1, 1, 180.66f, 180.7f},  {1, 0, 180.66f, 180.6f},
-        {1, 0, 180.7f, 180.7f},  // 180.69999 as a single, 180.7 in seven digits
+        {0, 0, 180.7f, 180},     {0, 0, 180.99999f, 181},  // seven digits: 181
+        {0, 0, 180.9999f, 180},  {0, 1, 180.5f, 181},     {0, 1, 180.4f, 180},    {0, 1, 180.0f, 180},
+        {1, 1, 180.66f, 180.7f}, {1, 0, 180.66f, 180.6f}, {1, 0, 180.7f, 180.7f},  // 180.69999 as a single, 180.7 in
+                                                                                   // seven digits
         {1, 1, 180.0f, 180},
     };
     for (const Case& c : cases) {
@@ -197,8 +199,8 @@ TEST_F(LeagueHelpers, PercentImprovedIsRoundedHalfUpToOneDecimal) {
         float Expected;
     };
     const Case cases[] = {
-        {150, 160, 6.7f}, {100, 150, 50.0f}, {150, 151, 0.7f}, {120, 125, 4.2f}, {3, 4, 33.3f},
-        {400, 401, 0.3f},  // 0.25 rounds up
+        {150, 160, 6.7f}, {100, 150, 50.0f}, {150, 151, 0.7f}, {120, 125, 4.2f},
+        {3, 4, 33.3f},    {400, 401, 0.3f},  // 0.25 rounds up
         {0, 160, 0},      {160, 160, 0},     {170, 160, 0},    {-5, 10, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(ComputePercentImproved(c.Start, c.Current), c.Expected) << c.Start;
@@ -214,11 +216,11 @@ TEST_F(LeagueHelpers, PetersonPointsArePinsOverTheSetSize) {
         float Expected;
     };
     const Case cases[] = {
-        {0, 0, 0, 40.04f}, {0, 0, 1, 50.05f}, {0, 0, 2, 333.66666f},  // not rounded
-        {1, 0, 0, 50.0f},  {1, 3, 2, 1250.0f / 3},                    // basis 1: pins plus handicap
-        {0, 1, 0, 0},      {0, 1, 2, 333.66666f},                     // teams only
-        {0, 2, 2, 0},      {0, 2, 1, 50.05f},                         // players only
-        {0, 0, 3, 0},                                                 // no such table
+        {0, 0, 0, 40.04f}, {0, 0, 1, 50.05f},      {0, 0, 2, 333.66666f},  // not rounded
+        {1, 0, 0, 50.0f},  {1, 3, 2, 1250.0f / 3},                         // basis 1: pins plus handicap
+        {0, 1, 0, 0},      {0, 1, 2, 333.66666f},                          // teams only
+        {0, 2, 2, 0},      {0, 2, 1, 50.05f},                              // players only
+        {0, 0, 3, 0},                                                      // no such table
     };
     for (const Case& c : cases) {
         league.PetersonBasis = c.Basis;
@@ -307,10 +309,15 @@ TEST_F(LeagueHelpers, NumberTextsAreSevenDigitsRightAligned) {
         const char* Expected;
     };
     const Case cases[] = {
-        {1234.5f, 3, "123"},         {5, 4, "   5"},           {180.66667f, 9, " 180.6667"},
-        {12.0f, 2, "12"},            {-5, 3, " -5"},           {0.5f, 4, " 0.5"},
+        {1234.5f, 3, "123"},
+        {5, 4, "   5"},
+        {180.66667f, 9, " 180.6667"},
+        {12.0f, 2, "12"},
+        {-5, 3, " -5"},
+        {0.5f, 4, " 0.5"},
         {1234567.5f, 8, " 1234568"},  // a tie at the seventh digit goes to the even neighbour
-        {1234568.5f, 8, " 1234568"}, {5, 0, ""},
+        {1234568.5f, 8, " 1234568"},
+        {5, 0, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatNumberRight(c.Value, c.Width), c.Expected) << c.Value;
 }
@@ -331,15 +338,15 @@ TEST_F(LeagueHelpers, MoneyTextsHaveTwoDecimalsAndThousandsSeparators) {
         {0.125f, 5, 0, " 0.12"},  // exact halves of a cent go to the even neighbour
         {0.375f, 5, 0, " 0.38"},
         {-5, 7, 1, " -$5.00"},
-        {1234.5f, 4, 1, "$1,2"},  // cut to the width
+        {1234.5f, 4, 1, "$1,2"},            // cut to the width
         {999999.9f, 11, 0, " 999,999.88"},  // 999999.875 as a single
     };
     for (const Case& c : cases) EXPECT_EQ(FormatMoneyRight(c.Value, c.Width, c.Dollar), c.Expected) << c.Value;
 }
 
 TEST_F(LeagueHelpers, LeadingNumberOfATextRoundsHalvesToEven) {
-    const std::pair<const char*, int> cases[] = {{" 12abc", 12}, {"abc", 0}, {"2.5", 2}, {"3.5", 4}, {"-7", -7},
-                                                 {"", 0},        {".", 0},   {"1e3", 1000}, {"+4", 4}, {"0.4", 0}};
+    const std::pair<const char*, int> cases[] = {{" 12abc", 12}, {"abc", 0}, {"2.5", 2},    {"3.5", 4}, {"-7", -7},
+                                                 {"", 0},        {".", 0},   {"1e3", 1000}, {"+4", 4},  {"0.4", 0}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(LeadingWholeNumberOfText(text), expected) << text;
     EXPECT_EQ(LeadingNumberOfText(".5"), 0.5);
 }

@@ -1,0 +1,150 @@
+// The settings file SCWARDEN.INI: one "key = value" line per setting, CR LF after each.
+#include "app/settings_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/error_box.h"
+#include "app/trace.h"
+#include "store/league.h"
+#include "store/league_files.h"
+#include "store/league_helpers.h"
+
+namespace {
+
+std::string SettingsFilePath() {
+    return program.ProgramFolder + "SCWARDEN.INI";
+}
+
+// The settings file's lines, each followed by a carriage return; the lines read before a failure when
+// reading fails (reported as "(E01) INI read"); empty when there is no file.
+std::string ReadSettingsText() {
+    const std::string path = SettingsFilePath();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return {};
+    std::string bytes;
+    bool failed = false;
+    int failure = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        failed = true;
+        failure = errno;
+    } else {
+        char buffer[4096];
+        std::size_t count = 0;
+        while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
+        if (std::ferror(file)) {
+            failed = true;
+            failure = errno;
+        }
+        std::fclose(file);
+    }
+    std::string text;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        const bool complete = end != std::string::npos;
+        if (!complete) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A last line without its line end is read only when the file was read to its end.
+        if (complete || !failed) text += line + '\r';
+        start = end + 1;
+    }
+    if (failed) ShowProgramError(ErrorNumberFromErrno(failure), "(E01) INI read");
+    return text;
+}
+
+// Whether the league's setup file exists in the data folder, its name compared without regard to case.
+bool LeagueSetupFileExists() {
+    const std::string wanted = program.LeagueFileName + ".dt0";
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return text;
+    };
+    std::error_code error;
+    std::filesystem::directory_iterator entries(program.DataPath.empty() ? "." : program.DataPath, error);
+    if (error) return false;
+    const std::string wantedLower = lower(wanted);
+    for (const auto& entry : entries) {
+        if (lower(entry.path().filename().string()) != wantedLower) continue;
+        std::error_code typeError;
+        if (!entry.is_directory(typeError)) return true;
+    }
+    return false;
+}
+
+bool IsFlagOn(const std::string& value) {
+    return LeadingWholeNumberOfText(value) != 0;
+}
+
+// Writes the bytes to a temporary file in the same folder and renames it over the file, so a failure never
+// leaves half a file. Returns 0 or the errno of the failure.
+int ReplaceWholeFile(const std::string& path, const std::string& bytes) {
+    const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr) return errno != 0 ? errno : EIO;
+    int failure = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0 ||
+        ::fsync(::fileno(file)) != 0)
+        failure = errno != 0 ? errno : EIO;
+    if (std::fclose(file) != 0 && failure == 0) failure = errno != 0 ? errno : EIO;
+    if (failure == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) failure = errno != 0 ? errno : EIO;
+    if (failure != 0) std::remove(temporary.c_str());
+    return failure;
+}
+
+}  // namespace
+
+std::string FindSettingValue(const std::string& settingsText, const std::string& key, const std::string& defaultValue) {
+    WriteTraceLine("FindSettingValue");
+    std::size_t start = 0;
+    while (start < settingsText.size()) {
+        const std::size_t end = settingsText.find('\r', start);
+        if (end == std::string::npos) break;
+        const std::string line = settingsText.substr(start, end - start);
+        const std::size_t equals = line.find(" = ");
+        if (equals != std::string::npos && line.compare(0, equals, key) == 0 && equals == key.size())
+            return line.substr(equals + 3);
+        start = end + 1;
+    }
+    return defaultValue;
+}
+
+void ReadSettingsFile() {
+    WriteTraceLine("ReadSettingsFile");
+    const std::string text = ReadSettingsText();
+    program.DataPath = FindSettingValue(text, "DataPath", program.DataPath);
+    program.LeagueFileName = FindSettingValue(text, "LeagueFileName", NoLeagueMarker);
+    MigrateOldExtensions();
+    if (!LeagueSetupFileExists()) {
+        program.DataPath = program.ProgramFolder;
+        program.LeagueFileName = NoLeagueMarker;
+    }
+    program.AutoBackUp = IsFlagOn(FindSettingValue(text, "AutoBackUp", "1")) ? 1 : 0;
+    program.ToolTips = IsFlagOn(FindSettingValue(text, "ToolTips", "1")) ? 1 : 0;
+    program.PrintMargins = IsFlagOn(FindSettingValue(text, "PrintMargins", "1")) ? 1 : 0;
+    program.AwardPopups = IsFlagOn(FindSettingValue(text, "AwardPopups", "1")) ? 1 : 0;
+    program.ProgramTrace = IsFlagOn(FindSettingValue(text, "ProgramTrace", "0")) ? 1 : 0;
+    DeleteTraceFile();
+    if (program.ProgramTrace != 0) RunSystemReport();
+    OpenLeague();
+}
+
+void WriteSettingsFile() {
+    WriteTraceLine("WriteSettingsFile");
+    const auto flag = [](int value) { return std::string(value != 0 ? "1" : "0"); };
+    const std::string bytes = "DataPath = " + program.DataPath + CrLf +                //
+                              "LeagueFileName = " + program.LeagueFileName + CrLf +    //
+                              "AutoBackUp = " + flag(program.AutoBackUp) + CrLf +      //
+                              "ToolTips = " + flag(program.ToolTips) + CrLf +          //
+                              "PrintMargins = " + flag(program.PrintMargins) + CrLf +  //
+                              "AwardPopups = " + flag(program.AwardPopups) + CrLf +    //
+                              "ProgramTrace = " + flag(program.ProgramTrace) + CrLf;
+    const int failure = ReplaceWholeFile(SettingsFilePath(), bytes);
+    if (failure != 0) ShowProgramError(ErrorNumberFromErrno(failure), "(E02) INI write");
+}

@@ -1,0 +1,171 @@
+// The settings file: its exact lines, the round trip, key matching, fall-backs, and read and write failures.
+#include <filesystem>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/settings_file.h"
+#include "store/league.h"
+#include "store/league_files.h"
+#include "support/league_fixture.h"
+
+// Stand-ins for the store's league opening: they record what the settings reader hands over. They are weak,
+// so the store's own routines take their place once they are linked in.
+namespace {
+std::vector<std::string> leagueCalls;
+}
+__attribute__((weak)) void MigrateOldExtensions() {
+    leagueCalls.push_back("Migrate " + program.LeagueFileName);
+}
+__attribute__((weak)) void OpenLeague() {
+    leagueCalls.push_back("Open " + program.DataPath + program.LeagueFileName);
+}
+
+namespace {
+
+class SettingsFile : public LeagueTest {
+protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        leagueCalls.clear();
+    }
+    std::string IniPath() const { return ProgramFile("SCWARDEN.INI"); }
+};
+
+}  // namespace
+
+TEST_F(SettingsFile, WritesEveryKeyInOrder) {
+    program.DataPath = DataFile("");
+    program.LeagueFileName = "Tuesday Men";
+    program.AutoBackUp = 0;
+    program.PrintMargins = 0;
+    program.ProgramTrace = 1;
+    WriteSettingsFile();
+    EXPECT_EQ(ReadBytes(IniPath()), "DataPath = " + DataFile("") +
+                                        "\r\nLeagueFileName = Tuesday Men\r\nAutoBackUp = 0\r\nToolTips = 1\r\n"
+                                        "PrintMargins = 0\r\nAwardPopups = 1\r\nProgramTrace = 1\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ProgramFile("")), {}), 1);  // no temporary left
+}
+
+TEST_F(SettingsFile, RoundTripReopensTheLeagueWithItsOptions) {
+    WriteBytes(DataFile("Tuesday Men.DT0"), "\"21.96\"\r\n");
+    program.DataPath = DataFile("");
+    program.LeagueFileName = "Tuesday Men";
+    program.ToolTips = 0;
+    program.AwardPopups = 0;
+    WriteSettingsFile();
+
+    ResetToStartupDefaults();
+    ReadSettingsFile();
+    EXPECT_EQ(program.DataPath, DataFile(""));
+    EXPECT_EQ(program.LeagueFileName, "Tuesday Men");
+    EXPECT_EQ(program.AutoBackUp, 1);
+    EXPECT_EQ(program.ToolTips, 0);
+    EXPECT_EQ(program.PrintMargins, 1);
+    EXPECT_EQ(program.AwardPopups, 0);
+    EXPECT_EQ(program.ProgramTrace, 0);
+    EXPECT_EQ(leagueCalls, (std::vector<std::string>{"Migrate Tuesday Men", "Open " + DataFile("Tuesday Men")}));
+}
+
+TEST_F(SettingsFile, MissingFileGivesEveryDefaultAndNoLeague) {
+    program.DataPath = DataFile("");
+    ReadSettingsFile();
+    EXPECT_EQ(program.DataPath, program.ProgramFolder);
+    EXPECT_EQ(program.LeagueFileName, "NOT-OPEN");
+    EXPECT_EQ(program.AutoBackUp + program.ToolTips + program.PrintMargins + program.AwardPopups, 4);
+    EXPECT_EQ(program.ProgramTrace, 0);
+    EXPECT_EQ(leagueCalls.back(), "Open " + program.ProgramFolder + "NOT-OPEN");
+}
+
+TEST_F(SettingsFile, LeagueWhoseSetupFileIsGoneFallsBackToTheProgramFolder) {
+    WriteBytes(IniPath(), "DataPath = " + DataFile("") + "\r\nLeagueFileName = Gone\r\nAutoBackUp = 0\r\n");
+    ReadSettingsFile();
+    EXPECT_EQ(program.DataPath, program.ProgramFolder);
+    EXPECT_EQ(program.LeagueFileName, "NOT-OPEN");
+    EXPECT_EQ(program.AutoBackUp, 0);
+
+    // A data folder without a league key: there is no setup file for "NOT-OPEN" either.
+    WriteBytes(IniPath(), "DataPath = " + DataFile("") + "\r\n");
+    ReadSettingsFile();
+    EXPECT_EQ(program.DataPath, program.ProgramFolder);
+    EXPECT_EQ(program.LeagueFileName, "NOT-OPEN");
+}
+
+TEST_F(SettingsFile, KeysMatchWholeAndExactly) {
+    struct Case {
+        const char* Text;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"DataPath = /leagues/ToolTips = 0/\rToolTips = 1\r", "1"},  // a key inside another line's value
+        {"LeagueFileName = ToolTips = 0\r", "default"},
+        {"ToolTips=0\r", "default"},  // no blanks around the equals sign
+        {"tooltips = 0\r", "default"},
+        {"XToolTips = 0\r", "default"},
+        {"ToolTips = 0", "default"},  // no line end
+        {"ToolTips =  0 \r", " 0 "},  // the value is not trimmed
+        {"ToolTips = 0 = 1\r", "0 = 1"},
+        {"ToolTips = \rToolTips = 1\r", ""},  // the first line wins, even when empty
+        {"", "default"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FindSettingValue(c.Text, "ToolTips", "default"), c.Expected) << c.Text;
+}
+
+TEST_F(SettingsFile, NamesHoldingAKeyAreNotReadAsThatKey) {
+    const std::string folder = DataFile("ToolTips = 0 ProgramTrace = 1/");
+    std::filesystem::create_directories(folder);
+    WriteBytes(folder + "AutoBackUp = 0.DT0", "\"21.96\"\r\n");
+    WriteBytes(IniPath(), "DataPath = " + folder + "\r\nLeagueFileName = AutoBackUp = 0\r\nPrintMargins = 0\r\n");
+    ReadSettingsFile();
+    EXPECT_EQ(program.DataPath, folder);
+    EXPECT_EQ(program.LeagueFileName, "AutoBackUp = 0");
+    EXPECT_EQ(program.ToolTips, 1);
+    EXPECT_EQ(program.ProgramTrace, 0);
+    EXPECT_EQ(program.AutoBackUp, 1);
+    EXPECT_EQ(program.PrintMargins, 0);
+}
+
+TEST_F(SettingsFile, FlagsAreOnWhenTheirValueReadsAsNonZero) {
+    WriteBytes(IniPath(),
+               "AutoBackUp = 2\r\nToolTips = abc\r\nPrintMargins =  1\r\nAwardPopups = 0\nProgramTrace = 1\r\n");
+    ReadSettingsFile();
+    EXPECT_EQ(program.AutoBackUp, 1);
+    EXPECT_EQ(program.ToolTips, 0);
+    EXPECT_EQ(program.PrintMargins, 1);
+    EXPECT_EQ(program.AwardPopups, 0);  // a line ended by LF alone reads as well
+    EXPECT_EQ(program.ProgramTrace, 1);
+}
+
+TEST_F(SettingsFile, StartDeletesTheOldTraceAndTracingHeadsTheNewOneWithTheReport) {
+    WriteBytes(DataFile("League.dt0"), "\"21.96\"\r\n");
+    WriteBytes(DataFile("SWProgramTrace.txt"), "\"LastRun\"\r\n");
+    WriteBytes(IniPath(), "DataPath = " + DataFile("") + "\r\nLeagueFileName = League\r\n");
+    ReadSettingsFile();
+    EXPECT_FALSE(std::filesystem::exists(DataFile("SWProgramTrace.txt")));
+
+    WriteBytes(DataFile("SWProgramTrace.txt"), "\"LastRun\"\r\n");
+    WriteBytes(ProgramFile("ScorewardenLOG.TXT"), "REPORT\r\n");
+    WriteBytes(IniPath(), "DataPath = " + DataFile("") + "\r\nLeagueFileName = League\r\nProgramTrace = 1\r\n");
+    ReadSettingsFile();
+    EXPECT_EQ(ReadBytes(DataFile("SWProgramTrace.txt")), "REPORT\r\n\"===== Start Trace =====\"\r\n");
+}
+
+TEST_F(SettingsFile, UnreadableFileReportsAndKeepsTheDefaults) {
+    std::filesystem::create_directories(IniPath());  // a folder in the file's place cannot be read
+    services.ExpectBox(kit::IdOk, "(E01) INI read");
+    ReadSettingsFile();
+    EXPECT_EQ(program.LeagueFileName, "NOT-OPEN");
+    EXPECT_EQ(program.ToolTips, 1);
+}
+
+TEST_F(SettingsFile, FailedWriteReportsAndLeavesNoTemporaryFile) {
+    std::filesystem::create_directories(IniPath() + "/keep");  // rename over a folder fails
+    services.ExpectBox(kit::IdOk, "(E02) INI write");
+    WriteSettingsFile();
+    EXPECT_NE(services.Shown[0].Text.find("(# 75)"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ProgramFile("")), {}), 1);
+
+    program.ProgramFolder = DataFile("missing/");
+    services.ExpectBox(kit::IdOk, "(# 53)");
+    WriteSettingsFile();
+}
