@@ -1,15 +1,15 @@
 // The exit step.
 #include "app/exit_program.h"
 
-void WriteSettingsFile();
+#include "app/error_box.h"
+#include "app/settings_file.h"
 #include "app/trace.h"
 #include "store/league.h"
 
 std::function<void()> PromptBackupHook;
 
 bool ExitProgram() {
-    if (program.ExitStepStarted != 0) return false;
-    program.ExitStepStarted = 1;
+    if (!BeginExitStep()) return false;
     WriteTraceLine("ExitProgram");
     if (IsLeagueOpen() && PromptBackupHook) PromptBackupHook();
     WriteSettingsFile();

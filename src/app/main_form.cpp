@@ -1,54 +1,32 @@
 // MAINFORM, the program's main window.
 #include "app/main_form.h"
 
-#include <QAction>
-#include <QCloseEvent>
-#include <QFontMetrics>
-#include <QHeaderView>
-#include <QKeySequence>
+#include <QEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QShortcut>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 #include "app/error_box.h"
 #include "app/exit_program.h"
 #include "app/main_menu_resource.h"
+#include "app/settings_file.h"
 #include "app/trace.h"
+#include "kit/font_string.h"
+#include "kit/grid.h"
+#include "kit/menu.h"
+#include "kit/qt_text.h"
 #include "kit/services.h"
+#include "kit/timer.h"
+#include "kit/tooltips.h"
+#include "kit/window_helpers.h"
 #include "store/league.h"
-
-// Settings file and system report.
-void ReadSettingsFile();
-int RunSystemReport();
 
 namespace {
 
-// Windows-1252 bytes of the program's texts to a QString.
-QString FromProgramText(const std::string& text) {
-    static const char16_t high[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-    QString result;
-    result.reserve(static_cast<qsizetype>(text.size()));
-    for (unsigned char c : text) result.append(c >= 0x80 && c < 0xA0 ? QChar(high[c - 0x80]) : QChar(c));
-    return result;
-}
-
+constexpr const char* LabelFontString = "Segoe UI,-13,0,0,0,400,0,0,0,0,3,2,1,34";
 const QColor WindowColour(239, 248, 248);
 const QColor NewsColour(196, 0, 0);
-
-QFont LabelFont() {
-    // "Segoe UI,-13,...": 13 pixels, normal weight, in the installed metric-compatible face.
-    QFont font("Liberation Sans");
-    font.setPixelSize(13);
-    font.setWeight(QFont::Normal);
-    return font;
-}
 
 struct TipText {
     int Id;
@@ -73,133 +51,103 @@ constexpr const char* ExampleLeagueText =
     "Depending on how different your league is from the example league, you may run into problems if you try to "
     "adapt the example league files to your league.";
 
+// The menu resource in the kit's form: a level per pop-up depth, the shown shortcut after a tab.
+std::vector<kit::MenuEntry> MainMenuTable() {
+    std::map<int, int> levels;
+    std::vector<kit::MenuEntry> table;
+    for (const MainMenuEntry& entry : MainMenuResource()) {
+        const int level = entry.ParentId == 0 ? 0 : levels[entry.ParentId] + 1;
+        levels[entry.Id] = level;
+        kit::MenuEntry item;
+        item.Level = level;
+        if (entry.Kind == MenuEntryKind::Separator) {
+            item.Text = "-";
+        } else {
+            item.Text = entry.Text;
+            if (*entry.Shortcut) item.Text += std::string("\t") + entry.Shortcut;
+        }
+        item.State = (entry.Greyed ? kit::MenuGreyed : 0u) | (entry.Checked ? kit::MenuChecked : 0u);
+        table.push_back(item);
+    }
+    return table;
+}
+
 }  // namespace
 
-MainForm::MainForm(QWidget* owner) : QDialog(owner) {
+MainForm::MainForm(QWidget* owner, int user) : kit::Form(owner, "The Scorewarden", 791, 575, user) {
     setObjectName("FORM_SCOREWARDEN_MAINFORM_CLASS");
-    setWindowTitle("The Scorewarden");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, WindowColour);
     setPalette(colours);
     setAutoFillBackground(true);
-    resize(Scaled(791), Scaled(575));
-
-    CreateMainFormControls();
     SetMainWindowView(this);
     ExitProgramHook = [this] {
         if (ExitProgram()) CloseForm(1);
     };
-    m_timer.setInterval(MainTimerPeriod);
-    connect(&m_timer, &QTimer::timeout, this, &MainForm::OnMainTimer);
-    if (InitMainForm() == 0) m_timer.start();
 }
 
 MainForm::~MainForm() {
-    m_timer.stop();
     SetMainWindowView(nullptr);
     ExitProgramHook = nullptr;
 }
 
-int MainForm::Scaled(int designerUnits) const {
-    return static_cast<int>(std::lround(designerUnits * logicalDpiX() / 96.0));
-}
-
-void MainForm::CreateMainFormControls() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_menuBar = new QMenuBar(this);
-    layout->setMenuBar(m_menuBar);
-    m_client = new QWidget(this);
-    layout->addWidget(m_client);
-    m_client->installEventFilter(this);
-
-    // Menu bar from its resource; every item triggers its command identifier.
-    std::map<int, QMenu*> popups;
-    for (const MainMenuEntry& entry : MainMenuResource()) {
-        QMenu* parent = entry.ParentId == 0 ? nullptr : popups[entry.ParentId];
-        if (entry.Kind == MenuEntryKind::Separator) {
-            if (parent) parent->addSeparator();
-            continue;
-        }
-        if (entry.Kind == MenuEntryKind::Popup) {
-            QMenu* menu = parent ? parent->addMenu(entry.Text) : m_menuBar->addMenu(entry.Text);
-            popups[entry.Id] = menu;
-            m_items[entry.Id] = menu->menuAction();
-            continue;
-        }
-        QString text = entry.Text;
-        if (*entry.Shortcut) text += QString("\t") + entry.Shortcut;
-        QAction* item = parent->addAction(text);
-        const int id = entry.Id;
-        connect(item, &QAction::triggered, this, [this, id] { OnMainMenuCommand(id); });
-        m_items[id] = item;
-    }
+void MainForm::CreateControls() {
+    SetMenu(MainMenuTable());
+    for (const MainAccelerator& accelerator : MainAccelerators())
+        FormMenu()->AddAccelerator(QKeySequence(accelerator.Keys), accelerator.CommandId);
     m_menuStates = InitialMainMenuStates();
-    for (const auto& [id, state] : m_menuStates) {
-        if (state.Checked) m_items[id]->setCheckable(true);
-    }
-    for (int id : {6075, 6076, 6078, 6079, 6080, 6082, 6083, 6084}) m_items[id]->setCheckable(true);
-    ApplyMenuStates();
 
-    // Accelerators: like the menu, a greyed item's accelerator sends nothing.
-    for (const MainAccelerator& accelerator : MainAccelerators()) {
-        auto* shortcut = new QShortcut(QKeySequence(accelerator.Keys), this);
-        const int id = accelerator.CommandId;
-        connect(shortcut, &QShortcut::activated, this, [this, id] {
-            if (!m_menuStates[id].Greyed) OnMainMenuCommand(id);
-        });
+    // The standings take no input; disabled, but drawn in the normal colours.
+    m_grid = AddGrid("r2/c5/f1", {8, 72, 700, 250}, kit::Bordered | kit::Disabled);
+    QPalette gridColours = m_grid->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::Base, QPalette::Button,
+                                     QPalette::ButtonText, QPalette::Window}) {
+        gridColours.setColor(QPalette::Disabled, role, gridColours.color(QPalette::Active, role));
     }
-
-    m_grid = new QTableWidget(2, 5, m_client);
-    m_grid->setObjectName("grid1000");
-    m_grid->setGeometry(Scaled(8), Scaled(72), Scaled(700), Scaled(250));
-    m_grid->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    // The standings take no input.
-    m_grid->setFocusPolicy(Qt::NoFocus);
-    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_grid->setPalette(gridColours);
     m_grid->installEventFilter(this);
 
-    QLabel* news = AddStatusLabel(NewsLineId, "WELCOME TO THE SCOREWARDEN!", 8, 324, 700, 24);
-    news->setAlignment(Qt::AlignCenter);
-    QPalette newsColours = news->palette();
-    newsColours.setColor(QPalette::WindowText, NewsColour);
-    news->setPalette(newsColours);
-    AddStatusLabel(DataFilesId, "Data Files: ", 7, 24, 633, 48);
-    AddStatusLabel(LeagueAverageId, "League Average: ", 304, 0, 208, 24);
-    AddStatusLabel(WeekId, "Week ?? of ??", 670, 0, 96, 24);
-    AddStatusLabel(SessionId, "Session ? of ?", 670, 24, 105, 24);
-    AddStatusLabel(ClockId, "12-22-08  12:59 PM", 656, 48, 128, 24);
-    AddStatusLabel(LeagueId, "League: ", 21, 0, 256, 24);
+    AddStatusLabel(NewsLineId, "WELCOME TO THE SCOREWARDEN!", {8, 324, 700, 24}, kit::AlignCentre);
+    AddStatusLabel(DataFilesId, "Data Files: ", {7, 24, 633, 48});
+    AddStatusLabel(LeagueAverageId, "League Average: ", {304, 0, 208, 24});
+    AddStatusLabel(WeekId, "Week ?? of ??", {670, 0, 96, 24});
+    AddStatusLabel(SessionId, "Session ? of ?", {670, 24, 105, 24});
+    AddStatusLabel(ClockId, "12-22-08  12:59 PM", {656, 48, 128, 24});
+    AddStatusLabel(LeagueId, "League: ", {21, 0, 256, 24});
+    kit::SetColors(m_labels[NewsLineId], NewsColour, WindowColour);
+
+    m_timer = new kit::Timer(this, MainTimerId, MainTimerPeriod, [this] { OnMainTimer(); });
 }
 
-QLabel* MainForm::AddStatusLabel(int id, const char* text, int x, int y, int width, int height) {
-    auto* label = new QLabel(text, m_client);
-    label->setObjectName(QString("label%1").arg(id));
-    label->setFont(LabelFont());
-    label->setGeometry(Scaled(x), Scaled(y), Scaled(width), Scaled(height));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->installEventFilter(this);  // labels report clicks
+QLabel* MainForm::AddStatusLabel(int id, const char* text, kit::Place place, unsigned style) {
+    // Every label reports its clicks, which refill the standings like any other command.
+    QLabel* label = AddLabel(text, place, style, [this, id] { OnMainMenuCommand(id); });
+    kit::ApplyFont(label, LabelFontString);
+    kit::SetColors(label, palette().color(QPalette::WindowText), WindowColour);
     m_labels[id] = label;
     return label;
 }
 
+int MainForm::Init() {
+    const int result = InitMainForm();
+    if (result == 0) m_timer->Start();
+    return result;
+}
+
 void MainForm::ApplyMenuStates() {
+    kit::Menu* menu = FormMenu();
     for (const auto& [id, state] : m_menuStates) {
-        QAction* item = m_items[id];
-        item->setEnabled(!state.Greyed);
-        if (item->isCheckable()) item->setChecked(state.Checked);
+        menu->SetGreyed(id, state.Greyed);
+        menu->Check(id, state.Checked);
     }
 }
 
 int MainForm::InitMainForm() {
     WriteTraceLine("InitMainForm");
     kit::Svc().Beep();
-    m_grid->clearContents();
+    m_grid->BeginFill();
     ReadSettingsFile();
     UpdateMainCaption();
     if (program.LeagueFileName == "Example League") {
@@ -222,7 +170,7 @@ void MainForm::UpdateMainCaption() {
 
 void MainForm::SetMainCaption(const std::string& caption) {
     WriteTraceLine("SetMainCaption");
-    setWindowTitle(FromProgramText(caption));
+    setWindowTitle(kit::ToQt(caption));
     UpdateMenuState(IsLeagueOpen() ? 0 : 1);
 }
 
@@ -241,68 +189,59 @@ void MainForm::UpdateMenuChecks() {
 void MainForm::FillStandingsGrid() {
     WriteTraceLine("FillStandingsGrid");
     program.NewsLineIndex = 0;
-    const QFontMetrics metrics(m_grid->font());
-    const int w = metrics.horizontalAdvance("N");
+    const QFont font = m_grid->font();
+    const int w = MeasureTextWidth("N", font);
 
     const StandingsGridContents contents = BuildStandingsGrid();
-    m_grid->clear();
-    m_grid->setRowCount(contents.Rows);
-    m_grid->setColumnCount(contents.Columns);
-    QStringList headers;
-    for (int column = 1; column <= contents.Columns; ++column) headers << FromProgramText(contents.Headers[column]);
-    m_grid->setHorizontalHeaderLabels(headers);
+    m_grid->BeginFill();
+    m_grid->Redimension(contents.Rows, contents.Columns);
     const int fixedWidths[] = {0, 20 * w, 4 * w + 10, 4 * w + 10, 5 * w + 20};
     int widthSum = 0;
     for (int column = 1; column <= contents.Columns; ++column) {
-        const int width =
-            column <= 4 ? fixedWidths[column] : metrics.horizontalAdvance(headers[column - 1]) + 20;
-        m_grid->setColumnWidth(column - 1, width);
+        m_grid->SetCell(0, column, contents.Headers[column]);
+        const int width = column <= 4 ? fixedWidths[column] : MeasureTextWidth(contents.Headers[column], font) + 20;
+        m_grid->SetColumnWidth(column, width);
         widthSum += width;
     }
-
-    QStringList places;
-    for (int row = 0; row < contents.Rows; ++row) {
-        places << FromProgramText(contents.Cells[row][0]);
-        for (int column = 1; column <= contents.Columns; ++column) {
-            auto* cell = new QTableWidgetItem(FromProgramText(contents.Cells[row][column]));
-            cell->setFlags(Qt::ItemIsEnabled);  // read-only
-            m_grid->setItem(row, column - 1, cell);
-        }
+    for (int row = 1; row <= contents.Rows; ++row) {
+        for (int column = 0; column <= contents.Columns; ++column)
+            m_grid->SetCell(row, column, contents.Cells[row - 1][column]);
     }
-    m_grid->setVerticalHeaderLabels(places);
+    kit::GridColumnFormat readOnly;
+    readOnly.Locked = true;
+    for (int column = 1; column <= contents.Columns; ++column) m_grid->SetColumnFormat(column, readOnly);
+    m_grid->EndFill();
 
     const int sizingRows = league.TeamCount == 0 ? 2 : contents.Rows;
     m_gridWidth = widthSum + 75;
     m_grid->resize(m_gridWidth, 3 * w * (sizingRows + 1));
-    m_grid->setCurrentCell(-1, -1);
+    m_grid->SelectNone();
 
     const StatusLabelTexts texts = StatusLabels(contents.PinSum, contents.GameSum);
-    m_labels[LeagueId]->setText(FromProgramText(texts.League));
-    m_labels[DataFilesId]->setText(FromProgramText(texts.DataFiles));
-    m_labels[WeekId]->setText(FromProgramText(texts.Week));
-    m_labels[SessionId]->setText(FromProgramText(texts.Session));
-    m_labels[LeagueAverageId]->setText(FromProgramText(texts.LeagueAverage));
+    m_labels[LeagueId]->setText(kit::ToQt(texts.League));
+    m_labels[DataFilesId]->setText(kit::ToQt(texts.DataFiles));
+    m_labels[WeekId]->setText(kit::ToQt(texts.Week));
+    m_labels[SessionId]->setText(kit::ToQt(texts.Session));
+    m_labels[LeagueAverageId]->setText(kit::ToQt(texts.LeagueAverage));
 
-    LayoutMainWindow(2, m_client->width(), m_client->height());
+    LayoutMainWindow(2, Client()->width(), Client()->height());
 }
 
 void MainForm::LayoutMainWindow(int sizeType, int clientWidth, int clientHeight) {
     WriteTraceLine("LayoutMainWindow");
     if (sizeType != 2) return;
-    const int rowHeight = m_grid->verticalHeader()->defaultSectionSize();
-    int height = league.TeamCount * rowHeight + 40;
+    int height = league.TeamCount * m_grid->RowHeight() + 40;
     int width = m_gridWidth > 0 ? m_gridWidth : m_grid->width();
     int x = static_cast<int>(std::lround((clientWidth - width) / 2.0));
     if (x < 10) x = 5;
     if (width > clientWidth - 10) width = clientWidth - 10;
     if (height > clientHeight - 100) height = clientHeight - 100;
     m_grid->setGeometry(x, m_grid->y(), std::max(width, 0), std::max(height, 0));
-    m_grid->setCurrentCell(-1, -1);
+    m_grid->SelectNone();
 
     QLabel* news = m_labels[NewsLineId];
     news->move((clientWidth - news->width()) / 2, m_grid->y() + m_grid->height() + 10);
-    QLabel* clock = m_labels[ClockId];
-    const int clockX = std::max(clientWidth - clock->width(), 357);
+    const int clockX = std::max(clientWidth - m_labels[ClockId]->width(), 357);
     for (int id : {ClockId, SessionId, WeekId}) m_labels[id]->move(clockX, m_labels[id]->y());
     QLabel* average = m_labels[LeagueAverageId];
     average->move(std::max((clientWidth - average->width()) / 2, 155), average->y());
@@ -317,13 +256,20 @@ void MainForm::OnMainSize() {
 
 void MainForm::SetMainTooltips() {
     WriteTraceLine("SetMainTooltips");
-    for (const TipText& tip : MainTips) Control(tip.Id)->setToolTip(program.ToolTips != 0 ? tip.Text : QString());
+    for (const TipText& tip : MainTips) {
+        const int id = ControlId(MainControl(tip.Id));
+        if (program.ToolTips != 0) {
+            AddToolTip(this, id, tip.Text);
+        } else {
+            RemoveToolTip(this, id);
+        }
+    }
 }
 
 void MainForm::OnMainTimer() {
     WriteTraceLine("OnMainTimer");
-    m_labels[ClockId]->setText(QString::fromStdString(ClockText(kit::Svc().Now())));
-    m_labels[NewsLineId]->setText(FromProgramText(NextNewsLine()));
+    m_labels[ClockId]->setText(kit::ToQt(ClockText(kit::Svc().Now())));
+    m_labels[NewsLineId]->setText(kit::ToQt(NextNewsLine()));
 }
 
 int MainForm::OnMainMenuCommand(int commandId) {
@@ -333,7 +279,7 @@ int MainForm::OnMainMenuCommand(int commandId) {
         ExitProgram();
         CloseForm(0);
         break;
-    case 6019:
+    case 6019:  // Undo, Cut, Copy and Paste have nothing to work on here
     case 6021:
     case 6022:
     case 6023:
@@ -389,54 +335,28 @@ void MainForm::OnMainSysCommand() {
     CloseForm(1);
 }
 
-void MainForm::CloseForm(int closeValue) {
-    m_closing = true;
-    m_timer.stop();
-    done(closeValue);
-}
-
-QAction* MainForm::MenuItem(int id) const {
-    const auto found = m_items.find(id);
-    return found == m_items.end() ? nullptr : found->second;
-}
-
-QWidget* MainForm::Control(int id) const {
+QWidget* MainForm::MainControl(int id) const {
     if (id == GridId) return m_grid;
     const auto found = m_labels.find(id);
     return found == m_labels.end() ? nullptr : found->second;
 }
 
-QString MainForm::LabelText(int id) const {
+std::string MainForm::LabelText(int id) const {
     const auto found = m_labels.find(id);
-    return found == m_labels.end() ? QString() : found->second->text();
-}
-
-void MainForm::closeEvent(QCloseEvent* event) {
-    if (!m_closing) OnMainSysCommand();
-    event->accept();
-}
-
-void MainForm::reject() {
-    // Escape does not end the program; every way out runs the exit step.
+    return found == m_labels.end() ? std::string() : kit::FromQt(found->second->text());
 }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_grid && event->type() == QEvent::Resize) {
-        OnMainSize();
-    } else if (watched == m_client && event->type() == QEvent::Resize && isMaximized()) {
-        LayoutMainWindow(2, m_client->width(), m_client->height());
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        for (const auto& [id, label] : m_labels) {
-            if (label == watched) OnMainMenuCommand(id);
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    if (watched == m_grid && event->type() == QEvent::Resize) OnMainSize();
+    return kit::Form::eventFilter(watched, event);
+}
+
+void MainForm::resizeEvent(QResizeEvent* event) {
+    kit::Form::resizeEvent(event);
+    if (isMaximized()) LayoutMainWindow(2, Client()->width(), Client()->height());
 }
 
 int ShowMainForm(QWidget* owner, int modal, int userValue) {
     WriteTraceLine("ShowMainForm");
-    (void)modal;
-    (void)userValue;
-    MainForm form(owner);
-    return form.exec();
+    return kit::ShowForm<MainForm>(owner, modal, userValue);
 }

@@ -1,22 +1,23 @@
 // MAINFORM, the program's main window: menu bar, status labels, standings grid, clock and news line.
 #pragma once
 
-#include <QDialog>
-#include <QTimer>
 #include <map>
+#include <string>
 
 #include "app/main_window.h"
 #include "app/main_window_state.h"
+#include "kit/form.h"
 
-class QAction;
 class QLabel;
-class QMenuBar;
-class QTableWidget;
 
-class MainForm final : public QDialog, public MainWindowView {
-    Q_OBJECT
+namespace kit {
+class Grid;
+class Timer;
+}  // namespace kit
+
+class MainForm final : public kit::Form, public MainWindowView {
 public:
-    // Control identifiers.
+    // The controls' identifiers.
     enum : int {
         GridId = 1000,
         NewsLineId = 1002,
@@ -30,8 +31,7 @@ public:
     static constexpr int MainTimerId = 1002;
     static constexpr int MainTimerPeriod = 15000;
 
-    // Creates the window and its controls and runs InitMainForm; the timer starts when that succeeds.
-    explicit MainForm(QWidget* owner = nullptr);
+    explicit MainForm(QWidget* owner = nullptr, int user = 0);
     ~MainForm() override;
 
     int InitMainForm();
@@ -47,39 +47,33 @@ public:
     int OnMainMenuCommand(int commandId);
     // The close box, Alt+F4 and the system menu's Close.
     void OnMainSysCommand();
-    // Escape does not end the program: every way out runs the exit step.
-    void reject() override;
-    // Ends the window's modal run with the close value.
-    void CloseForm(int closeValue);
 
-    // For the program's own checks and tests.
-    QAction* MenuItem(int id) const;
-    QWidget* Control(int id) const;
-    QString LabelText(int id) const;
-    QTableWidget* Grid() const { return m_grid; }
-    const MainMenuStates& MenuStates() const { return m_menuStates; }
-    QTimer& Timer() { return m_timer; }
+    // The control with one of the identifiers above.
+    QWidget* MainControl(int id) const;
+    std::string LabelText(int id) const;
+    kit::Grid* StandingsGrid() const { return m_grid; }
+    kit::Timer* MainTimer() const { return m_timer; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void CreateControls() override;
+    // Creation: InitMainForm, then the timer starts.
+    int Init() override;
+    void OnMenuCommand(int id) override { OnMainMenuCommand(id); }
+    void OnCloseBox() override { OnMainSysCommand(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void CreateMainFormControls();
+    QLabel* AddStatusLabel(int id, const char* text, kit::Place place, unsigned style = kit::StyleNone);
     void ApplyMenuStates();
-    QLabel* AddStatusLabel(int id, const char* text, int x, int y, int width, int height);
-    int Scaled(int designerUnits) const;
 
-    QMenuBar* m_menuBar = nullptr;
-    QWidget* m_client = nullptr;
-    QTableWidget* m_grid = nullptr;
+    kit::Grid* m_grid = nullptr;
+    kit::Timer* m_timer = nullptr;
     std::map<int, QLabel*> m_labels;
-    std::map<int, QAction*> m_items;
     MainMenuStates m_menuStates;
-    QTimer m_timer;
     int m_gridWidth = 0;
-    bool m_closing = false;
 };
 
-// Creates the main window and runs it modally until it closes; returns its close value.
+// Creates the main window and runs it modally until it closes; its close value, or -1 when it could not be
+// created.
 int ShowMainForm(QWidget* owner, int modal, int userValue);

@@ -103,6 +103,8 @@ std::vector<MainMenuEntry> BuildMainMenu() {
         {6090, 6085, I, "&Frequently Asked Questions", "Ctrl+Q"},
         {6091, 6085, S},
         {6092, 6085, I, "&About The Scorewarden", "Ctrl+A"},
+        {6093, 6085, S},
+        {6094, 6085, S},
         {6095, 6085, S},
         {6096, 6085, I, "Check for Program &Update"},
     };

@@ -16,7 +16,7 @@ struct MainMenuEntry {
     bool Checked = false;
 };
 
-// The entries in resource order.
+// The entries in resource order, one for every identifier from 6000 to 6096.
 const std::vector<MainMenuEntry>& MainMenuResource();
 // The entry with the identifier, or null.
 const MainMenuEntry* FindMainMenuEntry(int id);

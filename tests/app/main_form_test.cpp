@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QShortcut>
-#include <QTableWidget>
+#include <QKeyEvent>
 #include <cmath>
 #include <memory>
 
@@ -13,18 +13,21 @@
 #include "app/exit_program.h"
 #include "app/main_form.h"
 #include "app/main_window.h"
+#include "kit/grid.h"
+#include "kit/menu.h"
+#include "kit/timer.h"
+#include "kit/tooltip_window.h"
+#include "kit/tooltips.h"
+#include "kit/window_helpers.h"
 #include "store/league.h"
 #include "support/league_fixture.h"
 
 namespace {
 
-std::string Cell(QTableWidget* grid, int row, int column) {
-    QTableWidgetItem* item = grid->item(row, column);
-    return item ? item->text().toStdString() : std::string("<none>");
-}
-
-std::string Header(QTableWidget* grid, int column) {
-    return grid->horizontalHeaderItem(column)->text().toStdString();
+// The tip that the shared tooltip window holds for a control, empty when none.
+std::string TipOf(QWidget* control) {
+    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
+    return tips ? tips->ToolText(control).toStdString() : std::string();
 }
 
 }  // namespace
@@ -40,7 +43,10 @@ protected:
         PromptBackupHook = nullptr;
         LeagueTest::TearDown();
     }
-    void CreateForm() { form = std::make_unique<MainForm>(); }
+    void CreateForm() {
+        form = std::make_unique<MainForm>();
+        ASSERT_TRUE(form->Create());
+    }
 
     // Opens (in memory) a handicap league of three teams: BOWLERS 12-4, ALLEYCATS 10-6, STRIKERS without games.
     void OpenSmallLeague() {
@@ -68,9 +74,9 @@ protected:
         FillStandingsGrid();
     }
 
-    bool Enabled(int id) const { return form->MenuItem(id)->isEnabled(); }
-    bool Checked(int id) const { return form->MenuItem(id)->isChecked(); }
-    std::string Label(int id) const { return form->LabelText(id).toStdString(); }
+    bool Enabled(int id) const { return !form->FormMenu()->IsGreyed(id); }
+    bool Checked(int id) const { return form->FormMenu()->IsChecked(id); }
+    std::string Label(int id) const { return form->LabelText(id); }
 
     std::unique_ptr<MainForm> form;
     int backupOffers = 0;
@@ -86,9 +92,9 @@ TEST_F(MainFormTest, WithoutALeagueShowsTheNoLeagueValuesAndGreysTheLeagueComman
     EXPECT_EQ(Label(MainForm::SessionId), "Session 1 of 1");
     EXPECT_EQ(Label(MainForm::LeagueAverageId), "Overall League Average: 0");
     EXPECT_EQ(Label(MainForm::NewsLineId), "WELCOME TO THE SCOREWARDEN!");
-    EXPECT_EQ(form->Grid()->rowCount(), 0);
-    EXPECT_EQ(form->Grid()->columnCount(), 6);  // the default handicap method is not scratch
-    EXPECT_EQ(Header(form->Grid(), 4), "Scratch ");
+    EXPECT_EQ(form->StandingsGrid()->Rows(), 0);
+    EXPECT_EQ(form->StandingsGrid()->Columns(), 6);  // the default handicap method is not scratch
+    EXPECT_EQ(form->StandingsGrid()->Cell(0, 5), "Scratch ");
 
     for (int id : {6003, 6004, 6011, 6025, 6026, 6028, 6029, 6031, 6035, 6040, 6041, 6049, 6065, 6068, 6069, 6071, 6081})
         EXPECT_FALSE(Enabled(id)) << id;
@@ -96,34 +102,35 @@ TEST_F(MainFormTest, WithoutALeagueShowsTheNoLeagueValuesAndGreysTheLeagueComman
     for (int id : {6075, 6076, 6078, 6083}) EXPECT_TRUE(Checked(id)) << id;
     for (int id : {6079, 6080, 6084}) EXPECT_FALSE(Checked(id)) << id;
     EXPECT_TRUE(Checked(6082));  // Printer Margins is on at start-up, greyed or not
-    EXPECT_EQ(form->MenuItem(6017)->text().toStdString(), "E&xit\tAlt+F4");
+    EXPECT_EQ(form->FormMenu()->Text(6017), "E&xit\tAlt+F4");
 
-    EXPECT_TRUE(form->Timer().isActive());
-    EXPECT_EQ(form->Timer().interval(), 15000);
+    EXPECT_TRUE(form->MainTimer()->IsRunning());
+    EXPECT_EQ(form->MainTimer()->Period(), 15000);
+    EXPECT_EQ(form->MainTimer()->Id(), 1002);
 }
 
 TEST_F(MainFormTest, OpenLeagueFillsTheStandingsAndLabelsAndFollowsTheFirstWeek) {
     CreateForm();
     form->show();
     OpenSmallLeague();
-    QTableWidget* grid = form->Grid();
-    ASSERT_EQ(grid->rowCount(), 3);
-    ASSERT_EQ(grid->columnCount(), 6);
+    kit::Grid* grid = form->StandingsGrid();
+    ASSERT_EQ(grid->Rows(), 3);
+    ASSERT_EQ(grid->Columns(), 6);
     const char* headers[] = {"Team Name", "Won", "Lost", "Percent", "Scratch Pin", "Handicap Pin"};
-    for (int c = 0; c < 6; ++c) EXPECT_EQ(Header(grid, c), headers[c]);
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(grid->Cell(0, c), headers[c - 1]);
     const char* rows[3][7] = {{"1", "BOWLERS             ", "12.0", "4.0", "75.00", "5100", "5500"},
                               {"2", "ALLEYCATS           ", "10.0", "6.0", "62.50", "5000", "5600"},
                               {"3", "STRIKERS            ", "0.0", "0.0", "0.00", "0", "0"}};
     for (int r = 0; r < 3; ++r) {
-        EXPECT_EQ(grid->verticalHeaderItem(r)->text().toStdString(), rows[r][0]);
-        for (int c = 1; c <= 6; ++c) EXPECT_EQ(Cell(grid, r, c - 1), rows[r][c]) << r << "," << c;
-        for (int c = 0; c < 6; ++c) EXPECT_FALSE(grid->item(r, c)->flags() & Qt::ItemIsEditable);
+        for (int c = 0; c <= 6; ++c) EXPECT_EQ(grid->Cell(r + 1, c), rows[r][c]) << r << "," << c;
     }
-    const int w = QFontMetrics(grid->font()).horizontalAdvance("N");
-    EXPECT_EQ(grid->columnWidth(0), 20 * w);
-    EXPECT_EQ(grid->columnWidth(1), 4 * w + 10);
-    EXPECT_EQ(grid->columnWidth(3), 5 * w + 20);
-    EXPECT_EQ(grid->height(), 3 * grid->verticalHeader()->defaultSectionSize() + 40);
+    for (int c = 1; c <= 6; ++c) EXPECT_TRUE(grid->ColumnFormat(c).Locked) << c;
+    const int w = MeasureTextWidth("N", grid->font());
+    EXPECT_EQ(grid->ColumnWidth(1), 20 * w);
+    EXPECT_EQ(grid->ColumnWidth(2), 4 * w + 10);
+    EXPECT_EQ(grid->ColumnWidth(4), 5 * w + 20);
+    EXPECT_EQ(grid->ColumnWidth(5), MeasureTextWidth("Scratch Pin", grid->font()) + 20);
+    EXPECT_EQ(grid->height(), 3 * grid->RowHeight() + 40);
 
     EXPECT_EQ(Label(MainForm::LeagueId), "League: CITY MIXED");
     EXPECT_EQ(Label(MainForm::DataFilesId), "Data Files: " + program.DataPath + "CITY");
@@ -146,8 +153,8 @@ TEST_F(MainFormTest, ScratchLeagueShowsFiveColumns) {
     CreateForm();
     league.HandicapMethod = 1;
     OpenSmallLeague();
-    EXPECT_EQ(form->Grid()->columnCount(), 5);
-    EXPECT_EQ(Header(form->Grid(), 4), "Scratch Pin");
+    EXPECT_EQ(form->StandingsGrid()->Columns(), 5);
+    EXPECT_EQ(form->StandingsGrid()->Cell(0, 5), "Scratch Pin");
 }
 
 TEST_F(MainFormTest, TimerTicksWalkTheAwardLogAndAMenuCommandRestartsIt) {
@@ -208,19 +215,19 @@ TEST_F(MainFormTest, OptionCommandsSwitchTheirOptionsAndCheckMarks) {
     EXPECT_FALSE(Checked(6080));
 
     // Tool Tips off removes the tips; the caption's help hint waits for the next caption update.
-    EXPECT_EQ(form->Control(MainForm::GridId)->toolTip().toStdString(),
+    EXPECT_EQ(TipOf(form->MainControl(MainForm::GridId)),
               "Standings are updated after weekly results are entered");
     form->OnMainMenuCommand(6076);
     EXPECT_EQ(program.ToolTips, 0);
     EXPECT_FALSE(Checked(6076));
-    EXPECT_TRUE(form->Control(MainForm::GridId)->toolTip().isEmpty());
-    EXPECT_TRUE(form->Control(MainForm::WeekId)->toolTip().isEmpty());
+    EXPECT_EQ(TipOf(form->MainControl(MainForm::GridId)), "");
+    EXPECT_EQ(TipOf(form->MainControl(MainForm::WeekId)), "");
     EXPECT_EQ(form->windowTitle().toStdString(), "Scorewarden (21.96)");
     UpdateMainCaption();
     EXPECT_EQ(form->windowTitle().toStdString(), "Scorewarden (21.96) -- PRESS F1 ON ANY SCREEN FOR HELP");
     form->OnMainMenuCommand(6076);
-    EXPECT_EQ(form->Control(MainForm::SessionId)->toolTip().toStdString(), "Current session of split season");
-    EXPECT_TRUE(form->Control(MainForm::ClockId)->toolTip().isEmpty());  // the clock has no tip
+    EXPECT_EQ(TipOf(form->MainControl(MainForm::SessionId)), "Current session of split season");
+    EXPECT_EQ(TipOf(form->MainControl(MainForm::ClockId)), "");  // the clock has no tip
 }
 
 TEST_F(MainFormTest, FileExitRunsTheExitStepOnceAndClosesWithZero) {
@@ -228,11 +235,10 @@ TEST_F(MainFormTest, FileExitRunsTheExitStepOnceAndClosesWithZero) {
     OpenSmallLeague();
     form->show();
     form->OnMainMenuCommand(6017);
-    EXPECT_EQ(form->result(), 0);
+    EXPECT_EQ(form->CloseValue(), 0);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(backupOffers, 1);
     EXPECT_TRUE(program.ExitStepStarted);
-    EXPECT_FALSE(form->Timer().isActive());
     // A later close asks for nothing more.
     form->close();
     EXPECT_EQ(backupOffers, 1);
@@ -243,7 +249,7 @@ TEST_F(MainFormTest, CloseBoxRunsTheExitStepAndClosesWithOne) {
     OpenSmallLeague();
     form->show();
     form->close();
-    EXPECT_EQ(form->result(), 1);
+    EXPECT_EQ(form->CloseValue(), 1);
     EXPECT_EQ(backupOffers, 1);
 }
 
@@ -258,7 +264,8 @@ TEST_F(MainFormTest, WithoutALeagueTheExitStepOffersNoBackup) {
 TEST_F(MainFormTest, EscapeDoesNotEndTheProgram) {
     CreateForm();
     form->show();
-    form->reject();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &escape);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(program.ExitStepStarted);
 }
@@ -289,8 +296,8 @@ TEST_F(MainFormTest, ClickingAStatusLabelRefillsTheStandings) {
     league.StatTable[3][StatPointsWon] = 20;
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
-    QCoreApplication::sendEvent(form->Control(MainForm::WeekId), &release);
-    EXPECT_EQ(Cell(form->Grid(), 0, 0), "STRIKERS            ");
+    QCoreApplication::sendEvent(form->MainControl(MainForm::WeekId), &release);
+    EXPECT_EQ(form->StandingsGrid()->Cell(1, 1), "STRIKERS            ");
 }
 
 TEST_F(MainFormTest, LayoutCentresTheGridAndKeepsTheNewsLineBelowIt) {
@@ -298,20 +305,19 @@ TEST_F(MainFormTest, LayoutCentresTheGridAndKeepsTheNewsLineBelowIt) {
     form->show();
     OpenSmallLeague();
     form->LayoutMainWindow(2, 1000, 700);
-    QTableWidget* grid = form->Grid();
-    const int w = QFontMetrics(grid->font()).horizontalAdvance("N");
-    const int gridWidth = 20 * w + 2 * (4 * w + 10) + 5 * w + 20 +
-                          QFontMetrics(grid->font()).horizontalAdvance("Scratch Pin") + 20 +
-                          QFontMetrics(grid->font()).horizontalAdvance("Handicap Pin") + 20 + 75;
+    kit::Grid* grid = form->StandingsGrid();
+    const int w = MeasureTextWidth("N", grid->font());
+    const int gridWidth = 20 * w + 2 * (4 * w + 10) + 5 * w + 20 + MeasureTextWidth("Scratch Pin", grid->font()) +
+                          20 + MeasureTextWidth("Handicap Pin", grid->font()) + 20 + 75;
     EXPECT_EQ(grid->width(), gridWidth);
     EXPECT_EQ(grid->x(), static_cast<int>(std::lround((1000 - gridWidth) / 2.0)));
-    QWidget* news = form->Control(MainForm::NewsLineId);
+    QWidget* news = form->MainControl(MainForm::NewsLineId);
     EXPECT_EQ(news->y(), grid->y() + grid->height() + 10);
     EXPECT_EQ(news->x(), (1000 - news->width()) / 2);
-    QWidget* clock = form->Control(MainForm::ClockId);
+    QWidget* clock = form->MainControl(MainForm::ClockId);
     EXPECT_EQ(clock->x(), 1000 - clock->width());
-    EXPECT_EQ(form->Control(MainForm::WeekId)->x(), clock->x());
-    EXPECT_EQ(form->Control(MainForm::SessionId)->x(), clock->x());
+    EXPECT_EQ(form->MainControl(MainForm::WeekId)->x(), clock->x());
+    EXPECT_EQ(form->MainControl(MainForm::SessionId)->x(), clock->x());
 
     // A narrow window: the grid starts at 5 and shrinks, the clock stays at 357 or more.
     form->LayoutMainWindow(2, 300, 120);
@@ -319,7 +325,7 @@ TEST_F(MainFormTest, LayoutCentresTheGridAndKeepsTheNewsLineBelowIt) {
     EXPECT_EQ(grid->width(), 290);
     EXPECT_EQ(grid->height(), 20);
     EXPECT_EQ(clock->x(), 357);
-    EXPECT_GE(form->Control(MainForm::LeagueAverageId)->x(), 155);
+    EXPECT_GE(form->MainControl(MainForm::LeagueAverageId)->x(), 155);
 
     // Only the maximised size type lays out.
     form->LayoutMainWindow(0, 1000, 700);

@@ -10,12 +10,12 @@
 
 using MainMenu = LeagueTest;
 
-TEST_F(MainMenu, ResourceRunsFrom6000To6096InOrderWithUniqueIds) {
+TEST_F(MainMenu, ResourceHoldsEveryIdentifierFrom6000To6096InOrder) {
     const auto& entries = MainMenuResource();
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries.front().Id, 6000);
     EXPECT_EQ(entries.back().Id, 6096);
-    for (std::size_t i = 1; i < entries.size(); ++i) EXPECT_LT(entries[i - 1].Id, entries[i].Id);
+    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i].Id, 6000 + static_cast<int>(i));
     // Every item's parent is a pop-up that comes before it.
     for (const MainMenuEntry& entry : entries) {
         if (entry.ParentId == 0) continue;
