@@ -1,10 +1,21 @@
 // Opening, saving and creating a league: moving the whole league between its files and the tables.
 #pragma once
 
+#include <functional>
+#include <string>
+
 // Opens the league named by DataPath and LeagueFileName; a league that does not read cleanly stays closed.
 void OpenLeague();
 // Writes the setup, name, current statistics, roster and bulletin files of the open league.
 void SaveAllLeagueFiles();
-// Renames the open league's files with old extensions (.CFG, .IDS, .STT, .RST, .SEA, .SCR, .MSG, .SPC) to
-// .DT0 to .DT7, replacing files that already have the new extension.
+// Lays down the files of a new, empty league under DataPath and LeagueFileName.
+void CreateEmptyLeagueFiles();
+// Renames the league's files with the old extensions (.CFG ... .SPC) to .DT0 ... .DT7 where no current file is.
 void MigrateOldExtensions();
+// DataPath := path up to and including its last "/", LeagueFileName := the rest cut before its first ".".
+void SplitLeaguePath(const std::string& path);
+
+// Installed by the main window: brings its caption up to date (every OpenLeague ends with it), and shows a text
+// on its news line. Unset, they do nothing.
+extern std::function<void()> UpdateMainCaptionHook;
+extern std::function<void(const std::string&)> ShowNewsLineHook;

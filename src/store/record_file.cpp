@@ -21,9 +21,13 @@ RecordFile::RecordFile(const std::string& path, Mode mode) {
     }
 }
 
-RecordFile::~RecordFile() { Close(); }
+RecordFile::~RecordFile() {
+    Close();
+}
 
-void RecordFile::Fail(int errnoValue) { m_lastError = ErrorNumberFromErrno(errnoValue); }
+void RecordFile::Fail(int errnoValue) {
+    m_lastError = ErrorNumberFromErrno(errnoValue);
+}
 
 bool RecordFile::Read(int64_t offset, void* bytes, std::size_t count) {
     auto* target = static_cast<unsigned char*>(bytes);

@@ -42,7 +42,9 @@ inline void PutInt32(unsigned char* at, int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
     for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>((bits >> (8 * i)) & 0xFF);
 }
-inline int32_t GetInt16(const unsigned char* at) { return static_cast<int16_t>(at[0] | (at[1] << 8)); }
+inline int32_t GetInt16(const unsigned char* at) {
+    return static_cast<int16_t>(at[0] | (at[1] << 8));
+}
 inline int32_t GetInt32(const unsigned char* at) {
     return static_cast<int32_t>(static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8) |
                                 (static_cast<uint32_t>(at[2]) << 16) | (static_cast<uint32_t>(at[3]) << 24));

@@ -20,10 +20,8 @@ constexpr int ScoreRecordLength = 44;
 // "0 or less", a week below 1, a team outside 1..100 or a position outside 1..MaxPlayersPerWeek would land on
 // another player's record, so they name none either.
 int64_t ScoreRecordNumber(int week, int team, int position) {
-    if (week < 1 || team < 1 || team > MaxTeamNumber || position < 1 || position > league.MaxPlayersPerWeek)
-        return 0;
-    const int64_t number =
-        int64_t{week - 1} * 101 * league.MaxPlayersPerWeek + int64_t{team - 1} * 100 + position;
+    if (week < 1 || team < 1 || team > MaxTeamNumber || position < 1 || position > league.MaxPlayersPerWeek) return 0;
+    const int64_t number = int64_t{week - 1} * 101 * league.MaxPlayersPerWeek + int64_t{team - 1} * 100 + position;
     return number > 0 ? number : 0;
 }
 

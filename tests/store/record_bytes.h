@@ -18,4 +18,6 @@ inline std::string LeFloat(float value) {
     std::memcpy(&bits, &value, sizeof bits);
     return Le32(bits);
 }
-inline std::string Zeros(std::size_t count) { return std::string(count, '\0'); }
+inline std::string Zeros(std::size_t count) {
+    return std::string(count, '\0');
+}

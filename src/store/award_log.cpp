@@ -1,0 +1,52 @@
+// The award log (.DT7): plain text lines ended by CR LF, no quotes. The first line is
+// "SPECIAL AWARDS LOG STARTED ON WEEK <n>", then one "<award> in week <w>." line per award.
+#include "store/award_log.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "app/error_box.h"
+#include "app/trace.h"
+#include "kit/services.h"
+#include "store/league.h"
+#include "store/league_file_path.h"
+
+namespace {
+
+// Writes text to the file opened with mode; the program's error number, 0 on success.
+int WriteToFile(const std::string& path, const char* mode, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), mode);
+    if (file == nullptr) return ErrorNumberFromErrno(errno);
+    int error = 0;
+    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) error = ErrorNumberFromErrno(errno);
+    if (std::fclose(file) != 0 && error == 0) error = ErrorNumberFromErrno(errno);
+    return error;
+}
+
+}  // namespace
+
+void ShowAwardPopup(const std::string& text) {
+    WriteTraceLine("ShowAwardPopup");
+    if (program.AwardPopups != 0) kit::Svc().ShowAwardPopup(text);
+}
+
+void LogSpecialAward(const std::string& text, int week) {
+    WriteTraceLine("LogSpecialAward");
+    ShowAwardPopup(text);
+    // A positive week is written with a blank in its sign position, a negative one with its minus sign.
+    const std::string weekText = (week >= 0 ? " " : "") + std::to_string(week);
+    const int error = WriteToFile(LeagueFilePath(".DT7"), "ab", text + " in week" + weekText + "." + CrLf);
+    if (error != 0) ShowProgramError(error, "(E19) DT7 write");
+}
+
+void StartAwardLog(int week) {
+    WriteTraceLine("StartAwardLog");
+    const std::string weekText = (week >= 0 ? " " : "") + std::to_string(week);
+    const int error = WriteToFile(LeagueFilePath(".DT7"), "wb", "SPECIAL AWARDS LOG STARTED ON WEEK" + weekText + CrLf);
+    if (error != 0) ShowProgramError(error, "(E20) DT7 create");
+}
+
+void StartAwardLog() {
+    WriteTraceLine("StartAwardLog");
+    StartAwardLog(league.WeeksProcessed + 1);
+}

@@ -1,0 +1,85 @@
+// The bracket file (.DT8): 4-byte little-endian whole numbers. Bracket b owns a block of 8 420 000 records
+// from byte 33 680 000 x (b - 1), whatever its size; match i, side s, plane k is the record at
+// 32 x i + 16 x s + 4 x k within the block. Offsets are 64-bit, so brackets beyond 256 are stored like the
+// others, and the gaps between blocks are left as holes of a sparse file.
+#include "store/bracket_file.h"
+
+#include <vector>
+
+#include "app/error_box.h"
+#include "app/trace.h"
+#include "store/league.h"
+#include "store/league_file_path.h"
+#include "store/record_file.h"
+
+namespace {
+
+constexpr int64_t BracketBlockLength = int64_t{8420000} * 4;
+constexpr int MatchLength = 2 * 4 * 4;
+constexpr int MatchCountField = 2;
+constexpr int SubscriptOutOfRange = 9;
+
+// The bracket's number of matches, or -1 when the bracket or its count lies outside the tables.
+int StoredMatchCount(int bracket) {
+    if (bracket < 1 || bracket > MaxBrackets || league.BracketCount > MaxBrackets) return -1;
+    const int count = league.BracketSettings[bracket - 1][MatchCountField];
+    if (count > BracketMatchCount) return -1;
+    return count < 0 ? 0 : count;
+}
+
+void ZeroMatches(int matchCount) {
+    for (int i = 0; i < matchCount; ++i) league.BracketMatchGrid[i] = {};
+}
+
+}  // namespace
+
+void ReadBracketMatches(int bracket) {
+    WriteTraceLine("ReadBracketMatches");
+    if (league.BracketCount <= 0) return;
+    const int matches = StoredMatchCount(bracket);
+    if (matches < 0) {
+        ShowProgramError(SubscriptOutOfRange, "(E32) DT8 read");
+        return;
+    }
+    if (matches == 0) return;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(matches) * MatchLength);
+    RecordFile file(LeagueFilePath(".DT8"), RecordFile::ForReading);
+    file.Read(BracketBlockLength * (bracket - 1), bytes.data(), bytes.size());
+    file.Close();
+    const unsigned char* cell = bytes.data();
+    for (int i = 0; i < matches; ++i)
+        for (int s = 0; s < 2; ++s)
+            for (int k = 0; k < 4; ++k, cell += 4) league.BracketMatchGrid[i][s][k] = GetInt32(cell);
+    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E32) DT8 read");
+}
+
+void WriteBracketMatches(int bracket) {
+    WriteTraceLine("WriteBracketMatches");
+    if (league.BracketCount <= 0) return;
+    const int matches = StoredMatchCount(bracket);
+    if (matches < 0) {
+        ShowProgramError(SubscriptOutOfRange, "(E31) DT8 write");
+        return;
+    }
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(matches) * MatchLength);
+    unsigned char* cell = bytes.data();
+    for (int i = 0; i < matches; ++i)
+        for (int s = 0; s < 2; ++s)
+            for (int k = 0; k < 4; ++k, cell += 4) PutInt32(cell, league.BracketMatchGrid[i][s][k]);
+    RecordFile file(LeagueFilePath(".DT8"), RecordFile::ForWriting);
+    if (matches > 0) file.Write(BracketBlockLength * (bracket - 1), bytes.data(), bytes.size());
+    file.Close();
+    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E31) DT8 write");
+}
+
+void ClearBrackets() {
+    WriteTraceLine("ClearBrackets");
+    league.BracketCount = 0;
+    ZeroMatches(2105);
+}
+
+void ClearBracketTable() {
+    WriteTraceLine("ClearBracketTable");
+    league.BracketCount = 0;
+    ZeroMatches(BracketMatchCount);
+}

@@ -1,0 +1,33 @@
+// The bulletin file (.DT6): one line, "BulletinText", CR LF. A double quote typed into the bulletin is stored
+// as an apostrophe, since the text form has no escape.
+#include "store/bulletin_file.h"
+
+#include "app/error_box.h"
+#include "app/trace.h"
+#include "store/league.h"
+#include "store/league_file_path.h"
+#include "store/text_codec.h"
+#include "store/whole_file.h"
+
+int TryReadBulletinFile() {
+    WriteTraceLine("ReadBulletinFile");
+    std::string bytes;
+    const int openError = ReadWholeFile(LeagueFilePath(".DT6"), bytes);
+    TextReader in(std::move(bytes));
+    league.BulletinText = in.Text();
+    return openError != 0 ? openError : in.LastError();
+}
+
+void ReadBulletinFile() {
+    const int error = TryReadBulletinFile();
+    if (error != 0) ShowProgramError(error, "(E07) DT6 read");
+}
+
+void WriteBulletinFile() {
+    WriteTraceLine("WriteBulletinFile");
+    TextWriter out;
+    out.Text(league.BulletinText, '\'');
+    out.EndLine();
+    const int error = ReplaceWholeFile(LeagueFileWritePath(".DT6"), out.Bytes());
+    if (error != 0) ShowProgramError(error, "(E08) DT6 write");
+}

@@ -1,0 +1,164 @@
+// Opening, saving and creating a league. A league is read into the tables only as a whole: when any of its text
+// files or counts does not read cleanly, the tables are put back as they were and the league stays closed, so
+// that no later save can write a half-read league over its good files.
+#include "store/league_files.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "app/error_box.h"
+#include "app/trace.h"
+#include "kit/services.h"
+#include "store/bracket_file.h"
+#include "store/award_log.h"
+#include "store/bulletin_file.h"
+#include "store/league.h"
+#include "store/league_file_path.h"
+#include "store/name_file.h"
+#include "store/roster_file.h"
+#include "store/schedule_file.h"
+#include "store/setup_file.h"
+#include "store/sports_file.h"
+#include "store/statistics_file.h"
+#include "store/text_codec.h"
+#include "store/whole_file.h"
+
+std::function<void()> UpdateMainCaptionHook;
+std::function<void(const std::string&)> ShowNewsLineHook;
+
+namespace {
+
+bool LeagueFileExists(const std::string& extension) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(LeagueFilePath(extension), error);
+}
+
+// Data of versions 9.x below 98 cannot be read by this version.
+bool IsRefusedVersion(const std::string& version) { return !version.empty() && version[0] == '9' && version.substr(0, 2) < "98"; }
+
+void UpdateMainCaption() {
+    if (UpdateMainCaptionHook) UpdateMainCaptionHook();
+}
+
+}  // namespace
+
+void SplitLeaguePath(const std::string& path) {
+    WriteTraceLine("SplitLeaguePath");
+    if (path.empty()) return;
+    const std::size_t slash = path.find_last_of('/');
+    program.DataPath = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    program.LeagueFileName = name.substr(0, name.find('.'));
+}
+
+void MigrateOldExtensions() {
+    WriteTraceLine("MigrateOldExtensions");
+    static const char* const pairs[8][2] = {{".CFG", ".DT0"}, {".IDS", ".DT1"}, {".STT", ".DT2"}, {".RST", ".DT3"},
+                                            {".SEA", ".DT4"}, {".SCR", ".DT5"}, {".MSG", ".DT6"}, {".SPC", ".DT7"}};
+    for (const auto& pair : pairs) {
+        std::error_code error;
+        const std::string oldPath = LeagueFilePath(pair[0]);
+        if (!std::filesystem::is_regular_file(oldPath, error)) continue;
+        // A current file is never replaced by an old one.
+        if (std::filesystem::exists(LeagueFilePath(pair[1]), error)) continue;
+        std::filesystem::rename(oldPath, LeagueFileWritePath(pair[1]), error);
+    }
+}
+
+void OpenLeague() {
+    WriteTraceLine("OpenLeague");
+    if (IsLeagueOpen()) {
+        MigrateOldExtensions();
+        std::string bytes;
+        int error = ReadWholeFile(LeagueFilePath(".DT0"), bytes);
+        TextReader in(std::move(bytes));
+        const std::string version = in.Text();
+        if (error == 0) error = in.LastError();
+        if (error != 0) {
+            program.LeagueFileName = NoLeagueMarker;
+        } else if (IsRefusedVersion(version)) {
+            kit::Svc().MessageBox("Your data files were created with version " + version + " of The Pinmarshal." +
+                                      CrLf + CrLf + "They cannot be used with version " + program.DataVersionText +
+                                      "." + CrLf + CrLf +
+                                      "You will need to create new files to take advantage of the new features of "
+                                      "this upgraded version.",
+                                  "ATTENTION", kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
+            program.LeagueFileName = NoLeagueMarker;
+        }
+    }
+    if (IsLeagueOpen()) {
+        const auto saved = std::make_unique<League>(league);
+        const int32_t savedPrintCopies = program.PrintCopies;
+        kit::Svc().SetBusyCursor(true);
+        std::string label = "(E09) DT0 read";
+        int error = TryReadSetupFile();
+        if (error == 0) {
+            label = "(E05) DT1 read";
+            error = TryReadNameFile();
+        }
+        if (error == 0) {
+            ReadSessionStatistics(league.CurrentSession);
+            label = "(E12) DT3 read";
+            error = TryReadRosterFile();
+        }
+        if (error == 0) {
+            label = "(E07) DT6 read";
+            error = TryReadBulletinFile();
+        }
+        if (error == 0) {
+            if (!LeagueFileExists(".DT8")) ClearBracketTable();
+            ReadBracketMatches(1);
+        }
+        kit::Svc().SetBusyCursor(false);
+        if (error != 0) {
+            league = *saved;
+            program.PrintCopies = savedPrintCopies;
+            program.LeagueFileName = NoLeagueMarker;
+            ShowProgramError(error, label);
+        }
+    }
+    UpdateMainCaption();
+}
+
+void SaveAllLeagueFiles() {
+    WriteTraceLine("SaveAllLeagueFiles");
+    if (!IsLeagueOpen()) return;
+    kit::Svc().SetBusyCursor(true);
+    if (ShowNewsLineHook) ShowNewsLineHook("SAVING DATA, PLEASE WAIT");
+    WriteSetupFile();
+    WriteNameFile();
+    WriteSessionStatistics(league.CurrentSession);
+    WriteRosterFile();
+    WriteBulletinFile();
+    kit::Svc().SetBusyCursor(false);
+}
+
+void CreateEmptyLeagueFiles() {
+    WriteTraceLine("CreateEmptyLeagueFiles");
+    kit::Svc().SetBusyCursor(true);
+    // A new league starts on sport 1, read from the sports file, so that its setup file names a sport that exists
+    // and the sport record is never rewritten from words that were never read.
+    if (league.LeagueSport < 1 || league.SportTerms[0].empty()) {
+        league.LeagueSport = 1;
+        ReadSportRecord(league.LeagueSport);
+    }
+    if (league.SportCount < 1) league.SportCount = 1;
+    league.WeeksProcessed = league.StartWeek - 1;
+    league.NameCount = 1;
+    league.NameTable[0] = FixedText("?", 20);
+    WriteNameFile();
+    league.SessionCount = 1;
+    for (int week = 1; week <= MaxWeek; ++week) league.WeekDates[week] = std::string(8, ' ');
+    league.TeamCount = 1;
+    WriteRosterFile();
+    league.PairsPerWeek = 1;
+    WriteScheduleWeek(1);
+    league.BulletinText = " ";
+    WriteBulletinFile();
+    league.LeagueName = "NEW";
+    WriteSetupFile();
+    StartAwardLog();
+    ClearBracketTable();
+    kit::Svc().SetBusyCursor(false);
+}

@@ -1,0 +1,43 @@
+// The name file (.DT1): line n (n = 0..2099) holds "name",  "phone", establishing flag, games to establish;
+// names are 20 and phones 12 characters, blank-padded. Index 2100 is never stored.
+#include "store/name_file.h"
+
+#include "app/error_box.h"
+#include "app/trace.h"
+#include "store/league.h"
+#include "store/league_file_path.h"
+#include "store/text_codec.h"
+#include "store/whole_file.h"
+
+int TryReadNameFile() {
+    WriteTraceLine("ReadNameFile");
+    std::string bytes;
+    const int openError = ReadWholeFile(LeagueFilePath(".DT1"), bytes);
+    TextReader in(std::move(bytes));
+    for (int n = 0; n < MaxNameIndex; ++n) {
+        league.NameTable[n] = in.FixedText(20);
+        league.PhoneTable[n] = in.FixedText(12);
+        league.EstablishingFlags[n] = in.Whole();
+        league.GamesToEstablish[n] = in.Whole();
+    }
+    return openError != 0 ? openError : in.LastError();
+}
+
+void ReadNameFile() {
+    const int error = TryReadNameFile();
+    if (error != 0) ShowProgramError(error, "(E05) DT1 read");
+}
+
+void WriteNameFile() {
+    WriteTraceLine("WriteNameFile");
+    TextWriter out;
+    for (int n = 0; n < MaxNameIndex; ++n) {
+        out.Text(FixedText(league.NameTable[n], 20), '_');
+        out.Text(FixedText(league.PhoneTable[n], 12), '\'');
+        out.Whole(league.EstablishingFlags[n]);
+        out.Whole(league.GamesToEstablish[n]);
+        out.EndLine();
+    }
+    const int error = ReplaceWholeFile(LeagueFileWritePath(".DT1"), out.Bytes());
+    if (error != 0) ShowProgramError(error, "(E06) DT1 write");
+}

@@ -1,0 +1,67 @@
+// The statistics file (.DT2): 4-byte little-endian singles. Session s (1..12) owns 2100 x 28 records from
+// byte 235 200 x (s - 1); name n, column c (0..27) is the record at 112 x n + 4 x c within the block. Only names
+// 0..NameCount - 1 are moved, so one session is one contiguous run of bytes, read or written in one go.
+#include "store/statistics_file.h"
+
+#include <vector>
+
+#include "app/error_box.h"
+#include "app/trace.h"
+#include "store/league.h"
+#include "store/league_file_path.h"
+#include "store/record_file.h"
+
+namespace {
+
+constexpr int StoredColumns = 28;
+constexpr int64_t NameLength = 4 * StoredColumns;
+constexpr int64_t SessionLength = int64_t{2100} * NameLength;
+constexpr int SubscriptOutOfRange = 9;
+
+bool SessionFits(int session) {
+    return session >= 1 && session <= MaxSession && league.NameCount <= MaxNameIndex;
+}
+
+}  // namespace
+
+void ReadSessionStatistics(int session) {
+    WriteTraceLine("ReadSessionStatistics");
+    if (league.NameCount <= 1) return;
+    if (!SessionFits(session)) {
+        ShowProgramError(SubscriptOutOfRange, "(E24) DT2 read");
+        return;
+    }
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(league.NameCount * NameLength));
+    RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForReading);
+    file.Read(SessionLength * (session - 1), bytes.data(), bytes.size());
+    file.Close();
+    const unsigned char* cell = bytes.data();
+    for (int n = 0; n < league.NameCount; ++n)
+        for (int c = 0; c < StoredColumns; ++c, cell += 4) league.StatTable[n][c] = GetFloat(cell);
+    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E24) DT2 read");
+}
+
+void WriteSessionStatistics(int session) {
+    WriteTraceLine("WriteSessionStatistics");
+    if (league.NameCount <= 1) return;
+    if (!SessionFits(session)) {
+        ShowProgramError(SubscriptOutOfRange, "(E25) DT2 write");
+        return;
+    }
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(league.NameCount * NameLength));
+    unsigned char* cell = bytes.data();
+    for (int n = 0; n < league.NameCount; ++n)
+        for (int c = 0; c < StoredColumns; ++c, cell += 4) PutFloat(cell, league.StatTable[n][c]);
+    RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForWriting);
+    file.Write(SessionLength * (session - 1), bytes.data(), bytes.size());
+    file.Close();
+    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E25) DT2 write");
+}
+
+void SwitchStatSession(int sessionToSave, int sessionToLoad) {
+    WriteTraceLine("SwitchStatSession");
+    WriteSessionStatistics(sessionToSave);
+    ReadSessionStatistics(sessionToLoad);
+    // A session number outside 1..12 is refused by the read; it never becomes the current session.
+    if (sessionToLoad >= 1 && sessionToLoad <= MaxSession) league.CurrentSession = sessionToLoad;
+}

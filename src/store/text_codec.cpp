@@ -1,0 +1,249 @@
+// The text form of the league's sequential files: writer and forgiving reader.
+#include "store/text_codec.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+// Writes a finite value from its shortest round-trip digits. precision is the number of integer digits a
+// fixed-form number may have (7 for singles, 15 for doubles).
+template <typename Number>
+std::string FormatNumber(Number value, int precision) {
+    if (!std::isfinite(value) || value == 0) return "0";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string scientific(buffer, result.ptr);  // "-d.ddde+XX"
+
+    std::string text;
+    std::size_t i = 0;
+    if (scientific[i] == '-') {
+        text += '-';
+        ++i;
+    }
+    std::string digits;
+    for (; i < scientific.size() && scientific[i] != 'e'; ++i)
+        if (scientific[i] != '.') digits += scientific[i];
+    const int exponent = std::stoi(scientific.substr(i + 1));
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int count = static_cast<int>(digits.size());
+
+    std::string exponentForm = digits.substr(0, 1);
+    if (count > 1) exponentForm += "." + digits.substr(1);
+    exponentForm += exponent < 0 ? "E-" : "E+";
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) exponentForm += '0';
+    exponentForm += std::to_string(magnitude);
+
+    if (exponent >= precision) return text + exponentForm;
+    std::string fixedForm;
+    if (exponent >= 0) {
+        if (count <= exponent + 1) {
+            fixedForm = digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+        } else {
+            fixedForm = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+                        digits.substr(static_cast<std::size_t>(exponent + 1));
+        }
+        return text + fixedForm;
+    }
+    fixedForm = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    return text + (fixedForm.size() <= exponentForm.size() ? fixedForm : exponentForm);
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string Trim(const std::string& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+// Checks that text is one decimal number: sign, digits with an optional point, optional exponent (E or D).
+bool NormaliseNumber(const std::string& text, std::string& number) {
+    number.clear();
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') number += '-';
+        ++i;
+    }
+    int digits = 0;
+    while (i < text.size() && IsDigit(text[i])) number += text[i++], ++digits;
+    if (i < text.size() && text[i] == '.') {
+        number += text[i++];
+        while (i < text.size() && IsDigit(text[i])) number += text[i++], ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        number += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+        int exponentDigits = 0;
+        while (i < text.size() && IsDigit(text[i])) number += text[i++], ++exponentDigits;
+        if (exponentDigits == 0) return false;
+    }
+    return i == text.size();
+}
+
+}  // namespace
+
+std::string FormatSingle(float value) { return FormatNumber(value, 7); }
+
+std::string FormatDouble(double value) { return FormatNumber(value, 15); }
+
+void TextWriter::Separate() {
+    if (m_lineStarted) m_bytes += ',';
+    m_lineStarted = true;
+}
+
+void TextWriter::Text(const std::string& text, char quoteReplacement) {
+    Separate();
+    m_bytes += '"';
+    for (char c : text) m_bytes += c == '"' ? quoteReplacement : c;
+    m_bytes += '"';
+}
+
+void TextWriter::Whole(int32_t value) {
+    Separate();
+    m_bytes += std::to_string(value);
+}
+
+void TextWriter::Single(float value) {
+    Separate();
+    m_bytes += FormatSingle(value);
+}
+
+void TextWriter::Double(double value) {
+    Separate();
+    m_bytes += FormatDouble(value);
+}
+
+void TextWriter::EndLine() {
+    m_bytes += "\r\n";
+    m_lineStarted = false;
+}
+
+void TextReader::SkipToItem() {
+    while (m_position < m_bytes.size() && (IsBlank(m_bytes[m_position]) || IsLineEnd(m_bytes[m_position])))
+        ++m_position;
+}
+
+bool TextReader::AtEnd() {
+    SkipToItem();
+    return m_position >= m_bytes.size();
+}
+
+bool TextReader::NextRawItem(std::string& item) {
+    item.clear();
+    SkipToItem();
+    if (m_position >= m_bytes.size()) return false;
+    while (m_position < m_bytes.size() && m_bytes[m_position] != ',' && !IsLineEnd(m_bytes[m_position]))
+        item += m_bytes[m_position++];
+    SkipPastSeparator();
+    item = Trim(item);
+    return true;
+}
+
+void TextReader::SkipPastSeparator() {
+    while (m_position < m_bytes.size() && m_bytes[m_position] != ',' && !IsLineEnd(m_bytes[m_position]))
+        ++m_position;
+    if (m_position < m_bytes.size()) {
+        // One separator ends the item: a comma, or a line end with CR LF counted once.
+        if (m_bytes[m_position] == '\r' && m_position + 1 < m_bytes.size() && m_bytes[m_position + 1] == '\n')
+            ++m_position;
+        ++m_position;
+    }
+}
+
+std::string TextReader::Text() {
+    SkipToItem();
+    if (m_position >= m_bytes.size()) {
+        Fail(TextErrorPastEnd);
+        return {};
+    }
+    if (m_bytes[m_position] != '"') {
+        std::string item;
+        NextRawItem(item);
+        return item;
+    }
+    const std::size_t close = m_bytes.find('"', m_position + 1);
+    if (close == std::string::npos) {
+        m_position = m_bytes.size();
+        Fail(TextErrorPastEnd);
+        return {};
+    }
+    std::string text = m_bytes.substr(m_position + 1, close - m_position - 1);
+    m_position = close + 1;
+    // Anything between the closing quote and the separator is not part of the text.
+    SkipPastSeparator();
+    return text;
+}
+
+std::string TextReader::FixedText(std::size_t width) {
+    std::string text = Text();
+    text.resize(width, ' ');
+    return text;
+}
+
+bool TextReader::NumberItem(std::string& number) {
+    std::string item;
+    if (!NextRawItem(item)) {
+        Fail(TextErrorPastEnd);
+        return false;
+    }
+    if (item.empty()) {
+        number = "0";
+        return true;
+    }
+    if (!NormaliseNumber(item, number)) {
+        Fail(TextErrorBadItem);
+        return false;
+    }
+    return true;
+}
+
+int32_t TextReader::Whole() {
+    std::string number;
+    if (!NumberItem(number)) return 0;
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc()) {
+        Fail(TextErrorOverflow);
+        return 0;
+    }
+    value = std::nearbyint(value);
+    if (!(value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())) {
+        Fail(TextErrorOverflow);
+        return 0;
+    }
+    return static_cast<int32_t>(value);
+}
+
+float TextReader::Single() {
+    std::string number;
+    if (!NumberItem(number)) return 0;
+    float value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc()) {
+        Fail(TextErrorOverflow);
+        return 0;
+    }
+    return value;
+}
+
+double TextReader::Double() {
+    std::string number;
+    if (!NumberItem(number)) return 0;
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc()) {
+        Fail(TextErrorOverflow);
+        return 0;
+    }
+    return value;
+}
