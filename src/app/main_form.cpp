@@ -21,6 +21,7 @@
 #include "kit/tooltips.h"
 #include "kit/window_helpers.h"
 #include "store/league.h"
+#include "store/league_files.h"
 
 namespace {
 
@@ -86,11 +87,18 @@ MainForm::MainForm(QWidget* owner, int user) : kit::Form(owner, "The Scorewarden
     ExitProgramHook = [this] {
         if (ExitProgram()) CloseForm(1);
     };
+    UpdateMainCaptionHook = [this] { UpdateMainCaption(); };
+    ShowNewsLineHook = [this](const std::string& text) {
+        m_labels[NewsLineId]->setText(kit::ToQt(text));
+        m_labels[NewsLineId]->repaint();
+    };
 }
 
 MainForm::~MainForm() {
     SetMainWindowView(nullptr);
     ExitProgramHook = nullptr;
+    UpdateMainCaptionHook = nullptr;
+    ShowNewsLineHook = nullptr;
 }
 
 void MainForm::CreateControls() {

@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QKeyEvent>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include "app/exit_program.h"
 #include "app/main_form.h"
 #include "app/main_window.h"
+#include "app/error_box.h"
+#include "store/league_files.h"
 #include "kit/grid.h"
 #include "kit/menu.h"
 #include "kit/timer.h"
@@ -160,7 +163,8 @@ TEST_F(MainFormTest, ScratchLeagueShowsFiveColumns) {
 TEST_F(MainFormTest, TimerTicksWalkTheAwardLogAndAMenuCommandRestartsIt) {
     CreateForm();
     OpenSmallLeague();
-    WriteBytes(DataFile("CITY.DT7"),
+    // The settings file (none here) has set the data folder to the program folder.
+    WriteBytes(program.DataPath + "CITY.DT7",
                "SPECIAL AWARDS LOG STARTED ON WEEK 1\r\nANN 250 GAME in week 1.\r\nBOB 600 SERIES in week 2.\r\n");
     const std::string header = "Check the Scorewarden website for News and Updates";
     form->OnMainTimer();
@@ -330,4 +334,61 @@ TEST_F(MainFormTest, LayoutCentresTheGridAndKeepsTheNewsLineBelowIt) {
     // Only the maximised size type lays out.
     form->LayoutMainWindow(0, 1000, 700);
     EXPECT_EQ(grid->x(), 5);
+}
+
+TEST_F(MainFormTest, OpeningALeagueRefreshesTheCaptionAndSavingShowsItsNotice) {
+    CreateForm();
+    program.ToolTips = 0;
+    UpdateMainCaptionHook();  // as every OpenLeague ends
+    EXPECT_EQ(form->windowTitle().toStdString(), "Scorewarden (21.96) -- PRESS F1 ON ANY SCREEN FOR HELP");
+    ShowNewsLineHook("SAVING DATA, PLEASE WAIT");
+    EXPECT_EQ(Label(MainForm::NewsLineId), "SAVING DATA, PLEASE WAIT");
+    form.reset();
+    EXPECT_FALSE(UpdateMainCaptionHook);
+    EXPECT_FALSE(ShowNewsLineHook);
+}
+
+TEST_F(MainFormTest, SwitchingTraceOnRunsTheSystemReportOnceNotAtEveryCheckMarkUpdate) {
+    CreateForm();
+    WriteBytes(program.ProgramFolder + "ScorewardenLOG.TXT", "SYSTEM-REPORT-COPY\r\n");
+    const std::string tracePath = program.DataPath + "SWProgramTrace.txt";
+    form->OnMainMenuCommand(6084);
+    EXPECT_EQ(program.ProgramTrace, 1);
+    EXPECT_TRUE(Checked(6084));
+    EXPECT_EQ(ReadBytes(tracePath).rfind("SYSTEM-REPORT-COPY", 0), 0u);
+
+    std::filesystem::remove(tracePath);
+    form->OnMainMenuCommand(6075);  // sets the check marks again while tracing is on
+    const std::string trace = ReadBytes(tracePath);
+    EXPECT_EQ(trace.find("SYSTEM-REPORT-COPY"), std::string::npos);
+    EXPECT_NE(trace.find("\"UpdateMenuChecks\""), std::string::npos);
+
+    form->OnMainMenuCommand(6084);
+    EXPECT_EQ(program.ProgramTrace, 0);
+    EXPECT_FALSE(Checked(6084));
+}
+
+TEST_F(MainFormTest, AFailureInsideTheExitStepAnsweredAbortDoesNotRunItAgain) {
+    CreateForm();
+    OpenSmallLeague();
+    form->show();
+    program.ProgramFolder = (m_root / "gone").string() + "/";  // the settings file cannot be written
+    services.ExpectBox(kit::IdCancel, "(E02) INI write");
+    services.ExpectBox(kit::IdYes, "ABORT AND EXIT");
+    form->OnMainMenuCommand(6017);
+    EXPECT_EQ(backupOffers, 1);
+    EXPECT_EQ(services.Shown.size(), 2u);
+    EXPECT_EQ(form->CloseValue(), 0);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainFormTest, AbortAndExitFromAnotherFailureRunsTheExitStepAndClosesWithOne) {
+    CreateForm();
+    OpenSmallLeague();
+    form->show();
+    ExitProgramHook();
+    EXPECT_EQ(backupOffers, 1);
+    EXPECT_EQ(form->CloseValue(), 1);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(program.ProgramFolder + "SCWARDEN.INI"));
 }
