@@ -283,55 +283,55 @@ void MainForm::OnMainTimer() {
 int MainForm::OnMainMenuCommand(int commandId) {
     WriteTraceLine("OnMainMenuCommand");
     switch (commandId) {
-    case 6017:
-        ExitProgram();
-        CloseForm(0);
-        break;
-    case 6019:  // Undo, Cut, Copy and Paste have nothing to work on here
-    case 6021:
-    case 6022:
-    case 6023:
-        break;
-    case 6075:
-        program.AutoBackUp = program.AutoBackUp != 0 ? 0 : 1;
-        UpdateMenuChecks();
-        break;
-    case 6076:
-        program.ToolTips = program.ToolTips != 0 ? 0 : 1;
-        SetMainTooltips();
-        UpdateMenuChecks();
-        break;
-    case 6078:
-        program.PrintToPrinter = 0;
-        program.PrintToFile = 0;
-        UpdateMenuChecks();
-        break;
-    case 6079:
-        program.PrintToPrinter = 1;
-        program.PrintToFile = 0;
-        UpdateMenuChecks();
-        break;
-    case 6080:
-        program.PrintToPrinter = 0;
-        program.PrintToFile = 1;
-        UpdateMenuChecks();
-        break;
-    case 6082:
-        program.PrintMargins = program.PrintMargins != 0 ? 0 : 1;
-        UpdateMenuChecks();
-        break;
-    case 6083:
-        program.AwardPopups = program.AwardPopups != 0 ? 0 : 1;
-        UpdateMenuChecks();
-        break;
-    case 6084:
-        program.ProgramTrace = program.ProgramTrace != 0 ? 0 : 1;
-        UpdateMenuChecks();
-        // The system report runs when tracing has just been switched on, not at every check-mark update.
-        if (program.ProgramTrace != 0) RunSystemReport();
-        break;
-    default:
-        break;
+        case 6017:
+            ExitProgram();
+            CloseForm(0);
+            break;
+        case 6019:  // Undo, Cut, Copy and Paste have nothing to work on here
+        case 6021:
+        case 6022:
+        case 6023:
+            break;
+        case 6075:
+            program.AutoBackUp = program.AutoBackUp != 0 ? 0 : 1;
+            UpdateMenuChecks();
+            break;
+        case 6076:
+            program.ToolTips = program.ToolTips != 0 ? 0 : 1;
+            SetMainTooltips();
+            UpdateMenuChecks();
+            break;
+        case 6078:
+            program.PrintToPrinter = 0;
+            program.PrintToFile = 0;
+            UpdateMenuChecks();
+            break;
+        case 6079:
+            program.PrintToPrinter = 1;
+            program.PrintToFile = 0;
+            UpdateMenuChecks();
+            break;
+        case 6080:
+            program.PrintToPrinter = 0;
+            program.PrintToFile = 1;
+            UpdateMenuChecks();
+            break;
+        case 6082:
+            program.PrintMargins = program.PrintMargins != 0 ? 0 : 1;
+            UpdateMenuChecks();
+            break;
+        case 6083:
+            program.AwardPopups = program.AwardPopups != 0 ? 0 : 1;
+            UpdateMenuChecks();
+            break;
+        case 6084:
+            program.ProgramTrace = program.ProgramTrace != 0 ? 0 : 1;
+            UpdateMenuChecks();
+            // The system report runs when tracing has just been switched on, not at every check-mark update.
+            if (program.ProgramTrace != 0) RunSystemReport();
+            break;
+        default:
+            break;
     }
     FillStandingsGrid();
     return 0;

@@ -126,8 +126,8 @@ const MainMenuEntry* FindMainMenuEntry(int id) {
 
 const std::vector<MainAccelerator>& MainAccelerators() {
     static const std::vector<MainAccelerator> accelerators = {
-        {"Ctrl+N", 6001}, {"Ctrl+O", 6002}, {"Ctrl+S", 6003}, {"Ctrl+D", 6005}, {"Ctrl+B", 6007},   {"Ctrl+R", 6008},
-        {"F4", 6017},     {"Ctrl+Z", 6019}, {"Ctrl+X", 6021}, {"Ctrl+C", 6022}, {"Ctrl+V", 6023},   {"Ctrl+W", 6026},
+        {"Ctrl+N", 6001}, {"Ctrl+O", 6002},   {"Ctrl+S", 6003}, {"Ctrl+D", 6005}, {"Ctrl+B", 6007}, {"Ctrl+R", 6008},
+        {"F4", 6017},     {"Ctrl+Z", 6019},   {"Ctrl+X", 6021}, {"Ctrl+C", 6022}, {"Ctrl+V", 6023}, {"Ctrl+W", 6026},
         {"F1", 6086},     {"Shift+F1", 6087}, {"Ctrl+Q", 6090}, {"Ctrl+A", 6092},
     };
     return accelerators;

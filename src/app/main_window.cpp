@@ -5,7 +5,9 @@ namespace {
 MainWindowView* mainWindow = nullptr;
 }
 
-void SetMainWindowView(MainWindowView* view) { mainWindow = view; }
+void SetMainWindowView(MainWindowView* view) {
+    mainWindow = view;
+}
 
 void UpdateMainCaption() {
     if (mainWindow) mainWindow->UpdateMainCaption();

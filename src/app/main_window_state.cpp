@@ -26,8 +26,8 @@ void SetMenuStateTable(MainMenuStates& menu, int state) {
     const int weeksState = league.StartWeek > league.WeeksProcessed ? 1 : state;
     auto set = [&menu](int id, int greyed) { menu[id].Greyed = greyed != 0; };
 
-    for (int id : {6003, 6004, 6025, 6026, 6031, 6033, 6034, 6036, 6037, 6038, 6039, 6043, 6045, 6057, 6059, 6061,
-                   6063, 6078, 6079, 6080, 6081, 6082}) {
+    for (int id : {6003, 6004, 6025, 6026, 6031, 6033, 6034, 6036, 6037, 6038, 6039,
+                   6043, 6045, 6057, 6059, 6061, 6063, 6078, 6079, 6080, 6081, 6082}) {
         set(id, state);
     }
     // The exports and the raw score editor have nothing to work on before the first processed week; greyed then
@@ -108,7 +108,9 @@ StandingsGridContents BuildStandingsGrid() {
         const StatRow& stats = league.StatTable[n];
         const float won = stats[StatPointsWon] + ComputePetersonPoints(n, 2);
         const float lost = stats[StatPointsLost];
-        std::vector<std::string> row = {std::to_string(i), FixedText(league.NameTable[n], 20), Picture(won, 1),
+        std::vector<std::string> row = {std::to_string(i),
+                                        FixedText(league.NameTable[n], 20),
+                                        Picture(won, 1),
                                         Picture(lost, 1),
                                         Picture(won + lost == 0 ? 0.0f : won * 100 / (won + lost), 2),
                                         SingleText(stats[StatTotalPins])};

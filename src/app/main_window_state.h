@@ -37,8 +37,8 @@ StatusLabelTexts StatusLabels(float pinSum, float gameSum);
 
 // The standings grid: the teams in standing order with won, lost, percent and pins.
 struct StandingsGridContents {
-    int Rows = 0;     // TeamCount
-    int Columns = 5;  // 6 in a handicap league; column 0 (the place) is not counted
+    int Rows = 0;                                 // TeamCount
+    int Columns = 5;                              // 6 in a handicap league; column 0 (the place) is not counted
     std::vector<std::string> Headers;             // [0..Columns], [0] empty
     std::vector<std::vector<std::string>> Cells;  // [row 0..Rows-1][column 0..Columns]
     float PinSum = 0;

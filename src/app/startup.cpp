@@ -44,8 +44,7 @@ bool PrepareProgramFolder(const std::string& programFolder, const std::string& s
 int InitializeProgram(StartupEnvironment& environment) {
     WriteTraceLine("InitializeProgram");
     if (environment.CheckSingleInstance() == 0) {
-        kit::Svc().MessageBox(AlreadyRunningText, "THE SCOREWARDEN",
-                              kit::MbOk | kit::MbIconStop | kit::MbSystemModal);
+        kit::Svc().MessageBox(AlreadyRunningText, "THE SCOREWARDEN", kit::MbOk | kit::MbIconStop | kit::MbSystemModal);
         return 1;
     }
     program.ProgramFolder = environment.UserDataFolder() + "/";

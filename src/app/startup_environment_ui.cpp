@@ -22,4 +22,6 @@ std::string QtStartupEnvironment::UserDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 }
 
-void QtStartupEnvironment::ShowMainForm() { ::ShowMainForm(nullptr, 1, 0); }
+void QtStartupEnvironment::ShowMainForm() {
+    ::ShowMainForm(nullptr, 1, 0);
+}

@@ -1,21 +1,20 @@
 #include <QAction>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QHeaderView>
-#include <QLabel>
-#include <QShortcut>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QShortcut>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "app/error_box.h"
 #include "app/exit_program.h"
 #include "app/main_form.h"
 #include "app/main_window.h"
-#include "app/error_box.h"
-#include "store/league_files.h"
 #include "kit/grid.h"
 #include "kit/menu.h"
 #include "kit/timer.h"
@@ -23,6 +22,7 @@
 #include "kit/tooltips.h"
 #include "kit/window_helpers.h"
 #include "store/league.h"
+#include "store/league_files.h"
 #include "support/league_fixture.h"
 
 namespace {
@@ -99,9 +99,11 @@ TEST_F(MainFormTest, WithoutALeagueShowsTheNoLeagueValuesAndGreysTheLeagueComman
     EXPECT_EQ(form->StandingsGrid()->Columns(), 6);  // the default handicap method is not scratch
     EXPECT_EQ(form->StandingsGrid()->Cell(0, 5), "Scratch ");
 
-    for (int id : {6003, 6004, 6011, 6025, 6026, 6028, 6029, 6031, 6035, 6040, 6041, 6049, 6065, 6068, 6069, 6071, 6081})
+    for (int id :
+         {6003, 6004, 6011, 6025, 6026, 6028, 6029, 6031, 6035, 6040, 6041, 6049, 6065, 6068, 6069, 6071, 6081})
         EXPECT_FALSE(Enabled(id)) << id;
-    for (int id : {6001, 6002, 6005, 6007, 6008, 6017, 6019, 6075, 6084, 6086, 6092, 6096}) EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : {6001, 6002, 6005, 6007, 6008, 6017, 6019, 6075, 6084, 6086, 6092, 6096})
+        EXPECT_TRUE(Enabled(id)) << id;
     for (int id : {6075, 6076, 6078, 6083}) EXPECT_TRUE(Checked(id)) << id;
     for (int id : {6079, 6080, 6084}) EXPECT_FALSE(Checked(id)) << id;
     EXPECT_TRUE(Checked(6082));  // Printer Margins is on at start-up, greyed or not
@@ -219,8 +221,7 @@ TEST_F(MainFormTest, OptionCommandsSwitchTheirOptionsAndCheckMarks) {
     EXPECT_FALSE(Checked(6080));
 
     // Tool Tips off removes the tips; the caption's help hint waits for the next caption update.
-    EXPECT_EQ(TipOf(form->MainControl(MainForm::GridId)),
-              "Standings are updated after weekly results are entered");
+    EXPECT_EQ(TipOf(form->MainControl(MainForm::GridId)), "Standings are updated after weekly results are entered");
     form->OnMainMenuCommand(6076);
     EXPECT_EQ(program.ToolTips, 0);
     EXPECT_FALSE(Checked(6076));
@@ -311,8 +312,8 @@ TEST_F(MainFormTest, LayoutCentresTheGridAndKeepsTheNewsLineBelowIt) {
     form->LayoutMainWindow(2, 1000, 700);
     kit::Grid* grid = form->StandingsGrid();
     const int w = MeasureTextWidth("N", grid->font());
-    const int gridWidth = 20 * w + 2 * (4 * w + 10) + 5 * w + 20 + MeasureTextWidth("Scratch Pin", grid->font()) +
-                          20 + MeasureTextWidth("Handicap Pin", grid->font()) + 20 + 75;
+    const int gridWidth = 20 * w + 2 * (4 * w + 10) + 5 * w + 20 + MeasureTextWidth("Scratch Pin", grid->font()) + 20 +
+                          MeasureTextWidth("Handicap Pin", grid->font()) + 20 + 75;
     EXPECT_EQ(grid->width(), gridWidth);
     EXPECT_EQ(grid->x(), static_cast<int>(std::lround((1000 - gridWidth) / 2.0)));
     QWidget* news = form->MainControl(MainForm::NewsLineId);
