@@ -393,3 +393,26 @@ TEST_F(MainFormTest, AbortAndExitFromAnotherFailureRunsTheExitStepAndClosesWithO
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(std::filesystem::exists(program.ProgramFolder + "SCWARDEN.INI"));
 }
+
+TEST_F(MainFormTest, TheExampleLeagueOpenedAtStartIsAnnouncedAndEnablesTheLeagueCommands) {
+    std::filesystem::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SportsInfo.dat",
+                               program.ProgramFolder + "SportsInfo.dat");
+    program.DataPath = DataFile("");
+    program.LeagueFileName = "Example League";
+    CreateEmptyLeagueFiles();
+    ResetToStartupDefaults();
+    WriteBytes(program.ProgramFolder + "SCWARDEN.INI", "DataPath = " + DataFile("") +
+                                                           "\r\nLeagueFileName = Example League\r\nAutoBackUp = 1\r\n"
+                                                           "ToolTips = 1\r\nPrintMargins = 1\r\nAwardPopups = 1\r\n"
+                                                           "ProgramTrace = 0\r\n");
+    services.ExpectBox(kit::IdOk, "EXAMPLE DATA FILES");
+    CreateForm();
+    ASSERT_EQ(services.Shown.size(), 1u);
+    EXPECT_EQ(services.Shown[0].Style, kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+    EXPECT_EQ(services.Shown[0].Text.rfind("You are opening the data files for the example league", 0), 0u);
+    EXPECT_NE(services.Shown[0].Text.find("all the data for your league.\r\n\r\nIt is highly recommended"),
+              std::string::npos);
+    EXPECT_EQ(program.LeagueFileName, "Example League");
+    EXPECT_EQ(Label(MainForm::DataFilesId), "Data Files: " + DataFile("") + "Example League");
+    for (int id : {6003, 6025, 6026, 6031, 6040}) EXPECT_TRUE(Enabled(id)) << id;
+}
