@@ -1,7 +1,18 @@
-// The program's entry.
+// The program's entry: the Qt application, the program's services, then start-up.
 #include <QApplication>
 
+#include "app/startup.h"
+#include "app/startup_environment_ui.h"
+#include "kit/qt_services.h"
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication application(argc, argv);
+    // The per-user data folder is ~/.local/share/Scorewarden.
+    QCoreApplication::setApplicationName("Scorewarden");
+    kit::QtServices services;
+    kit::InstallServices(&services);
+    QtStartupEnvironment environment;
+    const int exitCode = ProgramMain(environment);
+    kit::InstallServices(nullptr);
+    return exitCode;
 }

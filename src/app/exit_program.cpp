@@ -1,0 +1,17 @@
+// The exit step.
+#include "app/exit_program.h"
+
+#include "app/error_box.h"
+#include "app/settings_file.h"
+#include "app/trace.h"
+#include "store/league.h"
+
+std::function<void()> PromptBackupHook;
+
+bool ExitProgram() {
+    if (!BeginExitStep()) return false;
+    WriteTraceLine("ExitProgram");
+    if (IsLeagueOpen() && PromptBackupHook) PromptBackupHook();
+    WriteSettingsFile();
+    return true;
+}

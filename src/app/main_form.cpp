@@ -1,0 +1,370 @@
+// MAINFORM, the program's main window.
+#include "app/main_form.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+
+#include "app/error_box.h"
+#include "app/exit_program.h"
+#include "app/main_menu_resource.h"
+#include "app/settings_file.h"
+#include "app/trace.h"
+#include "kit/font_string.h"
+#include "kit/grid.h"
+#include "kit/menu.h"
+#include "kit/qt_text.h"
+#include "kit/services.h"
+#include "kit/timer.h"
+#include "kit/tooltips.h"
+#include "kit/window_helpers.h"
+#include "store/league.h"
+#include "store/league_files.h"
+
+namespace {
+
+constexpr const char* LabelFontString = "Segoe UI,-13,0,0,0,400,0,0,0,0,3,2,1,34";
+const QColor WindowColour(239, 248, 248);
+const QColor NewsColour(196, 0, 0);
+
+struct TipText {
+    int Id;
+    const char* Text;
+};
+const TipText MainTips[] = {
+    {MainForm::GridId, "Standings are updated after weekly results are entered"},
+    {MainForm::NewsLineId, "Special award alerts"},
+    {MainForm::DataFilesId, "The folder and file name used for the league data files"},
+    {MainForm::LeagueAverageId, "The overall average for the league"},
+    {MainForm::WeekId, "Scores have been entered for these weeks"},
+    {MainForm::SessionId, "Current session of split season"},
+    {MainForm::LeagueId, "The name of this league"},
+};
+
+constexpr const char* ExampleLeagueText =
+    "You are opening the data files for the example league that are provided with the program so you can quickly "
+    "experiment and learn without having to enter all the data for your league.\r\n\r\n"
+    "It is highly recommended that you complete the tutorial that is contained in the help file, and press F1 on "
+    "your keyboard with each new screen you see to read the help for that screen.\r\n\r\n"
+    "When you are ready to create data files for your league you should click on the FILE menu and select NEW. "
+    "Depending on how different your league is from the example league, you may run into problems if you try to "
+    "adapt the example league files to your league.";
+
+// The menu resource in the kit's form: a level per pop-up depth, the shown shortcut after a tab.
+std::vector<kit::MenuEntry> MainMenuTable() {
+    std::map<int, int> levels;
+    std::vector<kit::MenuEntry> table;
+    for (const MainMenuEntry& entry : MainMenuResource()) {
+        const int level = entry.ParentId == 0 ? 0 : levels[entry.ParentId] + 1;
+        levels[entry.Id] = level;
+        kit::MenuEntry item;
+        item.Level = level;
+        if (entry.Kind == MenuEntryKind::Separator) {
+            item.Text = "-";
+        } else {
+            item.Text = entry.Text;
+            if (*entry.Shortcut) item.Text += std::string("\t") + entry.Shortcut;
+        }
+        item.State = (entry.Greyed ? kit::MenuGreyed : 0u) | (entry.Checked ? kit::MenuChecked : 0u);
+        table.push_back(item);
+    }
+    return table;
+}
+
+}  // namespace
+
+MainForm::MainForm(QWidget* owner, int user) : kit::Form(owner, "The Scorewarden", 791, 575, user) {
+    setObjectName("FORM_SCOREWARDEN_MAINFORM_CLASS");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, WindowColour);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    SetMainWindowView(this);
+    ExitProgramHook = [this] {
+        if (ExitProgram()) CloseForm(1);
+    };
+    UpdateMainCaptionHook = [this] { UpdateMainCaption(); };
+    ShowNewsLineHook = [this](const std::string& text) {
+        m_labels[NewsLineId]->setText(kit::ToQt(text));
+        m_labels[NewsLineId]->repaint();
+    };
+}
+
+MainForm::~MainForm() {
+    SetMainWindowView(nullptr);
+    ExitProgramHook = nullptr;
+    UpdateMainCaptionHook = nullptr;
+    ShowNewsLineHook = nullptr;
+}
+
+void MainForm::CreateControls() {
+    SetMenu(MainMenuTable());
+    for (const MainAccelerator& accelerator : MainAccelerators())
+        FormMenu()->AddAccelerator(QKeySequence(accelerator.Keys), accelerator.CommandId);
+    m_menuStates = InitialMainMenuStates();
+
+    // The standings take no input; disabled, but drawn in the normal colours.
+    m_grid = AddGrid("r2/c5/f1", {8, 72, 700, 250}, kit::Bordered | kit::Disabled);
+    QPalette gridColours = m_grid->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::Base, QPalette::Button,
+                                     QPalette::ButtonText, QPalette::Window}) {
+        gridColours.setColor(QPalette::Disabled, role, gridColours.color(QPalette::Active, role));
+    }
+    m_grid->setPalette(gridColours);
+    m_grid->installEventFilter(this);
+
+    AddStatusLabel(NewsLineId, "WELCOME TO THE SCOREWARDEN!", {8, 324, 700, 24}, kit::AlignCentre);
+    AddStatusLabel(DataFilesId, "Data Files: ", {7, 24, 633, 48});
+    AddStatusLabel(LeagueAverageId, "League Average: ", {304, 0, 208, 24});
+    AddStatusLabel(WeekId, "Week ?? of ??", {670, 0, 96, 24});
+    AddStatusLabel(SessionId, "Session ? of ?", {670, 24, 105, 24});
+    AddStatusLabel(ClockId, "12-22-08  12:59 PM", {656, 48, 128, 24});
+    AddStatusLabel(LeagueId, "League: ", {21, 0, 256, 24});
+    kit::SetColors(m_labels[NewsLineId], NewsColour, WindowColour);
+
+    m_timer = new kit::Timer(this, MainTimerId, MainTimerPeriod, [this] { OnMainTimer(); });
+}
+
+QLabel* MainForm::AddStatusLabel(int id, const char* text, kit::Place place, unsigned style) {
+    // Every label reports its clicks, which refill the standings like any other command.
+    QLabel* label = AddLabel(text, place, style, [this, id] { OnMainMenuCommand(id); });
+    kit::ApplyFont(label, LabelFontString);
+    kit::SetColors(label, palette().color(QPalette::WindowText), WindowColour);
+    m_labels[id] = label;
+    return label;
+}
+
+int MainForm::Init() {
+    const int result = InitMainForm();
+    if (result == 0) m_timer->Start();
+    return result;
+}
+
+void MainForm::ApplyMenuStates() {
+    kit::Menu* menu = FormMenu();
+    for (const auto& [id, state] : m_menuStates) {
+        menu->SetGreyed(id, state.Greyed);
+        menu->Check(id, state.Checked);
+    }
+}
+
+int MainForm::InitMainForm() {
+    WriteTraceLine("InitMainForm");
+    kit::Svc().Beep();
+    m_grid->BeginFill();
+    ReadSettingsFile();
+    UpdateMainCaption();
+    if (program.LeagueFileName == "Example League") {
+        kit::Svc().MessageBox(ExampleLeagueText, "EXAMPLE DATA FILES",
+                              kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+    }
+    UpdateMainCaption();
+    SetMainTooltips();
+    if (IsLeagueOpen()) UpdateMenuState(0);
+    UpdateMenuChecks();
+    FillStandingsGrid();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return 0;
+}
+
+void MainForm::UpdateMainCaption() {
+    WriteTraceLine("UpdateMainCaption");
+    SetMainCaption(MainCaptionText());
+}
+
+void MainForm::SetMainCaption(const std::string& caption) {
+    WriteTraceLine("SetMainCaption");
+    setWindowTitle(kit::ToQt(caption));
+    UpdateMenuState(IsLeagueOpen() ? 0 : 1);
+}
+
+void MainForm::UpdateMenuState(int state) {
+    WriteTraceLine("UpdateMenuState");
+    SetMenuStateTable(m_menuStates, state);
+    ApplyMenuStates();
+}
+
+void MainForm::UpdateMenuChecks() {
+    WriteTraceLine("UpdateMenuChecks");
+    SetMenuCheckTable(m_menuStates);
+    ApplyMenuStates();
+}
+
+void MainForm::FillStandingsGrid() {
+    WriteTraceLine("FillStandingsGrid");
+    program.NewsLineIndex = 0;
+    const QFont font = m_grid->font();
+    const int w = MeasureTextWidth("N", font);
+
+    const StandingsGridContents contents = BuildStandingsGrid();
+    m_grid->BeginFill();
+    m_grid->Redimension(contents.Rows, contents.Columns);
+    const int fixedWidths[] = {0, 20 * w, 4 * w + 10, 4 * w + 10, 5 * w + 20};
+    int widthSum = 0;
+    for (int column = 1; column <= contents.Columns; ++column) {
+        m_grid->SetCell(0, column, contents.Headers[column]);
+        const int width = column <= 4 ? fixedWidths[column] : MeasureTextWidth(contents.Headers[column], font) + 20;
+        m_grid->SetColumnWidth(column, width);
+        widthSum += width;
+    }
+    for (int row = 1; row <= contents.Rows; ++row) {
+        for (int column = 0; column <= contents.Columns; ++column)
+            m_grid->SetCell(row, column, contents.Cells[row - 1][column]);
+    }
+    kit::GridColumnFormat readOnly;
+    readOnly.Locked = true;
+    for (int column = 1; column <= contents.Columns; ++column) m_grid->SetColumnFormat(column, readOnly);
+    m_grid->EndFill();
+
+    const int sizingRows = league.TeamCount == 0 ? 2 : contents.Rows;
+    m_gridWidth = widthSum + 75;
+    m_grid->resize(m_gridWidth, 3 * w * (sizingRows + 1));
+    m_grid->SelectNone();
+
+    const StatusLabelTexts texts = StatusLabels(contents.PinSum, contents.GameSum);
+    m_labels[LeagueId]->setText(kit::ToQt(texts.League));
+    m_labels[DataFilesId]->setText(kit::ToQt(texts.DataFiles));
+    m_labels[WeekId]->setText(kit::ToQt(texts.Week));
+    m_labels[SessionId]->setText(kit::ToQt(texts.Session));
+    m_labels[LeagueAverageId]->setText(kit::ToQt(texts.LeagueAverage));
+
+    LayoutMainWindow(2, Client()->width(), Client()->height());
+}
+
+void MainForm::LayoutMainWindow(int sizeType, int clientWidth, int clientHeight) {
+    WriteTraceLine("LayoutMainWindow");
+    if (sizeType != 2) return;
+    int height = league.TeamCount * m_grid->RowHeight() + 40;
+    int width = m_gridWidth > 0 ? m_gridWidth : m_grid->width();
+    int x = static_cast<int>(std::lround((clientWidth - width) / 2.0));
+    if (x < 10) x = 5;
+    if (width > clientWidth - 10) width = clientWidth - 10;
+    if (height > clientHeight - 100) height = clientHeight - 100;
+    m_grid->setGeometry(x, m_grid->y(), std::max(width, 0), std::max(height, 0));
+    m_grid->SelectNone();
+
+    QLabel* news = m_labels[NewsLineId];
+    news->move((clientWidth - news->width()) / 2, m_grid->y() + m_grid->height() + 10);
+    const int clockX = std::max(clientWidth - m_labels[ClockId]->width(), 357);
+    for (int id : {ClockId, SessionId, WeekId}) m_labels[id]->move(clockX, m_labels[id]->y());
+    QLabel* average = m_labels[LeagueAverageId];
+    average->move(std::max((clientWidth - average->width()) / 2, 155), average->y());
+}
+
+void MainForm::OnMainSize() {
+    WriteTraceLine("OnMainSize");
+    QLabel* news = m_labels[NewsLineId];
+    news->move(news->x(), m_grid->y() + m_grid->height() + 10);
+    program.NewsLineIndex = 0;
+}
+
+void MainForm::SetMainTooltips() {
+    WriteTraceLine("SetMainTooltips");
+    for (const TipText& tip : MainTips) {
+        const int id = ControlId(MainControl(tip.Id));
+        if (program.ToolTips != 0) {
+            AddToolTip(this, id, tip.Text);
+        } else {
+            RemoveToolTip(this, id);
+        }
+    }
+}
+
+void MainForm::OnMainTimer() {
+    WriteTraceLine("OnMainTimer");
+    m_labels[ClockId]->setText(kit::ToQt(ClockText(kit::Svc().Now())));
+    m_labels[NewsLineId]->setText(kit::ToQt(NextNewsLine()));
+}
+
+int MainForm::OnMainMenuCommand(int commandId) {
+    WriteTraceLine("OnMainMenuCommand");
+    switch (commandId) {
+        case 6017:
+            ExitProgram();
+            CloseForm(0);
+            break;
+        case 6019:  // Undo, Cut, Copy and Paste have nothing to work on here
+        case 6021:
+        case 6022:
+        case 6023:
+            break;
+        case 6075:
+            program.AutoBackUp = program.AutoBackUp != 0 ? 0 : 1;
+            UpdateMenuChecks();
+            break;
+        case 6076:
+            program.ToolTips = program.ToolTips != 0 ? 0 : 1;
+            SetMainTooltips();
+            UpdateMenuChecks();
+            break;
+        case 6078:
+            program.PrintToPrinter = 0;
+            program.PrintToFile = 0;
+            UpdateMenuChecks();
+            break;
+        case 6079:
+            program.PrintToPrinter = 1;
+            program.PrintToFile = 0;
+            UpdateMenuChecks();
+            break;
+        case 6080:
+            program.PrintToPrinter = 0;
+            program.PrintToFile = 1;
+            UpdateMenuChecks();
+            break;
+        case 6082:
+            program.PrintMargins = program.PrintMargins != 0 ? 0 : 1;
+            UpdateMenuChecks();
+            break;
+        case 6083:
+            program.AwardPopups = program.AwardPopups != 0 ? 0 : 1;
+            UpdateMenuChecks();
+            break;
+        case 6084:
+            program.ProgramTrace = program.ProgramTrace != 0 ? 0 : 1;
+            UpdateMenuChecks();
+            // The system report runs when tracing has just been switched on, not at every check-mark update.
+            if (program.ProgramTrace != 0) RunSystemReport();
+            break;
+        default:
+            break;
+    }
+    FillStandingsGrid();
+    return 0;
+}
+
+void MainForm::OnMainSysCommand() {
+    WriteTraceLine("OnMainSysCommand");
+    ExitProgram();
+    CloseForm(1);
+}
+
+QWidget* MainForm::MainControl(int id) const {
+    if (id == GridId) return m_grid;
+    const auto found = m_labels.find(id);
+    return found == m_labels.end() ? nullptr : found->second;
+}
+
+std::string MainForm::LabelText(int id) const {
+    const auto found = m_labels.find(id);
+    return found == m_labels.end() ? std::string() : kit::FromQt(found->second->text());
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid && event->type() == QEvent::Resize) OnMainSize();
+    return kit::Form::eventFilter(watched, event);
+}
+
+void MainForm::resizeEvent(QResizeEvent* event) {
+    kit::Form::resizeEvent(event);
+    if (isMaximized()) LayoutMainWindow(2, Client()->width(), Client()->height());
+}
+
+int ShowMainForm(QWidget* owner, int modal, int userValue) {
+    WriteTraceLine("ShowMainForm");
+    return kit::ShowForm<MainForm>(owner, modal, userValue);
+}

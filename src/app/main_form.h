@@ -1,0 +1,79 @@
+// MAINFORM, the program's main window: menu bar, status labels, standings grid, clock and news line.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/main_window_state.h"
+#include "kit/form.h"
+
+class QLabel;
+
+namespace kit {
+class Grid;
+class Timer;
+}  // namespace kit
+
+class MainForm final : public kit::Form, public MainWindowView {
+public:
+    // The controls' identifiers.
+    enum : int {
+        GridId = 1000,
+        NewsLineId = 1002,
+        DataFilesId = 1003,
+        LeagueAverageId = 1004,
+        WeekId = 1005,
+        SessionId = 1006,
+        ClockId = 1007,
+        LeagueId = 1008,
+    };
+    static constexpr int MainTimerId = 1002;
+    static constexpr int MainTimerPeriod = 15000;
+
+    explicit MainForm(QWidget* owner = nullptr, int user = 0);
+    ~MainForm() override;
+
+    int InitMainForm();
+    void UpdateMainCaption() override;
+    void SetMainCaption(const std::string& caption);
+    void UpdateMenuState(int state) override;
+    void UpdateMenuChecks();
+    void FillStandingsGrid() override;
+    void LayoutMainWindow(int sizeType, int clientWidth, int clientHeight);
+    void OnMainSize();
+    void SetMainTooltips();
+    void OnMainTimer();
+    int OnMainMenuCommand(int commandId);
+    // The close box, Alt+F4 and the system menu's Close.
+    void OnMainSysCommand();
+
+    // The control with one of the identifiers above.
+    QWidget* MainControl(int id) const;
+    std::string LabelText(int id) const;
+    kit::Grid* StandingsGrid() const { return m_grid; }
+    kit::Timer* MainTimer() const { return m_timer; }
+
+protected:
+    void CreateControls() override;
+    // Creation: InitMainForm, then the timer starts.
+    int Init() override;
+    void OnMenuCommand(int id) override { OnMainMenuCommand(id); }
+    void OnCloseBox() override { OnMainSysCommand(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* AddStatusLabel(int id, const char* text, kit::Place place, unsigned style = kit::StyleNone);
+    void ApplyMenuStates();
+
+    kit::Grid* m_grid = nullptr;
+    kit::Timer* m_timer = nullptr;
+    std::map<int, QLabel*> m_labels;
+    MainMenuStates m_menuStates;
+    int m_gridWidth = 0;
+};
+
+// Creates the main window and runs it modally until it closes; its close value, or -1 when it could not be
+// created.
+int ShowMainForm(QWidget* owner, int modal, int userValue);

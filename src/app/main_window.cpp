@@ -1,0 +1,22 @@
+// Calls into the main window from code that has no window of its own.
+#include "app/main_window.h"
+
+namespace {
+MainWindowView* mainWindow = nullptr;
+}
+
+void SetMainWindowView(MainWindowView* view) {
+    mainWindow = view;
+}
+
+void UpdateMainCaption() {
+    if (mainWindow) mainWindow->UpdateMainCaption();
+}
+
+void UpdateMenuState(int state) {
+    if (mainWindow) mainWindow->UpdateMenuState(state);
+}
+
+void FillStandingsGrid() {
+    if (mainWindow) mainWindow->FillStandingsGrid();
+}

@@ -1,0 +1,156 @@
+// The main window's menu states, caption, labels, standings texts, clock and news line.
+#include "app/main_window_state.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "app/main_menu_resource.h"
+#include "app/trace.h"
+#include "store/league.h"
+#include "store/league_file_path.h"
+#include "store/league_helpers.h"
+#include "weekly/standings.h"
+
+MainMenuStates InitialMainMenuStates() {
+    MainMenuStates menu;
+    for (const MainMenuEntry& entry : MainMenuResource()) {
+        if (entry.Kind == MenuEntryKind::Separator) continue;
+        menu[entry.Id] = MenuItemState{entry.Greyed, entry.Checked};
+    }
+    return menu;
+}
+
+void SetMenuStateTable(MainMenuStates& menu, int state) {
+    const bool noLeague = state != 0;
+    // R: greyed until the first week has been processed.
+    const int weeksState = league.StartWeek > league.WeeksProcessed ? 1 : state;
+    auto set = [&menu](int id, int greyed) { menu[id].Greyed = greyed != 0; };
+
+    for (int id : {6003, 6004, 6025, 6026, 6031, 6033, 6034, 6036, 6037, 6038, 6039,
+                   6043, 6045, 6057, 6059, 6061, 6063, 6078, 6079, 6080, 6081, 6082}) {
+        set(id, state);
+    }
+    // The exports and the raw score editor have nothing to work on before the first processed week; greyed then
+    // rather than keeping whatever state the previous league left.
+    for (int id : {6011, 6013, 6014, 6015, 6029}) set(id, weeksState);
+    // Statistics, team prizes, brackets and the bracket reports need a league, nothing more.
+    for (int id : {6028, 6040, 6041, 6068, 6069}) set(id, state);
+    set(6032, league.SessionCount < league.CurrentSession ? 1 : state);
+    set(6035, noLeague ? 1 : (league.AwardThresholdTable[3][0] & state));
+    for (int id : {6048, 6049, 6050, 6051, 6053, 6054, 6055, 6056, 6058, 6062, 6071, 6072, 6073}) set(id, weeksState);
+    set(6065, league.WeeklyFee == 0 ? 1 : weeksState);
+    set(6066, league.TeamPrizeMoney > 0 ? weeksState : 1);
+}
+
+void SetMenuCheckTable(MainMenuStates& menu) {
+    menu[6075].Checked = program.AutoBackUp != 0;
+    menu[6076].Checked = program.ToolTips != 0;
+    menu[6082].Checked = program.PrintMargins != 0;
+    menu[6083].Checked = program.AwardPopups != 0;
+    menu[6084].Checked = program.ProgramTrace != 0;
+    menu[6078].Checked = program.PrintToPrinter == 0 && program.PrintToFile == 0;
+    menu[6079].Checked = program.PrintToPrinter != 0 && program.PrintToFile == 0;
+    menu[6080].Checked = program.PrintToFile != 0;
+}
+
+std::string MainCaptionText() {
+    std::string caption = "Scorewarden (" + program.DataVersionText + ")";
+    if (program.ToolTips == 0) caption += " -- PRESS F1 ON ANY SCREEN FOR HELP";
+    return caption;
+}
+
+std::string SingleText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
+    std::string result = text;
+    if (result == "-0") result = "0";
+    return result;
+}
+
+std::string BlankNumber(float value) {
+    const std::string text = SingleText(value);
+    return text[0] == '-' ? text : " " + text;
+}
+
+StatusLabelTexts StatusLabels(float pinSum, float gameSum) {
+    StatusLabelTexts labels;
+    labels.League = "League: " + league.LeagueName;
+    labels.DataFiles = "Data Files: " + program.DataPath + program.LeagueFileName;
+    labels.Week = "Week" + BlankNumber(static_cast<float>(league.WeeksProcessed)) + " of" +
+                  BlankNumber(static_cast<float>(league.ScheduledWeeks));
+    labels.Session = "Session" + BlankNumber(static_cast<float>(league.CurrentSession)) + " of" +
+                     BlankNumber(static_cast<float>(league.SessionCount));
+    const float average = gameSum == 0 ? 0.0f : RoundAverage(pinSum / gameSum);
+    labels.LeagueAverage = "Overall League Average:" + BlankNumber(average);
+    return labels;
+}
+
+namespace {
+
+std::string Picture(float value, int decimals) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    return text;
+}
+
+}  // namespace
+
+StandingsGridContents BuildStandingsGrid() {
+    StandingsGridContents grid;
+    grid.Columns = league.HandicapMethod != 1 ? 6 : 5;
+    grid.Rows = league.TeamCount;
+    grid.Headers = {"", "Team Name", "Won", "Lost", "Percent", "Scratch " + league.SportTerms[6]};
+    if (grid.Columns == 6) grid.Headers.push_back("Handicap " + league.SportTerms[6]);
+
+    ComputeStandingPositions();
+    for (int i = 1; i <= grid.Rows; ++i) {
+        const int n = league.RankOrder[i];
+        const StatRow& stats = league.StatTable[n];
+        const float won = stats[StatPointsWon] + ComputePetersonPoints(n, 2);
+        const float lost = stats[StatPointsLost];
+        std::vector<std::string> row = {std::to_string(i),
+                                        FixedText(league.NameTable[n], 20),
+                                        Picture(won, 1),
+                                        Picture(lost, 1),
+                                        Picture(won + lost == 0 ? 0.0f : won * 100 / (won + lost), 2),
+                                        SingleText(stats[StatTotalPins])};
+        if (grid.Columns == 6) row.push_back(SingleText(stats[StatPinsPlusHandicap]));
+        grid.Cells.push_back(std::move(row));
+        grid.PinSum += stats[StatTotalPins];
+        grid.GameSum += stats[StatGamesPlayed];
+    }
+    return grid;
+}
+
+std::string ClockText(const kit::DateTime& now) {
+    const int hour12 = now.Hour % 12 == 0 ? 12 : now.Hour % 12;
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d-%02d-%02d  %02d:%02d %s", now.Month, now.Day, now.Year % 100, hour12,
+                  now.Minute, now.Hour < 12 ? "AM" : "PM");
+    return text;
+}
+
+namespace {
+
+// Line number (counting from 1) of the award log, empty when the log ends first or cannot be read.
+std::string ReadAwardLogLine(int number) {
+    std::ifstream log(LeagueFilePath(".DT7"), std::ios::binary);
+    std::string line;
+    for (int i = 1; i <= number; ++i) {
+        if (!std::getline(log, line)) return {};
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+}  // namespace
+
+std::string NextNewsLine() {
+    const std::string line = ReadAwardLogLine(program.NewsLineIndex + 1);
+    if (!line.empty() && line.rfind("SPECIAL", 0) != 0) {
+        ++program.NewsLineIndex;
+        return "SPECIAL AWARD: " + line;
+    }
+    program.NewsLineIndex = line.empty() ? 0 : program.NewsLineIndex + 1;
+    return DefaultNewsText;
+}

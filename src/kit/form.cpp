@@ -1,0 +1,342 @@
+// Form base: controls at designer coordinates, numbered controls, menu, help and close box.
+#include "kit/form.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <cmath>
+
+#include "kit/grid.h"
+#include "kit/help_window.h"
+#include "kit/progress.h"
+#include "kit/qt_text.h"
+#include "kit/up_down.h"
+
+namespace kit {
+namespace {
+
+double designerScale = 0.0;
+
+const char* const ControlIdProperty = "kitControlId";
+
+// Runs a handler on a watched widget's event.
+class EventHook : public QObject {
+public:
+    EventHook(QWidget* watched, QEvent::Type type, Handler handler)
+        : QObject(watched), m_type(type), m_handler(std::move(handler)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == m_type && m_handler) m_handler();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type m_type;
+    Handler m_handler;
+};
+
+// A static text shows "&" as the mnemonic mark: "&1." reads "1.", "&&" reads "&".
+QString StaticText(const std::string& text) {
+    QString shown;
+    const QString source = ToQt(text);
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        if (source[i] == '&' && i + 1 < source.size()) ++i;
+        shown += source[i];
+    }
+    return shown;
+}
+
+Qt::Alignment AlignmentOf(unsigned style) {
+    if (style & AlignCentre) return Qt::AlignCenter;
+    if (style & AlignRight) return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+int ScaleFromDesigner(int units) {
+    double factor = designerScale;
+    if (factor <= 0.0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        factor = screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
+    }
+    return static_cast<int>(std::lround(units * factor));
+}
+
+void SetDesignerScale(double factor) { designerScale = factor; }
+
+Form::Form(QWidget* owner, const std::string& caption, int clientWidth, int clientHeight, int user)
+    : QDialog(owner), m_client(new QWidget(this)), m_user(user) {
+    setWindowTitle(ToQt(caption));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    SetClientSize(clientWidth, clientHeight);
+}
+
+Form::~Form() = default;
+
+bool Form::Create() {
+    CreateControls();
+    return Init() == 0;
+}
+
+void Form::SetClientSize(int width, int height) {
+    m_clientWidth = ScaleFromDesigner(width);
+    m_clientHeight = ScaleFromDesigner(height);
+    const int menuHeight = m_menu ? m_menu->Bar()->sizeHint().height() : 0;
+    resize(m_clientWidth, m_clientHeight + menuHeight);
+    LayOut();
+}
+
+void Form::LayOut() {
+    int top = 0;
+    if (m_menu) {
+        top = m_menu->Bar()->sizeHint().height();
+        m_menu->Bar()->setGeometry(0, 0, width(), top);
+    }
+    m_client->setGeometry(0, top, width(), height() - top);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    LayOut();
+    QDialog::resizeEvent(event);
+}
+
+template <class T>
+T* Form::Register(T* control, Place place, unsigned style) {
+    control->setGeometry(ScaleFromDesigner(place.X), ScaleFromDesigner(place.Y), ScaleFromDesigner(place.Width),
+                         ScaleFromDesigner(place.Height));
+    control->setProperty(ControlIdProperty, 1000 + static_cast<int>(m_controls.size()));
+    if (style & Disabled) control->setEnabled(false);
+    if (style & Hidden) control->hide();
+    m_controls.push_back(control);
+    return control;
+}
+
+QLabel* Form::AddLabel(const std::string& text, Place place, unsigned style, Handler onClick) {
+    auto* label = new QLabel(StaticText(text), m_client);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment((style & (AlignCentre | AlignRight)) ? AlignmentOf(style) : Qt::AlignLeft | Qt::AlignTop);
+    if (style & Bordered) label->setFrameShape(QFrame::Box);
+    if (onClick) new EventHook(label, QEvent::MouseButtonRelease, std::move(onClick));
+    return Register(label, place, style);
+}
+
+QPushButton* Form::AddButton(const std::string& text, Place place, Handler onClick, unsigned style) {
+    auto* button = new QPushButton(ToQt(text), m_client);
+    button->setAutoDefault(false);
+    if (onClick) connect(button, &QPushButton::clicked, this, [handler = std::move(onClick)] { handler(); });
+    return Register(button, place, style);
+}
+
+QLineEdit* Form::AddEdit(const std::string& text, Place place, unsigned style, Handler onFocusLost) {
+    auto* edit = new QLineEdit(ToQt(text), m_client);
+    edit->setAlignment(AlignmentOf(style));
+    edit->setReadOnly(style & ReadOnly);
+    if (onFocusLost) new EventHook(edit, QEvent::FocusOut, std::move(onFocusLost));
+    return Register(edit, place, style);
+}
+
+QTextEdit* Form::AddTextEdit(const std::string& text, Place place, bool rich, unsigned style) {
+    auto* edit = new QTextEdit(m_client);
+    edit->setAcceptRichText(rich);
+    edit->setReadOnly(style & ReadOnly);
+    SetRichEditText(edit, text);
+    return Register(edit, place, style);
+}
+
+QCheckBox* Form::AddCheck(const std::string& text, Place place, Handler onClick, unsigned style) {
+    auto* check = new QCheckBox(ToQt(text), m_client);
+    if (onClick) connect(check, &QCheckBox::clicked, this, [handler = std::move(onClick)] { handler(); });
+    return Register(check, place, style);
+}
+
+QRadioButton* Form::AddOption(const std::string& text, Place place, int group, Handler onClick, unsigned style) {
+    auto* option = new QRadioButton(ToQt(text), m_client);
+    QButtonGroup* buttons = nullptr;
+    for (const auto& [number, existing] : m_groups) {
+        if (number == group) buttons = existing;
+    }
+    if (!buttons) {
+        buttons = new QButtonGroup(this);
+        m_groups.emplace_back(group, buttons);
+    }
+    buttons->addButton(option);
+    if (onClick) connect(option, &QRadioButton::clicked, this, [handler = std::move(onClick)] { handler(); });
+    return Register(option, place, style);
+}
+
+QListWidget* Form::AddList(Place place, Handler onSelect, unsigned style) {
+    auto* list = new QListWidget(m_client);
+    if (onSelect) connect(list, &QListWidget::itemClicked, this, [handler = std::move(onSelect)] { handler(); });
+    return Register(list, place, style);
+}
+
+ComboBox* Form::AddCombo(Place place, Handler onListClosed, unsigned style) {
+    auto* combo = new ComboBox(m_client);
+    combo->OnListClosed = std::move(onListClosed);
+    return Register(combo, place, style);
+}
+
+Grid* Form::AddGrid(const std::string& setup, Place place, unsigned style) {
+    return Register(new Grid(m_client, setup), place, style);
+}
+
+UpDown* Form::AddUpDown(Place place, unsigned style) { return Register(new UpDown(m_client), place, style); }
+
+QProgressBar* Form::AddProgress(Place place, int minimum, int maximum, unsigned style) {
+    auto* bar = new QProgressBar(m_client);
+    bar->setRange(minimum, maximum);
+    bar->setValue(minimum);
+    RegisterProgressBar(bar);
+    return Register(bar, place, style);
+}
+
+QWidget* Form::Control(int id) const {
+    const int index = id - 1000;
+    return index >= 0 && index < static_cast<int>(m_controls.size()) ? m_controls[static_cast<std::size_t>(index)]
+                                                                      : nullptr;
+}
+
+int Form::ControlId(const QWidget* control) const {
+    const QVariant id = control ? control->property(ControlIdProperty) : QVariant();
+    return id.isValid() ? id.toInt() : 0;
+}
+
+void Form::SetText(int id, const std::string& text) {
+    QWidget* control = Control(id);
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(StaticText(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(ToQt(text));
+    else if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(ToQt(text));
+    else if (auto* textEdit = qobject_cast<QTextEdit*>(control)) SetRichEditText(textEdit, text);
+    else if (auto* combo = qobject_cast<QComboBox*>(control)) combo->setCurrentText(ToQt(text));
+}
+
+std::string Form::Text(int id) const {
+    QWidget* control = Control(id);
+    if (auto* label = qobject_cast<QLabel*>(control)) return FromQt(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return FromQt(button->text());
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return FromQt(edit->text());
+    if (auto* textEdit = qobject_cast<QTextEdit*>(control)) return GetRichEditText(textEdit);
+    if (auto* combo = qobject_cast<QComboBox*>(control)) return FromQt(combo->currentText());
+    return {};
+}
+
+Menu* Form::SetMenu(const std::vector<MenuEntry>& table) {
+    m_menu = std::make_unique<Menu>(this, table);
+    m_menu->OnCommand = [this](int id) { OnMenuCommand(id); };
+    resize(width(), m_clientHeight + m_menu->Bar()->sizeHint().height());
+    LayOut();
+    return m_menu.get();
+}
+
+void Form::SetHelpMenu(int helpContext) {
+    m_helpContext = helpContext;
+    SetMenu({{0, "&Help"}, {1, "&Contents\tF1"}});
+    m_helpCommand = 6001;
+    m_menu->AddAccelerator(QKeySequence(Qt::Key_F1), m_helpCommand);
+}
+
+void Form::OnMenuCommand(int id) {
+    if (id == m_helpCommand && m_helpCommand != 0) OpenHelp(m_helpContext);
+}
+
+void Form::CloseForm(int value) {
+    m_closeValue = value;
+    m_closing = true;
+    done(value);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    OnCloseBox();
+}
+
+void Form::reject() {
+    if (m_closing) {
+        QDialog::reject();
+        return;
+    }
+    OnCloseBox();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // Escape is not a close box.
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter clicks the button that has the focus and otherwise moves on like Tab.
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+            button->click();
+        } else {
+            focusNextChild();
+        }
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {}
+
+void ComboBox::AddItem(const std::string& text) { addItem(ToQt(text)); }
+
+std::string ComboBox::SelectedText() const { return currentIndex() < 0 ? std::string() : FromQt(currentText()); }
+
+void ComboBox::hidePopup() {
+    QComboBox::hidePopup();
+    if (OnListClosed) OnListClosed();
+}
+
+void SetRichEditText(QTextEdit* edit, const std::string& text) {
+    QString plain = ToQt(text);
+    plain.replace("\r\n", "\n");
+    plain.replace('\r', '\n');
+    edit->setPlainText(plain);
+}
+
+std::string GetRichEditText(const QTextEdit* edit) {
+    QString plain = edit->toPlainText();
+    plain.replace('\n', "\r\n");
+    return FromQt(plain);
+}
+
+void SetColors(QWidget* control, const QColor& text, const QColor& background) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Base, background);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+int RunForm(Form* form, int modal) {
+    if (modal) return form->exec();
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    return 0;
+}
+
+}  // namespace kit

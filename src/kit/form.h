@@ -1,0 +1,177 @@
+// The base of every form: a dialog built in code from its table of controls, placed at designer coordinates
+// (pixels at 96 DPI, scaled to the screen). Controls are numbered from 1000 in creation order, so the
+// elements of a control array, created one after the other, take consecutive numbers; a form keeps an array
+// as a std::vector and binds each element's handler to its index:
+//     m_buttons.push_back(AddButton("OK", {8, 436, 50, 24}, [this, i = m_buttons.size()] { OnButton(i); }));
+// The menu bar comes from a table (identifiers from 6000); Help > Contents and F1 open the help at the
+// form's context. The close box runs OnCloseBox, which the form overrides.
+#pragma once
+
+#include <QComboBox>
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/menu.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+namespace kit {
+
+class Grid;
+class UpDown;
+class ComboBox;
+
+// Designer position and size.
+struct Place {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+enum ControlStyle : unsigned {
+    StyleNone = 0,
+    AlignCentre = 0x1,
+    AlignRight = 0x2,
+    ReadOnly = 0x4,
+    Bordered = 0x8,
+    Disabled = 0x10,
+    Hidden = 0x20,
+};
+
+using Handler = std::function<void()>;
+
+// Designer units to pixels: the screen's logical DPI over 96.
+int ScaleFromDesigner(int units);
+// Overrides the screen's factor (tests); 0 returns to the screen's.
+void SetDesignerScale(double factor);
+
+class Form : public QDialog {
+public:
+    // owner may be null; user is the value the Show operation was given.
+    Form(QWidget* owner, const std::string& caption, int clientWidth, int clientHeight, int user = 0);
+    ~Form() override;
+
+    // Builds the controls, then runs Init; false when Init refused (the Show operation then gives -1).
+    bool Create();
+
+    QLabel* AddLabel(const std::string& text, Place place, unsigned style = StyleNone, Handler onClick = {});
+    QPushButton* AddButton(const std::string& text, Place place, Handler onClick = {}, unsigned style = StyleNone);
+    // onFocusLost runs whenever the edit loses the focus.
+    QLineEdit* AddEdit(const std::string& text, Place place, unsigned style = StyleNone, Handler onFocusLost = {});
+    // A multi-line edit; its text moves in and out as plain text (SetRichEditText, GetRichEditText).
+    QTextEdit* AddTextEdit(const std::string& text, Place place, bool rich, unsigned style = StyleNone);
+    QCheckBox* AddCheck(const std::string& text, Place place, Handler onClick = {}, unsigned style = StyleNone);
+    // Options of the same group exclude each other.
+    QRadioButton* AddOption(const std::string& text, Place place, int group, Handler onClick = {},
+                            unsigned style = StyleNone);
+    QListWidget* AddList(Place place, Handler onSelect = {}, unsigned style = StyleNone);
+    ComboBox* AddCombo(Place place, Handler onListClosed = {}, unsigned style = StyleNone);
+    Grid* AddGrid(const std::string& setup, Place place, unsigned style = StyleNone);
+    UpDown* AddUpDown(Place place, unsigned style = StyleNone);
+    // The bar becomes the one that Svc().SetProgress moves.
+    QProgressBar* AddProgress(Place place, int minimum = 0, int maximum = 100, unsigned style = StyleNone);
+
+    // The control with an identifier (1000 up), null when there is none.
+    QWidget* Control(int id) const;
+    int ControlId(const QWidget* control) const;
+    void SetText(int id, const std::string& text);
+    std::string Text(int id) const;
+
+    // The menu bar from its table; Help > Contents and F1 are the form's to route to HelpCommand.
+    Menu* SetMenu(const std::vector<MenuEntry>& table);
+    Menu* FormMenu() const { return m_menu.get(); }
+    // The usual form menu: "&Help" (6000) > "&Contents" (6001, F1), opening the help at the context.
+    void SetHelpMenu(int helpContext);
+    int HelpContext() const { return m_helpContext; }
+
+    // Places the client area: the size in designer units, the menu bar above it.
+    void SetClientSize(int width, int height);
+    QWidget* Client() const { return m_client; }
+    int UserValue() const { return m_user; }
+
+    // Ends the form with its close value.
+    void CloseForm(int value);
+    int CloseValue() const { return m_closeValue; }
+
+protected:
+    virtual void CreateControls() {}
+    // Runs when the controls exist; any result but 0 refuses the creation.
+    virtual int Init() { return 0; }
+    // Every menu command and accelerator. By default the Contents item of SetHelpMenu opens the help.
+    virtual void OnMenuCommand(int id);
+    // The close box; by default it closes the form with 0.
+    virtual void OnCloseBox() { CloseForm(0); }
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void reject() override;
+
+private:
+    template <class T>
+    T* Register(T* control, Place place, unsigned style);
+    void LayOut();
+
+    QWidget* m_client;
+    std::unique_ptr<Menu> m_menu;
+    std::vector<QWidget*> m_controls;
+    std::vector<std::pair<int, QButtonGroup*>> m_groups;
+    int m_user;
+    int m_helpContext = 0;
+    int m_helpCommand = 0;
+    int m_closeValue = 0;
+    int m_clientWidth = 0;
+    int m_clientHeight = 0;
+    bool m_closing = false;
+};
+
+// A drop-down list whose choice is taken when the list closes, not while the arrow keys move it.
+class ComboBox : public QComboBox {
+public:
+    explicit ComboBox(QWidget* parent);
+    void AddItem(const std::string& text);
+    void Select(int index) { setCurrentIndex(index); }
+    // The chosen item, -1 when none.
+    int Selected() const { return currentIndex(); }
+    std::string SelectedText() const;
+    std::function<void()> OnListClosed;
+
+    void hidePopup() override;
+};
+
+void SetRichEditText(QTextEdit* edit, const std::string& text);
+// The text with CR LF line ends.
+std::string GetRichEditText(const QTextEdit* edit);
+// Text and background colours of a control.
+void SetColors(QWidget* control, const QColor& text, const QColor& background);
+
+// Runs a created form: modal runs it to its end and gives its close value; modeless shows it and gives 0.
+int RunForm(Form* form, int modal);
+
+// The Show<Name>Form convention: builds the form of type F for (owner, user), runs it and gives its close
+// value, or -1 when it could not be created.
+template <class F>
+int ShowForm(QWidget* owner, int modal, int user) {
+    auto* form = new F(owner, user);
+    if (!form->Create()) {
+        delete form;
+        return -1;
+    }
+    const int result = RunForm(form, modal);
+    if (modal) delete form;
+    return result;
+}
+
+}  // namespace kit

@@ -1,0 +1,261 @@
+// The forms' spreadsheet over QTableWidget.
+#include "kit/grid.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <cctype>
+
+#include "kit/qt_text.h"
+
+namespace kit {
+
+// Edits the cells of a list column with a drop-down list of the column's items.
+class Grid::ListDelegate : public QStyledItemDelegate {
+public:
+    explicit ListDelegate(Grid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        const GridColumnFormat format = m_grid->ColumnFormat(index.column() + 1);
+        if (format.Kind != GridList) return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* list = new QComboBox(parent);
+        list->addItems(ToQt(format.ListItems).split(','));
+        return list;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            list->setCurrentIndex(std::max(0, list->findText(index.data(Qt::EditRole).toString())));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            model->setData(index, list->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    Grid* m_grid;
+};
+
+namespace {
+
+// Counts programmatic work so that it raises no notification.
+struct Quiet {
+    explicit Quiet(int& counter) : m_counter(counter) { ++m_counter; }
+    ~Quiet() { --m_counter; }
+    int& m_counter;
+};
+
+}  // namespace
+
+Grid::Grid(QWidget* parent, const std::string& setup) : QTableWidget(parent) {
+    int rows = 0;
+    int columns = 0;
+    ParseSetupString(setup, rows, columns);
+    setItemDelegate(new ListDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int, int, int previousRow, int previousColumn) {
+        if (m_quiet == 0 && previousRow >= 0 && previousColumn >= 0 && OnCellLeft) {
+            OnCellLeft(previousRow + 1, previousColumn + 1);
+        }
+    });
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (m_quiet == 0 && OnCellEdited) OnCellEdited(item->row() + 1, item->column() + 1);
+    });
+    Redimension(rows, columns);
+}
+
+Grid::~Grid() = default;
+
+void Grid::ParseSetupString(const std::string& setup, int& rows, int& columns) {
+    std::size_t i = 0;
+    while (i < setup.size()) {
+        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(setup[i++])));
+        if (!std::isalpha(static_cast<unsigned char>(letter))) continue;
+        std::size_t end = i;
+        while (end < setup.size() && std::isdigit(static_cast<unsigned char>(setup[end]))) ++end;
+        if (end == i) continue;
+        const int value = std::stoi(setup.substr(i, end - i));
+        if (letter == 'r') rows = value;
+        if (letter == 'c') columns = value;
+        i = end;
+    }
+}
+
+void Grid::Redimension(int rows, int columns) {
+    Quiet quiet(m_quiet);
+    setRowCount(std::max(rows, 0));
+    setColumnCount(std::max(columns, 0));
+    m_formats.resize(static_cast<std::size_t>(columnCount()));
+    m_rowFormats.resize(static_cast<std::size_t>(rowCount()));
+    PrepareCells();
+}
+
+void Grid::PrepareCells() {
+    Quiet quiet(m_quiet);
+    for (int r = 1; r <= rowCount(); ++r) {
+        for (int c = 1; c <= columnCount(); ++c) {
+            if (!item(r - 1, c - 1)) setItem(r - 1, c - 1, new QTableWidgetItem);
+            ApplyFormat(r, c);
+        }
+    }
+}
+
+void Grid::ApplyFormat(int row, int column) {
+    QTableWidgetItem* cell = item(row - 1, column - 1);
+    if (!cell) return;
+    const GridColumnFormat& format = m_formats[static_cast<std::size_t>(column - 1)];
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (format.Kind == GridCheck) {
+        flags |= Qt::ItemIsUserCheckable;
+        if (!cell->data(Qt::CheckStateRole).isValid()) cell->setCheckState(Qt::Unchecked);
+    } else {
+        cell->setData(Qt::CheckStateRole, QVariant());
+    }
+    if (!format.Locked && format.Kind != GridCheck) flags |= Qt::ItemIsEditable;
+    if (format.Locked) flags &= ~Qt::ItemIsUserCheckable;
+    cell->setFlags(flags);
+    const Qt::Alignment alignment = format.Alignment == GridAlignCentre  ? Qt::AlignCenter
+                                    : format.Alignment == GridAlignRight ? (Qt::AlignRight | Qt::AlignVCenter)
+                                                                         : (Qt::AlignLeft | Qt::AlignVCenter);
+    cell->setTextAlignment(alignment);
+    const int highlight = m_rowFormats[static_cast<std::size_t>(row - 1)].Highlight;
+    if (highlight == 0) {
+        cell->setBackground(QBrush());
+    } else {
+        cell->setBackground(highlight < 0 ? QColor(232, 232, 232) : QColor(255, 255, 176));
+    }
+}
+
+void Grid::SetCell(int row, int column, const std::string& text) {
+    Quiet quiet(m_quiet);
+    const QString value = ToQt(text);
+    if (row == 0 && column >= 1 && column <= columnCount()) {
+        setHorizontalHeaderItem(column - 1, new QTableWidgetItem(value));
+    } else if (column == 0 && row >= 1 && row <= rowCount()) {
+        setVerticalHeaderItem(row - 1, new QTableWidgetItem(value));
+    } else if (row >= 1 && row <= rowCount() && column >= 1 && column <= columnCount()) {
+        QTableWidgetItem* cell = item(row - 1, column - 1);
+        if (ColumnFormat(column).Kind == GridCheck) {
+            cell->setCheckState(text == "1" ? Qt::Checked : Qt::Unchecked);
+        } else {
+            cell->setText(value);
+        }
+    }
+}
+
+std::string Grid::Cell(int row, int column) const {
+    const QTableWidgetItem* cell = nullptr;
+    if (row == 0 && column >= 1) {
+        cell = horizontalHeaderItem(column - 1);
+    } else if (column == 0 && row >= 1) {
+        cell = verticalHeaderItem(row - 1);
+    } else if (row >= 1 && column >= 1) {
+        cell = item(row - 1, column - 1);
+        if (cell && ColumnFormat(column).Kind == GridCheck) return cell->checkState() == Qt::Checked ? "1" : "0";
+    }
+    return cell ? FromQt(cell->text()) : std::string();
+}
+
+void Grid::SetColumnWidth(int column, int pixels) {
+    if (column == 0) {
+        verticalHeader()->setFixedWidth(pixels);
+    } else if (column <= columnCount()) {
+        setColumnWidth(column - 1, pixels);
+    }
+}
+
+int Grid::ColumnWidth(int column) const {
+    return column == 0 ? verticalHeader()->width() : columnWidth(column - 1);
+}
+
+void Grid::SetColumnFormat(int column, const GridColumnFormat& format) {
+    if (column < 1 || column > columnCount()) return;
+    Quiet quiet(m_quiet);
+    m_formats[static_cast<std::size_t>(column - 1)] = format;
+    for (int r = 1; r <= rowCount(); ++r) ApplyFormat(r, column);
+}
+
+GridColumnFormat Grid::ColumnFormat(int column) const {
+    if (column < 1 || column > static_cast<int>(m_formats.size())) return {};
+    return m_formats[static_cast<std::size_t>(column - 1)];
+}
+
+void Grid::SetColumnList(int column, const std::string& items) {
+    GridColumnFormat format = ColumnFormat(column);
+    format.Kind = GridList;
+    format.ListItems = items;
+    SetColumnFormat(column, format);
+}
+
+void Grid::SetRowFormat(int row, int highlight, int attribute) {
+    if (row < 1 || row > rowCount()) return;
+    Quiet quiet(m_quiet);
+    m_rowFormats[static_cast<std::size_t>(row - 1)] = {highlight, attribute};
+    for (int c = 1; c <= columnCount(); ++c) ApplyFormat(row, c);
+}
+
+int Grid::RowHighlight(int row) const {
+    return row >= 1 && row <= rowCount() ? m_rowFormats[static_cast<std::size_t>(row - 1)].Highlight : 0;
+}
+
+int Grid::RowAttribute(int row) const {
+    return row >= 1 && row <= rowCount() ? m_rowFormats[static_cast<std::size_t>(row - 1)].Attribute : 0;
+}
+
+void Grid::CurrentCell(int& row, int& column) const {
+    row = currentRow() + 1;
+    column = currentColumn() + 1;
+    if (row < 1 || column < 1) row = column = 0;
+}
+
+void Grid::SelectCell(int row, int column) {
+    Quiet quiet(m_quiet);
+    if (row < 1 || column < 1 || row > rowCount() || column > columnCount()) {
+        clearSelection();
+        setCurrentCell(-1, -1);
+        return;
+    }
+    setCurrentCell(row - 1, column - 1);
+}
+
+int Grid::RowHeight() const { return verticalHeader()->defaultSectionSize(); }
+
+void Grid::SetRowHeight(int pixels) {
+    verticalHeader()->setMinimumSectionSize(std::min(pixels, verticalHeader()->minimumSectionSize()));
+    verticalHeader()->setDefaultSectionSize(pixels);
+}
+
+void Grid::BeginFill() {
+    Quiet quiet(m_quiet);
+    for (int r = 1; r <= rowCount(); ++r) {
+        m_rowFormats[static_cast<std::size_t>(r - 1)] = {};
+        delete takeVerticalHeaderItem(r - 1);
+        for (int c = 1; c <= columnCount(); ++c) {
+            item(r - 1, c - 1)->setText(QString());
+            ApplyFormat(r, c);
+            if (ColumnFormat(c).Kind == GridCheck) item(r - 1, c - 1)->setCheckState(Qt::Unchecked);
+        }
+    }
+    if (!m_filling) {
+        m_filling = true;
+        setUpdatesEnabled(false);
+        QTimer::singleShot(0, this, [this] { EndFill(); });
+    }
+}
+
+void Grid::EndFill() {
+    if (!m_filling) return;
+    m_filling = false;
+    setUpdatesEnabled(true);
+}
+
+}  // namespace kit

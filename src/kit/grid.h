@@ -1,0 +1,94 @@
+// The spreadsheet control of the forms, over QTableWidget. Addressed as the forms have always addressed
+// their grid: rows 1..Rows() and columns 1..Columns() hold the cells, row 0 the column headers and column 0
+// the row heads. Texts are the program's Windows-1252 texts.
+//
+// Notifications: OnCellLeft(row, column) when the user moves the cursor off a cell (naming the cell left,
+// the grid's current cell being the new one); OnCellEdited(row, column) when the user commits a typed text,
+// a list choice or a check into a cell. Nothing the program does through these operations (fills, formats,
+// selecting a cell, resizing) raises either.
+#pragma once
+
+#include <QTableWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+enum GridColumnKind { GridText = 0, GridList = 1, GridCheck = 2 };
+enum GridAlignment { GridAlignLeft = 0, GridAlignRight = 1, GridAlignCentre = 2 };
+
+struct GridColumnFormat {
+    int Kind = GridText;
+    int Alignment = GridAlignLeft;
+    // The grid itself refuses typing into a locked column.
+    bool Locked = false;
+    // The choices of a list column, comma-separated ("Edit,Swap,Drop").
+    std::string ListItems;
+};
+
+class Grid : public QTableWidget {
+public:
+    // setup is the set-up string: "r" rows and "c" columns ("r2/c5/f1"); other letters are accepted and unused.
+    Grid(QWidget* parent, const std::string& setup);
+    ~Grid() override;
+
+    // Reads the row and column counts of a set-up string; a missing count stays as it was.
+    static void ParseSetupString(const std::string& setup, int& rows, int& columns);
+
+    int Rows() const { return rowCount(); }
+    int Columns() const { return columnCount(); }
+    // New size; cells inside both sizes keep their texts, column formats and row formats stay.
+    void Redimension(int rows, int columns);
+
+    void SetCell(int row, int column, const std::string& text);
+    // A check column's cell reads "1" when checked, else "0".
+    std::string Cell(int row, int column) const;
+
+    void SetColumnWidth(int column, int pixels);
+    int ColumnWidth(int column) const;
+    void SetColumnFormat(int column, const GridColumnFormat& format);
+    GridColumnFormat ColumnFormat(int column) const;
+    // Makes a column a drop-down list of the comma-separated items.
+    void SetColumnList(int column, const std::string& items);
+
+    // highlight: 0 none, -1 shaded, any other value highlighted; attribute is kept for the form.
+    void SetRowFormat(int row, int highlight, int attribute = 0);
+    void HighlightRow(int row, bool on) { SetRowFormat(row, on ? 1 : 0, RowAttribute(row)); }
+    int RowHighlight(int row) const;
+    int RowAttribute(int row) const;
+
+    // The current cell; (0, 0) when there is none.
+    void CurrentCell(int& row, int& column) const;
+    // Makes a cell current; (-1, -1) selects no cell.
+    void SelectCell(int row, int column);
+    void SelectNone() { SelectCell(-1, -1); }
+
+    int RowHeight() const;
+    void SetRowHeight(int pixels);
+
+    // A fill begins: every cell, row head and row format is cleared and drawing waits until EndFill or the
+    // next turn of the event loop.
+    void BeginFill();
+    void EndFill();
+
+    std::function<void(int row, int column)> OnCellLeft;
+    std::function<void(int row, int column)> OnCellEdited;
+
+private:
+    class ListDelegate;
+    struct RowFormat {
+        int Highlight = 0;
+        int Attribute = 0;
+    };
+    // Creates the missing items of every cell and gives them their column and row formats.
+    void PrepareCells();
+    void ApplyFormat(int row, int column);
+
+    std::vector<GridColumnFormat> m_formats;
+    std::vector<RowFormat> m_rowFormats;
+    int m_quiet = 0;
+    bool m_filling = false;
+};
+
+}  // namespace kit

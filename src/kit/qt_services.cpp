@@ -1,0 +1,194 @@
+// The program's services over Qt.
+#include "kit/qt_services.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QUrl>
+
+#include "kit/progress.h"
+#include "kit/qt_text.h"
+
+namespace kit {
+
+std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std::string& caption, unsigned style) {
+    auto box = std::make_unique<QMessageBox>();
+    box->setText(ToQt(text));
+    box->setWindowTitle(ToQt(caption));
+    switch (style & MbIconMask) {
+    case MbIconStop:
+        box->setIcon(QMessageBox::Critical);
+        break;
+    case MbIconQuestion:
+        box->setIcon(QMessageBox::Question);
+        break;
+    case MbIconExclamation:
+        box->setIcon(QMessageBox::Warning);
+        break;
+    case MbIconInformation:
+        box->setIcon(QMessageBox::Information);
+        break;
+    default:
+        box->setIcon(QMessageBox::NoIcon);
+    }
+    QList<QMessageBox::StandardButton> buttons;
+    switch (style & MbButtonMask) {
+    case MbOkCancel:
+        buttons = {QMessageBox::Ok, QMessageBox::Cancel};
+        break;
+    case MbYesNoCancel:
+        buttons = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+        break;
+    case MbYesNo:
+        buttons = {QMessageBox::Yes, QMessageBox::No};
+        break;
+    default:
+        buttons = {QMessageBox::Ok};
+    }
+    QMessageBox::StandardButtons all;
+    for (auto button : buttons) all |= button;
+    box->setStandardButtons(all);
+    const int defaultIndex = (style & MbDefButton3) ? 2 : (style & MbDefButton2) ? 1 : 0;
+    box->setDefaultButton(buttons[std::min<qsizetype>(defaultIndex, buttons.size() - 1)]);
+    // Escape answers Cancel where there is one, and OK on a box with OK alone, as the close box does.
+    if (buttons.contains(QMessageBox::Cancel)) box->setEscapeButton(QMessageBox::Cancel);
+    else if (buttons.size() == 1) box->setEscapeButton(QMessageBox::Ok);
+    // Qt has no system modality: system- and task-modal boxes block the whole program.
+    box->setWindowModality(Qt::ApplicationModal);
+    if (style & MbSystemModal) box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    return box;
+}
+
+int AnswerOf(const QMessageBox& box, const QAbstractButton* clicked) {
+    switch (box.standardButton(const_cast<QAbstractButton*>(clicked))) {
+    case QMessageBox::Ok:
+        return IdOk;
+    case QMessageBox::Yes:
+        return IdYes;
+    case QMessageBox::No:
+        return IdNo;
+    default:
+        return IdCancel;
+    }
+}
+
+std::unique_ptr<QInputDialog> BuildInputBox(const std::string& prompt, const std::string& title,
+                                            const std::string& value) {
+    auto box = std::make_unique<QInputDialog>();
+    box->setInputMode(QInputDialog::TextInput);
+    box->setLabelText(ToQt(prompt));
+    box->setWindowTitle(ToQt(title));
+    box->setTextValue(ToQt(value));
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+QString ConvertFileFilter(const std::string& filter) {
+    const QStringList parts = ToQt(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    }
+    return filters.join(";;");
+}
+
+std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, bool save) {
+    auto dialog = std::make_unique<QFileDialog>();
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setWindowTitle(ToQt(request.Title));
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.Filter.empty()) dialog->setNameFilter(ConvertFileFilter(request.Filter));
+    if (!request.InitialFolder.empty()) dialog->setDirectory(ToQt(request.InitialFolder));
+    if (!request.FileName.empty()) dialog->selectFile(ToQt(request.FileName));
+    if (!request.DefaultExtension.empty()) dialog->setDefaultSuffix(ToQt(request.DefaultExtension));
+    return dialog;
+}
+
+std::string WithDefaultExtension(const std::string& path, const std::string& extension) {
+    if (path.empty() || extension.empty() || !QFileInfo(ToQt(path)).suffix().isEmpty()) return path;
+    return path + (extension.front() == '.' ? "" : ".") + extension;
+}
+
+int QtServices::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
+    auto box = BuildMessageBox(text, caption, style);
+    box->exec();
+    return AnswerOf(*box, box->clickedButton());
+}
+
+void QtServices::Beep() { QApplication::beep(); }
+
+bool QtServices::InputBox(const std::string& prompt, const std::string& title, std::string& value) {
+    auto box = BuildInputBox(prompt, title, value);
+    if (box->exec() != QDialog::Accepted) return false;
+    value = FromQt(box->textValue());
+    return true;
+}
+
+std::string QtServices::OpenFileDialog(const FileDialogRequest& request) {
+    auto dialog = BuildFileDialog(request, false);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    return FromQt(dialog->selectedFiles().first());
+}
+
+std::string QtServices::SaveFileDialog(const FileDialogRequest& request) {
+    auto dialog = BuildFileDialog(request, true);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    return WithDefaultExtension(FromQt(dialog->selectedFiles().first()), request.DefaultExtension);
+}
+
+std::string QtServices::FolderDialog(const std::string& title, const std::string& initialFolder) {
+    return FromQt(QFileDialog::getExistingDirectory(nullptr, ToQt(title), ToQt(initialFolder),
+                                                    QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
+}
+
+bool QtServices::PrinterDialog(std::string& printerName, int& copies) {
+    QPrinter printer;
+    if (!printerName.empty()) printer.setPrinterName(ToQt(printerName));
+    if (copies > 0) printer.setCopyCount(copies);
+    QPrintDialog dialog(&printer);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    printerName = FromQt(printer.printerName());
+    copies = printer.copyCount();
+    return true;
+}
+
+std::string QtServices::DefaultPrinterName() { return FromQt(QPrinterInfo::defaultPrinterName()); }
+
+void QtServices::SetProgress(int percent) { ReportProgress(percent); }
+
+void QtServices::PumpEvents() { QCoreApplication::processEvents(); }
+
+void QtServices::SetBusyCursor(bool on) {
+    if (on && !m_busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!on && m_busy) QApplication::restoreOverrideCursor();
+    m_busy = on;
+}
+
+DateTime QtServices::Now() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.date().year(), now.date().month(), now.date().day(),
+            now.time().hour(), now.time().minute(), now.time().second()};
+}
+
+double QtServices::Random() { return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine); }
+
+void QtServices::Randomize(unsigned seed) { m_engine.seed(seed); }
+
+void QtServices::ShowAwardPopup(const std::string& text) {
+    MessageBox(text, "CONGRATULATIONS", MbOk | MbIconInformation | MbTaskModal);
+}
+
+bool QtServices::OpenExternal(const std::string& address) {
+    if (address.empty()) return false;
+    return QDesktopServices::openUrl(QUrl::fromUserInput(ToQt(address)));
+}
+
+}  // namespace kit

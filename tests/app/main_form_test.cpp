@@ -1,0 +1,418 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "app/error_box.h"
+#include "app/exit_program.h"
+#include "app/main_form.h"
+#include "app/main_window.h"
+#include "kit/grid.h"
+#include "kit/menu.h"
+#include "kit/timer.h"
+#include "kit/tooltip_window.h"
+#include "kit/tooltips.h"
+#include "kit/window_helpers.h"
+#include "store/league.h"
+#include "store/league_files.h"
+#include "support/league_fixture.h"
+
+namespace {
+
+// The tip that the shared tooltip window holds for a control, empty when none.
+std::string TipOf(QWidget* control) {
+    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
+    return tips ? tips->ToolText(control).toStdString() : std::string();
+}
+
+}  // namespace
+
+class MainFormTest : public LeagueTest {
+protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        PromptBackupHook = [this] { ++backupOffers; };
+    }
+    void TearDown() override {
+        form.reset();
+        PromptBackupHook = nullptr;
+        LeagueTest::TearDown();
+    }
+    void CreateForm() {
+        form = std::make_unique<MainForm>();
+        ASSERT_TRUE(form->Create());
+    }
+
+    // Opens (in memory) a handicap league of three teams: BOWLERS 12-4, ALLEYCATS 10-6, STRIKERS without games.
+    void OpenSmallLeague() {
+        program.LeagueFileName = "CITY";
+        league.LeagueName = "CITY MIXED";
+        league.TeamCount = 3;
+        league.TeamSlotCount = 3;
+        league.PlayersPerTeam = 1;
+        league.ScheduledWeeks = 30;
+        league.SportTerms[6] = "Pin";
+        const char* names[] = {"", "ALLEYCATS", "BOWLERS", "STRIKERS"};
+        const float stats[4][5] = {{}, {10, 6, 5000, 5600, 48}, {12, 4, 5100, 5500, 48}, {0, 0, 0, 0, 0}};
+        for (int t = 1; t <= 3; ++t) {
+            league.NameTable[t] = FixedText(names[t], 20);
+            league.RosterTable[t][0] = t;
+            league.RosterTable[t][1] = 3 + t;
+            league.StatTable[t][StatPointsWon] = stats[t][0];
+            league.StatTable[t][StatPointsLost] = stats[t][1];
+            league.StatTable[t][StatTotalPins] = stats[t][2];
+            league.StatTable[t][StatPinsPlusHandicap] = stats[t][3];
+            league.StatTable[t][StatGamesPlayed] = stats[t][4];
+        }
+        // What opening a league does to the window.
+        UpdateMainCaption();
+        FillStandingsGrid();
+    }
+
+    bool Enabled(int id) const { return !form->FormMenu()->IsGreyed(id); }
+    bool Checked(int id) const { return form->FormMenu()->IsChecked(id); }
+    std::string Label(int id) const { return form->LabelText(id); }
+
+    std::unique_ptr<MainForm> form;
+    int backupOffers = 0;
+};
+
+TEST_F(MainFormTest, WithoutALeagueShowsTheNoLeagueValuesAndGreysTheLeagueCommands) {
+    CreateForm();
+    EXPECT_EQ(services.Beeps, 1);
+    EXPECT_EQ(form->windowTitle().toStdString(), "Scorewarden (21.96)");
+    EXPECT_EQ(Label(MainForm::LeagueId), "League: ");
+    EXPECT_EQ(Label(MainForm::DataFilesId), "Data Files: " + program.DataPath + "NOT-OPEN");
+    EXPECT_EQ(Label(MainForm::WeekId), "Week 0 of 0");
+    EXPECT_EQ(Label(MainForm::SessionId), "Session 1 of 1");
+    EXPECT_EQ(Label(MainForm::LeagueAverageId), "Overall League Average: 0");
+    EXPECT_EQ(Label(MainForm::NewsLineId), "WELCOME TO THE SCOREWARDEN!");
+    EXPECT_EQ(form->StandingsGrid()->Rows(), 0);
+    EXPECT_EQ(form->StandingsGrid()->Columns(), 6);  // the default handicap method is not scratch
+    EXPECT_EQ(form->StandingsGrid()->Cell(0, 5), "Scratch ");
+
+    for (int id :
+         {6003, 6004, 6011, 6025, 6026, 6028, 6029, 6031, 6035, 6040, 6041, 6049, 6065, 6068, 6069, 6071, 6081})
+        EXPECT_FALSE(Enabled(id)) << id;
+    for (int id : {6001, 6002, 6005, 6007, 6008, 6017, 6019, 6075, 6084, 6086, 6092, 6096})
+        EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : {6075, 6076, 6078, 6083}) EXPECT_TRUE(Checked(id)) << id;
+    for (int id : {6079, 6080, 6084}) EXPECT_FALSE(Checked(id)) << id;
+    EXPECT_TRUE(Checked(6082));  // Printer Margins is on at start-up, greyed or not
+    EXPECT_EQ(form->FormMenu()->Text(6017), "E&xit\tAlt+F4");
+
+    EXPECT_TRUE(form->MainTimer()->IsRunning());
+    EXPECT_EQ(form->MainTimer()->Period(), 15000);
+    EXPECT_EQ(form->MainTimer()->Id(), 1002);
+}
+
+TEST_F(MainFormTest, OpenLeagueFillsTheStandingsAndLabelsAndFollowsTheFirstWeek) {
+    CreateForm();
+    form->show();
+    OpenSmallLeague();
+    kit::Grid* grid = form->StandingsGrid();
+    ASSERT_EQ(grid->Rows(), 3);
+    ASSERT_EQ(grid->Columns(), 6);
+    const char* headers[] = {"Team Name", "Won", "Lost", "Percent", "Scratch Pin", "Handicap Pin"};
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(grid->Cell(0, c), headers[c - 1]);
+    const char* rows[3][7] = {{"1", "BOWLERS             ", "12.0", "4.0", "75.00", "5100", "5500"},
+                              {"2", "ALLEYCATS           ", "10.0", "6.0", "62.50", "5000", "5600"},
+                              {"3", "STRIKERS            ", "0.0", "0.0", "0.00", "0", "0"}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c <= 6; ++c) EXPECT_EQ(grid->Cell(r + 1, c), rows[r][c]) << r << "," << c;
+    }
+    for (int c = 1; c <= 6; ++c) EXPECT_TRUE(grid->ColumnFormat(c).Locked) << c;
+    const int w = MeasureTextWidth("N", grid->font());
+    EXPECT_EQ(grid->ColumnWidth(1), 20 * w);
+    EXPECT_EQ(grid->ColumnWidth(2), 4 * w + 10);
+    EXPECT_EQ(grid->ColumnWidth(4), 5 * w + 20);
+    EXPECT_EQ(grid->ColumnWidth(5), MeasureTextWidth("Scratch Pin", grid->font()) + 20);
+    EXPECT_EQ(grid->height(), 3 * grid->RowHeight() + 40);
+
+    EXPECT_EQ(Label(MainForm::LeagueId), "League: CITY MIXED");
+    EXPECT_EQ(Label(MainForm::DataFilesId), "Data Files: " + program.DataPath + "CITY");
+    EXPECT_EQ(Label(MainForm::WeekId), "Week 0 of 30");
+    EXPECT_EQ(Label(MainForm::LeagueAverageId), "Overall League Average: 105");
+
+    // Before the first processed week.
+    for (int id : {6003, 6025, 6026, 6028, 6031, 6040, 6041, 6057, 6068, 6078}) EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : {6011, 6029, 6049, 6056, 6058, 6065, 6066, 6071}) EXPECT_FALSE(Enabled(id)) << id;
+
+    // After it.
+    league.WeeksProcessed = 1;
+    league.WeeklyFee = 3;
+    UpdateMenuState(0);
+    for (int id : {6011, 6013, 6029, 6049, 6056, 6058, 6065, 6071}) EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_FALSE(Enabled(6066));  // no prize money
+}
+
+TEST_F(MainFormTest, ScratchLeagueShowsFiveColumns) {
+    CreateForm();
+    league.HandicapMethod = 1;
+    OpenSmallLeague();
+    EXPECT_EQ(form->StandingsGrid()->Columns(), 5);
+    EXPECT_EQ(form->StandingsGrid()->Cell(0, 5), "Scratch Pin");
+}
+
+TEST_F(MainFormTest, TimerTicksWalkTheAwardLogAndAMenuCommandRestartsIt) {
+    CreateForm();
+    OpenSmallLeague();
+    // The settings file (none here) has set the data folder to the program folder.
+    WriteBytes(program.DataPath + "CITY.DT7",
+               "SPECIAL AWARDS LOG STARTED ON WEEK 1\r\nANN 250 GAME in week 1.\r\nBOB 600 SERIES in week 2.\r\n");
+    const std::string header = "Check the Scorewarden website for News and Updates";
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::ClockId), "12-17-26  07:30 PM");
+    EXPECT_EQ(Label(MainForm::NewsLineId), header);
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::NewsLineId), "SPECIAL AWARD: ANN 250 GAME in week 1.");
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::NewsLineId), "SPECIAL AWARD: BOB 600 SERIES in week 2.");
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::NewsLineId), header);
+    form->OnMainTimer();
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::NewsLineId), "SPECIAL AWARD: ANN 250 GAME in week 1.");
+
+    // Edit > Undo does nothing but refill the grid, which starts the news from the log's first line again.
+    form->OnMainMenuCommand(6019);
+    EXPECT_EQ(program.NewsLineIndex, 0);
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::NewsLineId), header);
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::NewsLineId), "SPECIAL AWARD: ANN 250 GAME in week 1.");
+
+    services.Clock = {2027, 1, 2, 9, 5, 0};
+    form->OnMainTimer();
+    EXPECT_EQ(Label(MainForm::ClockId), "01-02-27  09:05 AM");
+}
+
+TEST_F(MainFormTest, OptionCommandsSwitchTheirOptionsAndCheckMarks) {
+    CreateForm();
+    form->OnMainMenuCommand(6075);
+    EXPECT_EQ(program.AutoBackUp, 0);
+    EXPECT_FALSE(Checked(6075));
+    form->OnMainMenuCommand(6083);
+    EXPECT_EQ(program.AwardPopups, 0);
+    EXPECT_FALSE(Checked(6083));
+    form->OnMainMenuCommand(6082);
+    EXPECT_EQ(program.PrintMargins, 0);
+    EXPECT_FALSE(Checked(6082));
+
+    form->OnMainMenuCommand(6079);
+    EXPECT_EQ(program.PrintToPrinter, 1);
+    EXPECT_TRUE(Checked(6079));
+    EXPECT_FALSE(Checked(6078));
+    form->OnMainMenuCommand(6080);
+    EXPECT_EQ(program.PrintToPrinter, 0);
+    EXPECT_EQ(program.PrintToFile, 1);
+    EXPECT_TRUE(Checked(6080));
+    EXPECT_FALSE(Checked(6079));
+    form->OnMainMenuCommand(6078);
+    EXPECT_TRUE(Checked(6078));
+    EXPECT_FALSE(Checked(6080));
+
+    // Tool Tips off removes the tips; the caption's help hint waits for the next caption update.
+    EXPECT_EQ(TipOf(form->MainControl(MainForm::GridId)), "Standings are updated after weekly results are entered");
+    form->OnMainMenuCommand(6076);
+    EXPECT_EQ(program.ToolTips, 0);
+    EXPECT_FALSE(Checked(6076));
+    EXPECT_EQ(TipOf(form->MainControl(MainForm::GridId)), "");
+    EXPECT_EQ(TipOf(form->MainControl(MainForm::WeekId)), "");
+    EXPECT_EQ(form->windowTitle().toStdString(), "Scorewarden (21.96)");
+    UpdateMainCaption();
+    EXPECT_EQ(form->windowTitle().toStdString(), "Scorewarden (21.96) -- PRESS F1 ON ANY SCREEN FOR HELP");
+    form->OnMainMenuCommand(6076);
+    EXPECT_EQ(TipOf(form->MainControl(MainForm::SessionId)), "Current session of split season");
+    EXPECT_EQ(TipOf(form->MainControl(MainForm::ClockId)), "");  // the clock has no tip
+}
+
+TEST_F(MainFormTest, FileExitRunsTheExitStepOnceAndClosesWithZero) {
+    CreateForm();
+    OpenSmallLeague();
+    form->show();
+    form->OnMainMenuCommand(6017);
+    EXPECT_EQ(form->CloseValue(), 0);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(backupOffers, 1);
+    EXPECT_TRUE(program.ExitStepStarted);
+    // A later close asks for nothing more.
+    form->close();
+    EXPECT_EQ(backupOffers, 1);
+}
+
+TEST_F(MainFormTest, CloseBoxRunsTheExitStepAndClosesWithOne) {
+    CreateForm();
+    OpenSmallLeague();
+    form->show();
+    form->close();
+    EXPECT_EQ(form->CloseValue(), 1);
+    EXPECT_EQ(backupOffers, 1);
+}
+
+TEST_F(MainFormTest, WithoutALeagueTheExitStepOffersNoBackup) {
+    CreateForm();
+    form->show();
+    form->close();
+    EXPECT_EQ(backupOffers, 0);
+    EXPECT_TRUE(program.ExitStepStarted);
+}
+
+TEST_F(MainFormTest, EscapeDoesNotEndTheProgram) {
+    CreateForm();
+    form->show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &escape);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(program.ExitStepStarted);
+}
+
+TEST_F(MainFormTest, AcceleratorsSendTheirCommandOnlyWhileTheItemIsEnabled) {
+    CreateForm();
+    form->show();
+    QShortcut* f4 = nullptr;
+    QShortcut* ctrlW = nullptr;
+    for (QShortcut* shortcut : form->findChildren<QShortcut*>()) {
+        if (shortcut->key() == QKeySequence("F4")) f4 = shortcut;
+        if (shortcut->key() == QKeySequence("Ctrl+W")) ctrlW = shortcut;
+    }
+    ASSERT_NE(f4, nullptr);
+    ASSERT_NE(ctrlW, nullptr);
+    EXPECT_EQ(form->findChildren<QShortcut*>().size(), 16);
+    program.NewsLineIndex = 5;
+    emit ctrlW->activated();  // Weekly Scores is greyed without a league: nothing runs, not even the refill
+    EXPECT_EQ(program.NewsLineIndex, 5);
+    emit f4->activated();
+    EXPECT_TRUE(program.ExitStepStarted);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainFormTest, ClickingAStatusLabelRefillsTheStandings) {
+    CreateForm();
+    OpenSmallLeague();
+    league.StatTable[3][StatPointsWon] = 20;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(form->MainControl(MainForm::WeekId), &release);
+    EXPECT_EQ(form->StandingsGrid()->Cell(1, 1), "STRIKERS            ");
+}
+
+TEST_F(MainFormTest, LayoutCentresTheGridAndKeepsTheNewsLineBelowIt) {
+    CreateForm();
+    form->show();
+    OpenSmallLeague();
+    form->LayoutMainWindow(2, 1000, 700);
+    kit::Grid* grid = form->StandingsGrid();
+    const int w = MeasureTextWidth("N", grid->font());
+    const int gridWidth = 20 * w + 2 * (4 * w + 10) + 5 * w + 20 + MeasureTextWidth("Scratch Pin", grid->font()) + 20 +
+                          MeasureTextWidth("Handicap Pin", grid->font()) + 20 + 75;
+    EXPECT_EQ(grid->width(), gridWidth);
+    EXPECT_EQ(grid->x(), static_cast<int>(std::lround((1000 - gridWidth) / 2.0)));
+    QWidget* news = form->MainControl(MainForm::NewsLineId);
+    EXPECT_EQ(news->y(), grid->y() + grid->height() + 10);
+    EXPECT_EQ(news->x(), (1000 - news->width()) / 2);
+    QWidget* clock = form->MainControl(MainForm::ClockId);
+    EXPECT_EQ(clock->x(), 1000 - clock->width());
+    EXPECT_EQ(form->MainControl(MainForm::WeekId)->x(), clock->x());
+    EXPECT_EQ(form->MainControl(MainForm::SessionId)->x(), clock->x());
+
+    // A narrow window: the grid starts at 5 and shrinks, the clock stays at 357 or more.
+    form->LayoutMainWindow(2, 300, 120);
+    EXPECT_EQ(grid->x(), 5);
+    EXPECT_EQ(grid->width(), 290);
+    EXPECT_EQ(grid->height(), 20);
+    EXPECT_EQ(clock->x(), 357);
+    EXPECT_GE(form->MainControl(MainForm::LeagueAverageId)->x(), 155);
+
+    // Only the maximised size type lays out.
+    form->LayoutMainWindow(0, 1000, 700);
+    EXPECT_EQ(grid->x(), 5);
+}
+
+TEST_F(MainFormTest, OpeningALeagueRefreshesTheCaptionAndSavingShowsItsNotice) {
+    CreateForm();
+    program.ToolTips = 0;
+    UpdateMainCaptionHook();  // as every OpenLeague ends
+    EXPECT_EQ(form->windowTitle().toStdString(), "Scorewarden (21.96) -- PRESS F1 ON ANY SCREEN FOR HELP");
+    ShowNewsLineHook("SAVING DATA, PLEASE WAIT");
+    EXPECT_EQ(Label(MainForm::NewsLineId), "SAVING DATA, PLEASE WAIT");
+    form.reset();
+    EXPECT_FALSE(UpdateMainCaptionHook);
+    EXPECT_FALSE(ShowNewsLineHook);
+}
+
+TEST_F(MainFormTest, SwitchingTraceOnRunsTheSystemReportOnceNotAtEveryCheckMarkUpdate) {
+    CreateForm();
+    WriteBytes(program.ProgramFolder + "ScorewardenLOG.TXT", "SYSTEM-REPORT-COPY\r\n");
+    const std::string tracePath = program.DataPath + "SWProgramTrace.txt";
+    form->OnMainMenuCommand(6084);
+    EXPECT_EQ(program.ProgramTrace, 1);
+    EXPECT_TRUE(Checked(6084));
+    EXPECT_EQ(ReadBytes(tracePath).rfind("SYSTEM-REPORT-COPY", 0), 0u);
+
+    std::filesystem::remove(tracePath);
+    form->OnMainMenuCommand(6075);  // sets the check marks again while tracing is on
+    const std::string trace = ReadBytes(tracePath);
+    EXPECT_EQ(trace.find("SYSTEM-REPORT-COPY"), std::string::npos);
+    EXPECT_NE(trace.find("\"UpdateMenuChecks\""), std::string::npos);
+
+    form->OnMainMenuCommand(6084);
+    EXPECT_EQ(program.ProgramTrace, 0);
+    EXPECT_FALSE(Checked(6084));
+}
+
+TEST_F(MainFormTest, AFailureInsideTheExitStepAnsweredAbortDoesNotRunItAgain) {
+    CreateForm();
+    OpenSmallLeague();
+    form->show();
+    program.ProgramFolder = (m_root / "gone").string() + "/";  // the settings file cannot be written
+    services.ExpectBox(kit::IdCancel, "(E02) INI write");
+    services.ExpectBox(kit::IdYes, "ABORT AND EXIT");
+    form->OnMainMenuCommand(6017);
+    EXPECT_EQ(backupOffers, 1);
+    EXPECT_EQ(services.Shown.size(), 2u);
+    EXPECT_EQ(form->CloseValue(), 0);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainFormTest, AbortAndExitFromAnotherFailureRunsTheExitStepAndClosesWithOne) {
+    CreateForm();
+    OpenSmallLeague();
+    form->show();
+    ExitProgramHook();
+    EXPECT_EQ(backupOffers, 1);
+    EXPECT_EQ(form->CloseValue(), 1);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(program.ProgramFolder + "SCWARDEN.INI"));
+}
+
+TEST_F(MainFormTest, TheExampleLeagueOpenedAtStartIsAnnouncedAndEnablesTheLeagueCommands) {
+    std::filesystem::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SportsInfo.dat",
+                               program.ProgramFolder + "SportsInfo.dat");
+    program.DataPath = DataFile("");
+    program.LeagueFileName = "Example League";
+    CreateEmptyLeagueFiles();
+    ResetToStartupDefaults();
+    WriteBytes(program.ProgramFolder + "SCWARDEN.INI", "DataPath = " + DataFile("") +
+                                                           "\r\nLeagueFileName = Example League\r\nAutoBackUp = 1\r\n"
+                                                           "ToolTips = 1\r\nPrintMargins = 1\r\nAwardPopups = 1\r\n"
+                                                           "ProgramTrace = 0\r\n");
+    services.ExpectBox(kit::IdOk, "EXAMPLE DATA FILES");
+    CreateForm();
+    ASSERT_EQ(services.Shown.size(), 1u);
+    EXPECT_EQ(services.Shown[0].Style, kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+    EXPECT_EQ(services.Shown[0].Text.rfind("You are opening the data files for the example league", 0), 0u);
+    EXPECT_NE(services.Shown[0].Text.find("all the data for your league.\r\n\r\nIt is highly recommended"),
+              std::string::npos);
+    EXPECT_EQ(program.LeagueFileName, "Example League");
+    EXPECT_EQ(Label(MainForm::DataFilesId), "Data Files: " + DataFile("") + "Example League");
+    for (int id : {6003, 6025, 6026, 6031, 6040}) EXPECT_TRUE(Enabled(id)) << id;
+}
