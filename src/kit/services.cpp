@@ -13,14 +13,14 @@ int DefaultAnswer(unsigned style) {
     const unsigned buttons = style & MbButtonMask;
     const int defaultIndex = (style & MbDefButton3) ? 2 : (style & MbDefButton2) ? 1 : 0;
     switch (buttons) {
-        case MbOkCancel:
-            return defaultIndex == 0 ? IdOk : IdCancel;
-        case MbYesNo:
-            return defaultIndex == 0 ? IdYes : IdNo;
-        case MbYesNoCancel:
-            return defaultIndex == 0 ? IdYes : defaultIndex == 1 ? IdNo : IdCancel;
-        default:
-            return IdOk;
+    case MbOkCancel:
+        return defaultIndex == 0 ? IdOk : IdCancel;
+    case MbYesNo:
+        return defaultIndex == 0 ? IdYes : IdNo;
+    case MbYesNoCancel:
+        return defaultIndex == 0 ? IdYes : defaultIndex == 1 ? IdNo : IdCancel;
+    default:
+        return IdOk;
     }
 }
 
@@ -57,12 +57,8 @@ Services* installed = nullptr;
 
 }  // namespace
 
-Services& Svc() {
-    return installed ? *installed : fallback;
-}
+Services& Svc() { return installed ? *installed : fallback; }
 
-void InstallServices(Services* services) {
-    installed = services;
-}
+void InstallServices(Services* services) { installed = services; }
 
 }  // namespace kit

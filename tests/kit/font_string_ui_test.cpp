@@ -85,7 +85,9 @@ TEST(FontString, MissingWindowsFacesBecomeMetricCompatibleFamilies) {
     EXPECT_EQ(kit::MapFontFamily("Liberation Mono"), "Liberation Mono");
     EXPECT_EQ(kit::MapFontFamily("No Such Face"), "No Such Face");
     const QFont font = kit::ParseFontString("Segoe UI,-13,0,0,0,400,0,0,0,0,3,2,1,34");
-    if (!Installed("Segoe UI")) EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
+    if (!Installed("Segoe UI")) {
+        EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
+    }
 }
 
 }  // namespace
