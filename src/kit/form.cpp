@@ -347,7 +347,7 @@ void SetColors(QWidget* control, const QColor& text, const QColor& background) {
 
 int RunForm(Form* form, int modal) {
     if (modal) return form->exec();
-    form->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(form, &QDialog::finished, form, &QObject::deleteLater);
     form->show();
     return 0;
 }

@@ -157,7 +157,8 @@ std::string GetRichEditText(const QTextEdit* edit);
 // Text and background colours of a control.
 void SetColors(QWidget* control, const QColor& text, const QColor& background);
 
-// Runs a created form: modal runs it to its end and gives its close value; modeless shows it and gives 0.
+// Runs a created form: modal runs it to its end and gives its close value; modeless shows it, gives 0 and
+// deletes the form when it closes.
 int RunForm(Form* form, int modal);
 
 // The Show<Name>Form convention: builds the form of type F for (owner, user), runs it and gives its close

@@ -254,6 +254,11 @@ void Grid::BeginFill() {
     }
 }
 
+void Grid::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    if (OnResized) OnResized();
+}
+
 void Grid::EndFill() {
     if (!m_filling) return;
     m_filling = false;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -190,6 +191,23 @@ TEST(Form, ShowGivesTheCloseValueOrMinusOneWhenNotCreated) {
     EXPECT_EQ(kit::ShowForm<ShownForm>(nullptr, 1, 0), -1);
 }
 
+TEST(Form, ModelessFormIsShownAndDeletedWhenItCloses) {
+    refuseOrClose = 0;
+    const int before = static_cast<int>(QApplication::topLevelWidgets().size());
+    EXPECT_EQ(kit::ShowForm<ShownForm>(nullptr, 0, 0), 0);
+    ShownForm* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* form = dynamic_cast<ShownForm*>(widget)) shown = form;
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    QPointer<ShownForm> watch(shown);
+    shown->CloseForm(0);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), before);
+}
+
 TEST(Form, RichEditTextMovesAsPlainTextWithCrLf) {
     SampleForm form(nullptr, 0);
     QTextEdit* edit = form.AddTextEdit("Line one\r\nLine \x93two\x94", {0, 0, 100, 50}, true);
@@ -280,6 +298,19 @@ TEST(Menu, ClicksSendCommandsAndGreyedItemsSendNothing) {
     toolTips->trigger();
     EXPECT_EQ(form.Commands.back(), 6008);
     EXPECT_TRUE(toolTips->isChecked());
+}
+
+TEST(Menu, ANewTableReplacesTheBarAndItsAccelerators) {
+    SampleForm form(nullptr, 0);
+    kit::Menu* first = form.SetMenu(Table);
+    first->AddAccelerator(QKeySequence("Ctrl+N"), 6001);
+    form.SetHelpMenu(10);
+    EXPECT_EQ(form.findChildren<QMenuBar*>().size(), 1);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier);
+    QApplication::sendEvent(&form, &event);
+    EXPECT_TRUE(form.Commands.empty());
 }
 
 TEST(Menu, AcceleratorsSendTheirCommandUnlessTheItemIsGreyed) {

@@ -110,6 +110,12 @@ TEST(Grid, WidthsRowHeightAndHighlights) {
     grid.HighlightRow(2, true);
     EXPECT_NE(grid.RowHighlight(2), 0);
     EXPECT_NE(grid.item(1, 0)->background(), QBrush());
+    int resized = 0;
+    grid.OnResized = [&resized] { ++resized; };
+    grid.show();
+    grid.resize(400, 120);
+    QApplication::sendPostedEvents(&grid, QEvent::Resize);
+    EXPECT_GE(resized, 1);
     grid.HighlightRow(2, false);
     EXPECT_EQ(grid.RowHighlight(2), 0);
     EXPECT_EQ(grid.item(1, 0)->background(), QBrush());

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -179,6 +180,25 @@ TEST(QtServices, ClockIsLocalTimeAndRandomIsRepeatablePerSeed) {
         EXPECT_GE(value, 0.0);
         EXPECT_LT(value, 1.0);
     }
+}
+
+TEST(QtServices, PrinterDialogCancelledKeepsThePrinterAndNoPrinterHasNoName) {
+    kit::QtServices services;
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        EXPECT_EQ(services.DefaultPrinterName(), "");
+    } else {
+        EXPECT_EQ(services.DefaultPrinterName(), QPrinterInfo::defaultPrinterName().toStdString());
+    }
+    std::string name = "Office Laser";
+    int copies = 2;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->reject();
+    });
+    EXPECT_FALSE(services.PrinterDialog(name, copies));
+    EXPECT_EQ(name, "Office Laser");
+    EXPECT_EQ(copies, 2);
 }
 
 TEST(QtServices, OpenExternalRefusesAnEmptyAddress) {
