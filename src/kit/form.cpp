@@ -126,7 +126,7 @@ T* Form::Register(T* control, Place place, unsigned style) {
     return control;
 }
 
-QLabel* Form::AddLabel(const std::string& text, Place place, unsigned style, Handler onClick) {
+QLabel* Form::AddLabel(const std::string& text, Place place, Handler onClick, unsigned style) {
     auto* label = new QLabel(StaticText(text), m_client);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -143,7 +143,7 @@ QPushButton* Form::AddButton(const std::string& text, Place place, Handler onCli
     return Register(button, place, style);
 }
 
-QLineEdit* Form::AddEdit(const std::string& text, Place place, unsigned style, Handler onFocusLost) {
+QLineEdit* Form::AddEdit(const std::string& text, Place place, Handler onFocusLost, unsigned style) {
     auto* edit = new QLineEdit(ToQt(text), m_client);
     edit->setAlignment(AlignmentOf(style));
     edit->setReadOnly(style & ReadOnly);

@@ -35,20 +35,21 @@ public:
 
 protected:
     void CreateControls() override {
-        AddLabel("&1. Teams", {8, 8, 80, 20}, kit::StyleNone, [this] { LabelClicks.push_back(0); });  // 1000
+        AddLabel("&1. Teams", {8, 8, 80, 20}, [this] { LabelClicks.push_back(0); });  // 1000
         const char* texts[] = {"OK", "Add a Week", "Cancel"};
         for (const char* text : texts) {  // 1001..1003
             const int left = 8 + 60 * static_cast<int>(Buttons.size());
             Buttons.push_back(AddButton(text, {left, 40, 56, 24},
                                         [this, i = Buttons.size()] { Pressed.push_back(static_cast<int>(i)); }));
         }
-        AddEdit("", {8, 80, 100, 24}, kit::AlignRight, [this] { ++EditsLeft; });  // 1004
-        AddEdit("", {8, 110, 100, 24});                                           // 1005
-        AddOption("Team Position", {8, 140, 120, 20}, 1);                         // 1006
-        AddOption("Team Points", {8, 160, 120, 20}, 1);                           // 1007
-        AddOption("Yes", {200, 140, 60, 20}, 2);                                  // 1008
-        AddCheck("Prizes", {200, 160, 60, 20});                                   // 1009
-        AddGrid("r2/c5/f1", {8, 190, 300, 80});                                   // 1010
+        AddEdit(
+            "", {8, 80, 100, 24}, [this] { ++EditsLeft; }, kit::AlignRight);  // 1004
+        AddEdit("", {8, 110, 100, 24});                                       // 1005
+        AddOption("Team Position", {8, 140, 120, 20}, 1);                     // 1006
+        AddOption("Team Points", {8, 160, 120, 20}, 1);                       // 1007
+        AddOption("Yes", {200, 140, 60, 20}, 2);                              // 1008
+        AddCheck("Prizes", {200, 160, 60, 20});                               // 1009
+        AddGrid("r2/c5/f1", {8, 190, 300, 80});                               // 1010
     }
     int Init() override {
         if (CloseAtStart != -2) QTimer::singleShot(0, this, [this] { CloseForm(CloseAtStart); });

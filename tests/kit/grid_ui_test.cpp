@@ -192,4 +192,30 @@ TEST(Grid, UserMovesNameTheCellLeftAndUserEditsNameTheCellEdited) {
     EXPECT_EQ(grid.Cell(1, 2), "Ann Lee");
 }
 
+TEST(Grid, TypingAndTabbingOnRaisesTheEditBeforeTheMove) {
+    kit::Grid grid(nullptr, "r2/c3");
+    std::vector<std::string> order;
+    grid.OnCellEdited = [&](int row, int column) {
+        order.push_back("edited " + std::to_string(row) + "," + std::to_string(column));
+    };
+    grid.OnCellLeft = [&](int row, int column) {
+        order.push_back("left " + std::to_string(row) + "," + std::to_string(column) + " text " +
+                        grid.Cell(row, column));
+    };
+    grid.show();
+    grid.SelectCell(2, 1);
+    grid.editItem(grid.item(1, 0));
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("7");
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(editor, &tab);
+    EXPECT_EQ(order, (std::vector<std::string>{"edited 2,1", "left 2,1 text 7"}));
+    int row = 0;
+    int column = 0;
+    grid.CurrentCell(row, column);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(column, 2);
+}
+
 }  // namespace

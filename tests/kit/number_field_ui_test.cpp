@@ -16,7 +16,7 @@ namespace {
 
 struct Field {
     kit::Form Form{nullptr, "FIELD", 200, 100};
-    QLineEdit* Edit = Form.AddEdit("12", {0, 0, 40, 24}, kit::AlignRight);
+    QLineEdit* Edit = Form.AddEdit("12", {0, 0, 40, 24}, {}, kit::AlignRight);
     kit::UpDown* Arrows = Form.AddUpDown({40, 0, 18, 24});
     QLineEdit* Other = Form.AddEdit("", {80, 0, 40, 24});
     kit::NumberField Number{Edit, Arrows};
