@@ -3,8 +3,14 @@
 
 #include "kit/services.h"
 
-void BusyCursorOn() { kit::Svc().SetBusyCursor(true); }
+void BusyCursorOn() {
+    kit::Svc().SetBusyCursor(true);
+}
 
-void BusyCursorOff() { kit::Svc().SetBusyCursor(false); }
+void BusyCursorOff() {
+    kit::Svc().SetBusyCursor(false);
+}
 
-void ShowMessage(const std::string& text) { kit::Svc().MessageBox(text, "", kit::MbOk | kit::MbTaskModal); }
+void ShowMessage(const std::string& text) {
+    kit::Svc().MessageBox(text, "", kit::MbOk | kit::MbTaskModal);
+}

@@ -23,9 +23,9 @@ QString MapFontFamily(const QString& face) {
         const char* Family;
     };
     static const Substitute substitutes[] = {
-        {"Segoe UI", "Liberation Sans"},    {"Arial", "Liberation Sans"},
-        {"MS Sans Serif", "Liberation Sans"}, {"Microsoft Sans Serif", "Liberation Sans"},
-        {"Tahoma", "Liberation Sans"},      {"Courier New", "Liberation Mono"},
+        {"Segoe UI", "Liberation Sans"},         {"Arial", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"},    {"Microsoft Sans Serif", "Liberation Sans"},
+        {"Tahoma", "Liberation Sans"},           {"Courier New", "Liberation Mono"},
         {"Times New Roman", "Liberation Serif"},
     };
     const QStringList installed = QFontDatabase::families();
@@ -70,6 +70,8 @@ QFont ParseFontString(const std::string& text) {
     return font;
 }
 
-void ApplyFont(QWidget* widget, const std::string& text) { widget->setFont(ParseFontString(text)); }
+void ApplyFont(QWidget* widget, const std::string& text) {
+    widget->setFont(ParseFontString(text));
+}
 
 }  // namespace kit

@@ -75,7 +75,9 @@ int ScaleFromDesigner(int units) {
     return static_cast<int>(std::lround(units * factor));
 }
 
-void SetDesignerScale(double factor) { designerScale = factor; }
+void SetDesignerScale(double factor) {
+    designerScale = factor;
+}
 
 Form::Form(QWidget* owner, const std::string& caption, int clientWidth, int clientHeight, int user)
     : QDialog(owner), m_client(new QWidget(this)), m_user(user) {
@@ -124,7 +126,7 @@ T* Form::Register(T* control, Place place, unsigned style) {
     return control;
 }
 
-QLabel* Form::AddLabel(const std::string& text, Place place, unsigned style, Handler onClick) {
+QLabel* Form::AddLabel(const std::string& text, Place place, Handler onClick, unsigned style) {
     auto* label = new QLabel(StaticText(text), m_client);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -141,7 +143,7 @@ QPushButton* Form::AddButton(const std::string& text, Place place, Handler onCli
     return Register(button, place, style);
 }
 
-QLineEdit* Form::AddEdit(const std::string& text, Place place, unsigned style, Handler onFocusLost) {
+QLineEdit* Form::AddEdit(const std::string& text, Place place, Handler onFocusLost, unsigned style) {
     auto* edit = new QLineEdit(ToQt(text), m_client);
     edit->setAlignment(AlignmentOf(style));
     edit->setReadOnly(style & ReadOnly);
@@ -194,7 +196,9 @@ Grid* Form::AddGrid(const std::string& setup, Place place, unsigned style) {
     return Register(new Grid(m_client, setup), place, style);
 }
 
-UpDown* Form::AddUpDown(Place place, unsigned style) { return Register(new UpDown(m_client), place, style); }
+UpDown* Form::AddUpDown(Place place, unsigned style) {
+    return Register(new UpDown(m_client), place, style);
+}
 
 QProgressBar* Form::AddProgress(Place place, int minimum, int maximum, unsigned style) {
     auto* bar = new QProgressBar(m_client);
@@ -207,7 +211,7 @@ QProgressBar* Form::AddProgress(Place place, int minimum, int maximum, unsigned 
 QWidget* Form::Control(int id) const {
     const int index = id - 1000;
     return index >= 0 && index < static_cast<int>(m_controls.size()) ? m_controls[static_cast<std::size_t>(index)]
-                                                                      : nullptr;
+                                                                     : nullptr;
 }
 
 int Form::ControlId(const QWidget* control) const {
@@ -217,11 +221,16 @@ int Form::ControlId(const QWidget* control) const {
 
 void Form::SetText(int id, const std::string& text) {
     QWidget* control = Control(id);
-    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(StaticText(text));
-    else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(ToQt(text));
-    else if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(ToQt(text));
-    else if (auto* textEdit = qobject_cast<QTextEdit*>(control)) SetRichEditText(textEdit, text);
-    else if (auto* combo = qobject_cast<QComboBox*>(control)) combo->setCurrentText(ToQt(text));
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(StaticText(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(ToQt(text));
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(ToQt(text));
+    else if (auto* textEdit = qobject_cast<QTextEdit*>(control))
+        SetRichEditText(textEdit, text);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        combo->setCurrentText(ToQt(text));
 }
 
 std::string Form::Text(int id) const {
@@ -278,30 +287,34 @@ void Form::reject() {
 
 void Form::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Escape:
-        // Escape is not a close box.
-        event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter clicks the button that has the focus and otherwise moves on like Tab.
-        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
-            button->click();
-        } else {
-            focusNextChild();
-        }
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+        case Qt::Key_Escape:
+            // Escape is not a close box.
+            event->accept();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter clicks the button that has the focus and otherwise moves on like Tab.
+            if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+                button->click();
+            } else {
+                focusNextChild();
+            }
+            event->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
     }
 }
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {}
 
-void ComboBox::AddItem(const std::string& text) { addItem(ToQt(text)); }
+void ComboBox::AddItem(const std::string& text) {
+    addItem(ToQt(text));
+}
 
-std::string ComboBox::SelectedText() const { return currentIndex() < 0 ? std::string() : FromQt(currentText()); }
+std::string ComboBox::SelectedText() const {
+    return currentIndex() < 0 ? std::string() : FromQt(currentText());
+}
 
 void ComboBox::hidePopup() {
     QComboBox::hidePopup();
@@ -334,7 +347,7 @@ void SetColors(QWidget* control, const QColor& text, const QColor& background) {
 
 int RunForm(Form* form, int modal) {
     if (modal) return form->exec();
-    form->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(form, &QDialog::finished, form, &QObject::deleteLater);
     form->show();
     return 0;
 }

@@ -4,7 +4,8 @@
 // as a std::vector and binds each element's handler to its index:
 //     m_buttons.push_back(AddButton("OK", {8, 436, 50, 24}, [this, i = m_buttons.size()] { OnButton(i); }));
 // The menu bar comes from a table (identifiers from 6000); Help > Contents and F1 open the help at the
-// form's context. The close box runs OnCloseBox, which the form overrides.
+// form's context. The close box runs OnCloseBox, which the form overrides. Every Add takes the text, the
+// place, the handler and the style bits, in that order.
 #pragma once
 
 #include <QComboBox>
@@ -66,10 +67,10 @@ public:
     // Builds the controls, then runs Init; false when Init refused (the Show operation then gives -1).
     bool Create();
 
-    QLabel* AddLabel(const std::string& text, Place place, unsigned style = StyleNone, Handler onClick = {});
+    QLabel* AddLabel(const std::string& text, Place place, Handler onClick = {}, unsigned style = StyleNone);
     QPushButton* AddButton(const std::string& text, Place place, Handler onClick = {}, unsigned style = StyleNone);
     // onFocusLost runs whenever the edit loses the focus.
-    QLineEdit* AddEdit(const std::string& text, Place place, unsigned style = StyleNone, Handler onFocusLost = {});
+    QLineEdit* AddEdit(const std::string& text, Place place, Handler onFocusLost = {}, unsigned style = StyleNone);
     // A multi-line edit; its text moves in and out as plain text (SetRichEditText, GetRichEditText).
     QTextEdit* AddTextEdit(const std::string& text, Place place, bool rich, unsigned style = StyleNone);
     QCheckBox* AddCheck(const std::string& text, Place place, Handler onClick = {}, unsigned style = StyleNone);
@@ -157,7 +158,8 @@ std::string GetRichEditText(const QTextEdit* edit);
 // Text and background colours of a control.
 void SetColors(QWidget* control, const QColor& text, const QColor& background);
 
-// Runs a created form: modal runs it to its end and gives its close value; modeless shows it and gives 0.
+// Runs a created form: modal runs it to its end and gives its close value; modeless shows it, gives 0 and
+// deletes the form when it closes.
 int RunForm(Form* form, int modal);
 
 // The Show<Name>Form convention: builds the form of type F for (owner, user), runs it and gives its close

@@ -227,7 +227,9 @@ void Grid::SelectCell(int row, int column) {
     setCurrentCell(row - 1, column - 1);
 }
 
-int Grid::RowHeight() const { return verticalHeader()->defaultSectionSize(); }
+int Grid::RowHeight() const {
+    return verticalHeader()->defaultSectionSize();
+}
 
 void Grid::SetRowHeight(int pixels) {
     verticalHeader()->setMinimumSectionSize(std::min(pixels, verticalHeader()->minimumSectionSize()));
@@ -250,6 +252,11 @@ void Grid::BeginFill() {
         setUpdatesEnabled(false);
         QTimer::singleShot(0, this, [this] { EndFill(); });
     }
+}
+
+void Grid::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    if (OnResized) OnResized();
 }
 
 void Grid::EndFill() {

@@ -74,6 +74,11 @@ public:
 
     std::function<void(int row, int column)> OnCellLeft;
     std::function<void(int row, int column)> OnCellEdited;
+    // The grid was moved to a new size.
+    std::function<void()> OnResized;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     class ListDelegate;

@@ -18,11 +18,15 @@ namespace {
 QString chosenFolder;
 QPointer<QTextBrowser> browser;
 
-QString WithSlash(QString folder) { return folder.endsWith('/') ? folder : folder + '/'; }
+QString WithSlash(QString folder) {
+    return folder.endsWith('/') ? folder : folder + '/';
+}
 
 }  // namespace
 
-void SetHelpFolder(const QString& folder) { chosenFolder = folder; }
+void SetHelpFolder(const QString& folder) {
+    chosenFolder = folder;
+}
 
 QString HelpFolder() {
     QStringList candidates;
@@ -70,6 +74,8 @@ bool OpenHelp(int context) {
     return true;
 }
 
-QTextBrowser* HelpBrowser() { return browser.data(); }
+QTextBrowser* HelpBrowser() {
+    return browser.data();
+}
 
 }  // namespace kit

@@ -11,8 +11,7 @@
 
 namespace kit {
 
-Menu::Menu(QWidget* owner, const std::vector<MenuEntry>& entries, int firstId)
-    : m_owner(owner), m_bar(new QMenuBar(owner)) {
+Menu::Menu(QWidget* owner, const std::vector<MenuEntry>& entries, int firstId) : m_bar(new QMenuBar(owner)) {
     // The pop-up open at each level; level 0 adds to the bar itself.
     std::vector<QMenu*> open;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -33,7 +32,7 @@ Menu::Menu(QWidget* owner, const std::vector<MenuEntry>& entries, int firstId)
             action = popup->menuAction();
         } else {
             action = parent ? parent->addAction(text) : m_bar->addAction(text);
-            QObject::connect(action, &QAction::triggered, owner, [this, id] {
+            QObject::connect(action, &QAction::triggered, m_bar, [this, id] {
                 // Qt toggles a checkable item by itself; the program alone decides the mark.
                 Action(id)->setChecked(m_checked[id]);
                 if (OnCommand) OnCommand(id);
@@ -45,6 +44,10 @@ Menu::Menu(QWidget* owner, const std::vector<MenuEntry>& entries, int firstId)
         if (entry.State & MenuGreyed) action->setEnabled(false);
         if (entry.State & MenuChecked) Check(id, true);
     }
+}
+
+Menu::~Menu() {
+    delete m_bar.data();
 }
 
 QAction* Menu::Action(int id) const {
@@ -80,9 +83,10 @@ std::string Menu::Text(int id) const {
 }
 
 void Menu::AddAccelerator(const QKeySequence& keys, int id) {
-    auto* shortcut = new QShortcut(keys, m_owner);
+    // The accelerator belongs to the bar, so it goes with the menu; it acts in the owner's whole window.
+    auto* shortcut = new QShortcut(keys, m_bar);
     shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, m_owner, [this, id] { Trigger(id); });
+    QObject::connect(shortcut, &QShortcut::activated, m_bar, [this, id] { Trigger(id); });
 }
 
 void Menu::Trigger(int id) {

@@ -4,13 +4,14 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QMenuBar>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 class QAction;
-class QMenuBar;
 class QWidget;
 
 namespace kit {
@@ -30,6 +31,10 @@ class Menu {
 public:
     // Builds the bar into owner (which takes ownership of it) from the table.
     Menu(QWidget* owner, const std::vector<MenuEntry>& entries, int firstId = 6000);
+    // Removes the bar and its accelerators from the owner.
+    ~Menu();
+    Menu(const Menu&) = delete;
+    Menu& operator=(const Menu&) = delete;
 
     QMenuBar* Bar() const { return m_bar; }
     bool Has(int id) const { return m_actions.count(id) != 0; }
@@ -54,8 +59,7 @@ public:
 private:
     QAction* Action(int id) const;
 
-    QWidget* m_owner;
-    QMenuBar* m_bar;
+    QPointer<QMenuBar> m_bar;
     std::map<int, QAction*> m_actions;
     std::map<int, std::string> m_texts;
     std::map<int, bool> m_checked;

@@ -19,16 +19,22 @@ NumberField::NumberField(QLineEdit* edit, UpDown* upDown) : QObject(edit), m_edi
     };
 }
 
-std::string NumberField::Text() const { return FromQt(m_edit->text()); }
+std::string NumberField::Text() const {
+    return FromQt(m_edit->text());
+}
 
-void NumberField::SetText(const std::string& text) { m_edit->setText(ToQt(text)); }
+void NumberField::SetText(const std::string& text) {
+    m_edit->setText(ToQt(text));
+}
 
 void NumberField::SetValue(int value) {
     m_edit->setText(QString::number(value));
     m_upDown->SetPosition(value);
 }
 
-void NumberField::SetRange(int minimum, int maximum) { m_upDown->SetRange(minimum, maximum); }
+void NumberField::SetRange(int minimum, int maximum) {
+    m_upDown->SetRange(minimum, maximum);
+}
 
 bool NumberField::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_edit && event->type() == QEvent::FocusOut && OnSettled) OnSettled();

@@ -9,9 +9,13 @@ namespace {
 QPointer<QProgressBar> registered;
 }
 
-void RegisterProgressBar(QProgressBar* bar) { registered = bar; }
+void RegisterProgressBar(QProgressBar* bar) {
+    registered = bar;
+}
 
-QProgressBar* RegisteredProgressBar() { return registered.data(); }
+QProgressBar* RegisteredProgressBar() {
+    return registered.data();
+}
 
 void ReportProgress(int value) {
     if (registered) registered->setValue(value);

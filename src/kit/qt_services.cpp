@@ -23,34 +23,34 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std:
     box->setText(ToQt(text));
     box->setWindowTitle(ToQt(caption));
     switch (style & MbIconMask) {
-    case MbIconStop:
-        box->setIcon(QMessageBox::Critical);
-        break;
-    case MbIconQuestion:
-        box->setIcon(QMessageBox::Question);
-        break;
-    case MbIconExclamation:
-        box->setIcon(QMessageBox::Warning);
-        break;
-    case MbIconInformation:
-        box->setIcon(QMessageBox::Information);
-        break;
-    default:
-        box->setIcon(QMessageBox::NoIcon);
+        case MbIconStop:
+            box->setIcon(QMessageBox::Critical);
+            break;
+        case MbIconQuestion:
+            box->setIcon(QMessageBox::Question);
+            break;
+        case MbIconExclamation:
+            box->setIcon(QMessageBox::Warning);
+            break;
+        case MbIconInformation:
+            box->setIcon(QMessageBox::Information);
+            break;
+        default:
+            box->setIcon(QMessageBox::NoIcon);
     }
     QList<QMessageBox::StandardButton> buttons;
     switch (style & MbButtonMask) {
-    case MbOkCancel:
-        buttons = {QMessageBox::Ok, QMessageBox::Cancel};
-        break;
-    case MbYesNoCancel:
-        buttons = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
-        break;
-    case MbYesNo:
-        buttons = {QMessageBox::Yes, QMessageBox::No};
-        break;
-    default:
-        buttons = {QMessageBox::Ok};
+        case MbOkCancel:
+            buttons = {QMessageBox::Ok, QMessageBox::Cancel};
+            break;
+        case MbYesNoCancel:
+            buttons = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+            break;
+        case MbYesNo:
+            buttons = {QMessageBox::Yes, QMessageBox::No};
+            break;
+        default:
+            buttons = {QMessageBox::Ok};
     }
     QMessageBox::StandardButtons all;
     for (auto button : buttons) all |= button;
@@ -58,8 +58,10 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std:
     const int defaultIndex = (style & MbDefButton3) ? 2 : (style & MbDefButton2) ? 1 : 0;
     box->setDefaultButton(buttons[std::min<qsizetype>(defaultIndex, buttons.size() - 1)]);
     // Escape answers Cancel where there is one, and OK on a box with OK alone, as the close box does.
-    if (buttons.contains(QMessageBox::Cancel)) box->setEscapeButton(QMessageBox::Cancel);
-    else if (buttons.size() == 1) box->setEscapeButton(QMessageBox::Ok);
+    if (buttons.contains(QMessageBox::Cancel))
+        box->setEscapeButton(QMessageBox::Cancel);
+    else if (buttons.size() == 1)
+        box->setEscapeButton(QMessageBox::Ok);
     // Qt has no system modality: system- and task-modal boxes block the whole program.
     box->setWindowModality(Qt::ApplicationModal);
     if (style & MbSystemModal) box->setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -68,14 +70,14 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std:
 
 int AnswerOf(const QMessageBox& box, const QAbstractButton* clicked) {
     switch (box.standardButton(const_cast<QAbstractButton*>(clicked))) {
-    case QMessageBox::Ok:
-        return IdOk;
-    case QMessageBox::Yes:
-        return IdYes;
-    case QMessageBox::No:
-        return IdNo;
-    default:
-        return IdCancel;
+        case QMessageBox::Ok:
+            return IdOk;
+        case QMessageBox::Yes:
+            return IdYes;
+        case QMessageBox::No:
+            return IdNo;
+        default:
+            return IdCancel;
     }
 }
 
@@ -123,7 +125,9 @@ int QtServices::MessageBox(const std::string& text, const std::string& caption, 
     return AnswerOf(*box, box->clickedButton());
 }
 
-void QtServices::Beep() { QApplication::beep(); }
+void QtServices::Beep() {
+    QApplication::beep();
+}
 
 bool QtServices::InputBox(const std::string& prompt, const std::string& title, std::string& value) {
     auto box = BuildInputBox(prompt, title, value);
@@ -160,11 +164,17 @@ bool QtServices::PrinterDialog(std::string& printerName, int& copies) {
     return true;
 }
 
-std::string QtServices::DefaultPrinterName() { return FromQt(QPrinterInfo::defaultPrinterName()); }
+std::string QtServices::DefaultPrinterName() {
+    return FromQt(QPrinterInfo::defaultPrinterName());
+}
 
-void QtServices::SetProgress(int percent) { ReportProgress(percent); }
+void QtServices::SetProgress(int percent) {
+    ReportProgress(percent);
+}
 
-void QtServices::PumpEvents() { QCoreApplication::processEvents(); }
+void QtServices::PumpEvents() {
+    QCoreApplication::processEvents();
+}
 
 void QtServices::SetBusyCursor(bool on) {
     if (on && !m_busy) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -174,13 +184,17 @@ void QtServices::SetBusyCursor(bool on) {
 
 DateTime QtServices::Now() {
     const QDateTime now = QDateTime::currentDateTime();
-    return {now.date().year(), now.date().month(), now.date().day(),
+    return {now.date().year(), now.date().month(),  now.date().day(),
             now.time().hour(), now.time().minute(), now.time().second()};
 }
 
-double QtServices::Random() { return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine); }
+double QtServices::Random() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
+}
 
-void QtServices::Randomize(unsigned seed) { m_engine.seed(seed); }
+void QtServices::Randomize(unsigned seed) {
+    m_engine.seed(seed);
+}
 
 void QtServices::ShowAwardPopup(const std::string& text) {
     MessageBox(text, "CONGRATULATIONS", MbOk | MbIconInformation | MbTaskModal);

@@ -10,7 +10,8 @@ namespace kit {
 QString ToQt(const std::string& bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (char byte : bytes) text += QChar(static_cast<char16_t>(Windows1252ToUnicode(static_cast<unsigned char>(byte))));
+    for (char byte : bytes)
+        text += QChar(static_cast<char16_t>(Windows1252ToUnicode(static_cast<unsigned char>(byte))));
     return text;
 }
 

@@ -23,6 +23,8 @@ enum MessageStyle : unsigned {
     MbDefButton3 = 0x200,
     MbSystemModal = 0x1000,
     MbTaskModal = 0x2000,
+    // The box comes to the foreground (every box does on Qt).
+    MbSetForeground = 0x10000,
 };
 inline constexpr unsigned MbButtonMask = 0xF;
 inline constexpr unsigned MbIconMask = 0xF0;

@@ -12,7 +12,9 @@ SingleInstanceLock::SingleInstanceLock(const QString& path) : m_lock(std::make_u
     m_lock->setStaleLockTime(0);
 }
 
-SingleInstanceLock::~SingleInstanceLock() { Release(); }
+SingleInstanceLock::~SingleInstanceLock() {
+    Release();
+}
 
 bool SingleInstanceLock::TryAcquire() {
     if (!m_held) m_held = m_lock->tryLock(0);

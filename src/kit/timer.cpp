@@ -11,13 +11,21 @@ Timer::Timer(QObject* owner, int id, int periodMilliseconds, std::function<void(
     connect(m_timer, &QTimer::timeout, this, [this] { Tick(); });
 }
 
-int Timer::Period() const { return m_timer->interval(); }
+int Timer::Period() const {
+    return m_timer->interval();
+}
 
-void Timer::Start() { m_timer->start(); }
+void Timer::Start() {
+    m_timer->start();
+}
 
-void Timer::Stop() { m_timer->stop(); }
+void Timer::Stop() {
+    m_timer->stop();
+}
 
-bool Timer::IsRunning() const { return m_timer->isActive(); }
+bool Timer::IsRunning() const {
+    return m_timer->isActive();
+}
 
 void Timer::Tick() {
     if (m_onTick) m_onTick();

@@ -75,11 +75,12 @@ void ToolTipWindow::ShowTip(QWidget* tool, const QPoint& globalPosition) {
     adjustSize();
     move(globalPosition + QPoint(2, 16));
     show();
-    raise();
     m_hideTimer->start();
 }
 
-int ToolTipWindow::HideDelay() const { return m_hideTimer->interval(); }
+int ToolTipWindow::HideDelay() const {
+    return m_hideTimer->interval();
+}
 
 bool ToolTipWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* tool = qobject_cast<QWidget*>(watched);
@@ -93,7 +94,9 @@ bool ToolTipWindow::eventFilter(QObject* watched, QEvent* event) {
     return QLabel::eventFilter(watched, event);
 }
 
-ToolTipWindow* SharedToolTipWindow() { return shared.data(); }
+ToolTipWindow* SharedToolTipWindow() {
+    return shared.data();
+}
 
 }  // namespace kit
 

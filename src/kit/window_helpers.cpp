@@ -29,8 +29,8 @@ void CENTERWINDOW(QWidget* window) {
 
 namespace kit {
 
-void CentredPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight, int captionHeight,
-                     int& x, int& y) {
+void CentredPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight, int captionHeight, int& x,
+                     int& y) {
     x = static_cast<std::int16_t>((screenWidth - windowWidth) / 2);
     y = static_cast<std::int16_t>((screenHeight - (windowHeight + captionHeight)) / 2);
 }

@@ -16,6 +16,6 @@ void CENTERWINDOW(QWidget* window);
 
 namespace kit {
 // The position CENTERWINDOW gives, for a screen, an outer window size and a caption height.
-void CentredPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight, int captionHeight,
-                     int& x, int& y);
+void CentredPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight, int captionHeight, int& x,
+                     int& y);
 }  // namespace kit

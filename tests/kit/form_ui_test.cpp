@@ -1,0 +1,335 @@
+// The form base: numbered controls at designer places, control arrays, menu from a table, accelerators,
+// the close box and the Show convention.
+#include "kit/form.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "kit/grid.h"
+#include "kit/up_down.h"
+
+namespace {
+
+class SampleForm : public kit::Form {
+public:
+    SampleForm(QWidget* owner, int user) : Form(owner, "SAMPLE FORM", 400, 300, user) {}
+
+    std::vector<QPushButton*> Buttons;
+    std::vector<int> Pressed;
+    std::vector<int> Commands;
+    std::vector<int> LabelClicks;
+    int CloseBoxes = 0;
+    int EditsLeft = 0;
+    int InitResult = 0;
+    int CloseAtStart = -2;
+
+protected:
+    void CreateControls() override {
+        AddLabel("&1. Teams", {8, 8, 80, 20}, [this] { LabelClicks.push_back(0); });  // 1000
+        const char* texts[] = {"OK", "Add a Week", "Cancel"};
+        for (const char* text : texts) {  // 1001..1003
+            const int left = 8 + 60 * static_cast<int>(Buttons.size());
+            Buttons.push_back(AddButton(text, {left, 40, 56, 24},
+                                        [this, i = Buttons.size()] { Pressed.push_back(static_cast<int>(i)); }));
+        }
+        AddEdit(
+            "", {8, 80, 100, 24}, [this] { ++EditsLeft; }, kit::AlignRight);  // 1004
+        AddEdit("", {8, 110, 100, 24});                                       // 1005
+        AddOption("Team Position", {8, 140, 120, 20}, 1);                     // 1006
+        AddOption("Team Points", {8, 160, 120, 20}, 1);                       // 1007
+        AddOption("Yes", {200, 140, 60, 20}, 2);                              // 1008
+        AddCheck("Prizes", {200, 160, 60, 20});                               // 1009
+        AddGrid("r2/c5/f1", {8, 190, 300, 80});                               // 1010
+    }
+    int Init() override {
+        if (CloseAtStart != -2) QTimer::singleShot(0, this, [this] { CloseForm(CloseAtStart); });
+        return InitResult;
+    }
+    void OnMenuCommand(int id) override {
+        Commands.push_back(id);
+        Form::OnMenuCommand(id);
+    }
+    void OnCloseBox() override { ++CloseBoxes; }
+};
+
+// A form that refuses to be created, or closes itself with a value as soon as it runs.
+int refuseOrClose = 0;
+class ShownForm : public SampleForm {
+public:
+    ShownForm(QWidget* owner, int user) : SampleForm(owner, user) {
+        if (refuseOrClose < 0)
+            InitResult = 1;
+        else
+            CloseAtStart = refuseOrClose + user;
+    }
+};
+
+struct ScaleGuard {
+    explicit ScaleGuard(double factor) { kit::SetDesignerScale(factor); }
+    ~ScaleGuard() { kit::SetDesignerScale(0.0); }
+};
+
+TEST(Form, ControlsAreNumberedFrom1000InCreationOrder) {
+    SampleForm form(nullptr, 0);
+    ASSERT_TRUE(form.Create());
+    EXPECT_NE(qobject_cast<QLabel*>(form.Control(1000)), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(form.Control(1001 + i), form.Buttons[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(form.ControlId(form.Buttons[static_cast<std::size_t>(i)]), 1001 + i);
+    }
+    EXPECT_NE(dynamic_cast<kit::Grid*>(form.Control(1010)), nullptr);
+    EXPECT_EQ(form.Control(1011), nullptr);
+    EXPECT_EQ(form.Control(999), nullptr);
+    EXPECT_EQ(form.windowTitle(), "SAMPLE FORM");
+}
+
+TEST(Form, DesignerPlacesAreScaledFrom96Dpi) {
+    {
+        ScaleGuard scale(1.0);
+        SampleForm form(nullptr, 0);
+        form.Create();
+        EXPECT_EQ(form.Control(1002)->geometry(), QRect(68, 40, 56, 24));
+        EXPECT_EQ(form.Client()->size(), QSize(400, 300));
+    }
+    {
+        ScaleGuard scale(1.25);  // 120 DPI
+        SampleForm form(nullptr, 0);
+        form.Create();
+        EXPECT_EQ(form.Control(1002)->geometry(), QRect(85, 50, 70, 30));
+        EXPECT_EQ(form.Client()->size(), QSize(500, 375));
+    }
+}
+
+TEST(Form, ArrayHandlersReceiveTheElementIndex) {
+    SampleForm form(nullptr, 0);
+    form.Create();
+    form.Buttons[2]->click();
+    form.Buttons[0]->click();
+    EXPECT_EQ(form.Pressed, (std::vector<int>{2, 0}));
+}
+
+TEST(Form, LabelsShowMnemonicTextAndReportClicks) {
+    SampleForm form(nullptr, 0);
+    form.Create();
+    EXPECT_EQ(form.Text(1000), "1. Teams");
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(form.Control(1000), &release);
+    EXPECT_EQ(form.LabelClicks, (std::vector<int>{0}));
+}
+
+TEST(Form, TextsMoveAsWindows1252Bytes) {
+    SampleForm form(nullptr, 0);
+    form.Create();
+    form.SetText(1004, "Jos\xE9 \x80");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(form.Control(1004))->text(), QString::fromUtf8("Jos\u00E9 \u20AC"));
+    EXPECT_EQ(form.Text(1004), "Jos\xE9 \x80");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(form.Control(1004))->alignment() & Qt::AlignRight, Qt::AlignRight);
+}
+
+TEST(Form, OptionsExcludeEachOtherWithinTheirGroupOnly) {
+    SampleForm form(nullptr, 0);
+    form.Create();
+    auto* position = qobject_cast<QRadioButton*>(form.Control(1006));
+    auto* points = qobject_cast<QRadioButton*>(form.Control(1007));
+    auto* yes = qobject_cast<QRadioButton*>(form.Control(1008));
+    position->click();
+    yes->click();
+    points->click();
+    EXPECT_FALSE(position->isChecked());
+    EXPECT_TRUE(points->isChecked());
+    EXPECT_TRUE(yes->isChecked());
+}
+
+TEST(Form, EditReportsEveryFocusLossAndEnterMovesOn) {
+    SampleForm form(nullptr, 0);
+    form.Create();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    auto* first = form.Control(1004);
+    first->setFocus();
+    ASSERT_TRUE(first->hasFocus());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(first, &enter);
+    EXPECT_TRUE(form.Control(1005)->hasFocus());
+    EXPECT_EQ(form.EditsLeft, 1);
+    first->setFocus();
+    form.Control(1005)->setFocus();
+    EXPECT_EQ(form.EditsLeft, 2);  // unchanged text still reports
+}
+
+TEST(Form, CloseBoxRunsTheHookAndOnlyCloseFormEndsTheForm) {
+    SampleForm form(nullptr, 0);
+    form.Create();
+    form.show();
+    form.close();
+    EXPECT_EQ(form.CloseBoxes, 1);
+    EXPECT_TRUE(form.isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&form, &escape);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.CloseBoxes, 1);
+    form.CloseForm(3);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.CloseValue(), 3);
+    EXPECT_EQ(form.result(), 3);
+}
+
+TEST(Form, ShowGivesTheCloseValueOrMinusOneWhenNotCreated) {
+    refuseOrClose = 5;
+    EXPECT_EQ(kit::ShowForm<ShownForm>(nullptr, 1, 2), 7);
+    refuseOrClose = -1;
+    EXPECT_EQ(kit::ShowForm<ShownForm>(nullptr, 1, 0), -1);
+}
+
+TEST(Form, ModelessFormIsShownAndDeletedWhenItCloses) {
+    refuseOrClose = 0;
+    const int before = static_cast<int>(QApplication::topLevelWidgets().size());
+    EXPECT_EQ(kit::ShowForm<ShownForm>(nullptr, 0, 0), 0);
+    ShownForm* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* form = dynamic_cast<ShownForm*>(widget)) shown = form;
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    QPointer<ShownForm> watch(shown);
+    shown->CloseForm(0);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), before);
+}
+
+TEST(Form, RichEditTextMovesAsPlainTextWithCrLf) {
+    SampleForm form(nullptr, 0);
+    QTextEdit* edit = form.AddTextEdit("Line one\r\nLine \x93two\x94", {0, 0, 100, 50}, true);
+    EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("Line one\nLine \u201Ctwo\u201D"));
+    EXPECT_EQ(kit::GetRichEditText(edit), "Line one\r\nLine \x93two\x94");
+}
+
+TEST(Form, ComboChoiceIsTakenWhenTheListCloses) {
+    SampleForm form(nullptr, 0);
+    int closed = 0;
+    kit::ComboBox* combo = form.AddCombo({0, 0, 100, 23}, [&closed] { ++closed; });
+    combo->AddItem("Bowling");
+    combo->AddItem("Golf");
+    combo->Select(0);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(combo, &down);
+    EXPECT_EQ(combo->Selected(), 1);
+    EXPECT_EQ(closed, 0);  // the arrow keys with the list closed are not a choice
+    combo->showPopup();
+    combo->hidePopup();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(combo->SelectedText(), "Golf");
+}
+
+// Menu tables: identifiers from 6000 in table order; separators use up a number.
+const std::vector<kit::MenuEntry> Table = {
+    {0, "&File"},                           // 6000
+    {1, "&New\tCtrl+N"},                    // 6001
+    {1, "&Save\tCtrl+S", kit::MenuGreyed},  // 6002
+    {1, "-"},                               // 6003
+    {1, "&Export"},                         // 6004
+    {2, "&Raw Scores", kit::MenuGreyed},    // 6005
+    {1, "E&xit\tAlt+F4"},                   // 6006
+    {0, "&Option"},                         // 6007
+    {1, "&Tool Tips", kit::MenuChecked},    // 6008
+    {0, "&Help"},                           // 6009
+    {1, "&Contents\tF1"},                   // 6010
+};
+
+TEST(Menu, EntriesAreNumberedInTableOrderWithSeparatorsUsingANumber) {
+    SampleForm form(nullptr, 0);
+    kit::Menu* menu = form.SetMenu(Table);
+    EXPECT_EQ(menu->Text(6001), "&New\tCtrl+N");
+    EXPECT_EQ(menu->Text(6004), "&Export");
+    EXPECT_EQ(menu->Text(6005), "&Raw Scores");
+    EXPECT_EQ(menu->Text(6006), "E&xit\tAlt+F4");
+    EXPECT_EQ(menu->Text(6010), "&Contents\tF1");
+    EXPECT_FALSE(menu->Has(6003));
+    ASSERT_EQ(menu->Bar()->actions().size(), 3);
+    EXPECT_EQ(menu->Bar()->actions()[0]->text(), "&File");
+    EXPECT_TRUE(menu->IsGreyed(6002));
+    EXPECT_TRUE(menu->IsGreyed(6005));
+    EXPECT_FALSE(menu->IsGreyed(6001));
+    EXPECT_TRUE(menu->IsChecked(6008));
+    // The menu bar sits above the client area.
+    EXPECT_EQ(form.Client()->y(), menu->Bar()->sizeHint().height());
+    EXPECT_EQ(form.Client()->height(), 300);
+}
+
+TEST(Menu, ItemsAreGreyedEnabledAndCheckedByIdentifier) {
+    SampleForm form(nullptr, 0);
+    kit::Menu* menu = form.SetMenu(Table);
+    menu->Enable(6002);
+    menu->Grey(6001);
+    menu->Check(6008, false);
+    menu->Check(6005, true);
+    EXPECT_FALSE(menu->IsGreyed(6002));
+    EXPECT_TRUE(menu->IsGreyed(6001));
+    EXPECT_FALSE(menu->IsChecked(6008));
+    // A check mark stays when the item's enabled state changes.
+    menu->Enable(6005);
+    EXPECT_TRUE(menu->IsChecked(6005));
+    menu->Grey(6005);
+    EXPECT_TRUE(menu->IsChecked(6005));
+}
+
+TEST(Menu, ClicksSendCommandsAndGreyedItemsSendNothing) {
+    SampleForm form(nullptr, 0);
+    kit::Menu* menu = form.SetMenu(Table);
+    menu->Trigger(6001);
+    menu->Trigger(6002);  // greyed
+    menu->Trigger(6008);
+    EXPECT_EQ(form.Commands, (std::vector<int>{6001, 6008}));
+    // Clicking a checked item does not change its mark: the program sets marks itself.
+    EXPECT_TRUE(menu->IsChecked(6008));
+    QAction* toolTips = nullptr;
+    for (QAction* action : menu->Bar()->actions()[1]->menu()->actions()) toolTips = action;
+    toolTips->trigger();
+    EXPECT_EQ(form.Commands.back(), 6008);
+    EXPECT_TRUE(toolTips->isChecked());
+}
+
+TEST(Menu, ANewTableReplacesTheBarAndItsAccelerators) {
+    SampleForm form(nullptr, 0);
+    kit::Menu* first = form.SetMenu(Table);
+    first->AddAccelerator(QKeySequence("Ctrl+N"), 6001);
+    form.SetHelpMenu(10);
+    EXPECT_EQ(form.findChildren<QMenuBar*>().size(), 1);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier);
+    QApplication::sendEvent(&form, &event);
+    EXPECT_TRUE(form.Commands.empty());
+}
+
+TEST(Menu, AcceleratorsSendTheirCommandUnlessTheItemIsGreyed) {
+    SampleForm form(nullptr, 0);
+    kit::Menu* menu = form.SetMenu(Table);
+    menu->AddAccelerator(QKeySequence("Ctrl+N"), 6001);
+    menu->AddAccelerator(QKeySequence("Ctrl+S"), 6002);
+    menu->AddAccelerator(QKeySequence(Qt::Key_F4), 6006);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    const auto press = [&form](int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(&form, &event);
+    };
+    press(Qt::Key_N, Qt::ControlModifier);
+    press(Qt::Key_S, Qt::ControlModifier);  // greyed: nothing
+    press(Qt::Key_F4, Qt::NoModifier);
+    EXPECT_EQ(form.Commands, (std::vector<int>{6001, 6006}));
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// The forms' grid: set-up string, cells and headers, formats, selection and the user's notifications.
+#include "kit/grid.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+struct Notified {
+    std::vector<std::pair<int, int>> Left;
+    std::vector<std::pair<int, int>> Edited;
+};
+
+void Watch(kit::Grid& grid, Notified& notified) {
+    grid.OnCellLeft = [&notified](int row, int column) { notified.Left.emplace_back(row, column); };
+    grid.OnCellEdited = [&notified](int row, int column) { notified.Edited.emplace_back(row, column); };
+}
+
+TEST(Grid, SetupStringGivesRowsAndColumns) {
+    struct Case {
+        const char* Setup;
+        int Rows, Columns;
+    };
+    const Case cases[] = {
+        {"r2/c5/f1", 2, 5}, {"r53/c50/e2/t2/h2/w1", 53, 50}, {"r10c5", 10, 5}, {"c3", 0, 3}, {"", 0, 0}};
+    for (const Case& c : cases) {
+        kit::Grid grid(nullptr, c.Setup);
+        EXPECT_EQ(grid.Rows(), c.Rows) << c.Setup;
+        EXPECT_EQ(grid.Columns(), c.Columns) << c.Setup;
+    }
+}
+
+TEST(Grid, CellsHeadersAndRowHeadsAreAddressedFromOne) {
+    kit::Grid grid(nullptr, "r2/c3");
+    grid.SetCell(0, 1, "Team Name");
+    grid.SetCell(1, 0, "1");
+    grid.SetCell(1, 1, "Caf\xE9 Kings");
+    grid.SetCell(2, 3, "12.5");
+    EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), "Team Name");
+    EXPECT_EQ(grid.verticalHeaderItem(0)->text(), "1");
+    EXPECT_EQ(grid.item(0, 0)->text(), QString::fromUtf8("Caf\u00E9 Kings"));
+    EXPECT_EQ(grid.Cell(0, 1), "Team Name");
+    EXPECT_EQ(grid.Cell(1, 0), "1");
+    EXPECT_EQ(grid.Cell(1, 1), "Caf\xE9 Kings");
+    EXPECT_EQ(grid.Cell(2, 3), "12.5");
+    EXPECT_EQ(grid.Cell(2, 2), "");
+    grid.SetCell(3, 1, "outside");  // ignored
+    EXPECT_EQ(grid.Rows(), 2);
+}
+
+TEST(Grid, RedimensionKeepsCellsFormatsAndRowFormatsInside) {
+    kit::Grid grid(nullptr, "r2/c2");
+    grid.SetCell(1, 1, "a");
+    grid.SetCell(2, 2, "b");
+    grid.SetColumnFormat(1, {kit::GridText, kit::GridAlignCentre, true, ""});
+    grid.SetRowFormat(1, -1, 2);
+    grid.Redimension(4, 1);
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.Columns(), 1);
+    EXPECT_EQ(grid.Cell(1, 1), "a");
+    EXPECT_EQ(grid.Cell(4, 1), "");
+    EXPECT_TRUE(grid.ColumnFormat(1).Locked);
+    EXPECT_FALSE(grid.item(3, 0)->flags() & Qt::ItemIsEditable);  // a new row takes the column's format
+    EXPECT_EQ(grid.RowHighlight(1), -1);
+    EXPECT_EQ(grid.RowAttribute(1), 2);
+}
+
+TEST(Grid, ColumnFormatsLockAlignListAndCheck) {
+    kit::Grid grid(nullptr, "r2/c4");
+    grid.SetColumnFormat(1, {kit::GridText, kit::GridAlignCentre, true, ""});
+    grid.SetColumnList(2, "Edit,Swap,Drop");
+    grid.SetColumnFormat(3, {kit::GridCheck, kit::GridAlignLeft, false, ""});
+    EXPECT_FALSE(grid.item(0, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(grid.item(0, 0)->textAlignment(), Qt::AlignCenter);
+    EXPECT_TRUE(grid.item(0, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid.item(0, 3)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(grid.ColumnFormat(2).ListItems, "Edit,Swap,Drop");
+    // A check column reads and writes 1 and 0.
+    EXPECT_EQ(grid.Cell(1, 3), "0");
+    grid.SetCell(1, 3, "1");
+    EXPECT_EQ(grid.item(0, 2)->checkState(), Qt::Checked);
+    EXPECT_EQ(grid.Cell(1, 3), "1");
+    // A list column is edited with a drop-down of its items, and the choice becomes the text.
+    grid.SetCell(1, 2, "Edit");
+    QWidget* editor = grid.itemDelegate()->createEditor(grid.viewport(), {}, grid.model()->index(0, 1));
+    auto* list = qobject_cast<QComboBox*>(editor);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    grid.itemDelegate()->setEditorData(list, grid.model()->index(0, 1));
+    EXPECT_EQ(list->currentText(), "Edit");
+    list->setCurrentIndex(2);
+    grid.itemDelegate()->setModelData(list, grid.model(), grid.model()->index(0, 1));
+    EXPECT_EQ(grid.Cell(1, 2), "Drop");
+    delete editor;
+}
+
+TEST(Grid, WidthsRowHeightAndHighlights) {
+    kit::Grid grid(nullptr, "r3/c2");
+    grid.SetColumnWidth(1, 140);
+    grid.SetColumnWidth(0, 30);
+    EXPECT_EQ(grid.ColumnWidth(1), 140);
+    EXPECT_EQ(grid.verticalHeader()->width(), 30);
+    grid.SetRowHeight(18);
+    EXPECT_EQ(grid.RowHeight(), 18);
+    grid.HighlightRow(2, true);
+    EXPECT_NE(grid.RowHighlight(2), 0);
+    EXPECT_NE(grid.item(1, 0)->background(), QBrush());
+    int resized = 0;
+    grid.OnResized = [&resized] { ++resized; };
+    grid.show();
+    grid.resize(400, 120);
+    QApplication::sendPostedEvents(&grid, QEvent::Resize);
+    EXPECT_GE(resized, 1);
+    grid.HighlightRow(2, false);
+    EXPECT_EQ(grid.RowHighlight(2), 0);
+    EXPECT_EQ(grid.item(1, 0)->background(), QBrush());
+}
+
+TEST(Grid, SelectingCellsAndFillingRaiseNoNotification) {
+    kit::Grid grid(nullptr, "r3/c3");
+    Notified notified;
+    Watch(grid, notified);
+    grid.SelectCell(2, 3);
+    int row = 0;
+    int column = 0;
+    grid.CurrentCell(row, column);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(column, 3);
+    grid.SelectCell(1, 1);
+    grid.SetCell(1, 1, "x");
+    grid.SetColumnFormat(2, {kit::GridCheck, 0, false, ""});
+    grid.SetCell(1, 2, "1");
+    grid.Redimension(4, 3);
+    grid.BeginFill();
+    grid.EndFill();
+    grid.SelectNone();
+    grid.CurrentCell(row, column);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(column, 0);
+    EXPECT_TRUE(grid.selectedItems().isEmpty());
+    EXPECT_TRUE(notified.Left.empty());
+    EXPECT_TRUE(notified.Edited.empty());
+}
+
+TEST(Grid, BeginFillClearsCellsRowHeadsAndRowFormats) {
+    kit::Grid grid(nullptr, "r2/c2");
+    grid.SetCell(1, 1, "a");
+    grid.SetCell(1, 0, "7");
+    grid.SetRowFormat(2, -1);
+    grid.BeginFill();
+    EXPECT_EQ(grid.Cell(1, 1), "");
+    EXPECT_EQ(grid.Cell(1, 0), "");
+    EXPECT_EQ(grid.RowHighlight(2), 0);
+    EXPECT_FALSE(grid.updatesEnabled());
+    grid.EndFill();
+    EXPECT_TRUE(grid.updatesEnabled());
+}
+
+TEST(Grid, UserMovesNameTheCellLeftAndUserEditsNameTheCellEdited) {
+    kit::Grid grid(nullptr, "r3/c3");
+    Notified notified;
+    Watch(grid, notified);
+    grid.SelectCell(1, 1);
+    grid.show();
+    grid.setFocus();
+    // The user moves right with the arrow key: the cell left is (1, 1); the grid is on (1, 2) already.
+    int currentRow = 0;
+    int currentColumn = 0;
+    grid.OnCellLeft = [&](int row, int column) {
+        notified.Left.emplace_back(row, column);
+        grid.CurrentCell(currentRow, currentColumn);
+    };
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&grid, &right);
+    ASSERT_EQ(notified.Left.size(), 1u);
+    EXPECT_EQ(notified.Left[0], std::make_pair(1, 1));
+    EXPECT_EQ(currentRow, 1);
+    EXPECT_EQ(currentColumn, 2);
+    // The user types into (1, 2) and commits.
+    grid.editItem(grid.item(0, 1));
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Ann Lee");
+    grid.itemDelegate()->setModelData(editor, grid.model(), grid.model()->index(0, 1));
+    ASSERT_EQ(notified.Edited.size(), 1u);
+    EXPECT_EQ(notified.Edited[0], std::make_pair(1, 2));
+    EXPECT_EQ(grid.Cell(1, 2), "Ann Lee");
+}
+
+TEST(Grid, TypingAndTabbingOnRaisesTheEditBeforeTheMove) {
+    kit::Grid grid(nullptr, "r2/c3");
+    std::vector<std::string> order;
+    grid.OnCellEdited = [&](int row, int column) {
+        order.push_back("edited " + std::to_string(row) + "," + std::to_string(column));
+    };
+    grid.OnCellLeft = [&](int row, int column) {
+        order.push_back("left " + std::to_string(row) + "," + std::to_string(column) + " text " +
+                        grid.Cell(row, column));
+    };
+    grid.show();
+    grid.SelectCell(2, 1);
+    grid.editItem(grid.item(1, 0));
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("7");
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(editor, &tab);
+    EXPECT_EQ(order, (std::vector<std::string>{"edited 2,1", "left 2,1 text 7"}));
+    int row = 0;
+    int column = 0;
+    grid.CurrentCell(row, column);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(column, 2);
+}
+
+}  // namespace

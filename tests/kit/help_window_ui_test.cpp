@@ -1,0 +1,124 @@
+// Help pages by context in the help window, the context map and the fallback page.
+#include "kit/help_window.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include "kit/form.h"
+
+namespace {
+
+const QString ShippedHelp = QStringLiteral(SCOREWARDEN_SOURCE_DIR "/data/help");
+
+struct HelpFolderGuard {
+    explicit HelpFolderGuard(const QString& folder) { kit::SetHelpFolder(folder); }
+    ~HelpFolderGuard() {
+        kit::SetHelpFolder(QString());
+        delete kit::HelpBrowser();
+    }
+};
+
+TEST(Help, ShippedContextsOpenTheirPages) {
+    HelpFolderGuard guard(ShippedHelp);
+    struct Case {
+        int Context;
+        const char* Page;
+        const char* Title;
+    };
+    const Case cases[] = {
+        {10, "contents.html", "The Scorewarden Help - Contents"},
+        {80, "search.html", "The Scorewarden Help - Finding a topic"},
+        {800, "tutorial.html", "The Scorewarden Help - Tutorial"},
+        {60, "faq.html", "The Scorewarden Help - Frequently Asked Questions"},
+        {19030, "fallback.html", "The Scorewarden Help"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kit::HelpPageFor(c.Context), c.Page);
+        ASSERT_TRUE(kit::OpenHelp(c.Context));
+        QTextBrowser* browser = kit::HelpBrowser();
+        ASSERT_NE(browser, nullptr);
+        EXPECT_TRUE(browser->isVisible());
+        EXPECT_EQ(browser->source().fileName(), c.Page);
+        EXPECT_EQ(browser->document()->metaInformation(QTextDocument::DocumentTitle), c.Title);
+    }
+}
+
+TEST(Help, PagesLinkOnlyToPagesThatExist) {
+    HelpFolderGuard guard(ShippedHelp);
+    for (const char* page : {"contents.html", "search.html", "tutorial.html", "faq.html", "fallback.html"}) {
+        QFile file(ShippedHelp + "/" + page);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+        const QString html = QString::fromUtf8(file.readAll());
+        qsizetype at = 0;
+        while ((at = html.indexOf("href=\"", at)) >= 0) {
+            at += 6;
+            const QString target = html.mid(at, html.indexOf('"', at) - at);
+            EXPECT_TRUE(QFile::exists(ShippedHelp + "/" + target)) << page << " links " << target.toStdString();
+        }
+    }
+}
+
+TEST(Help, MapLinesNameLaterPagesAndAMissingPageFallsBack) {
+    QTemporaryDir folder;
+    QFile map(folder.filePath("contexts.txt"));
+    ASSERT_TRUE(map.open(QIODevice::WriteOnly));
+    map.write("# forms\n7000 = schedule.html\n19030=about.html\n");
+    map.close();
+    for (const char* page : {"schedule.html", "fallback.html"}) {
+        QFile file(folder.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("<html><head><title>") + page + "</title></head><body>x</body></html>");
+    }
+    HelpFolderGuard guard(folder.path());
+    EXPECT_EQ(kit::HelpPageFor(7000), "schedule.html");
+    EXPECT_EQ(kit::HelpPageFor(19030), "about.html");
+    EXPECT_EQ(kit::HelpPageFor(10), "fallback.html");
+    ASSERT_TRUE(kit::OpenHelp(19030));  // about.html is not there
+    EXPECT_EQ(kit::HelpBrowser()->source().fileName(), "fallback.html");
+}
+
+TEST(Help, NoHelpFolderOpensNothing) {
+    QTemporaryDir empty;
+    HelpFolderGuard guard(empty.path());
+    kit::SetHelpFolder(empty.path() + "/missing");
+    if (!kit::HelpFolder().isEmpty()) GTEST_SKIP() << "a help folder lies beside the test program";
+    EXPECT_FALSE(kit::OpenHelp(10));
+    EXPECT_EQ(kit::HelpBrowser(), nullptr);
+}
+
+class HelpForm : public kit::Form {
+public:
+    HelpForm() : Form(nullptr, "SCHEDULE", 500, 520) { SetHelpMenu(7000); }
+};
+
+TEST(Help, F1AndHelpContentsOpenTheFormsContext) {
+    QTemporaryDir folder;
+    QFile map(folder.filePath("contexts.txt"));
+    ASSERT_TRUE(map.open(QIODevice::WriteOnly));
+    map.write("7000 = schedule.html\n");
+    map.close();
+    QFile page(folder.filePath("schedule.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body>Schedule</body></html>");
+    page.close();
+    HelpFolderGuard guard(folder.path());
+    HelpForm form;
+    EXPECT_EQ(form.FormMenu()->Text(6000), "&Help");
+    EXPECT_EQ(form.FormMenu()->Text(6001), "&Contents\tF1");
+    form.FormMenu()->Trigger(6001);
+    ASSERT_NE(kit::HelpBrowser(), nullptr);
+    EXPECT_EQ(kit::HelpBrowser()->source().fileName(), "schedule.html");
+    delete kit::HelpBrowser();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(&form, &f1);
+    ASSERT_NE(kit::HelpBrowser(), nullptr);
+    EXPECT_EQ(kit::HelpBrowser()->source().fileName(), "schedule.html");
+}
+
+}  // namespace

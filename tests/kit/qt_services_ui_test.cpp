@@ -1,0 +1,209 @@
+// The services over Qt: boxes as built and answered, dialogs' inputs, busy cursor, progress, clock, random.
+#include "kit/qt_services.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "kit/cursor_and_message.h"
+#include "kit/form.h"
+
+namespace {
+
+// Answers the next modal box from inside its own event loop.
+void AnswerNextBox(QMessageBox::StandardButton button, QString* seenText = nullptr, QString* seenCaption = nullptr) {
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (seenText) *seenText = box->text();
+        if (seenCaption) *seenCaption = box->windowTitle();
+        box->button(button)->click();
+    });
+}
+
+TEST(QtServices, MessageBoxesHaveTheirButtonsIconAndDefault) {
+    struct Case {
+        unsigned Style;
+        std::vector<QMessageBox::StandardButton> Buttons;
+        QMessageBox::Icon Icon;
+        QMessageBox::StandardButton Default;
+    };
+    const Case cases[] = {
+        {kit::MbOk, {QMessageBox::Ok}, QMessageBox::NoIcon, QMessageBox::Ok},
+        {kit::MbOkCancel | kit::MbIconStop,
+         {QMessageBox::Ok, QMessageBox::Cancel},
+         QMessageBox::Critical,
+         QMessageBox::Ok},
+        {kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2,
+         {QMessageBox::Yes, QMessageBox::No},
+         QMessageBox::Question,
+         QMessageBox::No},
+        {kit::MbYesNoCancel | kit::MbIconExclamation | kit::MbDefButton3,
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+         QMessageBox::Warning,
+         QMessageBox::Cancel},
+        {kit::MbOk | kit::MbIconInformation | kit::MbSystemModal,
+         {QMessageBox::Ok},
+         QMessageBox::Information,
+         QMessageBox::Ok},
+    };
+    for (const Case& c : cases) {
+        auto box = kit::BuildMessageBox("Text", "CAPTION", c.Style);
+        EXPECT_EQ(box->buttons().size(), static_cast<qsizetype>(c.Buttons.size())) << c.Style;
+        for (auto button : c.Buttons) EXPECT_NE(box->button(button), nullptr) << c.Style;
+        EXPECT_EQ(box->icon(), c.Icon) << c.Style;
+        EXPECT_EQ(box->defaultButton(), box->button(c.Default)) << c.Style;
+        EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(box->windowTitle(), "CAPTION");
+    }
+}
+
+TEST(QtServices, MessageBoxAnswersWithTheClickedButton) {
+    kit::QtServices services;
+    QString text;
+    QString caption;
+    AnswerNextBox(QMessageBox::No, &text, &caption);
+    EXPECT_EQ(services.MessageBox("Drop week 3 from the schedule?", "DROP A WEEK",
+                                  kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2),
+              kit::IdNo);
+    EXPECT_EQ(text, "Drop week 3 from the schedule?");
+    EXPECT_EQ(caption, "DROP A WEEK");
+    AnswerNextBox(QMessageBox::Yes);
+    EXPECT_EQ(services.MessageBox("Q", "", kit::MbYesNoCancel), kit::IdYes);
+    AnswerNextBox(QMessageBox::Cancel);
+    EXPECT_EQ(services.MessageBox("Q", "", kit::MbOkCancel), kit::IdCancel);
+}
+
+TEST(QtServices, AwardPopupIsACongratulationsBox) {
+    kit::QtServices services;
+    QString text;
+    QString caption;
+    AnswerNextBox(QMessageBox::Ok, &text, &caption);
+    services.ShowAwardPopup("Ann Lee bowled a 250 game");
+    EXPECT_EQ(text, "Ann Lee bowled a 250 game");
+    EXPECT_EQ(caption, "CONGRATULATIONS");
+}
+
+TEST(QtServices, ShowMessageThroughTheQtServicesShowsAnEmptyCaption) {
+    kit::QtServices services;
+    kit::InstallServices(&services);
+    QString text;
+    QString caption = "unset";
+    AnswerNextBox(QMessageBox::Ok, &text, &caption);
+    ShowMessage("THE RESULTS FOR ALL SCHEDULED WEEKS HAVE BEEN ENTERED.");
+    kit::InstallServices(nullptr);
+    EXPECT_EQ(text, "THE RESULTS FOR ALL SCHEDULED WEEKS HAVE BEEN ENTERED.");
+    EXPECT_EQ(caption, "");
+}
+
+TEST(QtServices, InputBoxGivesTheTypedValueOrCancel) {
+    auto box = kit::BuildInputBox("Name of the new league:", "NEW LEAGUE", "Example");
+    EXPECT_EQ(box->labelText(), "Name of the new league:");
+    EXPECT_EQ(box->textValue(), "Example");
+    kit::QtServices services;
+    std::string value = "Old";
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setTextValue(QString::fromUtf8("Caf\u00E9 League"));
+        dialog->accept();
+    });
+    EXPECT_TRUE(services.InputBox("Name:", "NAME", value));
+    EXPECT_EQ(value, "Caf\xE9 League");
+    QTimer::singleShot(0, [] { qobject_cast<QInputDialog*>(QApplication::activeModalWidget())->reject(); });
+    EXPECT_FALSE(services.InputBox("Name:", "NAME", value));
+    EXPECT_EQ(value, "Caf\xE9 League");
+}
+
+TEST(QtServices, FileDialogsTakeTheFilterFolderNameAndExtension) {
+    EXPECT_EQ(kit::ConvertFileFilter("Text files|*.txt|All files|*.*"), "Text files (*.txt);;All files (*.*)");
+    EXPECT_EQ(kit::ConvertFileFilter("Pictures|*.jpg;*.png"), "Pictures (*.jpg *.png)");
+    EXPECT_EQ(kit::ConvertFileFilter(""), "");
+    kit::FileDialogRequest request{"Save Report", "Text files|*.txt", "/tmp", "LEAGUE.txt", "txt"};
+    auto dialog = kit::BuildFileDialog(request, true);
+    EXPECT_EQ(dialog->windowTitle(), "Save Report");
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->nameFilters(), QStringList{"Text files (*.txt)"});
+    EXPECT_EQ(dialog->directory().absolutePath(), "/tmp");
+    EXPECT_EQ(dialog->defaultSuffix(), "txt");
+    EXPECT_EQ(kit::BuildFileDialog(request, false)->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(kit::WithDefaultExtension("/tmp/report", "txt"), "/tmp/report.txt");
+    EXPECT_EQ(kit::WithDefaultExtension("/tmp/report.lst", "txt"), "/tmp/report.lst");
+    EXPECT_EQ(kit::WithDefaultExtension("", "txt"), "");
+}
+
+TEST(QtServices, BusyCursorDoesNotNest) {
+    kit::QtServices services;
+    services.SetBusyCursor(true);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    services.SetBusyCursor(true);
+    services.SetBusyCursor(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    services.SetBusyCursor(false);  // off without on changes nothing
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtServices, ProgressMovesTheRegisteredBarOnly) {
+    kit::QtServices services;
+    services.SetProgress(30);  // no bar: nothing to do
+    kit::Form form(nullptr, "PARAMETERS", 300, 60);
+    QProgressBar* bar = form.AddProgress({0, 0, 200, 16}, 1, 100);
+    services.SetProgress(30);
+    EXPECT_EQ(bar->value(), 30);
+}
+
+TEST(QtServices, ClockIsLocalTimeAndRandomIsRepeatablePerSeed) {
+    kit::QtServices services;
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-999);
+    const kit::DateTime now = services.Now();
+    const QDateTime after = QDateTime::currentDateTime();
+    const QDateTime shown(QDate(now.Year, now.Month, now.Day), QTime(now.Hour, now.Minute, now.Second));
+    EXPECT_GE(shown, before);
+    EXPECT_LE(shown, after);
+    services.Randomize(7);
+    const double first = services.Random();
+    const double second = services.Random();
+    services.Randomize(7);
+    EXPECT_EQ(services.Random(), first);
+    EXPECT_EQ(services.Random(), second);
+    for (int i = 0; i < 1000; ++i) {
+        const double value = services.Random();
+        EXPECT_GE(value, 0.0);
+        EXPECT_LT(value, 1.0);
+    }
+}
+
+TEST(QtServices, PrinterDialogCancelledKeepsThePrinterAndNoPrinterHasNoName) {
+    kit::QtServices services;
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        EXPECT_EQ(services.DefaultPrinterName(), "");
+    } else {
+        EXPECT_EQ(services.DefaultPrinterName(), QPrinterInfo::defaultPrinterName().toStdString());
+    }
+    std::string name = "Office Laser";
+    int copies = 2;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->reject();
+    });
+    EXPECT_FALSE(services.PrinterDialog(name, copies));
+    EXPECT_EQ(name, "Office Laser");
+    EXPECT_EQ(copies, 2);
+}
+
+TEST(QtServices, OpenExternalRefusesAnEmptyAddress) {
+    kit::QtServices services;
+    EXPECT_FALSE(services.OpenExternal(""));
+}
+
+}  // namespace

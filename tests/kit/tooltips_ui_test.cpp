@@ -1,0 +1,90 @@
+// The shared tooltip window: add, update and no-op answers, removal, its owner and its look.
+#include "kit/tooltips.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QPushButton>
+
+#include "kit/form.h"
+#include "kit/tooltip_window.h"
+
+namespace {
+
+struct TipForm {
+    kit::Form Form{nullptr, "TIPS", 300, 200};
+    QPushButton* Ok = Form.AddButton("OK", {10, 10, 50, 24});          // 1000
+    QPushButton* Cancel = Form.AddButton("Cancel", {70, 10, 50, 24});  // 1001
+};
+
+TEST(ToolTips, RemoveBeforeAnyTipReturnsZeroAndCreatesNothing) {
+    TipForm form;
+    if (kit::SharedToolTipWindow()) GTEST_SKIP() << "a tooltip window survives from another test";
+    EXPECT_EQ(RemoveToolTip(&form.Form, 1000), 0);
+    EXPECT_EQ(kit::SharedToolTipWindow(), nullptr);
+}
+
+TEST(ToolTips, SameTextIsSentOnceAndAChangedTextReplacesIt) {
+    TipForm form;
+    EXPECT_EQ(AddToolTip(&form.Form, 1000, "Save the schedule and exit"), 1);
+    kit::ToolTipWindow* window = kit::SharedToolTipWindow();
+    ASSERT_NE(window, nullptr);
+    const int adds = window->Adds;
+    EXPECT_EQ(AddToolTip(&form.Form, 1000, "Save the schedule and exit"), 0);
+    EXPECT_EQ(window->Adds, adds);
+    EXPECT_EQ(window->Updates, 0);
+    EXPECT_EQ(AddToolTip(&form.Form, 1000, "Cancel all schedule changes"), 0);
+    EXPECT_EQ(window->Updates, 1);
+    EXPECT_EQ(window->ToolText(form.Ok), "Cancel all schedule changes");
+    // Identifier 0 is the form itself; an identifier without a control adds nothing.
+    EXPECT_EQ(AddToolTip(&form.Form, 0, "Press F1 to see the help file for more information."), 1);
+    EXPECT_EQ(window->ToolText(&form.Form), "Press F1 to see the help file for more information.");
+    EXPECT_EQ(AddToolTip(&form.Form, 1500, "nothing"), 0);
+}
+
+TEST(ToolTips, RemovedTipIsGoneAndCanBeAddedAgain) {
+    TipForm form;
+    AddToolTip(&form.Form, 1001, "Cancel all schedule changes");
+    kit::ToolTipWindow* window = kit::SharedToolTipWindow();
+    EXPECT_EQ(RemoveToolTip(&form.Form, 1001), 0);
+    EXPECT_EQ(window->ToolText(form.Cancel), "");
+    EXPECT_EQ(AddToolTip(&form.Form, 1001, "Cancel all schedule changes"), 1);
+}
+
+TEST(ToolTips, OneWindowServesEveryFormAndIsMadeAgainAfterItsOwnerCloses) {
+    auto first = std::make_unique<TipForm>();
+    TipForm second;
+    AddToolTip(&first->Form, 1000, "first");
+    kit::ToolTipWindow* window = kit::SharedToolTipWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->parentWidget(), &first->Form);
+    AddToolTip(&second.Form, 1000, "second");
+    EXPECT_EQ(kit::SharedToolTipWindow(), window);
+    EXPECT_EQ(window->ToolText(second.Ok), "second");
+    first.reset();
+    EXPECT_EQ(kit::SharedToolTipWindow(), nullptr);
+    EXPECT_EQ(RemoveToolTip(&second.Form, 1000), 0);
+    EXPECT_EQ(AddToolTip(&second.Form, 1000, "second"), 1);
+    ASSERT_NE(kit::SharedToolTipWindow(), nullptr);
+    EXPECT_EQ(kit::SharedToolTipWindow()->parentWidget(), &second.Form);
+}
+
+TEST(ToolTips, TipShowsAtMost300PixelsWideAndHidesAfter15Seconds) {
+    TipForm form;
+    form.Form.show();
+    const std::string longText(1200, 'x');
+    AddToolTip(&form.Form, 1000,
+               "Enter the schedule here. " + std::string(30, ' ') +
+                   "Press F1 to see the help file for more information. " + longText);
+    kit::ToolTipWindow* window = kit::SharedToolTipWindow();
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), form.Ok->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form.Ok, &help);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->text().startsWith("Enter the schedule here."));
+    EXPECT_LE(window->width(), kit::ToolTipWindow::MaximumTipWidth);
+    EXPECT_EQ(window->HideDelay(), 15000);
+    // Texts are cut to 999 characters.
+    EXPECT_EQ(window->ToolText(form.Ok).size(), 999);
+}
+
+}  // namespace
