@@ -131,7 +131,7 @@ void MainForm::CreateControls() {
 
 QLabel* MainForm::AddStatusLabel(int id, const char* text, kit::Place place, unsigned style) {
     // Every label reports its clicks, which refill the standings like any other command.
-    QLabel* label = AddLabel(text, place, style, [this, id] { OnMainMenuCommand(id); });
+    QLabel* label = AddLabel(text, place, [this, id] { OnMainMenuCommand(id); }, style);
     kit::ApplyFont(label, LabelFontString);
     kit::SetColors(label, palette().color(QPalette::WindowText), WindowColour);
     m_labels[id] = label;
