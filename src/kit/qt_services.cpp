@@ -106,7 +106,10 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, b
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setWindowTitle(ToQt(request.Title));
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // An open dialog takes a name that does not exist yet (a new league) unless the request says it must exist;
+    // a save dialog asks before replacing a file only when the request says so.
+    dialog->setFileMode(!save && request.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !(save && request.PromptOverwrite));
     if (!request.Filter.empty()) dialog->setNameFilter(ConvertFileFilter(request.Filter));
     if (!request.InitialFolder.empty()) dialog->setDirectory(ToQt(request.InitialFolder));
     if (!request.FileName.empty()) dialog->selectFile(ToQt(request.FileName));

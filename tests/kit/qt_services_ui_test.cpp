@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -134,10 +136,102 @@ TEST(QtServices, FileDialogsTakeTheFilterFolderNameAndExtension) {
     EXPECT_EQ(dialog->nameFilters(), QStringList{"Text files (*.txt)"});
     EXPECT_EQ(dialog->directory().absolutePath(), "/tmp");
     EXPECT_EQ(dialog->defaultSuffix(), "txt");
-    EXPECT_EQ(kit::BuildFileDialog(request, false)->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(kit::BuildFileDialog(request, false)->fileMode(), QFileDialog::AnyFile);
     EXPECT_EQ(kit::WithDefaultExtension("/tmp/report", "txt"), "/tmp/report.txt");
     EXPECT_EQ(kit::WithDefaultExtension("/tmp/report.lst", "txt"), "/tmp/report.lst");
     EXPECT_EQ(kit::WithDefaultExtension("", "txt"), "");
+}
+
+TEST(QtServices, FileDialogsFollowTheMustExistAndOverwriteRequests) {
+    struct Case {
+        bool Save;
+        bool MustExist;
+        bool PromptOverwrite;
+        QFileDialog::FileMode Mode;
+        bool Confirms;
+    };
+    const Case cases[] = {
+        {false, false, false, QFileDialog::AnyFile, false},
+        {false, true, false, QFileDialog::ExistingFile, false},
+        {false, false, true, QFileDialog::AnyFile, false},  // only a save dialog asks about replacing
+        {true, false, false, QFileDialog::AnyFile, false},
+        {true, true, false, QFileDialog::AnyFile, false},
+        {true, false, true, QFileDialog::AnyFile, true},
+    };
+    for (const Case& c : cases) {
+        kit::FileDialogRequest request;
+        request.FileMustExist = c.MustExist;
+        request.PromptOverwrite = c.PromptOverwrite;
+        auto dialog = kit::BuildFileDialog(request, c.Save);
+        EXPECT_EQ(dialog->fileMode(), c.Mode) << c.Save << c.MustExist << c.PromptOverwrite;
+        EXPECT_EQ(!dialog->testOption(QFileDialog::DontConfirmOverwrite), c.Confirms)
+            << c.Save << c.MustExist << c.PromptOverwrite;
+    }
+}
+
+// Runs a file dialog of the services: the name is typed and accepted; a box that the dialog raises is
+// answered with boxAnswer and then the dialog, when still open, is cancelled. Gives the dialog's result and
+// the text of the box (empty when none came).
+std::pair<std::string, QString> RunFileDialog(bool save, const kit::FileDialogRequest& request, const QString& path,
+                                              QMessageBox::StandardButton boxAnswer) {
+    kit::QtServices services;
+    QString boxText;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(path);
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            boxText = box->text();
+            box->button(boxAnswer)->click();
+        });
+        static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept: it checks the name
+        if (dialog->isVisible()) dialog->reject();
+    });
+    const std::string chosen = save ? services.SaveFileDialog(request) : services.OpenFileDialog(request);
+    return {chosen, boxText};
+}
+
+TEST(QtServices, RealFileDialogsRefuseAMissingFileAndAskBeforeReplacing) {
+    const QString folder = QDir::tempPath() + "/scorewarden-dialog-" + QString::number(QCoreApplication::applicationPid());
+    QDir().mkpath(folder);
+    const QString existing = folder + "/MONDAY.DT0";
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString missing = folder + "/FRIDAY.DT0";
+    kit::FileDialogRequest request;
+    request.InitialFolder = folder.toStdString();
+
+    // Open: a missing name is refused only when the file must exist.
+    request.FileMustExist = true;
+    auto [chosen, box] = RunFileDialog(false, request, missing, QMessageBox::Ok);
+    EXPECT_EQ(chosen, "");
+    EXPECT_TRUE(box.contains("FRIDAY.DT0")) << box.toStdString();
+    std::tie(chosen, box) = RunFileDialog(false, request, existing, QMessageBox::Ok);
+    EXPECT_EQ(chosen, existing.toStdString());
+    EXPECT_EQ(box, "");
+    request.FileMustExist = false;
+    std::tie(chosen, box) = RunFileDialog(false, request, missing, QMessageBox::Ok);
+    EXPECT_EQ(chosen, missing.toStdString());
+    EXPECT_EQ(box, "");
+
+    // Save: replacing asks first when requested; No keeps the dialog open.
+    request.PromptOverwrite = true;
+    std::tie(chosen, box) = RunFileDialog(true, request, existing, QMessageBox::No);
+    EXPECT_EQ(chosen, "");
+    EXPECT_TRUE(box.contains("MONDAY.DT0")) << box.toStdString();
+    std::tie(chosen, box) = RunFileDialog(true, request, existing, QMessageBox::Yes);
+    EXPECT_EQ(chosen, existing.toStdString());
+    std::tie(chosen, box) = RunFileDialog(true, request, missing, QMessageBox::No);
+    EXPECT_EQ(chosen, missing.toStdString());
+    EXPECT_EQ(box, "");
+    request.PromptOverwrite = false;
+    std::tie(chosen, box) = RunFileDialog(true, request, existing, QMessageBox::No);
+    EXPECT_EQ(chosen, existing.toStdString());
+    EXPECT_EQ(box, "");
+    QDir(folder).removeRecursively();
 }
 
 TEST(QtServices, BusyCursorDoesNotNest) {
