@@ -4,9 +4,10 @@
 #include "app/error_box.h"
 #include "app/settings_file.h"
 #include "app/trace.h"
+#include "store/backup.h"
 #include "store/league.h"
 
-std::function<void()> PromptBackupHook;
+std::function<void()> PromptBackupHook = PromptBackup;
 
 bool ExitProgram() {
     if (!BeginExitStep()) return false;

@@ -3,7 +3,8 @@
 
 #include <functional>
 
-// Offers (or, with Automatic Backup on, makes) the backup of the open league; connected by the backup code.
+// Offers (or, with Automatic Backup on, makes) the backup of the open league: PromptBackup unless a test has
+// put a stand-in in its place.
 extern std::function<void()> PromptBackupHook;
 
 // Runs the exit step once: later calls (an exit chosen in an error box raised by the exit step itself, or the

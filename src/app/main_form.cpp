@@ -5,23 +5,52 @@
 #include <QLabel>
 #include <QPalette>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
+#include "app/about_form.h"
 #include "app/error_box.h"
 #include "app/exit_program.h"
 #include "app/main_menu_resource.h"
 #include "app/settings_file.h"
 #include "app/trace.h"
 #include "kit/font_string.h"
+#include "brackets/brackets_form.h"
+#include "kit/cursor_and_message.h"
 #include "kit/grid.h"
+#include "kit/help_window.h"
 #include "kit/menu.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"
 #include "kit/timer.h"
 #include "kit/tooltips.h"
 #include "kit/window_helpers.h"
+#include "reports/graphs_form.h"
+#include "reports/reports_form.h"
+#include "rules/custom_awards_form.h"
+#include "rules/scoring_form.h"
+#include "rules/split_season_form.h"
+#include "rules/team_prizes_form.h"
+#include "rules/top_awards_form.h"
+#include "setup/bulletin_form.h"
+#include "setup/classes_form.h"
+#include "setup/extra_stats_form.h"
+#include "setup/names_form.h"
+#include "setup/parameters_form.h"
+#include "setup/schedule_form.h"
+#include "setup/sports_form.h"
+#include "setup/teams_form.h"
+#include "store/backup.h"
+#include "store/exports.h"
+#include "store/file_manager.h"
 #include "store/league.h"
 #include "store/league_files.h"
+#include "store/new_season.h"
+#include "store/schedule_file.h"
+#include "weekly/raw_scores_form.h"
+#include "weekly/standings.h"
+#include "weekly/stat_editor_form.h"
+#include "weekly/weekly_results_form.h"
 
 namespace {
 
@@ -52,6 +81,29 @@ constexpr const char* ExampleLeagueText =
     "Depending on how different your league is from the example league, you may run into problems if you try to "
     "adapt the example league files to your league.";
 
+// A first pairing slot of 101 or more: the week's pairings are still "TBD".
+constexpr int TbdTeam = 101;
+
+constexpr const char* AllWeeksEnteredText = "The results for all scheduled weeks have been entered.";
+
+// The menu items that choose a report, with the report number that the report form is opened for.
+struct ReportItem {
+    int Id;
+    int Report;
+};
+const ReportItem ReportItems[] = {{6049, 1},  {6048, 2},  {6051, 3},  {6054, 4},  {6053, 5},  {6056, 6},
+                                  {6057, 7},  {6058, 8},  {6059, 9},  {6061, 10}, {6063, 13}, {6065, 14},
+                                  {6066, 16}, {6050, 17}, {6068, 18}, {6069, 19}};
+
+void RunFileCommand(int mode, int& cancelled) {
+    RunFileManager(mode, cancelled);
+}
+
+std::string LowerCaseText(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 // The menu resource in the kit's form: a level per pop-up depth, the shown shortcut after a tab.
 std::vector<kit::MenuEntry> MainMenuTable() {
     std::map<int, int> levels;
@@ -74,6 +126,33 @@ std::vector<kit::MenuEntry> MainMenuTable() {
 }
 
 }  // namespace
+
+MainMenuForms DefaultMainMenuForms() {
+    MainMenuForms forms;
+    forms.About = ShowAboutForm;
+    forms.Parameters = ShowParametersForm;
+    forms.Names = ShowNamesForm;
+    forms.Teams = ShowTeamsForm;
+    forms.Schedule = ShowScheduleForm;
+    forms.Classes = ShowClassesForm;
+    forms.Sports = ShowSportsForm;
+    forms.ExtraStats = ShowExtraStatsForm;
+    forms.Bulletin = ShowBulletinForm;
+    forms.WeeklyResults = ShowWeeklyResultsForm;
+    forms.StatEditor = ShowStatEditorForm;
+    forms.RawScores = ShowRawScoresForm;
+    forms.Scoring = ShowScoringForm;
+    forms.SplitSeason = ShowSplitSeasonForm;
+    forms.TopAwards = ShowTopAwardsForm;
+    forms.CustomAwards = ShowCustomAwardsForm;
+    forms.TeamPrizes = ShowTeamPrizesForm;
+    forms.Reports = ShowReportsForm;
+    forms.Graphs = ShowGraphsForm;
+    forms.Brackets = ShowBracketsForm;
+    return forms;
+}
+
+MainMenuForms mainMenuForms = DefaultMainMenuForms();
 
 MainForm::MainForm(QWidget* owner, int user) : kit::Form(owner, "The Scorewarden", 791, 575, user) {
     setObjectName("FORM_SCOREWARDEN_MAINFORM_CLASS");
@@ -282,7 +361,50 @@ void MainForm::OnMainTimer() {
 
 int MainForm::OnMainMenuCommand(int commandId) {
     WriteTraceLine("OnMainMenuCommand");
+    const auto autoBackup = [] {
+        if (IsLeagueOpen() && program.AutoBackUp != 0) BackupLeague(league.WeeksProcessed);
+    };
+    int cancelled = 0;
     switch (commandId) {
+        case 6001:
+            autoBackup();
+            RunFileCommand(FileNew, cancelled);
+            if (cancelled == 0) RunMenuForm(mainMenuForms.Parameters);
+            break;
+        case 6002:
+            autoBackup();
+            RunFileCommand(FileOpen, cancelled);
+            UpdateMenuState(0);
+            FillStandingsGrid();
+            break;
+        case 6003:
+            RunFileCommand(FileSave, cancelled);
+            break;
+        case 6004:
+            autoBackup();
+            RunFileCommand(FileSaveAs, cancelled);
+            FillStandingsGrid();
+            break;
+        case 6005:
+            RunFileCommand(FileDelete, cancelled);
+            break;
+        case 6007:
+            BackupLeague(league.WeeksProcessed);
+            break;
+        case 6008:
+            RestoreBackup(1);
+            FillStandingsGrid();
+            break;
+        case 6011:
+            ExportRawScores();
+            break;
+        case 6013:
+        case 6014:
+        case 6015: {
+            int kind = commandId - 6013;
+            ExportFinalAverages(kind);
+            break;
+        }
         case 6017:
             ExitProgram();
             CloseForm(0);
@@ -291,6 +413,67 @@ int MainForm::OnMainMenuCommand(int commandId) {
         case 6021:
         case 6022:
         case 6023:
+            break;
+        case 6025:
+            RunMenuForm(mainMenuForms.Bulletin);
+            break;
+        case 6026:
+            OnWeeklyScoresCommand();
+            break;
+        case 6028:
+            RunMenuForm(mainMenuForms.StatEditor);
+            break;
+        case 6029:
+            RunMenuForm(mainMenuForms.RawScores);
+            break;
+        case 6031:
+            RunMenuForm(mainMenuForms.Scoring);
+            break;
+        case 6032:
+            RunMenuForm(mainMenuForms.SplitSeason);
+            break;
+        case 6033:
+            RunMenuForm(mainMenuForms.TopAwards);
+            break;
+        case 6034:
+            RunMenuForm(mainMenuForms.Teams);
+            break;
+        case 6035:
+            RunMenuForm(mainMenuForms.CustomAwards);
+            break;
+        case 6036:
+            RunMenuForm(mainMenuForms.Classes);
+            break;
+        case 6037:
+            RunMenuForm(mainMenuForms.Schedule);
+            break;
+        case 6038:
+            RunMenuForm(mainMenuForms.Names);
+            break;
+        case 6039:
+            RunMenuForm(mainMenuForms.ExtraStats);
+            break;
+        case 6040:
+            RunMenuForm(mainMenuForms.TeamPrizes);
+            break;
+        case 6041:
+            RunMenuForm(mainMenuForms.Brackets);
+            break;
+        case 6043:
+            StartNewSeason();
+            break;
+        case 6045:
+            RunMenuForm(mainMenuForms.Sports);
+            break;
+        case 6055:
+        case 6062:
+            OnRecapCommand();
+            break;
+        case 6071:
+        case 6072:
+        case 6073:
+            program.GraphKind = commandId == 6071 ? 1 : commandId == 6072 ? 4 : 5;
+            RunMenuForm(mainMenuForms.Graphs);
             break;
         case 6075:
             program.AutoBackUp = program.AutoBackUp != 0 ? 0 : 1;
@@ -316,6 +499,9 @@ int MainForm::OnMainMenuCommand(int commandId) {
             program.PrintToFile = 1;
             UpdateMenuChecks();
             break;
+        case 6081:
+            OnPrinterSetupCommand();
+            break;
         case 6082:
             program.PrintMargins = program.PrintMargins != 0 ? 0 : 1;
             UpdateMenuChecks();
@@ -330,11 +516,106 @@ int MainForm::OnMainMenuCommand(int commandId) {
             // The system report runs when tracing has just been switched on, not at every check-mark update.
             if (program.ProgramTrace != 0) RunSystemReport();
             break;
+        case 6086:
+            kit::OpenHelp(10);
+            break;
+        case 6087:
+            kit::OpenHelp(80);
+            break;
+        case 6089:
+            kit::OpenHelp(800);
+            break;
+        case 6090:
+            kit::OpenHelp(60);
+            break;
+        case 6092:
+            RunMenuForm(mainMenuForms.About);
+            break;
+        case 6096:
+            OnProgramUpdateCommand();
+            break;
         default:
+            for (const ReportItem& item : ReportItems) {
+                if (item.Id != commandId) continue;
+                program.ReportType = item.Report;
+                RunMenuForm(mainMenuForms.Reports);
+            }
             break;
     }
     FillStandingsGrid();
     return 0;
+}
+
+void MainForm::RunMenuForm(const MenuFormOpener& show) {
+    if (show) program.DialogAnswer = show(this, 1, 0);
+}
+
+void MainForm::OnWeeklyScoresCommand() {
+    WriteTraceLine("OnWeeklyScoresCommand");
+    // After the season there is no week left to enter.
+    if (league.WeeksProcessed >= league.ScheduledWeeks) {
+        ShowMessage(AllWeeksEnteredText);
+        return;
+    }
+    ReadScheduleWeek(league.WeeksProcessed + 1);
+    if (league.PairingList[1] >= TbdTeam) {
+        kit::Svc().MessageBox(
+            std::string("There is no schedule entered for this week. You must enter a schedule before you enter "
+                        "results.") +
+                CrLf + CrLf + "Click on the \"Setup\" menu and select \"Lanes and Schedule\". " + CrLf + CrLf +
+                "Change the \"TBD\" entries on the schedule for this week to the actual schedule." + CrLf,
+            "Missing Schedule", kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
+        return;
+    }
+    RunMenuForm(mainMenuForms.WeeklyResults);
+}
+
+void MainForm::OnRecapCommand() {
+    WriteTraceLine("OnRecapCommand");
+    kit::Svc().MessageBox(std::string("On the following screen select the week you want to see a recap for and use "
+                                      "the PRINT RESULTS button to print the recap results.") +
+                              CrLf + CrLf + "Pick the current week to print blank data entry forms." + CrLf,
+                          "RECAP RESULTS SHEETS OR BLANK DATA ENTRY FORMS",
+                          kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+    if (league.WeeksProcessed >= league.ScheduledWeeks) {
+        ShowMessage(AllWeeksEnteredText);
+        return;
+    }
+    const int week = league.WeeksProcessed + 1;
+    ReadScheduleWeek(week);
+    if (league.PairingList[1] == 0) {
+        BuildPositionPairings(week);
+    } else if (league.PairingList[1] >= TbdTeam) {
+        kit::Svc().MessageBox("Please enter " + LowerCaseText(league.SportTerms[3]) + " schedule for week " +
+                                  std::to_string(week) + CrLf,
+                              "ENTER SCHEDULE", kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
+        RunMenuForm(mainMenuForms.Schedule);
+    }
+    ReadScheduleWeek(week);
+    if (league.PairingList[1] != 0 && league.PairingList[1] < TbdTeam) RunMenuForm(mainMenuForms.WeeklyResults);
+}
+
+void MainForm::OnPrinterSetupCommand() {
+    WriteTraceLine("OnPrinterSetupCommand");
+    std::string name = program.PrinterName;
+    int copies = program.PrintCopies;
+    if (!kit::Svc().PrinterDialog(name, copies) || name.empty()) return;
+    program.PrinterName = name;
+    program.PrintCopies = copies == 0 ? 1 : copies;
+}
+
+void MainForm::OnProgramUpdateCommand() {
+    WriteTraceLine("OnProgramUpdateCommand");
+    const int answer = kit::Svc().MessageBox(
+        "You have version " + program.DataVersionText +
+            " of the program. If you are connected to the internet, you can check now if there is an update." +
+            " Click \"YES\" To Check Or \"NO\" To Return To the program.",
+        "Check For Program Update", kit::MbYesNo | kit::MbTaskModal);
+    if (answer != kit::IdYes) return;
+    if (!kit::Svc().OpenExternal(program.DownloadPageAddress)) {
+        kit::Svc().MessageBox("You can check later when you are connected to the internet.", "",
+                              kit::MbOk | kit::MbTaskModal | kit::MbSetForeground);
+    }
 }
 
 void MainForm::OnMainSysCommand() {

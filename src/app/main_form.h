@@ -1,6 +1,7 @@
 // MAINFORM, the program's main window: menu bar, status labels, standings grid, clock and news line.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -14,6 +15,19 @@ namespace kit {
 class Grid;
 class Timer;
 }  // namespace kit
+
+// The Show operations of the forms that the menu opens, each called as (main window, 1, 0). They are the
+// forms' own operations unless a test has put stand-ins in their place.
+using MenuFormOpener = std::function<int(QWidget* owner, int modal, int userValue)>;
+struct MainMenuForms {
+    MenuFormOpener About, Parameters, Names, Teams, Schedule, Classes, Sports, ExtraStats, Bulletin;
+    MenuFormOpener WeeklyResults, StatEditor, RawScores;
+    MenuFormOpener Scoring, SplitSeason, TopAwards, CustomAwards, TeamPrizes;
+    MenuFormOpener Reports, Graphs, Brackets;
+};
+// The forms' own Show operations.
+MainMenuForms DefaultMainMenuForms();
+extern MainMenuForms mainMenuForms;
 
 class MainForm final : public kit::Form, public MainWindowView {
 public:
@@ -64,6 +78,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Opens a form with the main window as owner; its close value goes into DialogAnswer.
+    void RunMenuForm(const MenuFormOpener& show);
+    void OnWeeklyScoresCommand();
+    void OnRecapCommand();
+    void OnPrinterSetupCommand();
+    void OnProgramUpdateCommand();
+
     QLabel* AddStatusLabel(int id, const char* text, kit::Place place, unsigned style = kit::StyleNone);
     void ApplyMenuStates();
 

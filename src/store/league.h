@@ -229,6 +229,11 @@ struct Program {
     int32_t ProgramTrace = 0;
 
     std::string DataVersionText;
+    // Addresses of the program's own support: the download page of Check for Program Update, and the about
+    // box's mail and web links. Set with the build; no settings file line changes them.
+    std::string DownloadPageAddress = "https://scorewarden.example.org/download";
+    std::string SupportMailAddress = "support@scorewarden.example.org";
+    std::string WebSiteAddress = "https://scorewarden.example.org";
 
     int32_t PrintToPrinter = 0;
     int32_t PrintToFile = 0;

@@ -21,6 +21,7 @@
 #include "kit/tooltip_window.h"
 #include "kit/tooltips.h"
 #include "kit/window_helpers.h"
+#include "store/backup.h"
 #include "store/league.h"
 #include "store/league_files.h"
 #include "support/league_fixture.h"
@@ -43,7 +44,7 @@ protected:
     }
     void TearDown() override {
         form.reset();
-        PromptBackupHook = nullptr;
+        PromptBackupHook = PromptBackup;
         LeagueTest::TearDown();
     }
     void CreateForm() {

@@ -64,10 +64,11 @@ std::string ScriptedServices::FolderDialog(const std::string& title, const std::
     return NextFile("folder", title);
 }
 
-bool ScriptedServices::PrinterDialog(std::string& printerName, int&) {
+bool ScriptedServices::PrinterDialog(std::string& printerName, int& copies) {
     std::string chosen = NextFile("printer", "printer set-up");
     if (chosen.empty()) return false;
     printerName = chosen;
+    if (PrinterCopies >= 0) copies = PrinterCopies;
     return true;
 }
 

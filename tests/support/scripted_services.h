@@ -42,7 +42,7 @@ public:
     void ShowAwardPopup(const std::string& text) override { Popups.push_back(text); }
     bool OpenExternal(const std::string& address) override {
         Opened.push_back(address);
-        return true;
+        return OpenExternalResult;
     }
 
     std::vector<ShownBox> Shown;
@@ -54,6 +54,10 @@ public:
     int Pumps = 0;
     bool BusyCursor = false;
     std::string PrinterName;
+    // The copies that the printer dialog gives on OK; negative leaves the caller's value.
+    int PrinterCopies = -1;
+    // What OpenExternal answers: false as when no handler could open the link.
+    bool OpenExternalResult = true;
     kit::DateTime Clock{2026, 12, 17, 19, 30, 0};
 
 private:

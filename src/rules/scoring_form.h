@@ -1,0 +1,7 @@
+// The scoring options form: points, options and handicapping.
+#pragma once
+
+class QWidget;
+
+// Runs the form for (owner, modal, user value); its close value, or -1 when it could not be created.
+int ShowScoringForm(QWidget* owner, int modal, int userValue);

@@ -1,0 +1,7 @@
+// The team prize money form.
+#pragma once
+
+class QWidget;
+
+// Runs the form for (owner, modal, user value); its close value, or -1 when it could not be created.
+int ShowTeamPrizesForm(QWidget* owner, int modal, int userValue);

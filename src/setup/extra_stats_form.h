@@ -1,0 +1,7 @@
+// The extra statistics and fees form.
+#pragma once
+
+class QWidget;
+
+// Runs the form for (owner, modal, user value); its close value, or -1 when it could not be created.
+int ShowExtraStatsForm(QWidget* owner, int modal, int userValue);

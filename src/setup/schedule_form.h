@@ -1,0 +1,7 @@
+// The lanes and schedule form, with position weeks.
+#pragma once
+
+class QWidget;
+
+// Runs the form for (owner, modal, user value); its close value, or -1 when it could not be created.
+int ShowScheduleForm(QWidget* owner, int modal, int userValue);

@@ -1,0 +1,468 @@
+// The main window's menu commands driven through OnMainMenuCommand: league files, backups, exports, weekly
+// scores and recaps, the forms the menu opens (with stand-ins that record each call), help, printer set-up,
+// the update check and the exit step's backup offer.
+#include <QTextBrowser>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "app/exit_program.h"
+#include "app/main_form.h"
+#include "kit/grid.h"
+#include "kit/help_window.h"
+#include "kit/menu.h"
+#include "store/backup.h"
+#include "store/league.h"
+#include "store/league_files.h"
+#include "store/schedule_file.h"
+#include "support/league_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct OpenedForm {
+    std::string Form;
+    int Report = 0;
+    int Graph = 0;
+};
+
+class MainMenuTest : public LeagueTest {
+protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        fs::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SportsInfo.dat", ProgramFile("SportsInfo.dat"));
+        kit::SetHelpFolder(QString(SCOREWARDEN_SOURCE_DIR) + "/data/help");
+        MainMenuForms& f = mainMenuForms;
+        const std::pair<MenuFormOpener*, const char*> forms[] = {
+            {&f.About, "About"},           {&f.Parameters, "Parameters"},
+            {&f.Names, "Names"},           {&f.Teams, "Teams"},
+            {&f.Schedule, "Schedule"},     {&f.Classes, "Classes"},
+            {&f.Sports, "Sports"},         {&f.ExtraStats, "ExtraStats"},
+            {&f.Bulletin, "Bulletin"},     {&f.WeeklyResults, "WeeklyResults"},
+            {&f.StatEditor, "StatEditor"}, {&f.RawScores, "RawScores"},
+            {&f.Scoring, "Scoring"},       {&f.SplitSeason, "SplitSeason"},
+            {&f.TopAwards, "TopAwards"},   {&f.CustomAwards, "CustomAwards"},
+            {&f.TeamPrizes, "TeamPrizes"}, {&f.Reports, "Reports"},
+            {&f.Graphs, "Graphs"},         {&f.Brackets, "Brackets"},
+        };
+        for (const auto& [opener, name] : forms) {
+            *opener = [this, name = std::string(name)](QWidget* owner, int modal, int user) {
+                EXPECT_EQ(owner, form.get());
+                EXPECT_EQ(modal, 1);
+                EXPECT_EQ(user, 0);
+                opened.push_back({name, program.ReportType, program.GraphKind});
+                if (name == "Schedule" && scheduleFormAction) scheduleFormAction();
+                return 7;
+            };
+        }
+        form = std::make_unique<MainForm>();
+        ASSERT_TRUE(form->Create());
+    }
+    void TearDown() override {
+        form.reset();
+        mainMenuForms = DefaultMainMenuForms();
+        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
+        kit::SetHelpFolder({});
+        LeagueTest::TearDown();
+    }
+
+    // Creates, saves and opens a league of four teams (names 1..4, no players) in the data folder.
+    void MakeLeague(const std::string& name) {
+        program.DataPath = DataFile("");
+        program.LeagueFileName = name;
+        CreateEmptyLeagueFiles();
+        const char* teams[] = {"", "ALLEYCATS", "BOWLERS", "STRIKERS", "SPARES"};
+        league.NameCount = 5;
+        league.TeamCount = 4;
+        league.TeamSlotCount = 4;
+        league.PairsPerWeek = 2;
+        league.ScheduledWeeks = 3;
+        league.LeagueName = "CITY MIXED";
+        for (int t = 1; t <= 4; ++t) {
+            league.NameTable[t] = FixedText(teams[t], 20);
+            league.RosterTable[t][0] = t;
+        }
+        SaveAllLeagueFiles();
+        OpenLeague();
+        ASSERT_EQ(program.LeagueFileName, name);
+        form->FillStandingsGrid();
+    }
+
+    void SetWeekPairings(int week, std::array<int, 4> teams) {
+        for (int slot = 1; slot <= 4; ++slot) league.PairingList[slot] = teams[slot - 1];
+        WriteScheduleWeek(week);
+        league.PairingList = {};
+    }
+
+    std::vector<std::string> OpenedNames() const {
+        std::vector<std::string> names;
+        for (const OpenedForm& o : opened) names.push_back(o.Form);
+        return names;
+    }
+
+    // Runs a command and checks that the standings were filled afterwards.
+    void Command(int id) {
+        program.NewsLineIndex = 9;
+        form->OnMainMenuCommand(id);
+        EXPECT_EQ(program.NewsLineIndex, 0) << "no refill after " << id;
+    }
+
+    bool Enabled(int id) const { return !form->FormMenu()->IsGreyed(id); }
+
+    std::unique_ptr<MainForm> form;
+    std::vector<OpenedForm> opened;
+    std::function<void()> scheduleFormAction;
+};
+
+TEST_F(MainMenuTest, NewCancelledOpensNothingAndANewLeagueGoesOnToItsParameters) {
+    services.ExpectFile("");  // no league open: no backup, straight to the dialog
+    Command(6001);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(IsLeagueOpen());
+    EXPECT_EQ(services.FileRequests.back().Title, "Create New League Files");
+
+    services.ExpectFile(DataFile("Friday.dt0"));
+    Command(6001);
+    EXPECT_EQ(OpenedNames(), std::vector<std::string>{"Parameters"});
+    EXPECT_EQ(program.DialogAnswer, 7);
+    EXPECT_EQ(program.LeagueFileName, "Friday");
+    EXPECT_TRUE(fs::exists(DataFile("Friday.DT0")));
+    EXPECT_TRUE(services.Shown.empty());
+
+    // With a league open and automatic backup on, the backup comes first, even when the dialog is cancelled.
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 00");
+    services.ExpectFile("");
+    Command(6001);
+    EXPECT_TRUE(fs::exists(DataFile("&riday.Z00")));
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(MainMenuTest, OpenCancelledWithoutALeagueStillEnablesTheLeagueCommands) {
+    EXPECT_FALSE(Enabled(6026));
+    services.ExpectFile("");
+    Command(6002);
+    EXPECT_FALSE(IsLeagueOpen());
+    for (int id : {6003, 6026, 6031, 6037}) EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_EQ(form->StandingsGrid()->Rows(), 0);
+}
+
+TEST_F(MainMenuTest, OpenChoosesALeagueAndFillsTheStandings) {
+    MakeLeague("Tuesday");
+    ResetToStartupDefaults();
+    form->FillStandingsGrid();
+    program.AutoBackUp = 0;
+    services.ExpectFile(DataFile("Tuesday.dt0"));
+    Command(6002);
+    EXPECT_EQ(program.LeagueFileName, "Tuesday");
+    EXPECT_EQ(form->StandingsGrid()->Rows(), 4);
+    EXPECT_EQ(form->LabelText(MainForm::LeagueId), "League: CITY MIXED");
+}
+
+TEST_F(MainMenuTest, SaveSaveAsAndDeleteWorkOnTheirLeagues) {
+    MakeLeague("Monday");
+    program.AutoBackUp = 0;
+    league.LeagueName = "MONDAY MIXED";
+    Command(6003);
+    EXPECT_NE(ReadBytes(DataFile("Monday.DT0")).find("MONDAY MIXED"), std::string::npos);
+
+    league.LeagueName = "UNSAVED NAME";
+    services.ExpectFile(DataFile("Tuesday.dt0"));
+    services.ExpectBox(kit::IdOk, "(E03) File Manager");  // a new league has no score file to copy yet
+    Command(6004);
+    EXPECT_EQ(program.LeagueFileName, "Tuesday");
+    EXPECT_NE(ReadBytes(DataFile("Tuesday.DT0")).find("UNSAVED NAME"), std::string::npos);
+    EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT4")), ReadBytes(DataFile("Monday.DT4")));
+    EXPECT_EQ(form->LabelText(MainForm::DataFilesId), "Data Files: " + DataFile("") + "Tuesday");
+
+    services.ExpectBox(kit::IdOk, "CAUTION");
+    services.ExpectFile(DataFile("Monday.dt0"));
+    services.ExpectBox(kit::IdYes, "CONFIRM FILE DELETION");
+    services.ExpectBox(kit::IdNo, "BACKUP FILE DELETION");
+    Command(6005);
+    for (const char* extension : {".DT0", ".DT1", ".DT4", ".DT5"})
+        EXPECT_FALSE(fs::exists(DataFile(std::string("Monday") + extension))) << extension;
+    EXPECT_TRUE(fs::exists(DataFile("Tuesday.DT0")));
+}
+
+TEST_F(MainMenuTest, SaveAsMakesTheAutomaticBackupFirst) {
+    MakeLeague("Monday");
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 00");
+    services.ExpectFile("");
+    Command(6004);
+    EXPECT_TRUE(fs::exists(DataFile("&onday.Z00")));
+    EXPECT_EQ(program.LeagueFileName, "Monday");
+}
+
+TEST_F(MainMenuTest, BackupWhateverTheOptionAndRestoreOpensTheArchivedLeague) {
+    MakeLeague("Monday");
+    program.AutoBackUp = 0;
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 00");
+    Command(6007);
+    const std::string archive = ReadBytes(DataFile("&onday.Z00"));
+    ASSERT_EQ(archive.rfind("PK\x03\x04", 0), 0u);
+    EXPECT_NE(archive.find("Monday.DT0"), std::string::npos);
+
+    league.LeagueName = "CHANGED NAME";
+    SaveAllLeagueFiles();
+    services.ExpectBox(kit::IdNo, "BackUp CURRENT DATA FILES?");
+    services.ExpectFile(DataFile("&onday.Z00"));
+    services.ExpectBox(kit::IdOk, "Restored BackUp file for week 00");
+    Command(6008);
+    EXPECT_EQ(league.LeagueName, "CITY MIXED");
+    EXPECT_EQ(ReadBytes(DataFile("Monday.DT0")).find("CHANGED NAME"), std::string::npos);
+    EXPECT_EQ(form->LabelText(MainForm::LeagueId), "League: CITY MIXED");
+
+    // Cancel at the first question restores nothing.
+    services.ExpectBox(kit::IdCancel, "BackUp CURRENT DATA FILES?");
+    Command(6008);
+}
+
+TEST_F(MainMenuTest, ExportsWriteTheirFiles) {
+    MakeLeague("Monday");
+    struct Case {
+        int Id;
+        const char* File;
+    };
+    for (const Case& c : {Case{6013, "$1nday.CSV"}, Case{6014, "$2nday.CSV"}, Case{6015, "$3nday.CSV"}}) {
+        services.ExpectBox(kit::IdYes, "EXPORT FINAL AVERAGES");
+        services.ExpectInput("BFJ-12");
+        services.ExpectBox(kit::IdOk, std::string("Created averages file: ") + DataFile(c.File));
+        Command(c.Id);
+        EXPECT_EQ(ReadBytes(DataFile(c.File)).rfind("\"League Code: BFJ-12\",", 0), 0u) << c.File;
+    }
+    services.ExpectBox(kit::IdNo, "EXPORT RAW SCORES");
+    Command(6011);
+    EXPECT_FALSE(fs::exists(DataFile("Monday.CSV")));
+    services.ExpectBox(kit::IdYes, "EXPORT RAW SCORES");
+    services.ExpectBox(kit::IdOk, "SUCCESS");
+    Command(6011);
+    EXPECT_EQ(ReadBytes(DataFile("Monday.CSV")).rfind("SESSION, WEEK NO., TEAM NAME", 0), 0u);
+}
+
+TEST_F(MainMenuTest, NewSeasonCanBeRefusedAtItsQuestion) {
+    MakeLeague("Monday");
+    const auto files = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(DataFile(""))) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = files();
+    services.ExpectBox(kit::IdNo, "FRESH START FOR A NEW LEAGUE?");
+    Command(6043);
+    EXPECT_EQ(program.LeagueFileName, "Monday");
+    EXPECT_EQ(files(), before);
+}
+
+TEST_F(MainMenuTest, WeeklyScoresStopsAtAMissingScheduleAndAfterTheSeason) {
+    MakeLeague("Monday");
+    const std::string missingText =
+        "There is no schedule entered for this week. You must enter a schedule before you enter results.\r\n\r\n"
+        "Click on the \"Setup\" menu and select \"Lanes and Schedule\". \r\n\r\n"
+        "Change the \"TBD\" entries on the schedule for this week to the actual schedule.\r\n";
+    for (int first : {101, 102}) {
+        SetWeekPairings(1, {first, 101, 101, 101});
+        services.ExpectBox(kit::IdOk, "Missing Schedule");
+        Command(6026);
+        EXPECT_EQ(services.Shown.back().Text, missingText);
+        EXPECT_EQ(services.Shown.back().Style, kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
+    }
+    EXPECT_TRUE(opened.empty());
+
+    // A scheduled week and a position week open the weekly results; the position week is paired by the form.
+    SetWeekPairings(1, {1, 2, 3, 4});
+    Command(6026);
+    SetWeekPairings(1, {0, 0, 0, 0});
+    Command(6026);
+    EXPECT_EQ(OpenedNames(), (std::vector<std::string>{"WeeklyResults", "WeeklyResults"}));
+    ReadScheduleWeek(1);
+    EXPECT_EQ(league.PairingList[1], 0);
+
+    // Every scheduled week processed: the message, no week outside the schedule.
+    league.WeeksProcessed = 3;
+    services.ExpectBox(kit::IdOk, "The results for all scheduled weeks have been entered.");
+    Command(6026);
+    EXPECT_EQ(services.Shown.back().Caption, "");
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(MainMenuTest, RecapPathPairsAPositionWeekByTheStandings) {
+    MakeLeague("Monday");
+    SetWeekPairings(1, {0, 0, 0, 0});
+    const float places[] = {0, 2, 4, 1, 3};
+    for (int t = 1; t <= 4; ++t) league.StatTable[t][StatSexOrPosition] = places[t];
+    services.ExpectBox(kit::IdOk, "RECAP RESULTS SHEETS OR BLANK DATA ENTRY FORMS");
+    Command(6055);
+    EXPECT_EQ(services.Shown[0].Text,
+              "On the following screen select the week you want to see a recap for and use the PRINT RESULTS button "
+              "to print the recap results.\r\n\r\nPick the current week to print blank data entry forms.\r\n");
+    EXPECT_EQ(services.Shown[0].Style, kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+    ReadScheduleWeek(1);
+    EXPECT_EQ((std::array<int, 4>{league.PairingList[1], league.PairingList[2], league.PairingList[3],
+                                  league.PairingList[4]}),
+              (std::array<int, 4>{3, 1, 4, 2}));
+    EXPECT_EQ(OpenedNames(), std::vector<std::string>{"WeeklyResults"});
+}
+
+TEST_F(MainMenuTest, RecapPathAsksForTheScheduleOfATbdWeek) {
+    MakeLeague("Monday");
+    league.WeeksProcessed = 1;
+    // The schedule form enters the pairings.
+    scheduleFormAction = [this] { SetWeekPairings(2, {1, 2, 3, 4}); };
+    SetWeekPairings(2, {101, 101, 101, 101});
+    services.ExpectBox(kit::IdOk, "RECAP RESULTS");
+    services.ExpectBox(kit::IdOk, "ENTER SCHEDULE");
+    Command(6062);
+    EXPECT_EQ(services.Shown[1].Text, "Please enter bowling schedule for week 2\r\n");
+    EXPECT_EQ(services.Shown[1].Style, kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
+    EXPECT_EQ(OpenedNames(), (std::vector<std::string>{"Schedule", "WeeklyResults"}));
+
+    // Pairings beyond 101 are TBD too; a schedule form left without pairings opens no weekly results.
+    opened.clear();
+    scheduleFormAction = nullptr;
+    SetWeekPairings(2, {105, 101, 101, 101});
+    services.ExpectBox(kit::IdOk, "RECAP RESULTS");
+    services.ExpectBox(kit::IdOk, "ENTER SCHEDULE");
+    Command(6055);
+    EXPECT_EQ(OpenedNames(), std::vector<std::string>{"Schedule"});
+
+    // A scheduled week goes straight to the weekly results.
+    opened.clear();
+    SetWeekPairings(2, {2, 1, 4, 3});
+    services.ExpectBox(kit::IdOk, "RECAP RESULTS");
+    Command(6055);
+    EXPECT_EQ(OpenedNames(), std::vector<std::string>{"WeeklyResults"});
+
+    // After the season.
+    opened.clear();
+    league.WeeksProcessed = 3;
+    services.ExpectBox(kit::IdOk, "RECAP RESULTS");
+    services.ExpectBox(kit::IdOk, "The results for all scheduled weeks have been entered.");
+    Command(6062);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(MainMenuTest, ReportAndGraphCommandsSetTheirNumberBeforeOpeningTheForm) {
+    const std::pair<int, int> reports[] = {{6049, 1},  {6048, 2},  {6051, 3},  {6054, 4},  {6053, 5},  {6056, 6},
+                                           {6057, 7},  {6058, 8},  {6059, 9},  {6061, 10}, {6063, 13}, {6065, 14},
+                                           {6066, 16}, {6050, 17}, {6068, 18}, {6069, 19}};
+    for (const auto& [id, report] : reports) {
+        program.ReportType = 0;
+        Command(id);
+        ASSERT_FALSE(opened.empty()) << id;
+        EXPECT_EQ(opened.back().Form, "Reports") << id;
+        EXPECT_EQ(opened.back().Report, report) << id;
+    }
+    const std::pair<int, int> graphs[] = {{6071, 1}, {6072, 4}, {6073, 5}};
+    for (const auto& [id, graph] : graphs) {
+        Command(id);
+        EXPECT_EQ(opened.back().Form, "Graphs") << id;
+        EXPECT_EQ(opened.back().Graph, graph) << id;
+    }
+    EXPECT_EQ(opened.size(), 19u);
+}
+
+TEST_F(MainMenuTest, FormCommandsOpenTheirFormAndKeepItsCloseValue) {
+    const std::pair<int, const char*> forms[] = {
+        {6025, "Bulletin"},  {6028, "StatEditor"},   {6029, "RawScores"},    {6031, "Scoring"},
+        {6032, "SplitSeason"}, {6033, "TopAwards"},  {6034, "Teams"},        {6035, "CustomAwards"},
+        {6036, "Classes"},   {6037, "Schedule"},     {6038, "Names"},        {6039, "ExtraStats"},
+        {6040, "TeamPrizes"}, {6041, "Brackets"},    {6045, "Sports"},       {6092, "About"},
+    };
+    for (const auto& [id, name] : forms) {
+        program.DialogAnswer = 0;
+        Command(id);
+        ASSERT_FALSE(opened.empty()) << id;
+        EXPECT_EQ(opened.back().Form, name) << id;
+        EXPECT_EQ(program.DialogAnswer, 7) << id;
+    }
+    EXPECT_EQ(opened.size(), 16u);
+    // Pop-up and unknown identifiers and the Edit commands run nothing but the refill.
+    for (int id : {6000, 6019, 6021, 6022, 6023, 6047, 6052, 1005, 9999}) Command(id);
+    EXPECT_EQ(opened.size(), 16u);
+
+    // A form that is not built yet reports -1, which is kept and not examined.
+    mainMenuForms = DefaultMainMenuForms();
+    Command(6031);
+    EXPECT_EQ(program.DialogAnswer, -1);
+}
+
+TEST_F(MainMenuTest, HelpCommandsOpenTheirContexts) {
+    const std::pair<int, const char*> pages[] = {
+        {6086, "contents.html"}, {6087, "search.html"}, {6089, "tutorial.html"}, {6090, "faq.html"}};
+    for (const auto& [id, page] : pages) {
+        Command(id);
+        ASSERT_NE(kit::HelpBrowser(), nullptr);
+        EXPECT_EQ(kit::HelpBrowser()->source().fileName().toStdString(), page) << id;
+    }
+}
+
+TEST_F(MainMenuTest, PrinterSetupTakesTheChosenPrinterAndCopies) {
+    program.PrinterName = "Office Laser";
+    program.PrintCopies = 2;
+    services.ExpectFile("");  // cancelled
+    Command(6081);
+    EXPECT_EQ(program.PrinterName, "Office Laser");
+    EXPECT_EQ(program.PrintCopies, 2);
+
+    services.PrinterCopies = 3;
+    services.ExpectFile("Back Room Inkjet");
+    Command(6081);
+    EXPECT_EQ(program.PrinterName, "Back Room Inkjet");
+    EXPECT_EQ(program.PrintCopies, 3);
+
+    services.PrinterCopies = 0;
+    services.ExpectFile("Office Laser");
+    Command(6081);
+    EXPECT_EQ(program.PrinterName, "Office Laser");
+    EXPECT_EQ(program.PrintCopies, 1);
+}
+
+TEST_F(MainMenuTest, UpdateCheckOpensTheDownloadPageOnYes) {
+    services.ExpectBox(kit::IdNo, "Check For Program Update");
+    Command(6096);
+    EXPECT_TRUE(services.Opened.empty());
+    EXPECT_EQ(services.Shown[0].Text,
+              "You have version 21.96 of the program. If you are connected to the internet, you can check now if "
+              "there is an update. Click \"YES\" To Check Or \"NO\" To Return To the program.");
+    EXPECT_EQ(services.Shown[0].Style, kit::MbYesNo | kit::MbTaskModal);
+
+    services.ExpectBox(kit::IdYes, "Check For Program Update");
+    Command(6096);
+    EXPECT_EQ(services.Opened, std::vector<std::string>{program.DownloadPageAddress});
+    EXPECT_FALSE(program.DownloadPageAddress.empty());
+
+    services.OpenExternalResult = false;
+    services.ExpectBox(kit::IdYes, "Check For Program Update");
+    services.ExpectBox(kit::IdOk, "You can check later when you are connected to the internet.");
+    Command(6096);
+    EXPECT_EQ(services.Shown.back().Caption, "");
+}
+
+TEST_F(MainMenuTest, ExitOffersTheBackupOnceAndMakesIt) {
+    MakeLeague("Monday");
+    form->show();
+    program.AutoBackUp = 0;
+    services.ExpectBox(kit::IdYes, "CREATE BackUp?");
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 00");
+    form->OnMainMenuCommand(6017);
+    EXPECT_TRUE(fs::exists(DataFile("&onday.Z00")));
+    EXPECT_TRUE(fs::exists(ProgramFile("SCWARDEN.INI")));
+    EXPECT_FALSE(form->isVisible());
+    form->close();  // a second way out asks nothing more
+    EXPECT_EQ(services.Shown.size(), 2u);
+}
+
+TEST_F(MainMenuTest, ExitWithAutomaticBackupMakesItWithoutAsking) {
+    MakeLeague("Monday");
+    form->show();
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 00");
+    form->close();
+    EXPECT_TRUE(fs::exists(DataFile("&onday.Z00")));
+    EXPECT_EQ(form->CloseValue(), 1);
+}
+
+}  // namespace
