@@ -56,7 +56,8 @@ void AboutForm::CreateControls() {
     kit::ApplyFont(m_ok, ButtonFont);
     m_ok->setDefault(true);
     addLabel(0, "The Scorewarden", {32, 0, 376, 56}, TitleFont, windowText);
-    for (int index : {MailLabel, WebLabel}) m_labels[static_cast<std::size_t>(index)]->setCursor(Qt::PointingHandCursor);
+    for (int index : {MailLabel, WebLabel})
+        m_labels[static_cast<std::size_t>(index)]->setCursor(Qt::PointingHandCursor);
 }
 
 int AboutForm::Init() {

@@ -14,9 +14,9 @@
 #include "app/main_menu_resource.h"
 #include "app/settings_file.h"
 #include "app/trace.h"
-#include "kit/font_string.h"
 #include "brackets/brackets_form.h"
 #include "kit/cursor_and_message.h"
+#include "kit/font_string.h"
 #include "kit/grid.h"
 #include "kit/help_window.h"
 #include "kit/menu.h"
@@ -210,7 +210,8 @@ void MainForm::CreateControls() {
 
 QLabel* MainForm::AddStatusLabel(int id, const char* text, kit::Place place, unsigned style) {
     // Every label reports its clicks, which refill the standings like any other command.
-    QLabel* label = AddLabel(text, place, [this, id] { OnMainMenuCommand(id); }, style);
+    QLabel* label = AddLabel(
+        text, place, [this, id] { OnMainMenuCommand(id); }, style);
     kit::ApplyFont(label, LabelFontString);
     kit::SetColors(label, palette().color(QPalette::WindowText), WindowColour);
     m_labels[id] = label;
@@ -586,9 +587,9 @@ void MainForm::OnRecapCommand() {
     if (league.PairingList[1] == 0) {
         BuildPositionPairings(week);
     } else if (league.PairingList[1] >= TbdTeam) {
-        kit::Svc().MessageBox("Please enter " + LowerCaseText(league.SportTerms[3]) + " schedule for week " +
-                                  std::to_string(week) + CrLf,
-                              "ENTER SCHEDULE", kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
+        kit::Svc().MessageBox(
+            "Please enter " + LowerCaseText(league.SportTerms[3]) + " schedule for week " + std::to_string(week) + CrLf,
+            "ENTER SCHEDULE", kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
         RunMenuForm(mainMenuForms.Schedule);
     }
     ReadScheduleWeek(week);

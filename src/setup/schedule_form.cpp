@@ -1,5 +1,5 @@
-// The lanes and schedule form, with position weeks. Not built yet: its Show operation reports that the window could not be
-// created, which every caller accepts.
+// The lanes and schedule form, with position weeks. Not built yet: its Show operation reports that the window could not
+// be created, which every caller accepts.
 #include "setup/schedule_form.h"
 
 #include "app/trace.h"

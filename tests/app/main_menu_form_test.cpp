@@ -367,10 +367,10 @@ TEST_F(MainMenuTest, ReportAndGraphCommandsSetTheirNumberBeforeOpeningTheForm) {
 
 TEST_F(MainMenuTest, FormCommandsOpenTheirFormAndKeepItsCloseValue) {
     const std::pair<int, const char*> forms[] = {
-        {6025, "Bulletin"},  {6028, "StatEditor"},   {6029, "RawScores"},    {6031, "Scoring"},
-        {6032, "SplitSeason"}, {6033, "TopAwards"},  {6034, "Teams"},        {6035, "CustomAwards"},
-        {6036, "Classes"},   {6037, "Schedule"},     {6038, "Names"},        {6039, "ExtraStats"},
-        {6040, "TeamPrizes"}, {6041, "Brackets"},    {6045, "Sports"},       {6092, "About"},
+        {6025, "Bulletin"},    {6028, "StatEditor"}, {6029, "RawScores"}, {6031, "Scoring"},
+        {6032, "SplitSeason"}, {6033, "TopAwards"},  {6034, "Teams"},     {6035, "CustomAwards"},
+        {6036, "Classes"},     {6037, "Schedule"},   {6038, "Names"},     {6039, "ExtraStats"},
+        {6040, "TeamPrizes"},  {6041, "Brackets"},   {6045, "Sports"},    {6092, "About"},
     };
     for (const auto& [id, name] : forms) {
         program.DialogAnswer = 0;

@@ -151,11 +151,9 @@ TEST(QtServices, FileDialogsFollowTheMustExistAndOverwriteRequests) {
         bool Confirms;
     };
     const Case cases[] = {
-        {false, false, false, QFileDialog::AnyFile, false},
-        {false, true, false, QFileDialog::ExistingFile, false},
+        {false, false, false, QFileDialog::AnyFile, false}, {false, true, false, QFileDialog::ExistingFile, false},
         {false, false, true, QFileDialog::AnyFile, false},  // only a save dialog asks about replacing
-        {true, false, false, QFileDialog::AnyFile, false},
-        {true, true, false, QFileDialog::AnyFile, false},
+        {true, false, false, QFileDialog::AnyFile, false},  {true, true, false, QFileDialog::AnyFile, false},
         {true, false, true, QFileDialog::AnyFile, true},
     };
     for (const Case& c : cases) {
@@ -194,7 +192,8 @@ std::pair<std::string, QString> RunFileDialog(bool save, const kit::FileDialogRe
 }
 
 TEST(QtServices, RealFileDialogsRefuseAMissingFileAndAskBeforeReplacing) {
-    const QString folder = QDir::tempPath() + "/scorewarden-dialog-" + QString::number(QCoreApplication::applicationPid());
+    const QString folder =
+        QDir::tempPath() + "/scorewarden-dialog-" + QString::number(QCoreApplication::applicationPid());
     QDir().mkpath(folder);
     const QString existing = folder + "/MONDAY.DT0";
     QFile file(existing);
