@@ -199,6 +199,41 @@ TEST_F(LeagueFiles, MissingNameFileKeepsTheLeagueClosed) {
     EXPECT_EQ(league.NameCount, 0);
 }
 
+TEST_F(LeagueFiles, UnreadableStatisticsOrBracketFileKeepsTheLeagueClosed) {
+    BuildLeague();
+    struct Case {
+        const char* Extension;
+        const char* Label;
+    };
+    const Case cases[] = {{".DT2", "(E24) DT2 read"}, {".DT8", "(E32) DT8 read"}};
+    for (const Case& c : cases) {
+        const std::string path = DataFile(std::string("Tuesday") + c.Extension);
+        const std::string saved = path + ".saved";
+        std::filesystem::rename(path, saved);
+        std::filesystem::create_directory(path);  // a folder in the file's place: opening works, reading fails
+        Restart();
+        league.LeagueName = "Before";
+        league.StatTable[3][4] = -1;
+        league.BracketMatchGrid[1][0][0] = -1;
+        services.Shown.clear();
+        services.ExpectBox(kit::IdOk, c.Label);
+        OpenLeague();
+        EXPECT_EQ(services.Shown.size(), 1u) << c.Extension;
+        EXPECT_EQ(program.LeagueFileName, "NOT-OPEN") << c.Extension;
+        EXPECT_EQ(league.LeagueName, "Before") << c.Extension;
+        EXPECT_EQ(league.NameCount, 0) << c.Extension;
+        EXPECT_EQ(league.StatTable[3][4], -1) << c.Extension;
+        EXPECT_EQ(league.BracketMatchGrid[1][0][0], -1) << c.Extension;
+        EXPECT_FALSE(services.BusyCursor);
+        std::filesystem::remove(path);
+        std::filesystem::rename(saved, path);
+    }
+    Restart();
+    OpenLeague();
+    EXPECT_TRUE(IsLeagueOpen());
+    EXPECT_EQ(league.BracketMatchGrid[1][0][0], 10);
+}
+
 TEST_F(LeagueFiles, OldDataVersionsAreRefused) {
     BuildLeague();
     struct Case {
