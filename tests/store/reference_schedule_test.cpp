@@ -43,6 +43,15 @@ TEST_F(ReferenceSchedule, LoadsTheRotationOfTheTeamCount) {
     EXPECT_TRUE(services.Shown.empty());
 }
 
+TEST_F(ReferenceSchedule, OnlyTheTeamCountsOwnItemsAreChecked) {
+    WriteBytes(ProgramFile("SCHEDULE.DAT"), "\"x\"\r\nabc,\"garbled, \"\r\n1,\"('&%$#\"\r\n");
+    league.TeamCount = 6;
+    LoadReferenceSchedule();
+    EXPECT_EQ(program.ReferenceWeekCount, 1);
+    EXPECT_EQ(program.ReferenceSchedule, "('&%$#");
+    EXPECT_TRUE(services.Shown.empty());
+}
+
 TEST_F(ReferenceSchedule, ALowerCaseFileNameIsFound) {
     WriteBytes(ProgramFile("schedule.dat"), SmallScheduleFile(4));
     league.TeamCount = 4;
