@@ -13,18 +13,6 @@
 
 namespace {
 
-bool SameNameNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 int ErrorNumberFromCode(const std::error_code& error) {
     return ErrorNumberFromErrno(error.value());
 }
@@ -79,7 +67,7 @@ int ReplaceWholeFile(const std::string& path, const std::string& bytes) {
     std::vector<fs::path> oldCopies;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string other = it->path().filename().string();
-        if (other != name && SameNameNoCase(other, name)) oldCopies.push_back(it->path());
+        if (other != name && EqualsIgnoringCase(other, name)) oldCopies.push_back(it->path());
     }
     for (const fs::path& oldCopy : oldCopies) {
         std::error_code ignored;
