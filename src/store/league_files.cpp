@@ -74,11 +74,8 @@ void OpenLeague() {
     WriteTraceLine("OpenLeague");
     if (IsLeagueOpen()) {
         MigrateOldExtensions();
-        std::string bytes;
-        int error = ReadWholeFile(LeagueFilePath(".DT0"), bytes);
-        TextReader in(std::move(bytes));
-        const std::string version = in.Text();
-        if (error == 0) error = in.LastError();
+        std::string version;
+        const int error = ReadLeagueTextFile(".DT0", [&version](TextReader& in) { version = in.Text(); });
         if (error != 0) {
             program.LeagueFileName = NoLeagueMarker;
         } else if (IsRefusedVersion(version)) {

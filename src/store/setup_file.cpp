@@ -20,7 +20,6 @@
 #include "app/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
-#include "store/league_file_path.h"
 #include "store/league_helpers.h"
 #include "store/sports_file.h"
 #include "store/text_codec.h"
@@ -357,11 +356,9 @@ void ConvertStatResetOptions() {
 
 int TryReadSetupFile() {
     WriteTraceLine("ReadSetupFile");
-    std::string bytes;
-    const int openError = ReadWholeFile(LeagueFilePath(".DT0"), bytes);
-    TextReader in(std::move(bytes));
-    ReadSetupText(in);
-    return openError != 0 ? openError : in.LastError();
+    return ReadLeagueTextFile(".DT0", [](TextReader& in) {
+        ReadSetupText(in);
+    });
 }
 
 void ReadSetupFile() {

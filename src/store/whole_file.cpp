@@ -10,6 +10,7 @@
 #include "app/error_box.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
+#include "store/text_codec.h"
 
 namespace {
 
@@ -39,6 +40,14 @@ int ReadWholeFile(const std::string& path, std::string& bytes) {
     const int readErrno = errno;
     std::fclose(file);
     return failed ? ErrorNumberFromErrno(readErrno) : 0;
+}
+
+int ReadLeagueTextFile(const std::string& extension, const std::function<void(TextReader&)>& readItems) {
+    std::string bytes;
+    const int readError = ReadWholeFile(LeagueFilePath(extension), bytes);
+    TextReader in(std::move(bytes));
+    readItems(in);
+    return readError != 0 ? readError : in.LastError();
 }
 
 int ReplaceWholeFile(const std::string& path, const std::string& bytes) {
