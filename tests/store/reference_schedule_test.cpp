@@ -114,7 +114,7 @@ TEST_F(ReferenceSchedule, ADamagedRotationGivesTheReadErrorAndNoRotation) {
 // Every rotation of the shipped file: whole cycles of n - 1 weeks covering a 52-week season, every team once
 // a week, every two teams once a cycle.
 TEST_F(ReferenceSchedule, EveryShippedRotationIsARoundRobin) {
-    std::filesystem::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SCHEDULE.DAT", ProgramFile("SCHEDULE.DAT"));
+    InstallShippedFile("SCHEDULE.DAT");
     for (int teams = 4; teams <= 34; teams += 2) {
         league.TeamCount = teams;
         LoadReferenceSchedule();
@@ -146,7 +146,7 @@ TEST_F(ReferenceSchedule, EveryShippedRotationIsARoundRobin) {
 }
 
 TEST_F(ReferenceSchedule, ShippedRotationsForFourAndThirtyFourTeams) {
-    std::filesystem::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SCHEDULE.DAT", ProgramFile("SCHEDULE.DAT"));
+    InstallShippedFile("SCHEDULE.DAT");
     league.TeamCount = 4;
     LoadReferenceSchedule();
     EXPECT_EQ(program.ReferenceWeekCount, 54);

@@ -27,13 +27,13 @@ void LeagueTest::TearDown() {
     std::filesystem::remove_all(m_root, ignored);
 }
 
-void LeagueTest::InstallSportsFile() const {
-    std::filesystem::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SportsInfo.dat",
-                               ProgramFile("SportsInfo.dat"), std::filesystem::copy_options::skip_existing);
+void LeagueTest::InstallShippedFile(const std::string& name) const {
+    std::filesystem::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/" + name, ProgramFile(name),
+                               std::filesystem::copy_options::skip_existing);
 }
 
 bool LeagueTest::OpenNewLeague(const std::string& name) const {
-    InstallSportsFile();
+    InstallShippedFile("SportsInfo.dat");
     program.LeagueFileName = name;
     CreateEmptyLeagueFiles();
     OpenLeague();
