@@ -10,9 +10,7 @@
 
 int TryReadBulletinFile() {
     WriteTraceLine("ReadBulletinFile");
-    return ReadLeagueTextFile(".DT6", [](TextReader& in) {
-        league.BulletinText = in.Text();
-    });
+    return ReadLeagueTextFile(".DT6", [](TextReader& in) { league.BulletinText = in.Text(); });
 }
 
 void ReadBulletinFile() {

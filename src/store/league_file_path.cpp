@@ -51,7 +51,8 @@ bool SameLeagueFile(const std::string& folderA, const std::string& nameA, const 
 std::vector<std::string> LeagueFileNames(const std::string& league) {
     std::vector<std::string> names;
     for (int i = 0; i <= 8; ++i) names.push_back(league + ".DT" + std::to_string(i));
-    for (const char* old : {".CFG", ".IDS", ".STT", ".RST", ".SEA", ".SCR", ".MSG", ".SPC"}) names.push_back(league + old);
+    for (const char* old : {".CFG", ".IDS", ".STT", ".RST", ".SEA", ".SCR", ".MSG", ".SPC"})
+        names.push_back(league + old);
     names.push_back(league + ".CSV");
     const std::string tail = league.size() > 2 ? league.substr(2) : std::string();
     for (int kind = 1; kind <= 3; ++kind) names.push_back("$" + std::to_string(kind) + tail + ".CSV");
@@ -67,7 +68,6 @@ std::string BackupBaseName(const std::string& league) {
 std::vector<std::string> BackupArchiveNames(const std::string& league) {
     std::vector<std::string> names;
     const std::string base = BackupBaseName(league);
-    for (int week = 0; week <= 52; ++week)
-        names.push_back(base + ".Z" + (week < 10 ? "0" : "") + std::to_string(week));
+    for (int week = 0; week <= 52; ++week) names.push_back(base + ".Z" + (week < 10 ? "0" : "") + std::to_string(week));
     return names;
 }

@@ -356,9 +356,7 @@ void ConvertStatResetOptions() {
 
 int TryReadSetupFile() {
     WriteTraceLine("ReadSetupFile");
-    return ReadLeagueTextFile(".DT0", [](TextReader& in) {
-        ReadSetupText(in);
-    });
+    return ReadLeagueTextFile(".DT0", [](TextReader& in) { ReadSetupText(in); });
 }
 
 void ReadSetupFile() {

@@ -131,7 +131,8 @@ void RecalcTeamStats(int teamSlot) {
         row[StatHandicap],
         [&] { return static_cast<float>(league.PlayersPerWeek * handicaps) / static_cast<float>(playersPerTeam); },
         [&] {
-            return RoundToWhole(static_cast<float>(league.PlayersPerWeek * averages) / static_cast<float>(playersPerTeam));
+            return RoundToWhole(static_cast<float>(league.PlayersPerWeek * averages) /
+                                static_cast<float>(playersPerTeam));
         });
     row[StatPercentImproved] = ComputePercentImproved(starts, averages);
 }

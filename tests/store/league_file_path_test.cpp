@@ -13,7 +13,8 @@ TEST(LeagueFilePath, NamesAreEqualWhenOnlyTheCaseOfAsciiLettersDiffers) {
         bool Equal;
     };
     const Case cases[] = {
-        {"Tuesday.DT0", "tuesday.dt0", true}, {"", "", true},
+        {"Tuesday.DT0", "tuesday.dt0", true},
+        {"", "", true},
         {"Tuesday.DT0", "Tuesday.DT", false},  // a prefix is not the name
         {"a[", "A{", false},                   // '[' and '{' lie 32 apart but are not letters
         {"caf\xc3\xa9", "CAF\xc3\xa9", true},  // bytes beyond ASCII compare exactly
