@@ -116,6 +116,10 @@ void ReadSettingsFile() {
     WriteTraceLine("ReadSettingsFile");
     const std::string text = ReadSettingsText();
     program.DataPath = FindSettingValue(text, "DataPath", program.DataPath);
+    // A data folder without a full path (the shipped settings give none) lies in the program folder, never in
+    // whatever folder the program happens to be started from.
+    if (program.DataPath.empty() || program.DataPath[0] != '/')
+        program.DataPath = program.ProgramFolder + program.DataPath;
     program.LeagueFileName = FindSettingValue(text, "LeagueFileName", NoLeagueMarker);
     MigrateOldExtensions();
     if (!LeagueSetupFileExists()) {
