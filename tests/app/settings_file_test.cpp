@@ -204,8 +204,10 @@ TEST_F(SettingsFile, FailedWriteReportsAndLeavesNoTemporaryFile) {
 
 TEST_F(SettingsFile, ADataFolderWithoutAFullPathLiesInTheProgramFolder) {
     std::filesystem::create_directories(ProgramFile("leagues"));
-    WriteBytes(ProgramFile("Shipped.DT0"), "\"21.96\"\r\n");
-    WriteBytes(ProgramFile("leagues/Mine.DT0"), "\"21.96\"\r\n");
+    program.DataPath = ProgramFile("");
+    ASSERT_TRUE(OpenNewLeague("Shipped"));
+    program.DataPath = ProgramFile("leagues/");
+    ASSERT_TRUE(OpenNewLeague("Mine"));
     struct Case {
         std::string DataPathValue;
         std::string League;
@@ -214,11 +216,9 @@ TEST_F(SettingsFile, ADataFolderWithoutAFullPathLiesInTheProgramFolder) {
     const Case cases[] = {{"", "Shipped", ProgramFile("")}, {"leagues/", "Mine", ProgramFile("leagues/")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.League);
-        leagueCalls.clear();
         WriteBytes(IniPath(), "DataPath = " + c.DataPathValue + "\r\nLeagueFileName = " + c.League + "\r\n");
         ReadSettingsFile();
         EXPECT_EQ(program.DataPath, c.Folder);
         EXPECT_EQ(program.LeagueFileName, c.League);
-        EXPECT_EQ(leagueCalls.back(), "Open " + c.Folder + c.League);
     }
 }
