@@ -10,6 +10,7 @@
 #include "app/error_box.h"
 #include "app/trace.h"
 #include "store/league.h"
+#include "store/league_file_path.h"
 #include "store/league_files.h"
 #include "store/league_helpers.h"
 
@@ -61,18 +62,13 @@ std::string ReadSettingsText() {
 // Whether DataPath + LeagueFileName + ".dt0" exists, the file name compared without regard to case.
 bool LeagueSetupFileExists() {
     const std::filesystem::path setupPath(program.DataPath + program.LeagueFileName + ".dt0");
-    const auto lower = [](std::string text) {
-        for (char& c : text)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return text;
-    };
-    const std::string wanted = lower(setupPath.filename().string());
+    const std::string wanted = setupPath.filename().string();
     std::error_code error;
     const std::filesystem::path folder = setupPath.has_parent_path() ? setupPath.parent_path() : ".";
     std::filesystem::directory_iterator entries(folder, error);
     if (error) return false;
     for (const auto& entry : entries) {
-        if (lower(entry.path().filename().string()) != wanted) continue;
+        if (!EqualsIgnoringCase(entry.path().filename().string(), wanted)) continue;
         std::error_code typeError;
         if (!entry.is_directory(typeError)) return true;
     }
@@ -120,6 +116,10 @@ void ReadSettingsFile() {
     WriteTraceLine("ReadSettingsFile");
     const std::string text = ReadSettingsText();
     program.DataPath = FindSettingValue(text, "DataPath", program.DataPath);
+    // A data folder without a full path (the shipped settings give none) lies in the program folder, never in
+    // whatever folder the program happens to be started from.
+    if (program.DataPath.empty() || program.DataPath[0] != '/')
+        program.DataPath = program.ProgramFolder + program.DataPath;
     program.LeagueFileName = FindSettingValue(text, "LeagueFileName", NoLeagueMarker);
     MigrateOldExtensions();
     if (!LeagueSetupFileExists()) {

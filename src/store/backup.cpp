@@ -22,7 +22,7 @@
 #include "app/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
-#include "store/file_names.h"
+#include "store/league_file_path.h"
 #include "store/league_files.h"
 
 namespace fs = std::filesystem;
@@ -300,7 +300,7 @@ void RestoreBackup(int offer) {
     int error = BadFileName;
     std::string restoredLeague;
     const std::size_t dot = fileName.find_last_of('.');
-    if (dot != std::string::npos && fileName.size() - dot == 4 && std::toupper(static_cast<unsigned char>(fileName[dot + 1])) == 'Z')
+    if (dot != std::string::npos && fileName.size() - dot == 4 && EqualsIgnoringCase(fileName.substr(dot + 1, 1), "Z"))
         error = ExtractLeagueArchive(chosen, folder, restoredLeague);
     kit::Svc().SetBusyCursor(false);
 

@@ -33,15 +33,12 @@ void ZeroMatches(int matchCount) {
 
 }  // namespace
 
-void ReadBracketMatches(int bracket) {
+int TryReadBracketMatches(int bracket) {
     WriteTraceLine("ReadBracketMatches");
-    if (league.BracketCount <= 0) return;
+    if (league.BracketCount <= 0) return 0;
     const int matches = StoredMatchCount(bracket);
-    if (matches < 0) {
-        ShowProgramError(SubscriptOutOfRange, "(E32) DT8 read");
-        return;
-    }
-    if (matches == 0) return;
+    if (matches < 0) return SubscriptOutOfRange;
+    if (matches == 0) return 0;
     std::vector<unsigned char> bytes(static_cast<std::size_t>(matches) * MatchLength);
     RecordFile file(LeagueFilePath(".DT8"), RecordFile::ForReading);
     file.Read(BracketBlockLength * (bracket - 1), bytes.data(), bytes.size());
@@ -50,7 +47,12 @@ void ReadBracketMatches(int bracket) {
     for (int i = 0; i < matches; ++i)
         for (int s = 0; s < 2; ++s)
             for (int k = 0; k < 4; ++k, cell += 4) league.BracketMatchGrid[i][s][k] = GetInt32(cell);
-    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E32) DT8 read");
+    return file.LastError();
+}
+
+void ReadBracketMatches(int bracket) {
+    const int error = TryReadBracketMatches(bracket);
+    if (error != 0) ShowProgramError(error, "(E32) DT8 read");
 }
 
 void WriteBracketMatches(int bracket) {

@@ -5,17 +5,12 @@
 #include "app/error_box.h"
 #include "app/trace.h"
 #include "store/league.h"
-#include "store/league_file_path.h"
 #include "store/text_codec.h"
 #include "store/whole_file.h"
 
 int TryReadBulletinFile() {
     WriteTraceLine("ReadBulletinFile");
-    std::string bytes;
-    const int openError = ReadWholeFile(LeagueFilePath(".DT6"), bytes);
-    TextReader in(std::move(bytes));
-    league.BulletinText = in.Text();
-    return openError != 0 ? openError : in.LastError();
+    return ReadLeagueTextFile(".DT6", [](TextReader& in) { league.BulletinText = in.Text(); });
 }
 
 void ReadBulletinFile() {

@@ -14,8 +14,8 @@
 #include "app/trace.h"
 #include "kit/services.h"
 #include "store/backup.h"
-#include "store/file_names.h"
 #include "store/league.h"
+#include "store/league_file_path.h"
 #include "store/league_files.h"
 
 namespace fs = std::filesystem;

@@ -1,37 +1,73 @@
-// Case-insensitive lookup of file names.
+// Names of league files and their case-insensitive lookup.
 #include "store/league_file_path.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 #include "store/league.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+char UpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 }  // namespace
 
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
+}
+
 std::string FindFileIgnoringCase(const std::string& folder, const std::string& name) {
     const std::string exact = folder + name;
     std::error_code error;
-    if (std::filesystem::exists(exact, error)) return exact;
+    if (fs::exists(exact, error)) return exact;
     const std::string searchFolder = folder.empty() ? "." : folder;
-    std::filesystem::directory_iterator entries(searchFolder, error);
+    fs::directory_iterator entries(searchFolder, error);
     if (error) return exact;
     for (const auto& entry : entries) {
         const std::string entryName = entry.path().filename().string();
-        if (SameIgnoringCase(entryName, name)) return folder + entryName;
+        if (EqualsIgnoringCase(entryName, name)) return folder + entryName;
     }
     return exact;
 }
 
 std::string LeagueFilePath(const std::string& extension) {
     return FindFileIgnoringCase(program.DataPath, program.LeagueFileName + extension);
+}
+
+bool SameLeagueFile(const std::string& folderA, const std::string& nameA, const std::string& folderB,
+                    const std::string& nameB) {
+    if (!EqualsIgnoringCase(nameA, nameB)) return false;
+    if (EqualsIgnoringCase(folderA, folderB)) return true;
+    std::error_code error;
+    return fs::equivalent(folderA.empty() ? "." : folderA, folderB.empty() ? "." : folderB, error);
+}
+
+std::vector<std::string> LeagueFileNames(const std::string& league) {
+    std::vector<std::string> names;
+    for (int i = 0; i <= 8; ++i) names.push_back(league + ".DT" + std::to_string(i));
+    for (const char* old : {".CFG", ".IDS", ".STT", ".RST", ".SEA", ".SCR", ".MSG", ".SPC"})
+        names.push_back(league + old);
+    names.push_back(league + ".CSV");
+    const std::string tail = league.size() > 2 ? league.substr(2) : std::string();
+    for (int kind = 1; kind <= 3; ++kind) names.push_back("$" + std::to_string(kind) + tail + ".CSV");
+    return names;
+}
+
+std::string BackupBaseName(const std::string& league) {
+    std::string base = league;
+    if (!base.empty()) base[0] = '&';
+    return base;
+}
+
+std::vector<std::string> BackupArchiveNames(const std::string& league) {
+    std::vector<std::string> names;
+    const std::string base = BackupBaseName(league);
+    for (int week = 0; week <= 52; ++week) names.push_back(base + ".Z" + (week < 10 ? "0" : "") + std::to_string(week));
+    return names;
 }

@@ -1,10 +1,22 @@
-// Names of league and program files: found without regard to case on reading, made with upper-case
-// extensions when a file is created.
+// Names of league and program files on a case-sensitive file system: found without regard to case on reading
+// (so leagues copied from elsewhere, ".dt0", still open), made with upper-case extensions when a file is created.
 #pragma once
 
 #include <string>
+#include <vector>
 
+// True when two names differ at most in the case of their ASCII letters.
+bool EqualsIgnoringCase(const std::string& a, const std::string& b);
 // The path of folder + name; when a file whose name differs only in case exists there, that file's path.
 std::string FindFileIgnoringCase(const std::string& folder, const std::string& name);
 // DataPath + LeagueFileName + extension (extension given upper case, e.g. ".DT4"), found as above.
 std::string LeagueFilePath(const std::string& extension);
+// True when two folder-and-name pairs name the same league, compared without regard to case.
+bool SameLeagueFile(const std::string& folderA, const std::string& nameA, const std::string& folderB,
+                    const std::string& nameB);
+// Every file name that belongs to a league: .DT0-.DT8, the old extensions and its comma-separated exports.
+std::vector<std::string> LeagueFileNames(const std::string& league);
+// The league's backup archives "&" + name from its second character + ".Z00" .. ".Z52".
+std::vector<std::string> BackupArchiveNames(const std::string& league);
+// "&" + the league name from its second character: the base name of its backup archives.
+std::string BackupBaseName(const std::string& league);

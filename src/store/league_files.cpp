@@ -29,9 +29,11 @@ std::function<void(const std::string&)> ShowNewsLineHook;
 
 namespace {
 
+// Whether anything stands under the league file's name: only a missing file counts as absent, so that whatever
+// else is in its place is read and its failure keeps the league closed.
 bool LeagueFileExists(const std::string& extension) {
     std::error_code error;
-    return std::filesystem::is_regular_file(LeagueFilePath(extension), error);
+    return std::filesystem::exists(LeagueFilePath(extension), error);
 }
 
 // Data of versions 9.x below 98 cannot be read by this version.
@@ -72,11 +74,8 @@ void OpenLeague() {
     WriteTraceLine("OpenLeague");
     if (IsLeagueOpen()) {
         MigrateOldExtensions();
-        std::string bytes;
-        int error = ReadWholeFile(LeagueFilePath(".DT0"), bytes);
-        TextReader in(std::move(bytes));
-        const std::string version = in.Text();
-        if (error == 0) error = in.LastError();
+        std::string version;
+        const int error = ReadLeagueTextFile(".DT0", [&version](TextReader& in) { version = in.Text(); });
         if (error != 0) {
             program.LeagueFileName = NoLeagueMarker;
         } else if (IsRefusedVersion(version)) {
@@ -93,24 +92,31 @@ void OpenLeague() {
         const auto saved = std::make_unique<League>(league);
         const int32_t savedPrintCopies = program.PrintCopies;
         kit::Svc().SetBusyCursor(true);
-        std::string label = "(E09) DT0 read";
-        int error = TryReadSetupFile();
-        if (error == 0) {
-            label = "(E05) DT1 read";
-            error = TryReadNameFile();
-        }
-        if (error == 0) {
-            ReadSessionStatistics(league.CurrentSession);
-            label = "(E12) DT3 read";
-            error = TryReadRosterFile();
-        }
-        if (error == 0) {
-            label = "(E07) DT6 read";
-            error = TryReadBulletinFile();
-        }
-        if (error == 0) {
-            if (!LeagueFileExists(".DT8")) ClearBracketTable();
-            ReadBracketMatches(1);
+        // The readers in order, each with the label its failure is reported under; the first failure ends it.
+        struct Reader {
+            const char* Label;
+            int (*Read)();
+        };
+        const Reader readers[] = {
+            {"(E09) DT0 read", TryReadSetupFile},
+            {"(E05) DT1 read", TryReadNameFile},
+            {"(E24) DT2 read", [] { return TryReadSessionStatistics(league.CurrentSession); }},
+            {"(E12) DT3 read", TryReadRosterFile},
+            {"(E07) DT6 read", TryReadBulletinFile},
+            {"(E32) DT8 read",
+             [] {
+                 if (!LeagueFileExists(".DT8")) ClearBracketTable();
+                 return TryReadBracketMatches(1);
+             }},
+        };
+        std::string label;
+        int error = 0;
+        for (const Reader& reader : readers) {
+            error = reader.Read();
+            if (error != 0) {
+                label = reader.Label;
+                break;
+            }
         }
         kit::Svc().SetBusyCursor(false);
         if (error != 0) {

@@ -5,22 +5,19 @@
 #include "app/error_box.h"
 #include "app/trace.h"
 #include "store/league.h"
-#include "store/league_file_path.h"
 #include "store/text_codec.h"
 #include "store/whole_file.h"
 
 int TryReadNameFile() {
     WriteTraceLine("ReadNameFile");
-    std::string bytes;
-    const int openError = ReadWholeFile(LeagueFilePath(".DT1"), bytes);
-    TextReader in(std::move(bytes));
-    for (int n = 0; n < MaxNameIndex; ++n) {
-        league.NameTable[n] = in.FixedText(20);
-        league.PhoneTable[n] = in.FixedText(12);
-        league.EstablishingFlags[n] = in.Whole();
-        league.GamesToEstablish[n] = in.Whole();
-    }
-    return openError != 0 ? openError : in.LastError();
+    return ReadLeagueTextFile(".DT1", [](TextReader& in) {
+        for (int n = 0; n < MaxNameIndex; ++n) {
+            league.NameTable[n] = in.FixedText(20);
+            league.PhoneTable[n] = in.FixedText(12);
+            league.EstablishingFlags[n] = in.Whole();
+            league.GamesToEstablish[n] = in.Whole();
+        }
+    });
 }
 
 void ReadNameFile() {

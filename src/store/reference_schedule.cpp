@@ -4,8 +4,6 @@
 #include "store/reference_schedule.h"
 
 #include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -14,62 +12,15 @@
 #include "kit/services.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
+#include "store/text_codec.h"
 
 namespace {
 
-constexpr int InputPastEndOfFile = 62;
 constexpr int TypeMismatch = 13;
 
-// Items of a write-statement text, one after another: a comma or a line end ends an item.
-class ItemReader {
-public:
-    explicit ItemReader(std::string text) : m_text(std::move(text)) {}
-
-    // False when the text has no more items.
-    bool Next(std::string& item) {
-        while (m_at < m_text.size() && (m_text[m_at] == ' ' || m_text[m_at] == '\t')) ++m_at;
-        if (m_at >= m_text.size()) return false;
-        if (m_text[m_at] == '"') {
-            const auto close = m_text.find('"', m_at + 1);
-            const auto end = close == std::string::npos ? m_text.size() : close;
-            item = m_text.substr(m_at + 1, end - m_at - 1);
-            m_at = close == std::string::npos ? end : close + 1;
-            while (m_at < m_text.size() && !IsSeparator(m_text[m_at])) ++m_at;
-        } else {
-            const auto start = m_at;
-            while (m_at < m_text.size() && !IsSeparator(m_text[m_at])) ++m_at;
-            item = m_text.substr(start, m_at - start);
-        }
-        SkipSeparator();
-        return true;
-    }
-
-private:
-    static bool IsSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
-    void SkipSeparator() {
-        if (m_at >= m_text.size()) return;
-        if (m_text[m_at] == '\r') {
-            ++m_at;
-            if (m_at < m_text.size() && m_text[m_at] == '\n') ++m_at;
-        } else {
-            ++m_at;
-        }
-    }
-
-    std::string m_text;
-    std::size_t m_at = 0;
-};
-
-// A whole number item: the number the text begins with, to the nearest whole number; 0 when there is none.
-long long WholeNumber(const std::string& item) {
-    const double value = std::strtod(item.c_str(), nullptr);
-    if (!std::isfinite(value) || std::fabs(value) > 1e15) return 0;
-    return std::llrint(value);
-}
-
 // A rotation for n teams is W >= 1 weeks of n characters, each naming a team 1..n.
-bool IsUsableRotation(long long weeks, const std::string& text, int teams) {
-    if (weeks < 1 || static_cast<long long>(text.size()) != weeks * teams) return false;
+bool IsUsableRotation(int32_t weeks, const std::string& text, int teams) {
+    if (weeks < 1 || text.size() != static_cast<std::size_t>(weeks) * teams) return false;
     for (unsigned char c : text)
         if (c < '#' || c > 34 + teams) return false;
     return true;
@@ -102,25 +53,24 @@ void LoadReferenceSchedule() {
     } else {
         std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         const bool readFailed = in.bad();
-        ItemReader items(std::move(text));
-        std::string item;
-        long long weeks = 0;
-        std::string rotation;
-        bool complete = items.Next(item);
-        for (int n = 4; complete && n <= teams; n += 2) {
-            complete = items.Next(item);
-            weeks = WholeNumber(item);
-            complete = complete && items.Next(rotation);
+        TextReader items(std::move(text));
+        items.Text();
+        // The rotations before the team count's are passed over as texts: only its own items can be garbled.
+        for (int n = 4; n < teams; n += 2) {
+            items.Text();
+            items.Text();
         }
+        const int32_t weeks = items.Whole();
+        const std::string rotation = items.Text();
         if (readFailed) {
             failure = ErrorNumberFromErrno(EIO);
-        } else if (!complete) {
-            failure = InputPastEndOfFile;
-        } else if (!IsUsableRotation(weeks, rotation, teams)) {
-            failure = TypeMismatch;
+        } else if (items.LastError() == TextErrorPastEnd) {
+            failure = TextErrorPastEnd;
+        } else if (items.LastError() != 0 || !IsUsableRotation(weeks, rotation, teams)) {
+            failure = TypeMismatch;  // a garbled week count, or a text that is not a rotation for n teams
         } else {
             program.ReferenceSchedule = rotation;
-            program.ReferenceWeekCount = static_cast<int32_t>(weeks);
+            program.ReferenceWeekCount = weeks;
             program.ReferenceWeekIndex = league.WeeksProcessed;
             league.IncompleteScheduleFlag = 0;
             loaded = true;

@@ -5,7 +5,6 @@
 #include "app/error_box.h"
 #include "app/trace.h"
 #include "store/league.h"
-#include "store/league_file_path.h"
 #include "store/text_codec.h"
 #include "store/whole_file.h"
 
@@ -26,14 +25,12 @@ int SubstituteLines() {
 
 int TryReadRosterFile() {
     WriteTraceLine("ReadRosterFile");
-    std::string bytes;
-    const int openError = ReadWholeFile(LeagueFilePath(".DT3"), bytes);
-    TextReader in(std::move(bytes));
-    for (int team = 1; team <= MaxTeamNumber; ++team)
-        for (int slot = 0; slot <= MaxRosterSlot; ++slot) league.RosterTable[team][slot] = ReadNameIndex(in);
-    if (league.SubCount > MaxSubNumber) in.Fail(TextErrorOutOfRange);
-    for (int sub = 1; sub <= SubstituteLines(); ++sub) league.SubList[sub] = ReadNameIndex(in);
-    return openError != 0 ? openError : in.LastError();
+    return ReadLeagueTextFile(".DT3", [](TextReader& in) {
+        for (int team = 1; team <= MaxTeamNumber; ++team)
+            for (int slot = 0; slot <= MaxRosterSlot; ++slot) league.RosterTable[team][slot] = ReadNameIndex(in);
+        if (league.SubCount > MaxSubNumber) in.Fail(TextErrorOutOfRange);
+        for (int sub = 1; sub <= SubstituteLines(); ++sub) league.SubList[sub] = ReadNameIndex(in);
+    });
 }
 
 void ReadRosterFile() {

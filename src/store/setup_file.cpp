@@ -13,14 +13,13 @@
 //   day number | tail blocks P, M, S, L, B, A (each may be missing at the end of an older file).
 #include "store/setup_file.h"
 
-#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "app/error_box.h"
 #include "app/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
-#include "store/league_file_path.h"
 #include "store/league_helpers.h"
 #include "store/sports_file.h"
 #include "store/text_codec.h"
@@ -307,7 +306,9 @@ std::string BuildSetupText() {
         out.EndLine();
     }
     const kit::DateTime today = kit::Svc().Now();
-    out.Text(std::to_string(DayNumberOfDate(today.Year, today.Month, today.Day)), FreeTextQuote);
+    char todayText[16];
+    std::snprintf(todayText, sizeof todayText, "%02d-%02d-%04d", today.Month, today.Day, today.Year);
+    out.Text(std::to_string(DateToDayNumber(todayText)), FreeTextQuote);
     out.EndLine();
 
     line({l.PetersonBonus, l.PetersonBasis, l.PetersonRecipients});
@@ -337,14 +338,6 @@ std::string BuildSetupText() {
 
 }  // namespace
 
-int32_t DayNumberOfDate(int year, int month, int day) {
-    auto floorDiv = [](int64_t a, int64_t b) { return static_cast<int64_t>(std::floor(static_cast<double>(a) / b)); };
-    const int64_t a = floorDiv(14 - month, 12);
-    const int64_t y = year;
-    return static_cast<int32_t>(floorDiv(367 * (month + 12 * a - 2), 12) + day + floorDiv(1461 * (y + 4800 - a), 4) -
-                                floorDiv(3 * floorDiv(y + 100 - a, 100), 4) - 32111);
-}
-
 void ConvertStatResetOptions() {
     WriteTraceLine("ConvertStatResetOptions");
     uint32_t options = static_cast<uint32_t>(league.StatResetOptions);
@@ -363,11 +356,7 @@ void ConvertStatResetOptions() {
 
 int TryReadSetupFile() {
     WriteTraceLine("ReadSetupFile");
-    std::string bytes;
-    const int openError = ReadWholeFile(LeagueFilePath(".DT0"), bytes);
-    TextReader in(std::move(bytes));
-    ReadSetupText(in);
-    return openError != 0 ? openError : in.LastError();
+    return ReadLeagueTextFile(".DT0", [](TextReader& in) { ReadSetupText(in); });
 }
 
 void ReadSetupFile() {

@@ -3,8 +3,6 @@
 // brackets, award order), as write statements of the text form.
 #pragma once
 
-#include <cstdint>
-
 // Reads the setup file into the tables with its side effects; a failure shows "(E09) DT0 read".
 void ReadSetupFile();
 // Reads the setup file like ReadSetupFile but returns the number of the last failure (0 when it read cleanly)
@@ -14,6 +12,3 @@ int TryReadSetupFile();
 void WriteSetupFile();
 // Converts an old decimal StatResetOptions (0..2, plus 10 for carry-over) into the bit form in place.
 void ConvertStatResetOptions();
-
-// The day number (Fliegel and Van Flandern) of a calendar date; 1 January 2000 is 2451545.
-int32_t DayNumberOfDate(int year, int month, int day);

@@ -24,13 +24,10 @@ bool SessionFits(int session) {
 
 }  // namespace
 
-void ReadSessionStatistics(int session) {
+int TryReadSessionStatistics(int session) {
     WriteTraceLine("ReadSessionStatistics");
-    if (league.NameCount <= 1) return;
-    if (!SessionFits(session)) {
-        ShowProgramError(SubscriptOutOfRange, "(E24) DT2 read");
-        return;
-    }
+    if (league.NameCount <= 1) return 0;
+    if (!SessionFits(session)) return SubscriptOutOfRange;
     std::vector<unsigned char> bytes(static_cast<std::size_t>(league.NameCount * NameLength));
     RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForReading);
     file.Read(SessionLength * (session - 1), bytes.data(), bytes.size());
@@ -38,7 +35,12 @@ void ReadSessionStatistics(int session) {
     const unsigned char* cell = bytes.data();
     for (int n = 0; n < league.NameCount; ++n)
         for (int c = 0; c < StoredColumns; ++c, cell += 4) league.StatTable[n][c] = GetFloat(cell);
-    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E24) DT2 read");
+    return file.LastError();
+}
+
+void ReadSessionStatistics(int session) {
+    const int error = TryReadSessionStatistics(session);
+    if (error != 0) ShowProgramError(error, "(E24) DT2 read");
 }
 
 void WriteSessionStatistics(int session) {

@@ -216,16 +216,23 @@ bool TextReader::NumberItem(std::string& number) {
     return true;
 }
 
-int32_t TextReader::Whole() {
+template <typename Number>
+std::optional<Number> TextReader::NextNumber() {
     std::string number;
-    if (!NumberItem(number)) return 0;
-    double value = 0;
+    if (!NumberItem(number)) return std::nullopt;
+    Number value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec != std::errc()) {
         Fail(TextErrorOverflow);
-        return 0;
+        return std::nullopt;
     }
-    value = std::nearbyint(value);
+    return value;
+}
+
+int32_t TextReader::Whole() {
+    const std::optional<double> number = NextNumber<double>();
+    if (!number) return 0;
+    const double value = std::nearbyint(*number);
     if (!(value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())) {
         Fail(TextErrorOverflow);
         return 0;
@@ -234,25 +241,9 @@ int32_t TextReader::Whole() {
 }
 
 float TextReader::Single() {
-    std::string number;
-    if (!NumberItem(number)) return 0;
-    float value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc()) {
-        Fail(TextErrorOverflow);
-        return 0;
-    }
-    return value;
+    return NextNumber<float>().value_or(0.0f);
 }
 
 double TextReader::Double() {
-    std::string number;
-    if (!NumberItem(number)) return 0;
-    double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc()) {
-        Fail(TextErrorOverflow);
-        return 0;
-    }
-    return value;
+    return NextNumber<double>().value_or(0.0);
 }

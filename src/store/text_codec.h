@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Error numbers the text form reports.
@@ -71,6 +72,9 @@ private:
     // The next item as a checked number text ("D" exponents made "E", a leading "+" dropped); false when the
     // read failed. An empty item is the number 0.
     bool NumberItem(std::string& number);
+    // The next item as a float or double; none when the read failed.
+    template <typename Number>
+    std::optional<Number> NextNumber();
 
     std::string m_bytes;
     std::size_t m_position = 0;

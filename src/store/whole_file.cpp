@@ -10,20 +10,9 @@
 #include "app/error_box.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
+#include "store/text_codec.h"
 
 namespace {
-
-bool SameNameNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 int ErrorNumberFromCode(const std::error_code& error) {
     return ErrorNumberFromErrno(error.value());
@@ -53,6 +42,14 @@ int ReadWholeFile(const std::string& path, std::string& bytes) {
     return failed ? ErrorNumberFromErrno(readErrno) : 0;
 }
 
+int ReadLeagueTextFile(const std::string& extension, const std::function<void(TextReader&)>& readItems) {
+    std::string bytes;
+    const int readError = ReadWholeFile(LeagueFilePath(extension), bytes);
+    TextReader in(std::move(bytes));
+    readItems(in);
+    return readError != 0 ? readError : in.LastError();
+}
+
 int ReplaceWholeFile(const std::string& path, const std::string& bytes) {
     namespace fs = std::filesystem;
     const std::string temporary = path + ".tmp";
@@ -79,7 +76,7 @@ int ReplaceWholeFile(const std::string& path, const std::string& bytes) {
     std::vector<fs::path> oldCopies;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string other = it->path().filename().string();
-        if (other != name && SameNameNoCase(other, name)) oldCopies.push_back(it->path());
+        if (other != name && EqualsIgnoringCase(other, name)) oldCopies.push_back(it->path());
     }
     for (const fs::path& oldCopy : oldCopies) {
         std::error_code ignored;

@@ -21,6 +21,26 @@ int BowlerTableIndex(int name) {
     return sex <= 0 ? 0 : 1;
 }
 
+// The team row's handicap by HandicapMethod: none (1, -2), from its players' handicaps (0), from the team table
+// on the team's average (-1); any other method leaves it. The values are worked out only for the method in use.
+template <typename PlayersHandicap, typename TeamAverage>
+void SetTeamHandicap(float& handicap, PlayersHandicap playersHandicap, TeamAverage teamAverage) {
+    switch (league.HandicapMethod) {
+        case 1:
+        case -2:
+            handicap = 0;
+            break;
+        case 0:
+            handicap = playersHandicap();
+            break;
+        case -1:
+            handicap = static_cast<float>(ComputeHandicap(teamAverage(), 2));
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 void ProcessTeamWeek(int team, int teamName, int32_t& recordHandicapSum, int32_t& handicapSum, int32_t& oldAverageSum,
@@ -77,20 +97,8 @@ void UpdateAverageAndHandicap(int team, int name, int32_t& handicapSum, int32_t&
         row[StatCurrentAverage] = RoundAverage(row[StatTotalPins] / row[StatGamesPlayed]);
     const int32_t current = FloorToWhole(row[StatCurrentAverage]);
     if (name == league.RosterTable[team][0]) {
-        switch (league.HandicapMethod) {
-            case 1:
-            case -2:
-                row[StatHandicap] = 0;
-                break;
-            case 0:
-                row[StatHandicap] = static_cast<float>(handicapSum);
-                break;
-            case -1:
-                row[StatHandicap] = static_cast<float>(ComputeHandicap(newAverageSum, 2));
-                break;
-            default:
-                break;
-        }
+        SetTeamHandicap(
+            row[StatHandicap], [&] { return static_cast<float>(handicapSum); }, [&] { return newAverageSum; });
     } else {
         row[StatHandicap] = static_cast<float>(ComputeHandicap(current, BowlerTableIndex(name)));
     }
@@ -119,23 +127,13 @@ void RecalcTeamStats(int teamSlot) {
     row[StatStartingAverage] = static_cast<float>(FloorToWhole(static_cast<double>(starts) / playersPerTeam));
     row[StatCurrentAverage] =
         RoundAverage(static_cast<float>(FloorToWhole(static_cast<double>(averages) / playersPerTeam)));
-    switch (league.HandicapMethod) {
-        case 1:
-        case -2:
-            row[StatHandicap] = 0;
-            break;
-        case 0:
-            row[StatHandicap] =
-                static_cast<float>(league.PlayersPerWeek * handicaps) / static_cast<float>(playersPerTeam);
-            break;
-        case -1:
-            row[StatHandicap] = static_cast<float>(ComputeHandicap(
-                RoundToWhole(static_cast<float>(league.PlayersPerWeek * averages) / static_cast<float>(playersPerTeam)),
-                2));
-            break;
-        default:
-            break;
-    }
+    SetTeamHandicap(
+        row[StatHandicap],
+        [&] { return static_cast<float>(league.PlayersPerWeek * handicaps) / static_cast<float>(playersPerTeam); },
+        [&] {
+            return RoundToWhole(static_cast<float>(league.PlayersPerWeek * averages) /
+                                static_cast<float>(playersPerTeam));
+        });
     row[StatPercentImproved] = ComputePercentImproved(starts, averages);
 }
 

@@ -1,6 +1,5 @@
 // The settings file: its exact lines, the round trip, key matching, fall-backs, and read and write failures.
 #include <filesystem>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,17 +8,7 @@
 #include "store/league_files.h"
 #include "support/league_fixture.h"
 
-// Stand-ins for the store's league opening: they record what the settings reader hands over. They are weak,
-// so the store's own routines take their place once they are linked in.
-namespace {
-std::vector<std::string> leagueCalls;
-}
-__attribute__((weak)) void MigrateOldExtensions() {
-    leagueCalls.push_back("Migrate " + program.LeagueFileName);
-}
-__attribute__((weak)) void OpenLeague() {
-    leagueCalls.push_back("Open " + program.DataPath + program.LeagueFileName);
-}
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -27,9 +16,15 @@ class SettingsFile : public LeagueTest {
 protected:
     void SetUp() override {
         LeagueTest::SetUp();
-        leagueCalls.clear();
+        UpdateMainCaptionHook = [this] { ++m_captions; };
+    }
+    void TearDown() override {
+        UpdateMainCaptionHook = nullptr;
+        LeagueTest::TearDown();
     }
     std::string IniPath() const { return ProgramFile("SCWARDEN.INI"); }
+
+    int m_captions = 0;  // every league opening ends by bringing the caption up to date
 };
 
 }  // namespace
@@ -48,9 +43,11 @@ TEST_F(SettingsFile, WritesEveryKeyInOrder) {
 }
 
 TEST_F(SettingsFile, RoundTripReopensTheLeagueWithItsOptions) {
-    WriteBytes(DataFile("Tuesday Men.DT0"), "\"21.96\"\r\n");
-    program.DataPath = DataFile("");
-    program.LeagueFileName = "Tuesday Men";
+    ASSERT_TRUE(OpenNewLeague("Tuesday Men"));
+    league.LeagueName = "TUESDAY MEN";
+    ASSERT_TRUE(SaveAllLeagueFiles());
+    // A setup file with its old extension is renamed before the settings look for the league.
+    fs::rename(DataFile("Tuesday Men.DT0"), DataFile("Tuesday Men.CFG"));
     program.ToolTips = 0;
     program.AwardPopups = 0;
     WriteSettingsFile();
@@ -64,7 +61,25 @@ TEST_F(SettingsFile, RoundTripReopensTheLeagueWithItsOptions) {
     EXPECT_EQ(program.PrintMargins, 1);
     EXPECT_EQ(program.AwardPopups, 0);
     EXPECT_EQ(program.ProgramTrace, 0);
-    EXPECT_EQ(leagueCalls, (std::vector<std::string>{"Migrate Tuesday Men", "Open " + DataFile("Tuesday Men")}));
+    EXPECT_TRUE(IsLeagueOpen());
+    EXPECT_EQ(league.LeagueName, "TUESDAY MEN");
+    EXPECT_TRUE(fs::is_regular_file(DataFile("Tuesday Men.DT0")));
+    EXPECT_FALSE(fs::exists(DataFile("Tuesday Men.CFG")));
+}
+
+TEST_F(SettingsFile, LeagueThatDoesNotReadCleanlyStaysClosed) {
+    ASSERT_TRUE(OpenNewLeague("Tuesday"));
+    WriteSettingsFile();
+    fs::remove(DataFile("Tuesday.DT1"));
+    fs::create_directory(DataFile("Tuesday.DT1"));  // a folder in the name file's place cannot be read
+
+    ResetToStartupDefaults();
+    const std::string startName = league.LeagueName;
+    services.ExpectBox(kit::IdOk, "(E05) DT1 read");
+    ReadSettingsFile();
+    EXPECT_EQ(program.DataPath, DataFile(""));
+    EXPECT_FALSE(IsLeagueOpen());
+    EXPECT_EQ(league.LeagueName, startName);
 }
 
 TEST_F(SettingsFile, MissingFileGivesEveryDefaultAndNoLeague) {
@@ -74,7 +89,7 @@ TEST_F(SettingsFile, MissingFileGivesEveryDefaultAndNoLeague) {
     EXPECT_EQ(program.LeagueFileName, "NOT-OPEN");
     EXPECT_EQ(program.AutoBackUp + program.ToolTips + program.PrintMargins + program.AwardPopups, 4);
     EXPECT_EQ(program.ProgramTrace, 0);
-    EXPECT_EQ(leagueCalls.back(), "Open " + program.ProgramFolder + "NOT-OPEN");
+    EXPECT_EQ(m_captions, 1);  // the opening ran and found no league to read
 }
 
 TEST_F(SettingsFile, LeagueWhoseSetupFileIsGoneFallsBackToTheProgramFolder) {
@@ -123,11 +138,14 @@ TEST_F(SettingsFile, KeysMatchWholeAndExactly) {
 TEST_F(SettingsFile, NamesHoldingAKeyAreNotReadAsThatKey) {
     const std::string folder = DataFile("ToolTips = 0 ProgramTrace = 1/");
     std::filesystem::create_directories(folder);
-    WriteBytes(folder + "AutoBackUp = 0.DT0", "\"21.96\"\r\n");
+    program.DataPath = folder;
+    ASSERT_TRUE(OpenNewLeague("AutoBackUp = 0"));
     WriteBytes(IniPath(), "DataPath = " + folder + "\r\nLeagueFileName = AutoBackUp = 0\r\nPrintMargins = 0\r\n");
+    ResetToStartupDefaults();
     ReadSettingsFile();
     EXPECT_EQ(program.DataPath, folder);
     EXPECT_EQ(program.LeagueFileName, "AutoBackUp = 0");
+    EXPECT_TRUE(IsLeagueOpen());
     EXPECT_EQ(program.ToolTips, 1);
     EXPECT_EQ(program.ProgramTrace, 0);
     EXPECT_EQ(program.AutoBackUp, 1);
@@ -146,17 +164,22 @@ TEST_F(SettingsFile, FlagsAreOnWhenTheirValueReadsAsNonZero) {
 }
 
 TEST_F(SettingsFile, StartDeletesTheOldTraceAndTracingHeadsTheNewOneWithTheReport) {
-    WriteBytes(DataFile("League.dt0"), "\"21.96\"\r\n");
+    ASSERT_TRUE(OpenNewLeague("League"));
+    fs::rename(DataFile("League.DT0"), DataFile("League.dt0"));  // found whatever the case of its extension
     WriteBytes(DataFile("SWProgramTrace.txt"), "\"LastRun\"\r\n");
     WriteBytes(IniPath(), "DataPath = " + DataFile("") + "\r\nLeagueFileName = League\r\n");
     ReadSettingsFile();
     EXPECT_FALSE(std::filesystem::exists(DataFile("SWProgramTrace.txt")));
+    EXPECT_TRUE(IsLeagueOpen());
 
     WriteBytes(DataFile("SWProgramTrace.txt"), "\"LastRun\"\r\n");
     WriteBytes(ProgramFile("ScorewardenLOG.TXT"), "REPORT\r\n");
     WriteBytes(IniPath(), "DataPath = " + DataFile("") + "\r\nLeagueFileName = League\r\nProgramTrace = 1\r\n");
     ReadSettingsFile();
-    EXPECT_EQ(ReadBytes(DataFile("SWProgramTrace.txt")), "REPORT\r\n\"===== Start Trace =====\"\r\n");
+    // The report and the start line head the trace; the league's opening is traced after them.
+    const std::string heading = "REPORT\r\n\"===== Start Trace =====\"\r\n\"OpenLeague\"\r\n";
+    EXPECT_EQ(ReadBytes(DataFile("SWProgramTrace.txt")).substr(0, heading.size()), heading);
+    EXPECT_TRUE(IsLeagueOpen());
 }
 
 TEST_F(SettingsFile, UnreadableFileReportsAndKeepsTheDefaults) {
@@ -177,4 +200,25 @@ TEST_F(SettingsFile, FailedWriteReportsAndLeavesNoTemporaryFile) {
     program.ProgramFolder = DataFile("missing/");
     services.ExpectBox(kit::IdOk, "(# 53)");
     WriteSettingsFile();
+}
+
+TEST_F(SettingsFile, ADataFolderWithoutAFullPathLiesInTheProgramFolder) {
+    std::filesystem::create_directories(ProgramFile("leagues"));
+    program.DataPath = ProgramFile("");
+    ASSERT_TRUE(OpenNewLeague("Shipped"));
+    program.DataPath = ProgramFile("leagues/");
+    ASSERT_TRUE(OpenNewLeague("Mine"));
+    struct Case {
+        std::string DataPathValue;
+        std::string League;
+        std::string Folder;
+    };
+    const Case cases[] = {{"", "Shipped", ProgramFile("")}, {"leagues/", "Mine", ProgramFile("leagues/")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.League);
+        WriteBytes(IniPath(), "DataPath = " + c.DataPathValue + "\r\nLeagueFileName = " + c.League + "\r\n");
+        ReadSettingsFile();
+        EXPECT_EQ(program.DataPath, c.Folder);
+        EXPECT_EQ(program.LeagueFileName, c.League);
+    }
 }

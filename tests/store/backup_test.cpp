@@ -62,12 +62,7 @@ class Backup : public LeagueTest {
 protected:
     // A small open league "MYLEAGUE" with weeks processed.
     void OpenTestLeague(int weeksProcessed) {
-        fs::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SportsInfo.dat", ProgramFile("SportsInfo.dat"),
-                      fs::copy_options::overwrite_existing);
-        program.LeagueFileName = "MYLEAGUE";
-        CreateEmptyLeagueFiles();
-        OpenLeague();
-        ASSERT_TRUE(IsLeagueOpen());
+        ASSERT_TRUE(OpenNewLeague("MYLEAGUE"));
         league.WeeksProcessed = weeksProcessed;
         SaveAllLeagueFiles();
         WriteBytes(DataFile("MYLEAGUE.DT5"), "scores of week " + std::to_string(weeksProcessed));

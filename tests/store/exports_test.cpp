@@ -20,11 +20,7 @@ class Exports : public LeagueTest {
 protected:
     void SetUp() override {
         LeagueTest::SetUp();
-        fs::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SportsInfo.dat", ProgramFile("SportsInfo.dat"));
-        program.LeagueFileName = "Tuesday";
-        CreateEmptyLeagueFiles();
-        OpenLeague();
-        ASSERT_TRUE(IsLeagueOpen());
+        ASSERT_TRUE(OpenNewLeague("Tuesday"));
         const char* names[] = {"?", "Alley Cats", "Pin Pals, Inc", "Anne", "Bob \"Big\" B", "Cora", "Dan",
                                "Sub Sam", "Dropped"};
         for (int i = 0; i < 9; ++i) league.NameTable[i] = FixedText(names[i], 20);

@@ -16,15 +16,12 @@ class FileManager : public LeagueTest {
 protected:
     void SetUp() override {
         LeagueTest::SetUp();
-        fs::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SportsInfo.dat", ProgramFile("SportsInfo.dat"));
+        InstallShippedFile("SportsInfo.dat");
     }
     // Creates and opens a league of the data folder.
     void MakeLeague(const std::string& name) {
         program.DataPath = DataFile("");
-        program.LeagueFileName = name;
-        CreateEmptyLeagueFiles();
-        OpenLeague();
-        ASSERT_EQ(program.LeagueFileName, name);
+        ASSERT_TRUE(OpenNewLeague(name));
     }
     int Run(int mode) {
         int cancelled = -1;

@@ -39,8 +39,7 @@ protected:
     // A league of 4 teams of 3 players and 2 substitutes, in session 2 of 3, with one bracket.
     void BuildLeague() {
         Restart();
-        CreateEmptyLeagueFiles();
-        OpenLeague();
+        ASSERT_TRUE(OpenNewLeague("Tuesday"));
         League& l = league;
         l.LeagueName = "Tuesday Mixed";
         l.PlayersPerTeam = 3;
@@ -99,6 +98,28 @@ protected:
         for (std::size_t i = 0; i < lines.size() && i < keep; ++i)
             bytes += (static_cast<int>(i) == index ? text : lines[i]) + "\r\n";
         WriteBytes(DataFile("Tuesday.DT0"), bytes);
+    }
+
+    // Opens the league from start-up state over marked tables and expects it refused with one box of the label:
+    // the league stays closed and every table is as it was.
+    void ExpectOpeningRefused(const std::string& label, const std::string& what) {
+        Restart();
+        league.LeagueName = "Before";
+        league.NameTable[1] = "Kept";
+        league.StatTable[3][4] = -1;
+        league.BracketMatchGrid[1][0][0] = -1;
+        services.Shown.clear();
+        services.ExpectBox(kit::IdOk, label);
+        OpenLeague();
+        EXPECT_EQ(services.Shown.size(), 1u) << what;
+        EXPECT_EQ(program.LeagueFileName, "NOT-OPEN") << what;
+        EXPECT_EQ(league.LeagueName, "Before") << what;
+        EXPECT_EQ(league.NameTable[1], "Kept") << what;
+        EXPECT_EQ(league.NameCount, 0) << what;
+        EXPECT_EQ(league.TeamCount, 0) << what;
+        EXPECT_EQ(league.StatTable[3][4], -1) << what;
+        EXPECT_EQ(league.BracketMatchGrid[1][0][0], -1) << what;
+        EXPECT_FALSE(services.BusyCursor) << what;
     }
 
     int m_captions = 0;
@@ -172,18 +193,7 @@ TEST_F(LeagueFiles, LeagueThatDoesNotReadCleanlyStaysClosedWithOneBox) {
     const std::vector<std::string> original = SetupLines();
     for (const Case& c : cases) {
         WriteSetupWithLine(c.Line, c.Text, c.Keep);
-        Restart();
-        league.LeagueName = "Before";
-        league.NameTable[1] = "Kept";
-        services.Shown.clear();
-        services.ExpectBox(kit::IdOk, "(E09) DT0 read");
-        OpenLeague();
-        EXPECT_EQ(services.Shown.size(), 1u) << c.What;
-        EXPECT_EQ(program.LeagueFileName, "NOT-OPEN") << c.What;
-        EXPECT_EQ(league.LeagueName, "Before") << c.What;
-        EXPECT_EQ(league.NameTable[1], "Kept") << c.What;
-        EXPECT_EQ(league.TeamCount, 0) << c.What;
-        EXPECT_FALSE(services.BusyCursor);
+        ExpectOpeningRefused("(E09) DT0 read", c.What);
         SaveAllLeagueFiles();  // nothing is open, so the good files cannot be overwritten
         EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT1")).substr(0, 6), "\"Team ") << c.What;
     }
@@ -192,11 +202,29 @@ TEST_F(LeagueFiles, LeagueThatDoesNotReadCleanlyStaysClosedWithOneBox) {
 TEST_F(LeagueFiles, MissingNameFileKeepsTheLeagueClosed) {
     BuildLeague();
     std::filesystem::remove(DataFile("Tuesday.DT1"));
+    ExpectOpeningRefused("(E05) DT1 read", "no name file");
+}
+
+TEST_F(LeagueFiles, UnreadableStatisticsOrBracketFileKeepsTheLeagueClosed) {
+    BuildLeague();
+    struct Case {
+        const char* Extension;
+        const char* Label;
+    };
+    const Case cases[] = {{".DT2", "(E24) DT2 read"}, {".DT8", "(E32) DT8 read"}};
+    for (const Case& c : cases) {
+        const std::string path = DataFile(std::string("Tuesday") + c.Extension);
+        const std::string saved = path + ".saved";
+        std::filesystem::rename(path, saved);
+        std::filesystem::create_directory(path);  // a folder in the file's place: opening works, reading fails
+        ExpectOpeningRefused(c.Label, c.Extension);
+        std::filesystem::remove(path);
+        std::filesystem::rename(saved, path);
+    }
     Restart();
-    services.ExpectBox(kit::IdOk, "(E05) DT1 read");
     OpenLeague();
-    EXPECT_EQ(program.LeagueFileName, "NOT-OPEN");
-    EXPECT_EQ(league.NameCount, 0);
+    EXPECT_TRUE(IsLeagueOpen());
+    EXPECT_EQ(league.BracketMatchGrid[1][0][0], 10);
 }
 
 TEST_F(LeagueFiles, OldDataVersionsAreRefused) {

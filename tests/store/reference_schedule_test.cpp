@@ -43,6 +43,15 @@ TEST_F(ReferenceSchedule, LoadsTheRotationOfTheTeamCount) {
     EXPECT_TRUE(services.Shown.empty());
 }
 
+TEST_F(ReferenceSchedule, OnlyTheTeamCountsOwnItemsAreChecked) {
+    WriteBytes(ProgramFile("SCHEDULE.DAT"), "\"x\"\r\nabc,\"garbled, \"\r\n1,\"('&%$#\"\r\n");
+    league.TeamCount = 6;
+    LoadReferenceSchedule();
+    EXPECT_EQ(program.ReferenceWeekCount, 1);
+    EXPECT_EQ(program.ReferenceSchedule, "('&%$#");
+    EXPECT_TRUE(services.Shown.empty());
+}
+
 TEST_F(ReferenceSchedule, ALowerCaseFileNameIsFound) {
     WriteBytes(ProgramFile("schedule.dat"), SmallScheduleFile(4));
     league.TeamCount = 4;
@@ -105,7 +114,7 @@ TEST_F(ReferenceSchedule, ADamagedRotationGivesTheReadErrorAndNoRotation) {
 // Every rotation of the shipped file: whole cycles of n - 1 weeks covering a 52-week season, every team once
 // a week, every two teams once a cycle.
 TEST_F(ReferenceSchedule, EveryShippedRotationIsARoundRobin) {
-    std::filesystem::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SCHEDULE.DAT", ProgramFile("SCHEDULE.DAT"));
+    InstallShippedFile("SCHEDULE.DAT");
     for (int teams = 4; teams <= 34; teams += 2) {
         league.TeamCount = teams;
         LoadReferenceSchedule();
@@ -137,7 +146,7 @@ TEST_F(ReferenceSchedule, EveryShippedRotationIsARoundRobin) {
 }
 
 TEST_F(ReferenceSchedule, ShippedRotationsForFourAndThirtyFourTeams) {
-    std::filesystem::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SCHEDULE.DAT", ProgramFile("SCHEDULE.DAT"));
+    InstallShippedFile("SCHEDULE.DAT");
     league.TeamCount = 4;
     LoadReferenceSchedule();
     EXPECT_EQ(program.ReferenceWeekCount, 54);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "store/league.h"
+#include "store/league_helpers.h"
 #include "store/setup_file.h"
 #include "store/sports_file.h"
 #include "store/text_codec.h"
@@ -104,9 +105,9 @@ TEST_F(SetupFile, SmallLeagueIsWrittenByteForByte) {
 }
 
 TEST_F(SetupFile, DayNumbersFollowTheJulianDayCount) {
-    EXPECT_EQ(DayNumberOfDate(2000, 1, 1), 2451545);
-    EXPECT_EQ(DayNumberOfDate(2026, 12, 17), 2461392);
-    EXPECT_EQ(DayNumberOfDate(2024, 3, 1) - DayNumberOfDate(2024, 2, 28), 2);
+    EXPECT_EQ(DateToDayNumber("01-01-2000"), 2451545);
+    EXPECT_EQ(DateToDayNumber("12-17-2026"), 2461392);
+    EXPECT_EQ(DateToDayNumber("03-01-2024") - DateToDayNumber("02-28-2024"), 2);
 }
 
 // Every item comes back: the second writing of what was read equals the first.

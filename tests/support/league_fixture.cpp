@@ -5,6 +5,7 @@
 #include <random>
 
 #include "store/league.h"
+#include "store/league_files.h"
 
 void LeagueTest::SetUp() {
     kit::InstallServices(&services);
@@ -24,6 +25,19 @@ void LeagueTest::TearDown() {
     kit::InstallServices(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(m_root, ignored);
+}
+
+void LeagueTest::InstallShippedFile(const std::string& name) const {
+    std::filesystem::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/" + name, ProgramFile(name),
+                               std::filesystem::copy_options::skip_existing);
+}
+
+bool LeagueTest::OpenNewLeague(const std::string& name) const {
+    InstallShippedFile("SportsInfo.dat");
+    program.LeagueFileName = name;
+    CreateEmptyLeagueFiles();
+    OpenLeague();
+    return IsLeagueOpen() && program.LeagueFileName == name;
 }
 
 std::string ReadBytes(const std::string& path) {

@@ -16,6 +16,11 @@ protected:
     // Full path of a file in the data folder.
     std::string DataFile(const std::string& name) const { return (m_root / "data" / name).string(); }
     std::string ProgramFile(const std::string& name) const { return (m_root / "program" / name).string(); }
+    // Copies the shipped data file (data/SportsInfo.dat, data/SCHEDULE.DAT) into the program folder unless it holds
+    // one already.
+    void InstallShippedFile(const std::string& name) const;
+    // Installs the sports file, creates the empty league `name` in DataPath and opens it; true when it opened.
+    bool OpenNewLeague(const std::string& name) const;
 
     ScriptedServices services;
     std::filesystem::path m_root;
