@@ -89,16 +89,6 @@ int CopyLeagueFile(const std::string& fromFolder, const std::string& fromName, c
     return 0;
 }
 
-// Every name index whose statistics the file holds: the records counted in use, and any record in use above.
-int StoredNameCount() {
-    int count = std::clamp(league.NameCount, 0, MaxNameIndex);
-    for (int index = MaxNameIndex - 1; index >= count; --index) {
-        const std::string& name = league.NameTable[index];
-        if (!name.empty() && name[0] != '?') return index + 1;
-    }
-    return count;
-}
-
 bool IsNameInUse(int index) {
     return !league.NameTable[index].empty() && league.NameTable[index][0] != '?';
 }
@@ -177,7 +167,7 @@ void StartNewSeason() {
         program.DataPath = oldFolder;
         program.LeagueFileName = oldName;
         ReadSessionStatistics(session);
-        const int names = StoredNameCount();
+        const int names = StoredStatRowCount();
         for (int index = 0; index < names; ++index) {
             StatRow& row = league.StatTable[index];
             const float average = row[StatCurrentAverage];
