@@ -25,9 +25,11 @@ bool SessionFits(int session) {
     return session >= 1 && session <= MaxSession && league.NameCount <= MaxNameIndex;
 }
 
+// A free record's name begins with "?"; a name never given (empty or all blanks, as in a league whose teams do
+// not exist yet) holds no statistics either.
 bool IsRecordInUse(int index) {
     const std::string& name = league.NameTable[index];
-    return !name.empty() && name[0] != '?';
+    return !name.empty() && name[0] != '?' && name.find_first_not_of(' ') != std::string::npos;
 }
 
 int RowsToMove() {

@@ -83,7 +83,8 @@ TEST_F(StatisticsFile, LaterSessionsExtendTheFileAndKeepEarlierOnes) {
 TEST_F(StatisticsFile, RowsAboveTheNameCountAreMovedUpToTheHighestRecordInUse) {
     // Record 2 was released below records 3 and 4: three names in use, the highest at index 4.
     league.NameCount = 3;
-    for (int n = 0; n <= 6; ++n) league.NameTable[n] = FixedText(n == 2 || n > 4 ? "?" : "PLAYER", 20);
+    for (int n = 0; n <= 6; ++n) league.NameTable[n] = FixedText(n == 2 || n == 5 ? "?" : "PLAYER", 20);
+    league.NameTable[6] = std::string(20, ' ');  // never given a name
     FillTable(7, 1);
     WriteSessionStatistics(1);
     const std::string bytes = ReadBytes(DataFile("LEAGUE.DT2"));
