@@ -444,3 +444,15 @@ TEST_F(SetupFile, LowerCaseFileIsReadAndReplacedByTheUpperCaseOne) {
     EXPECT_FALSE(std::filesystem::exists(DataFile("Tuesday.dt0")));
     EXPECT_FALSE(std::filesystem::exists(SetupPath() + ".tmp"));
 }
+
+TEST_F(SetupFile, AnotherLeagueWhoseNameDiffersInCaseIsLeftAlone) {
+    WriteBytes(DataFile("tuesday.DT0"), "another league");
+    WriteBytes(DataFile("TUESDAY.dt0"), "a third league");
+    WriteBytes(DataFile("Tuesday.Dt0"), "the old copy");
+    MakeSmallLeague();
+    WriteSetupFile();
+    EXPECT_EQ(ReadBytes(DataFile("tuesday.DT0")), "another league");
+    EXPECT_EQ(ReadBytes(DataFile("TUESDAY.dt0")), "a third league");
+    EXPECT_FALSE(std::filesystem::exists(DataFile("Tuesday.Dt0")));
+    EXPECT_NE(ReadBytes(SetupPath()).find("Tue _Men_"), std::string::npos);
+}
