@@ -101,6 +101,7 @@ TEST_F(NewSeason, CopiesTheSetupAndStartsEveryResultAgain) {
     EXPECT_EQ(services.Shown[2].Style, kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal);
     EXPECT_EQ(services.Shown[4].Text,
               "Your new league files have been created. Select Open from the File menu to open your new files.");
+    EXPECT_EQ(services.Shown[4].Style, kit::MbOk | kit::MbTaskModal | kit::MbSetForeground);
     ASSERT_EQ(services.FileRequests.size(), 2u);
     EXPECT_EQ(services.FileRequests[0].Title, "Save to New File Name");
     EXPECT_EQ(services.FileRequests[0].FileName.rfind(DataFile("Tuesday "), 0), 0u);
@@ -172,8 +173,13 @@ TEST_F(NewSeason, EmptyingTheSubstituteListReleasesEverySubstitute) {
     services.ExpectFile(DataFile("Season2.dt0"));
     services.ExpectBox(kit::IdYes, "EMPTY THE SUB LIST");
     services.ExpectBox(kit::IdOk, "FILES CREATED");
+    program.ProgramTrace = 1;
     StartNewSeason();
+    program.ProgramTrace = 0;
     EXPECT_FALSE(std::filesystem::exists(DataFile("&uesday.Z05")));
+    // The new season clears the whole bracket table (the old league has a bracket file, so reopening it does not).
+    const std::string trace = ReadBytes(DataFile("SWProgramTrace.txt"));
+    EXPECT_NE(trace.find("\"StartAwardLog\"\r\n\"ClearBracketTable\"\r\n\"SaveAllLeagueFiles\""), std::string::npos);
     program.LeagueFileName = "Season2";
     OpenLeague();
     EXPECT_EQ(league.SubCount, 0);
