@@ -244,12 +244,14 @@ int ExtractLeagueArchive(const std::string& archive, const std::string& folder, 
         const std::string target = FindFileIgnoringCase(folder, extracted[i].FinalName);
         targets.push_back(target);
         std::error_code error;
-        if (fs::exists(fs::symlink_status(target, error))) result = moveFile(target, aside + "/" + extracted[i].FinalName);
+        if (fs::exists(fs::symlink_status(target, error)))
+            result = moveFile(target, aside + "/" + extracted[i].FinalName);
     }
     for (std::size_t i = 0; i < extracted.size() && result == 0; ++i)
         result = moveFile(extracted[i].TemporaryPath, targets[i]);
     if (result != 0)
-        for (auto move = moves.rbegin(); move != moves.rend(); ++move) std::rename(move->To.c_str(), move->From.c_str());
+        for (auto move = moves.rbegin(); move != moves.rend(); ++move)
+            std::rename(move->To.c_str(), move->From.c_str());
     std::error_code ignored;
     fs::remove_all(temporary, ignored);
     return result;
