@@ -4,10 +4,12 @@
 // libzip writes every archive to a temporary file and renames it over the old one when it is closed, so a
 // failed backup never leaves a half-written archive. A restore unpacks only the league's own file names,
 // first into a temporary folder beside the league (checking each member's CRC), and moves them into place only
-// when every member came out whole; a failed restore leaves the current files and the open league alone.
+// when every member came out whole, moving the current files aside first so that any failure can put them back;
+// a failed restore leaves the current files and the open league alone.
 #include "store/backup.h"
 
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -26,6 +28,8 @@
 #include "store/league_files.h"
 
 namespace fs = std::filesystem;
+
+int (*RestoreMoveFile)(const char* from, const char* to) = std::rename;
 
 namespace {
 
@@ -67,8 +71,15 @@ ZipOutcome OutcomeOf(zip_error_t* error) {
     return outcome;
 }
 
-// Adds (or replaces) the named files of the data folder in the archive at compression level 9.
-ZipOutcome AddFilesToArchive(const std::string& archive, const std::vector<std::string>& names, bool truncate) {
+// A file to pack: its path on disk and its member name in the archive.
+struct ArchiveEntry {
+    std::string Path;
+    std::string MemberName;
+};
+
+// Adds (or replaces) the files in the archive at compression level 9. A member whose name differs from an added
+// one only in letter case is an older copy of it and is removed.
+ZipOutcome AddFilesToArchive(const std::string& archive, const std::vector<ArchiveEntry>& entries, bool truncate) {
     int openError = 0;
     zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | (truncate ? ZIP_TRUNCATE : 0), &openError);
     if (zip == nullptr) {
@@ -78,10 +89,14 @@ ZipOutcome AddFilesToArchive(const std::string& archive, const std::vector<std::
         zip_error_fini(&error);
         return outcome;
     }
-    for (const std::string& name : names) {
-        const std::string path = program.DataPath + name;
-        zip_source_t* source = zip_source_file_create(path.c_str(), 0, -1, nullptr);
-        zip_int64_t index = source ? zip_file_add(zip, name.c_str(), source, ZIP_FL_OVERWRITE) : -1;
+    for (const ArchiveEntry& entry : entries) {
+        for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+            const char* other = zip_get_name(zip, static_cast<zip_uint64_t>(i), 0);
+            if (other != nullptr && entry.MemberName != other && EqualsIgnoringCase(entry.MemberName, other))
+                zip_delete(zip, static_cast<zip_uint64_t>(i));
+        }
+        zip_source_t* source = zip_source_file_create(entry.Path.c_str(), 0, -1, nullptr);
+        zip_int64_t index = source ? zip_file_add(zip, entry.MemberName.c_str(), source, ZIP_FL_OVERWRITE) : -1;
         if (index < 0) {
             if (source) zip_source_free(source);
             ZipOutcome outcome = OutcomeOf(zip_get_error(zip));
@@ -97,6 +112,13 @@ ZipOutcome AddFilesToArchive(const std::string& archive, const std::vector<std::
         return outcome;
     }
     return {};
+}
+
+// The league's data files, each packed under its name on disk.
+std::vector<ArchiveEntry> LeagueDataEntries() {
+    std::vector<ArchiveEntry> entries;
+    for (const std::string& name : LeagueDataFiles()) entries.push_back({program.DataPath + name, name});
+    return entries;
 }
 
 std::string BackupFailureText(const ZipOutcome& outcome) {
@@ -193,16 +215,43 @@ int ExtractLeagueArchive(const std::string& archive, const std::string& folder, 
         const char* rawName = zip_get_name(zip, index, 0);
         if (rawName == nullptr || !IsLeagueMember(zip, index, rawName, league)) continue;
         const std::string finalName = league + ".DT" + std::string(1, rawName[std::string(rawName).size() - 1]);
+        // Two members whose names differ only in letter case are one file: the first one counts.
+        if (std::any_of(extracted.begin(), extracted.end(),
+                        [&finalName](const Extracted& e) { return e.FinalName == finalName; }))
+            continue;
         const std::string temporaryPath = temporary + "/" + finalName;
         result = ExtractMember(zip, index, temporaryPath);
         extracted.push_back({temporaryPath, finalName});
     }
     zip_close(zip);
 
+    // The current files move aside into the temporary folder first, then the new ones move in; any failed move
+    // undoes every move made, so the folder holds either the old files or the new ones, never a mixture.
+    struct Move {
+        std::string From;
+        std::string To;
+    };
+    std::vector<Move> moves;
+    const auto moveFile = [&moves](const std::string& from, const std::string& to) {
+        if (RestoreMoveFile(from.c_str(), to.c_str()) != 0) return ErrorNumberFromErrno(errno);
+        moves.push_back({from, to});
+        return 0;
+    };
+    const std::string aside = temporary + "/current";
+    if (result == 0 && ::mkdir(aside.c_str(), 0700) != 0) result = ErrorNumberFromErrno(errno);
+    std::vector<std::string> targets;
     for (std::size_t i = 0; i < extracted.size() && result == 0; ++i) {
         const std::string target = FindFileIgnoringCase(folder, extracted[i].FinalName);
-        if (std::rename(extracted[i].TemporaryPath.c_str(), target.c_str()) != 0) result = ErrorNumberFromErrno(errno);
+        targets.push_back(target);
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(target, error)))
+            result = moveFile(target, aside + "/" + extracted[i].FinalName);
     }
+    for (std::size_t i = 0; i < extracted.size() && result == 0; ++i)
+        result = moveFile(extracted[i].TemporaryPath, targets[i]);
+    if (result != 0)
+        for (auto move = moves.rbegin(); move != moves.rend(); ++move)
+            std::rename(move->To.c_str(), move->From.c_str());
     std::error_code ignored;
     fs::remove_all(temporary, ignored);
     return result;
@@ -241,7 +290,7 @@ bool BackupLeague(int week) {
         ZipOutcome outcome;
         if (!SaveAllLeagueFiles()) outcome.ProgramError = PathFileAccessError;
         if (ShowNewsLineHook) ShowNewsLineHook("BACKING UP DATA, PLEASE WAIT");
-        if (outcome.ProgramError == 0) outcome = AddFilesToArchive(archive, LeagueDataFiles(), true);
+        if (outcome.ProgramError == 0) outcome = AddFilesToArchive(archive, LeagueDataEntries(), true);
         kit::Svc().SetBusyCursor(false);
         std::error_code error;
         if (outcome.ProgramError == 0 && outcome.ZipError == 0 && fs::exists(archive, error)) {
@@ -258,13 +307,15 @@ bool BackupLeague(int week) {
 
     if (week > 0) {
         kit::Svc().SetBusyCursor(true);
-        const std::string scorePath = FindFileIgnoringCase(program.DataPath, program.LeagueFileName + ".DT5");
-        const std::string scoreFile = scorePath.substr(program.DataPath.size());
+        // The score file goes in under the league's name with the upper-case extension, whatever its spelling on
+        // disk, and replaces the archive's copy in any spelling.
+        const std::string scoreMember = program.LeagueFileName + ".DT5";
+        const std::string scorePath = FindFileIgnoringCase(program.DataPath, scoreMember);
         std::error_code error;
         for (int older = 0; older < week; ++older) {
             const std::string olderArchive = BackupArchivePath(older);
             if (fs::exists(olderArchive, error) && fs::exists(scorePath, error))
-                AddFilesToArchive(olderArchive, {scoreFile}, false);
+                AddFilesToArchive(olderArchive, {{scorePath, scoreMember}}, false);
         }
         kit::Svc().SetBusyCursor(false);
     }
@@ -286,6 +337,7 @@ void RestoreBackup(int offer) {
     request.Title = "Select BackUp to Restore";
     request.Filter = "BackUp Files|*.Z??;*.z??";
     request.InitialFolder = program.DataPath;
+    request.FileMustExist = true;
     const std::string chosen = kit::Svc().OpenFileDialog(request);
     if (chosen.empty()) return;
 

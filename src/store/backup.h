@@ -7,6 +7,10 @@
 // replaced by "&" + ".Z" + the count with at least two digits.
 std::string BackupArchivePath(int week);
 
+// The move a restore puts files in place with (std::rename by default): 0 on success, else errno is set.
+// Replaceable so that a failed move can be tried.
+extern int (*RestoreMoveFile)(const char* from, const char* to);
+
 // Offers a backup (or makes it at once with AutoBackUp on); nothing when no league is open.
 void PromptBackup();
 // Saves the league and packs its data files into the week's archive; adds the score file to older archives.

@@ -42,18 +42,6 @@ void SplitPath(const std::string& path, std::string& folder, std::string& name) 
     if (dot != std::string::npos) name.erase(dot);
 }
 
-// Copies a league file; returns 0 or the program's error number.
-int CopyLeagueFile(const std::string& fromFolder, const std::string& fromName, const std::string& toFolder,
-                   const std::string& toName) {
-    const std::string source = FindFileIgnoringCase(fromFolder, fromName);
-    std::error_code error;
-    if (!fs::exists(source, error)) return 53;
-    const std::string target = FindFileIgnoringCase(toFolder, toName);
-    if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error))
-        return ErrorNumberFromErrno(error.value());
-    return 0;
-}
-
 void NewLeague(int& cancelled) {
     kit::FileDialogRequest request = LeagueDialog("Create New League Files");
     const std::string chosen = kit::Svc().OpenFileDialog(request);
@@ -126,12 +114,11 @@ void SaveAs(int& cancelled) {
                                                newName + extension);
             if (failure != 0) lastFailure = failure;
         }
-        std::error_code error;
-        if (fs::exists(FindFileIgnoringCase(program.DataPath, program.LeagueFileName + ".DT8"), error)) {
-            const int failure = CopyLeagueFile(program.DataPath, program.LeagueFileName + ".DT8", newFolder,
-                                               newName + ".DT8");
-            if (failure != 0) lastFailure = failure;
-        }
+        // The bracket file is copied only when the old league has one; without one, a bracket file that a league
+        // of the new name left behind goes, and that is no failure.
+        const int failure =
+            CopyLeagueFile(program.DataPath, program.LeagueFileName + ".DT8", newFolder, newName + ".DT8");
+        if (failure != 0 && failure != 53) lastFailure = failure;
         kit::Svc().SetBusyCursor(false);
     }
     SplitLeaguePath(chosen);
@@ -187,6 +174,21 @@ void DeleteLeague(int& cancelled) {
 }
 
 }  // namespace
+
+int CopyLeagueFile(const std::string& fromFolder, const std::string& fromName, const std::string& toFolder,
+                   const std::string& toName) {
+    WriteTraceLine("CopyLeagueFile");
+    const std::string source = FindFileIgnoringCase(fromFolder, fromName);
+    const std::string target = FindFileIgnoringCase(toFolder, toName);
+    std::error_code error;
+    if (!fs::exists(source, error)) {
+        fs::remove(target, error);
+        return 53;
+    }
+    if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error))
+        return ErrorNumberFromErrno(error.value());
+    return 0;
+}
 
 void RunFileManager(int& mode, int& cancelled) {
     WriteTraceLine("RunFileManager");

@@ -1,7 +1,15 @@
 // The league-file commands of the File menu: New, Open, Save, Save As and Delete.
 #pragma once
 
+#include <string>
+
 enum FileManagerMode { FileNew = 0, FileOpen = 1, FileSave = 2, FileSaveAs = 3, FileDelete = 4 };
 
 // Runs one command; cancelled is set to 1 when the user cancelled its dialog or refused to overwrite a league.
 void RunFileManager(int& mode, int& cancelled);
+
+// Copies one league file (folder + name, found without regard to case) over the other league's file; returns 0
+// or the program's error number (53 when the source does not exist). When the source does not exist the
+// target's file is removed, so the copy never keeps a file left by another league of the target's name.
+int CopyLeagueFile(const std::string& fromFolder, const std::string& fromName, const std::string& toFolder,
+                   const std::string& toName);

@@ -124,12 +124,14 @@ void FindPlayerByName(const std::string& name, int& nameIndex, int& team, int& s
 std::string GetOpponentName(int team) {
     WriteTraceLine("GetOpponentName");
     const std::string noName(20, ' ');
-    const int lastSlot = std::min(league.TeamCount, MaxTeamNumber);
+    if (team < 1 || team > MaxTeamNumber) return noName;
+    // Only the week's own slots hold its pairings; slots beyond them keep whatever an earlier week left.
+    const int lastSlot = std::clamp(2 * league.PairsPerWeek, 0, MaxTeamNumber);
     for (int i = 1; i <= lastSlot; ++i) {
         if (league.PairingList[i] != team) continue;
         const int partner = i % 2 == 1 ? i + 1 : i - 1;
-        if (partner > MaxTeamNumber) return noName;
         const int partnerTeam = league.PairingList[partner];
+        // A position round (0) or a partner still to be decided (101) has no name.
         if (partnerTeam < 1 || partnerTeam > MaxTeamNumber) return noName;
         const int nameIndex = league.RosterTable[partnerTeam][0];
         return IsNameIndex(nameIndex) ? FixedText(league.NameTable[nameIndex], 20) : noName;

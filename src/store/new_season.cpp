@@ -4,7 +4,6 @@
 #include "store/new_season.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "kit/services.h"
 #include "store/award_log.h"
 #include "store/bracket_file.h"
+#include "store/file_manager.h"
 #include "store/backup.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const LeagueFilter = "League Files|*.dt0;*.DT0;*.cfg;*.CFG|Old Files|*.cfg;*.CFG";
-constexpr int FileNotFound = 53;
 
 // The folder (with its final "/") and the league name, cut at its first ".", of a chosen path.
 void SplitChosenPath(const std::string& path, std::string& folder, std::string& name) {
@@ -37,21 +36,6 @@ void SplitChosenPath(const std::string& path, std::string& folder, std::string& 
     name = slash == std::string::npos ? path : path.substr(slash + 1);
     const std::size_t dot = name.find('.');
     if (dot != std::string::npos) name.erase(dot);
-}
-
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
-// True when both name the same league: league names match without regard to case, in the same folder.
-bool SameLeague(const std::string& folderA, const std::string& nameA, const std::string& folderB,
-                const std::string& nameB) {
-    if (!EqualsIgnoringCase(nameA, nameB)) return false;
-    if (EqualsIgnoringCase(folderA, folderB)) return true;
-    std::error_code error;
-    return fs::equivalent(folderA.empty() ? "." : folderA, folderB.empty() ? "." : folderB, error);
 }
 
 // The Save As dialog until the user names a league other than the open one; false when cancelled.
@@ -71,32 +55,10 @@ bool ChooseNewLeague(std::string& folder, std::string& name) {
         if (chosen.empty()) return false;
         SplitChosenPath(chosen, folder, name);
         // The new season must not overwrite the league it is made from.
-        if (!name.empty() && !SameLeague(folder, name, program.DataPath, program.LeagueFileName)) return true;
+        if (!name.empty() && !SameLeagueFile(folder, name, program.DataPath, program.LeagueFileName)) return true;
         kit::Svc().MessageBox("You must select a file name for the new league.", "TRY AGAIN",
                               kit::MbOk | kit::MbTaskModal);
     }
-}
-
-// Copies one league file, overwriting; 0 or the program's error number.
-int CopyLeagueFile(const std::string& fromFolder, const std::string& fromName, const std::string& toFolder,
-                   const std::string& toName) {
-    const std::string source = FindFileIgnoringCase(fromFolder, fromName);
-    std::error_code error;
-    if (!fs::exists(source, error)) return FileNotFound;
-    const std::string target = FindFileIgnoringCase(toFolder, toName);
-    if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error))
-        return ErrorNumberFromErrno(error.value());
-    return 0;
-}
-
-// Every name index whose statistics the file holds: the records counted in use, and any record in use above.
-int StoredNameCount() {
-    int count = std::clamp(league.NameCount, 0, MaxNameIndex);
-    for (int index = MaxNameIndex - 1; index >= count; --index) {
-        const std::string& name = league.NameTable[index];
-        if (!name.empty() && name[0] != '?') return index + 1;
-    }
-    return count;
 }
 
 bool IsNameInUse(int index) {
@@ -177,7 +139,7 @@ void StartNewSeason() {
         program.DataPath = oldFolder;
         program.LeagueFileName = oldName;
         ReadSessionStatistics(session);
-        const int names = StoredNameCount();
+        const int names = StoredStatRowCount();
         for (int index = 0; index < names; ++index) {
             StatRow& row = league.StatTable[index];
             const float average = row[StatCurrentAverage];
@@ -238,12 +200,12 @@ void StartNewSeason() {
     if (answer == kit::IdYes && league.SubCount > 0) CleanUpSubstitutes(all);
 
     StartAwardLog(league.WeeksProcessed + 1);
-    ClearBrackets();
+    ClearBracketTable();
     SaveAllLeagueFiles();
     kit::Svc().SetBusyCursor(false);
     kit::Svc().MessageBox(
         "Your new league files have been created. Select Open from the File menu to open your new files.",
-        "FILES CREATED", kit::MbOk | kit::MbTaskModal);
+        "FILES CREATED", kit::MbOk | kit::MbTaskModal | kit::MbSetForeground);
 
     program.DataPath = oldFolder;
     program.LeagueFileName = oldName;

@@ -16,6 +16,7 @@ namespace {
 constexpr int ScheduleRecordLength = 6;
 constexpr int RecordsPerWeek = 52;
 constexpr int SubscriptOutOfRange = 9;
+constexpr int ToBeDecided = 101;
 
 int64_t WeekOffset(int week) {
     const int64_t base = week < 1 ? 0 : int64_t{RecordsPerWeek} * (week - 1);
@@ -36,13 +37,20 @@ void ReadScheduleWeek(int week) {
     RecordFile file(LeagueFilePath(".DT4"), RecordFile::ForReading);
     file.Read(WeekOffset(week), bytes.data(), bytes.size());
     file.Close();
+    int error = file.LastError();
     for (int i = 1; i <= slots; ++i) {
         const unsigned char* record = &bytes[static_cast<std::size_t>(i - 1) * ScheduleRecordLength];
         league.PairingList[i] = GetInt16(record);
+        // A team number outside the table would index past it wherever the week is used: the slot becomes
+        // "to be decided" and the read fails.
+        if (league.PairingList[i] < 0 || league.PairingList[i] > ToBeDecided) {
+            league.PairingList[i] = ToBeDecided;
+            error = SubscriptOutOfRange;
+        }
         league.TeamWeekPoints[i] = static_cast<float>(GetInt16(record + 2)) / 2.0f;
         league.TeamWeekHandicap[i] = GetInt16(record + 4);
     }
-    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E14) DT4 read");
+    if (error != 0) ShowProgramError(error, "(E14) DT4 read");
 }
 
 void WriteScheduleWeek(int week) {

@@ -31,6 +31,8 @@ constexpr const char* ReadLabel = "(E09) DT0 read";
 constexpr const char* WriteLabel = "(E10) DT0 write";
 constexpr char NameQuote = '_';
 constexpr char FreeTextQuote = '\'';
+constexpr int32_t MaxLineupPosition = 10;  // the week's tables hold lineup positions up to 10
+constexpr int32_t DefaultMaxPlayersPerWeek = 10;
 
 // A count or index read from the file must lie in its table; otherwise it is set to its lowest value and the
 // reading stops with error 9 (or 62 when the count was not there because the file ended).
@@ -69,14 +71,25 @@ void ApplyAwardOrderDefaults() {
     league.OneAwardPerCategory = league.OneAwardOverall = 0;
 }
 
-// Reads the whole text into the tables; false when a bound was broken (the rest is not read).
+bool ReadSetupItems(TextReader& in);
+
+// Reads the whole text into the tables; false when a bound was broken (the rest is not read). The league's sport
+// is read only from a file that read cleanly, so a damaged file gives its own failure alone and never makes the
+// sports file repaired; the class end that the sport would set is the file's own.
 bool ReadSetupText(TextReader& in) {
+    if (!ReadSetupItems(in) || in.LastError() != 0) return false;
+    const int32_t classEnd = league.ClassEnds[0];
+    ReadSportRecord(league.LeagueSport);
+    league.ClassEnds[0] = classEnd;
+    return true;
+}
+
+bool ReadSetupItems(TextReader& in) {
     League& l = league;
     in.Text();  // the data version, checked by the open routine
     l.LeagueName = in.Text();
     l.LeagueSport = in.Whole();
     l.SportCount = in.Whole();
-    ReadSportRecord(l.LeagueSport);
 
     for (Officer& officer : l.OfficerTable) {
         officer.NameIndex = in.Whole();
@@ -123,7 +136,6 @@ bool ReadSetupText(TextReader& in) {
     l.AbsenteePercentOption = in.Whole();
     l.PointsPerSeriesTeam = in.Whole();
     l.PointsPerSeriesPlayer = in.Whole();
-    if (!InBounds(in, l.PlayersPerWeek, 0, MaxRosterSlot)) return false;
     l.TopAwardCount = in.Whole();
     l.GamesToQualify = in.Whole();
     l.SeparateAwardsBySex = in.Whole();
@@ -134,8 +146,14 @@ bool ReadSetupText(TextReader& in) {
     l.MaxPlayersPerWeek = in.Whole();
     l.MaxSubs = in.Whole();
     l.CustomAwardCount = in.Whole();
-    if (!InBounds(in, l.CustomAwardCount, -1, MaxCustomAward)) return false;
+    // No maximum stored means the default; the lineup indexes the week's tables, so it stays within the maximum.
+    if (l.MaxPlayersPerWeek == 0) l.MaxPlayersPerWeek = DefaultMaxPlayersPerWeek;
+    if (!InBounds(in, l.MaxPlayersPerWeek, 1, MaxLineupPosition) ||
+        !InBounds(in, l.PlayersPerWeek, 0, l.MaxPlayersPerWeek))
+        return false;
+    // Any negative count means no custom awards.
     if (l.CustomAwardCount < 0) l.CustomAwardCount = -1;
+    if (!InBounds(in, l.CustomAwardCount, -1, MaxCustomAward)) return false;
     l.HighGamePoints = in.Whole();
     l.HighGameOption = in.Whole();
     l.AutoWinOnForfeit = in.Whole();
@@ -158,7 +176,7 @@ bool ReadSetupText(TextReader& in) {
         l.StatNames[StatFirstExtra + i] = l.ExtraStatNames[i];
     }
 
-    int32_t handicapSum = 0;
+    int64_t handicapSum = 0;  // a garbled file's values may not fit 32 bits when added
     for (int c = 0; c <= 2; ++c) {
         l.HandicapPercent[c] = in.Whole();
         l.ScratchBase[c] = in.Whole();
@@ -166,7 +184,7 @@ bool ReadSetupText(TextReader& in) {
         l.VacancyScore[c] = in.Whole();
         l.HandicapMaximum[c] = in.Whole();
         l.WinForfeitDeduction[c] = in.Whole();
-        handicapSum += l.ScratchBase[c] + l.HandicapPercent[c];
+        handicapSum += int64_t{l.ScratchBase[c]} + l.HandicapPercent[c];
     }
     if (l.SeparateScoringBySex == 0) {
         l.ScratchBase[1] = l.ScratchBase[0];

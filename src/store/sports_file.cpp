@@ -118,8 +118,10 @@ void ReadSportRecord(int sport) {
     if (failure != 0) {
         ShowProgramError(failure, "(E22) sport info read");
         league.LeagueSport = 1;
-        // The file's own first sport is never overwritten by the default; only a file without one gets it.
-        if (records >= 1 && LoadSport(path, 1) == 0) {
+        // The file's own first sport is never overwritten by the default, not even when it cannot be read now;
+        // only a file without one gets it.
+        if (records >= 1) {
+            if (LoadSport(path, 1) != 0) SetDefaultSport();
             league.SportCount =
                 static_cast<int32_t>(std::clamp<int64_t>(league.SportCount, 1, std::min<int64_t>(records, MaxSport)));
         } else {

@@ -1,8 +1,11 @@
 // The statistics file (.DT2): 4-byte little-endian singles. Session s (1..12) owns 2100 x 28 records from
-// byte 235 200 x (s - 1); name n, column c (0..27) is the record at 112 x n + 4 x c within the block. Only names
-// 0..NameCount - 1 are moved, so one session is one contiguous run of bytes, read or written in one go.
+// byte 235 200 x (s - 1); name n, column c (0..27) is the record at 112 x n + 4 x c within the block. Names are
+// moved up to the highest record in use (at least NameCount), so a record released below a newer one never hides
+// the newer one's row; one session is one contiguous run of bytes, read or written in one go.
 #include "store/statistics_file.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/error_box.h"
@@ -22,18 +25,38 @@ bool SessionFits(int session) {
     return session >= 1 && session <= MaxSession && league.NameCount <= MaxNameIndex;
 }
 
+// A free record's name begins with "?"; a name never given (empty or all blanks, as in a league whose teams do
+// not exist yet) holds no statistics either.
+bool IsRecordInUse(int index) {
+    const std::string& name = league.NameTable[index];
+    return !name.empty() && name[0] != '?' && name.find_first_not_of(' ') != std::string::npos;
+}
+
+int RowsToMove() {
+    const int count = std::clamp(league.NameCount, 0, MaxNameIndex);
+    for (int index = MaxNameIndex - 1; index >= count; --index)
+        if (IsRecordInUse(index)) return index + 1;
+    return count;
+}
+
 }  // namespace
+
+int StoredStatRowCount() {
+    WriteTraceLine("StoredStatRowCount");
+    return RowsToMove();
+}
 
 int TryReadSessionStatistics(int session) {
     WriteTraceLine("ReadSessionStatistics");
-    if (league.NameCount <= 1) return 0;
-    if (!SessionFits(session)) return SubscriptOutOfRange;
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(league.NameCount * NameLength));
+    if (!SessionFits(session)) return league.NameCount <= 1 ? 0 : SubscriptOutOfRange;
+    const int rows = RowsToMove();
+    if (rows <= 1) return 0;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(rows * NameLength));
     RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForReading);
     file.Read(SessionLength * (session - 1), bytes.data(), bytes.size());
     file.Close();
     const unsigned char* cell = bytes.data();
-    for (int n = 0; n < league.NameCount; ++n)
+    for (int n = 0; n < rows; ++n)
         for (int c = 0; c < StoredColumns; ++c, cell += 4) league.StatTable[n][c] = GetFloat(cell);
     return file.LastError();
 }
@@ -45,14 +68,15 @@ void ReadSessionStatistics(int session) {
 
 void WriteSessionStatistics(int session) {
     WriteTraceLine("WriteSessionStatistics");
-    if (league.NameCount <= 1) return;
     if (!SessionFits(session)) {
-        ShowProgramError(SubscriptOutOfRange, "(E25) DT2 write");
+        if (league.NameCount > 1) ShowProgramError(SubscriptOutOfRange, "(E25) DT2 write");
         return;
     }
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(league.NameCount * NameLength));
+    const int rows = RowsToMove();
+    if (rows <= 1) return;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(rows * NameLength));
     unsigned char* cell = bytes.data();
-    for (int n = 0; n < league.NameCount; ++n)
+    for (int n = 0; n < rows; ++n)
         for (int c = 0; c < StoredColumns; ++c, cell += 4) PutFloat(cell, league.StatTable[n][c]);
     RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForWriting);
     file.Write(SessionLength * (session - 1), bytes.data(), bytes.size());

@@ -5,5 +5,8 @@ void ReadSessionStatistics(int session);   // "(E24) DT2 read"
 void WriteSessionStatistics(int session);  // "(E25) DT2 write"
 // Reads the session like ReadSessionStatistics and returns the number of the failure instead of showing it.
 int TryReadSessionStatistics(int session);
+// The rows the file holds for each session: names 0 up to the highest record in use (a free record's name
+// begins with "?"), and at least NameCount.
+int StoredStatRowCount();
 // Writes the session to save, reads the session to load and makes it current.
 void SwitchStatSession(int sessionToSave, int sessionToLoad);

@@ -69,14 +69,21 @@ int ReplaceWholeFile(const std::string& path, const std::string& bytes) {
         std::remove(temporary.c_str());
         return ErrorNumberFromCode(error);
     }
-    // A file of the same name in other letter case is the old copy of this one.
+    // The same name with its extension in other letter case ("Tuesday.dt0" beside "Tuesday.DT0") is the old copy
+    // of this file. A name that differs anywhere else in case ("tuesday.DT0") is another file and stays.
     const fs::path writtenPath(path);
     const fs::path folder = writtenPath.has_parent_path() ? writtenPath.parent_path() : fs::path(".");
     const std::string name = writtenPath.filename().string();
+    const std::size_t dot = name.rfind('.');
     std::vector<fs::path> oldCopies;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string other = it->path().filename().string();
-        if (other != name && EqualsIgnoringCase(other, name)) oldCopies.push_back(it->path());
+    if (dot != std::string::npos && dot > 0) {
+        const std::string base = name.substr(0, dot + 1);
+        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+            const std::string other = it->path().filename().string();
+            if (other != name && other.size() == name.size() && other.compare(0, base.size(), base) == 0 &&
+                EqualsIgnoringCase(other, name))
+                oldCopies.push_back(it->path());
+        }
     }
     for (const fs::path& oldCopy : oldCopies) {
         std::error_code ignored;

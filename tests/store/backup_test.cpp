@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -178,13 +180,21 @@ TEST_F(Backup, RestoreUnpacksOnlyTheLeaguesOwnFileNames) {
                                             {"sub/MYLEAGUE.DT2", "nested"},
                                             {"OTHER.DT3", "other league"},
                                             {"MYLEAGUE.TXT", "not a data file"},
-                                            {"@MYLEAGUE.DT6", "/etc/passwd"}});
+                                            {"@MYLEAGUE.DT6", "/etc/passwd"},
+                                            {"myleague.dt4", "the same file spelt again"},
+                                            {(m_root / "abs" / "MYLEAGUE.DT1").string(), "absolute"}});
+    fs::create_directories(m_root / "abs");
     WriteBytes(DataFile("MYLEAGUE.DT6"), "bulletin");
+    const std::string names = ReadBytes(DataFile("MYLEAGUE.DT1"));
     services.ExpectFile(DataFile("&YLEAGUE.Z00"));
     services.ExpectBox(kit::IdOk, "Restored BackUp file for week 00");
     RestoreBackup(0);
-    EXPECT_EQ(ReadBytes(DataFile("MYLEAGUE.DT4")), "schedule");
+    EXPECT_EQ(ReadBytes(DataFile("MYLEAGUE.DT4")), "schedule") << "the first of two spellings";
+    EXPECT_FALSE(fs::exists(DataFile("myleague.dt4")));
     EXPECT_EQ(ReadBytes(DataFile("MYLEAGUE.DT6")), "bulletin");
+    EXPECT_FALSE(fs::exists(m_root / "abs" / "MYLEAGUE.DT1"));
+    EXPECT_EQ(ReadBytes(DataFile("MYLEAGUE.DT1")), names);
+    EXPECT_TRUE(services.FileRequests.back().FileMustExist);
     EXPECT_FALSE(fs::exists(m_root / "escaped.DT1"));
     EXPECT_FALSE(fs::exists(DataFile("sub/MYLEAGUE.DT2")));
     EXPECT_FALSE(fs::exists(DataFile("OTHER.DT3")));
@@ -221,6 +231,55 @@ TEST_F(Backup, FailedRestoreLeavesTheFilesAndTheOpenLeagueAlone) {
         EXPECT_EQ(program.LeagueFileName, "MYLEAGUE");
         EXPECT_EQ(ReadBytes(DataFile("MYLEAGUE.DT5")), scores);
     }
+}
+
+// Fails the move of the new schedule file into the data folder.
+int FailMovingTheNewScheduleIn(const char* from, const char* to) {
+    const std::string source = from;
+    const std::string target = to;
+    if (source.find("/current/") == std::string::npos && target.size() >= 12 &&
+        target.substr(target.size() - 12) == "MYLEAGUE.DT4") {
+        errno = EIO;
+        return -1;
+    }
+    return std::rename(from, to);
+}
+
+TEST_F(Backup, AFailedMoveIntoPlacePutsEveryCurrentFileBack) {
+    OpenTestLeague(1);
+    std::map<std::string, std::string> before;
+    for (const auto& entry : fs::directory_iterator(m_root / "data"))
+        before[entry.path().filename().string()] = ReadBytes(entry.path().string());
+    // The new setup and statistics files move in before the schedule file fails; there is no statistics file yet.
+    MakeArchive(DataFile("&YLEAGUE.Z01"),
+                {{"MYLEAGUE.DT0", "new setup"}, {"MYLEAGUE.DT2", "new statistics"}, {"MYLEAGUE.DT4", "new schedule"}});
+    before["&YLEAGUE.Z01"] = ReadBytes(DataFile("&YLEAGUE.Z01"));
+    ASSERT_EQ(before.count("MYLEAGUE.DT2"), 0u);
+
+    RestoreMoveFile = FailMovingTheNewScheduleIn;
+    services.ExpectFile(DataFile("&YLEAGUE.Z01"));
+    services.ExpectBox(kit::IdOk, "Restore failed. Error: ");
+    RestoreBackup(0);
+    RestoreMoveFile = std::rename;
+
+    EXPECT_EQ(services.Shown.back().Caption, "RESTORE PROBLEM");
+    std::map<std::string, std::string> after;
+    for (const auto& entry : fs::directory_iterator(m_root / "data"))
+        after[entry.path().filename().string()] = ReadBytes(entry.path().string());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(program.LeagueFileName, "MYLEAGUE");
+    EXPECT_EQ(league.WeeksProcessed, 1);
+}
+
+TEST_F(Backup, OlderArchivesReceiveTheScoreFileUnderItsUpperCaseName) {
+    OpenTestLeague(1);
+    fs::rename(DataFile("MYLEAGUE.DT5"), DataFile("MYLEAGUE.dt5"));
+    MakeArchive(DataFile("&YLEAGUE.Z00"), {{"MYLEAGUE.dt5", "old"}, {"MYLEAGUE.DT0", "old setup"}});
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 01");
+    ASSERT_TRUE(BackupLeague(1));
+    const auto members = ArchiveMembers(DataFile("&YLEAGUE.Z00"));
+    EXPECT_EQ(members, (std::map<std::string, std::string>{{"MYLEAGUE.DT0", "old setup"},
+                                                           {"MYLEAGUE.DT5", "scores of week 1"}}));
 }
 
 TEST_F(Backup, RestoreOfferCanBackUpFirstOrCancel) {

@@ -1,6 +1,7 @@
 #include "store/exports.h"
 
 #include <filesystem>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,51 @@ TEST_F(Exports, RawScoresListEveryPositionOfEveryProcessedWeekWithTheWeeksSessio
     ExportRawScores();
     EXPECT_NE(ReadBytes(DataFile("Tuesday.CSV")).find("Bob  Big  B, Male, 20, 152.5, 2.5, Vacancy, 150, Yes, 160, Yes"),
               std::string::npos);
+}
+
+TEST_F(Exports, RawScoresOfAnOddTeamAndFourGamesAWeek) {
+    // Three teams, one pairing: team 3 has no opponent, though slots 3 and 4 still hold an older week's teams.
+    league.NameTable[8] = FixedText("Odd Ones", 20);
+    league.RosterTable[3] = {8, 7, 0};
+    league.TeamCount = 3;
+    league.PairsPerWeek = 1;
+    league.PlayersPerWeek = 1;
+    league.GamesPerSeries = 4;
+    league.SessionStart[1] = 40;
+    league.WeeksProcessed = 1;
+    league.PairingList[1] = 1;
+    league.PairingList[2] = 2;
+    WriteScheduleWeek(1);
+    league.PairingList[3] = 3;
+    league.PairingList[4] = 1;
+    for (const auto& [team, name] : {std::pair{1, 3}, std::pair{2, 5}, std::pair{3, 7}}) {
+        league.ScoreRecord = PlayerWeekRecord{};
+        league.ScoreRecord.WeekHandicap = 20;
+        league.ScoreRecord.WeekPoints = 2.5f;
+        league.ScoreRecord.GameScores = {150, 160, 170, 180};
+        WriteScoreRecord(1, team, 1, name);
+    }
+    services.ExpectBox(kit::IdYes, "EXPORT RAW SCORES");
+    services.ExpectBox(kit::IdOk, "SUCCESS");
+    ExportRawScores();
+
+    const std::string games = ", 150, Yes, 160, Yes, 170, Yes, 180, Yes\r\n";
+    const std::string expected =
+        "SESSION, WEEK NO., TEAM NAME, OPPOSING TEAM, BOWLER NAME, CATEGORY, HANDICAP, SESSION AVG, POINTS WON, TYPE, "
+        "GAME 1 SCORE, GAME 1 CREDIT, GAME 2 SCORE, GAME 2 CREDIT, GAME 3 SCORE, GAME 3 CREDIT, GAME 4 SCORE, "
+        "GAME 4 CREDIT\r\n"
+        "1, 1, Alley Cats, Pin Pals  Inc, Anne, Female, 20, 150, 2.5, Regular" + games +
+        "1, 1, Pin Pals  Inc, Alley Cats, Cora, Female, 20, 145, 2.5, Regular" + games +
+        "1, 1, Odd Ones, , Sub Sam, Female, 20, 140, 2.5, Regular" + games;
+    const std::string bytes = ReadBytes(DataFile("Tuesday.CSV"));
+    EXPECT_EQ(bytes, expected);
+    // Every line has 10 + 2 x 4 fields.
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        int fields = 1;
+        for (std::size_t at = bytes.find(", ", start); at < end; at = bytes.find(", ", at + 2)) ++fields;
+        EXPECT_EQ(fields, 18) << bytes.substr(start, end - start);
+    }
 }
 
 TEST_F(Exports, RawScoresBeforeTheFirstWeekHoldTheHeaderOnlyAndAFailedWriteIsReported) {

@@ -1,11 +1,13 @@
 #include "store/file_manager.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "store/league.h"
 #include "store/league_files.h"
+#include "store/statistics_file.h"
 #include "support/league_fixture.h"
 
 namespace fs = std::filesystem;
@@ -107,6 +109,51 @@ TEST_F(FileManager, SaveAsOntoItselfOnlySavesAndAMissingScoreFileIsReported) {
     EXPECT_EQ(Run(FileSaveAs), 0);
     EXPECT_EQ(program.LeagueFileName, "Wednesday");
     EXPECT_FALSE(fs::exists(DataFile("Wednesday.DT8")));
+}
+
+TEST_F(FileManager, SaveAsOverAnotherLeagueKeepsNoneOfItsRecordFiles) {
+    MakeLeague("Wednesday");
+    WriteBytes(DataFile("Wednesday.DT8"), "brackets of the old Wednesday league");
+    WriteBytes(DataFile("Wednesday.DT5"), "scores of the old Wednesday league");
+    MakeLeague("Tuesday");
+    fs::remove(DataFile("Tuesday.DT5"));
+    ASSERT_FALSE(fs::exists(DataFile("Tuesday.DT8")));
+    services.ExpectFile(DataFile("Wednesday.dt0"));
+    services.ExpectBox(kit::IdOk, "(E03) File Manager");  // the missing score file, as before
+    EXPECT_EQ(Run(FileSaveAs), 0);
+    EXPECT_EQ(program.LeagueFileName, "Wednesday");
+    EXPECT_FALSE(fs::exists(DataFile("Wednesday.DT8")));
+    EXPECT_FALSE(fs::exists(DataFile("Wednesday.DT5")));
+    EXPECT_EQ(ReadBytes(DataFile("Wednesday.DT4")), ReadBytes(DataFile("Tuesday.DT4")));
+}
+
+TEST_F(FileManager, SaveAsTakesOtherSessionsFromTheFileAndTheCurrentOneFromMemory) {
+    MakeLeague("Tuesday");
+    WriteBytes(DataFile("Tuesday.DT5"), "scores");
+    league.NameCount = 3;
+    for (int n = 0; n < 3; ++n) league.NameTable[n] = FixedText("PLAYER " + std::to_string(n), 20);
+    league.SessionCount = 2;
+    league.StatTable[2][StatCurrentAverage] = 150;
+    WriteSessionStatistics(1);
+    league.StatTable[2][StatCurrentAverage] = 160;
+    WriteSessionStatistics(2);
+    league.CurrentSession = 2;
+    league.StatTable[2][StatCurrentAverage] = 165;  // not saved yet
+    services.ExpectFile(DataFile("Tuesday 7.dt0"));
+    EXPECT_EQ(Run(FileSaveAs), 0);
+    const std::string stats = ReadBytes(DataFile("Tuesday 7.DT2"));
+    const auto stored = [&stats](int session) {
+        float value = 0;
+        const std::size_t at = 235200 * (session - 1) + 112 * 2 + 4 * StatCurrentAverage;
+        if (at + 4 <= stats.size()) std::memcpy(&value, stats.data() + at, 4);
+        return value;
+    };
+    EXPECT_EQ(stored(1), 150) << "the other session comes from the copy";
+    EXPECT_EQ(stored(2), 165) << "the current session comes from memory";
+    const std::string oldStats = ReadBytes(DataFile("Tuesday.DT2"));
+    float oldValue = 0;
+    std::memcpy(&oldValue, oldStats.data() + 235200 + 112 * 2 + 4 * StatCurrentAverage, 4);
+    EXPECT_EQ(oldValue, 160) << "the old league keeps its file";
 }
 
 TEST_F(FileManager, DeleteRemovesOnlyTheLeaguesOwnFilesAndBackups) {

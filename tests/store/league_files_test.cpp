@@ -296,6 +296,47 @@ TEST_F(LeagueFiles, NewLeagueStartsAtItsStartWeekAndOpensWithoutABox) {
     EXPECT_EQ(league.SportTerms[0], "10 Pin Bowling");
 }
 
+TEST_F(LeagueFiles, ANewLeagueWithoutASportsFileShowsOneBoxAndCreatesIt) {
+    std::filesystem::remove(ProgramFile("SportsInfo.dat"));
+    Restart();
+    services.ExpectBox(kit::IdOk, "(E22) sport info read");
+    CreateEmptyLeagueFiles();
+    Restart();
+    OpenLeague();
+    ASSERT_TRUE(IsLeagueOpen());
+    EXPECT_EQ(services.Shown.size(), 1u);
+    EXPECT_EQ(league.LeagueSport, 1);
+    EXPECT_EQ(league.SportTerms[0], "10 Pin Bowling");
+    const std::string sports = ReadBytes(ProgramFile("SportsInfo.dat"));
+    ASSERT_EQ(sports.size(), 336u);
+    EXPECT_EQ(sports.substr(0, 14), "10 Pin Bowling");
+}
+
+TEST_F(LeagueFiles, SavingRewritesTheLeaguesSportRecordFromASportThatWasRead) {
+    BuildLeague();
+    const auto record = [this] { return ReadBytes(ProgramFile("SportsInfo.dat")).substr(0, 336); };
+    league.SportTerms[8] = "GAME SET";
+    league.GameParameters[0] = 12;
+    SaveAllLeagueFiles();
+    const std::string saved = record();
+    EXPECT_EQ(saved.substr(32 * 8, 32), "Game Set" + std::string(24, ' '));
+    EXPECT_EQ(saved.substr(320, 2), std::string("\x0C\0", 2));
+
+    // Words that were never read (an empty sport name) or a sport number outside the file's range leave it.
+    league.SportTerms[0].clear();
+    league.SportTerms[8] = "Innings";
+    SaveAllLeagueFiles();
+    EXPECT_EQ(record(), saved);
+    league.SportTerms[0] = "Cricket";
+    for (int sport : {0, 33}) {
+        league.LeagueSport = sport;
+        SaveAllLeagueFiles();
+        EXPECT_EQ(record(), saved) << sport;
+        EXPECT_EQ(ReadBytes(ProgramFile("SportsInfo.dat")).size(), 336u) << sport;
+    }
+    EXPECT_TRUE(services.Shown.empty());
+}
+
 TEST_F(LeagueFiles, MissingBracketFileClearsTheBrackets) {
     BuildLeague();
     std::filesystem::remove(DataFile("Tuesday.DT8"));

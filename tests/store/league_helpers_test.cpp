@@ -93,6 +93,24 @@ TEST_F(LeagueHelpers, OpponentIsTheOtherSlotOfThePairing) {
     EXPECT_EQ(GetOpponentName(7), std::string(20, ' '));  // not in the week
     league.PairingList[2] = 101;                          // partner still to be decided
     EXPECT_EQ(GetOpponentName(6), std::string(20, ' '));
+    league.PairingList[2] = 0;  // a position round
+    EXPECT_EQ(GetOpponentName(6), std::string(20, ' '));
+    EXPECT_EQ(GetOpponentName(0), std::string(20, ' ')) << "the position slots pair no team";
+}
+
+TEST_F(LeagueHelpers, OpponentIsSearchedInTheWeeksSlotsOnly) {
+    // Five teams, two pairings: slots 5 and 6 hold what a week of more pairings left in the list.
+    league.TeamCount = 5;
+    league.PairsPerWeek = 2;
+    const int pairing[] = {0, 1, 2, 3, 4, 5, 1};
+    for (int i = 1; i <= 6; ++i) {
+        league.PairingList[i] = pairing[i];
+        league.RosterTable[i][0] = 100 + i;
+        league.RosterTable[i][1] = 200 + i;
+        SetName(100 + i, "TEAM " + std::to_string(i));
+    }
+    EXPECT_EQ(GetOpponentName(5), std::string(20, ' ')) << "team 5 has no pairing this week";
+    EXPECT_EQ(GetOpponentName(4), FixedText("TEAM 3", 20));
 }
 
 TEST_F(LeagueHelpers, ScheduledMeansInTheWeeksPairedSlots) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,7 @@ TEST_F(NewSeason, CopiesTheSetupAndStartsEveryResultAgain) {
     EXPECT_EQ(services.Shown[2].Style, kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal);
     EXPECT_EQ(services.Shown[4].Text,
               "Your new league files have been created. Select Open from the File menu to open your new files.");
+    EXPECT_EQ(services.Shown[4].Style, kit::MbOk | kit::MbTaskModal | kit::MbSetForeground);
     ASSERT_EQ(services.FileRequests.size(), 2u);
     EXPECT_EQ(services.FileRequests[0].Title, "Save to New File Name");
     EXPECT_EQ(services.FileRequests[0].FileName.rfind(DataFile("Tuesday "), 0), 0u);
@@ -171,13 +173,50 @@ TEST_F(NewSeason, EmptyingTheSubstituteListReleasesEverySubstitute) {
     services.ExpectFile(DataFile("Season2.dt0"));
     services.ExpectBox(kit::IdYes, "EMPTY THE SUB LIST");
     services.ExpectBox(kit::IdOk, "FILES CREATED");
+    program.ProgramTrace = 1;
     StartNewSeason();
+    program.ProgramTrace = 0;
     EXPECT_FALSE(std::filesystem::exists(DataFile("&uesday.Z05")));
+    // The new season clears the whole bracket table (the old league has a bracket file, so reopening it does not).
+    const std::string trace = ReadBytes(DataFile("SWProgramTrace.txt"));
+    EXPECT_NE(trace.find("\"StartAwardLog\"\r\n\"ClearBracketTable\"\r\n\"SaveAllLeagueFiles\""), std::string::npos);
     program.LeagueFileName = "Season2";
     OpenLeague();
     EXPECT_EQ(league.SubCount, 0);
     EXPECT_EQ(league.NameCount, 16 - 4);
     for (int index = 12; index <= 15; ++index) EXPECT_EQ(league.NameTable[index][0], '?') << index;
+}
+
+TEST_F(NewSeason, ASubstituteAboveTheNameCountKeepsHisCarriedAverage) {
+    program.LeagueFileName = "Tuesday";
+    program.AutoBackUp = 0;
+    BuildOldLeague();
+    // JONES (record 14) averaged 150 in session 1 and 160 in session 2, the current one.
+    const auto current = std::make_unique<StatTableType>(league.StatTable);
+    ReadSessionStatistics(1);
+    league.StatTable[14][StatCurrentAverage] = 150;
+    WriteSessionStatistics(1);
+    league.StatTable = *current;
+    league.StatTable[14][StatCurrentAverage] = 160;
+
+    services.ExpectBox(kit::IdYes, "FRESH START");
+    services.ExpectFile(DataFile("Season2.dt0"));
+    services.ExpectBox(kit::IdNo, "EMPTY THE SUB LIST");
+    services.ExpectBox(kit::IdYes, "CLEAN UP THE SUB LIST");
+    services.ExpectBox(kit::IdOk, "FILES CREATED");
+    StartNewSeason();
+
+    // The clean-up leaves 13 names in use, JONES above them at 14; the save writes the last session's values.
+    const std::string stats = ReadBytes(DataFile("Season2.DT2"));
+    EXPECT_EQ(StoredStat(stats, 1, 14, StatStartingAverage), 160);
+    EXPECT_EQ(StoredStat(stats, 2, 14, StatStartingAverage), 160);
+    for (auto& row : league.StatTable) row.fill(0);
+    program.LeagueFileName = "Season2";
+    OpenLeague();
+    ASSERT_EQ(league.NameCount, 13);
+    EXPECT_EQ(league.SubList[1], 14);
+    EXPECT_EQ(league.StatTable[14][StatStartingAverage], 160);
+    EXPECT_EQ(league.StatTable[14][StatCurrentAverage], 160);
 }
 
 TEST_F(NewSeason, NoOrCancelLeavesEverythingAsItWas) {

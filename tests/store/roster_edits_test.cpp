@@ -7,6 +7,7 @@
 #include "kit/services.h"
 #include "store/edit_fixture.h"
 #include "store/league.h"
+#include "store/league_files.h"
 #include "store/roster_edits.h"
 #include "store/score_file.h"
 #include "support/league_fixture.h"
@@ -205,6 +206,31 @@ TEST_F(RosterEdits, DroppedTeamMovesItsPlayersToTheSubstitutes) {
     EXPECT_EQ(league.TeamCount, 4);
     EXPECT_EQ(league.TeamSlotCount, 4);
     EXPECT_EQ(league.NameTable[league.RosterTable[2][0]], "TEAM 2              ");
+}
+
+TEST_F(RosterEdits, RowsAboveTheCountSurviveADropASaveAndAReopen) {
+    InstallShippedFile("SportsInfo.dat");
+    league.LeagueSport = 1;
+    league.SportCount = 1;
+    BuildLeague();
+    league.MaxSubs = 2;
+    services.ExpectBox(kit::IdYes, "This entire team");
+    for (int i = 0; i < 3; ++i) services.ExpectBox(kit::IdOk, "NUMBER OF SUBS AT MAXIMUM");
+    DropTeamFromLeague(2);
+    // Records 5..7 released: 15 names in use, yet team 4 and the substitutes hold records 12..17.
+    ASSERT_EQ(league.NameCount, 15);
+    league.StatTable[15][StatCurrentAverage] = 165;
+    league.StatTable[17][StatCurrentAverage] = 171;
+    SaveAllLeagueFiles();
+    for (auto& row : league.StatTable) row.fill(0);
+    OpenLeague();
+    ASSERT_EQ(program.LeagueFileName, "Tuesday");
+    EXPECT_EQ(league.NameCount, 15);
+    EXPECT_EQ(league.NameTable[17], "SUBSTITUTE 2        ");
+    EXPECT_EQ(league.StatTable[15][StatCurrentAverage], 165);
+    EXPECT_EQ(league.StatTable[17][StatCurrentAverage], 171);
+    EXPECT_EQ(league.StatTable[16][StatStartingAverage], 120);
+    EXPECT_EQ(league.StatTable[12][StatSexOrPosition], 2) << "team 4's own row";
 }
 
 TEST_F(RosterEdits, DroppingTheHighestSlotLowersTheSlotCount) {

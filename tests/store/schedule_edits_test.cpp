@@ -45,11 +45,11 @@ protected:
         league.IncompleteScheduleFlag = 0;
     }
 
-    // Writes weeks 1..weeks with pairing 100 x week + slot and points of slot / 2 in every slot.
+    // Writes weeks 1..weeks with pairing 10 x week + slot and points of slot / 2 in every slot.
     void WriteNumberedWeeks(int weeks) {
         for (int week = 1; week <= weeks; ++week) {
             for (int slot = 1; slot <= 2 * league.PairsPerWeek; ++slot) {
-                league.PairingList[slot] = 100 * week + slot;
+                league.PairingList[slot] = 10 * week + slot;
                 league.TeamWeekPoints[slot] = slot / 2.0f;
             }
             WriteScheduleWeek(week);
@@ -136,18 +136,18 @@ TEST_F(ScheduleEdits, DroppedWeeksMoveTheLaterWeeksUp) {
 
     DropScheduleWeek(2);
     EXPECT_EQ(league.ScheduledWeeks, 3);
-    EXPECT_EQ(Pairings(1), (std::vector<int>{101, 102, 103, 104}));
-    EXPECT_EQ(Pairings(2), (std::vector<int>{301, 302, 303, 304}));
-    EXPECT_EQ(Pairings(3), (std::vector<int>{401, 402, 403, 404}));
-    EXPECT_EQ(Pairings(4), (std::vector<int>{401, 402, 403, 404}));  // the old last record stays
+    EXPECT_EQ(Pairings(1), (std::vector<int>{11, 12, 13, 14}));
+    EXPECT_EQ(Pairings(2), (std::vector<int>{31, 32, 33, 34}));
+    EXPECT_EQ(Pairings(3), (std::vector<int>{41, 42, 43, 44}));
+    EXPECT_EQ(Pairings(4), (std::vector<int>{41, 42, 43, 44}));  // the old last record stays
 
     DropScheduleWeek(3);  // the last week: only the count goes down
     EXPECT_EQ(league.ScheduledWeeks, 2);
-    EXPECT_EQ(Pairings(2), (std::vector<int>{301, 302, 303, 304}));
+    EXPECT_EQ(Pairings(2), (std::vector<int>{31, 32, 33, 34}));
 
     DropScheduleWeek(5);  // not in the schedule: nothing
     EXPECT_EQ(league.ScheduledWeeks, 2);
-    EXPECT_EQ(Pairings(2), (std::vector<int>{301, 302, 303, 304}));
+    EXPECT_EQ(Pairings(2), (std::vector<int>{31, 32, 33, 34}));
 }
 
 TEST_F(ScheduleEdits, PositionWeeksAreInsertedAfterTheGivenWeek) {
@@ -156,10 +156,10 @@ TEST_F(ScheduleEdits, PositionWeeksAreInsertedAfterTheGivenWeek) {
     league.WeeksProcessed = 1;
     InsertPositionWeek(1);
     EXPECT_EQ(league.ScheduledWeeks, 4);
-    EXPECT_EQ(Pairings(1), (std::vector<int>{101, 102, 103, 104}));
+    EXPECT_EQ(Pairings(1), (std::vector<int>{11, 12, 13, 14}));
     EXPECT_EQ(Pairings(2), (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_EQ(Pairings(3), (std::vector<int>{201, 202, 203, 204}));
-    EXPECT_EQ(Pairings(4), (std::vector<int>{301, 302, 303, 304}));
+    EXPECT_EQ(Pairings(3), (std::vector<int>{21, 22, 23, 24}));
+    EXPECT_EQ(Pairings(4), (std::vector<int>{31, 32, 33, 34}));
     const std::string bytes = ReadBytes(DataFile("Tuesday.DT4"));
     EXPECT_EQ(StoredWeekPoints2(bytes, 2, 4), 0);
     EXPECT_EQ(StoredWeekPoints2(bytes, 3, 4), 4);  // moved with its week
@@ -175,7 +175,7 @@ TEST_F(ScheduleEdits, PositionWeeksAreInsertedAfterTheGivenWeek) {
     InsertPositionWeek(0);
     InsertPositionWeek(6);  // beyond the last week: nothing
     EXPECT_EQ(league.ScheduledWeeks, 5);
-    EXPECT_EQ(Pairings(1), (std::vector<int>{101, 102, 103, 104}));
+    EXPECT_EQ(Pairings(1), (std::vector<int>{11, 12, 13, 14}));
 }
 
 TEST_F(ScheduleEdits, RebuildAfterTheLeagueGrewKeepsTheProcessedWeeks) {
@@ -200,7 +200,7 @@ TEST_F(ScheduleEdits, RebuildAfterTheLeagueGrewKeepsTheProcessedWeeks) {
         EXPECT_EQ(program.ReferenceWeekIndex, 6);
         for (int week : c.weeksWithTbd) {
             std::vector<int> expected;
-            for (int slot = 1; slot <= 8; ++slot) expected.push_back(100 * week + slot);
+            for (int slot = 1; slot <= 8; ++slot) expected.push_back(10 * week + slot);
             expected.push_back(101);
             expected.push_back(101);
             EXPECT_EQ(Pairings(week), expected) << "start " << c.startWeek << " week " << week;

@@ -107,6 +107,33 @@ TEST_F(ScheduleFile, TooManyPairsIsRefusedWithSubscriptOutOfRange) {
     EXPECT_NE(services.Shown[0].Text.find("(# 9)"), std::string::npos);
 }
 
+TEST_F(ScheduleFile, StoredTeamNumbersOutsideTheTableReadAsToBeDecided) {
+    // 0 (position round), 100 and 101 (to be decided) are kept; -1, 102 and 32767 fail with one box.
+    WriteBytes(DataFile("LEAGUE.DT4"), Le16(0) + Le16(4) + Le16(0) + Le16(100) + Le16(0) + Le16(0) + Le16(101) +
+                                           Le16(0) + Le16(0) + Le16(5) + Le16(6) + Le16(3));
+    ReadScheduleWeek(1);
+    EXPECT_EQ(league.PairingList[1], 0);
+    EXPECT_EQ(league.PairingList[2], 100);
+    EXPECT_EQ(league.PairingList[3], 101);
+    EXPECT_EQ(league.PairingList[4], 5);
+    EXPECT_FLOAT_EQ(league.TeamWeekPoints[4], 3.0f);
+    EXPECT_EQ(league.TeamWeekHandicap[4], 3);
+    EXPECT_TRUE(services.Shown.empty());
+
+    struct Case {
+        int Stored;
+    };
+    for (const Case c : {Case{-1}, Case{102}, Case{32767}}) {
+        WriteBytes(DataFile("LEAGUE.DT4"), Le16(2) + Le16(0) + Le16(0) + Le16(c.Stored) + Le16(0) + Le16(0));
+        services.ExpectBox(kit::IdOk, "(E14) DT4 read");
+        ReadScheduleWeek(1);
+        EXPECT_EQ(league.PairingList[1], 2) << c.Stored;
+        EXPECT_EQ(league.PairingList[2], 101) << c.Stored;
+        EXPECT_NE(services.Shown.back().Text.find("(# 9)"), std::string::npos) << c.Stored;
+    }
+    EXPECT_EQ(services.Shown.size(), 3u);
+}
+
 TEST_F(ScheduleFile, AFileThatCannotBeUsedGivesOneBoxPerCall) {
     std::filesystem::create_directory(DataFile("LEAGUE.DT4"));
     services.ExpectBox(kit::IdOk, "(E15) DT4 write");

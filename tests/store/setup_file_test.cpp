@@ -345,10 +345,11 @@ TEST_F(SetupFile, CountsOutsideTheirTablesFailWithErrorNine) {
         int Line;  // 0-based
         const char* Text;
     };
-    const Case cases[] = {{6, "4,101,1,0"},       {6, "21,2,1,0"},        {6, "4,2,101,0"},
-                          {7, "0,2101,2,3,10,3"}, {7, "0,12,101,3,10,3"}, {7, "0,12,2,53,10,3"},
-                          {7, "0,12,2,3,-1,3"},   {7, "0,12,2,3,10,13"},  {9, "13,1,0,0,1,1"},
-                          {9, "1,0,0,0,1,1"},     {12, "0,1,10,100,21"},  {2, "2101,\"Ann Lee\",\"Pres\""}};
+    const Case cases[] = {
+        {6, "4,101,1,0"},       {6, "21,2,1,0"},       {6, "4,2,101,0"},      {7, "0,2101,2,3,10,3"},
+        {7, "0,12,101,3,10,3"}, {7, "0,12,2,53,10,3"}, {7, "0,12,2,3,-1,3"},  {7, "0,12,2,3,10,13"},
+        {9, "13,1,0,0,1,1"},    {9, "1,0,0,0,1,1"},    {12, "0,1,10,100,21"}, {2, "2101,\"Ann Lee\",\"Pres\""},
+        {12, "0,1,11,100,0"},   {12, "0,1,-1,100,0"},  {12, "0,1,3,100,0"},   {10, "11,0,0,0,1,1"}};
     MakeSmallLeague();
     WriteSetupFile();
     const std::vector<std::string> lines = Lines(ReadBytes(SetupPath()));
@@ -369,6 +370,44 @@ TEST_F(SetupFile, CountsOutsideTheirTablesFailWithErrorNine) {
     EXPECT_EQ(TryReadSetupFile(), TextErrorOutOfRange);
     EXPECT_EQ(league.BracketCount, 0);
     EXPECT_TRUE(services.Shown.empty());
+}
+
+TEST_F(SetupFile, NoLineupMaximumMeansTenAndNegativeAwardCountsMeanNone) {
+    MakeSmallLeague();
+    league.MaxPlayersPerWeek = 0;
+    league.CustomAwardCount = -5;
+    WriteSetupFile();
+    league.MaxPlayersPerWeek = 3;
+    league.CustomAwardCount = 7;
+    EXPECT_EQ(TryReadSetupFile(), 0);
+    EXPECT_EQ(league.MaxPlayersPerWeek, 10);
+    EXPECT_EQ(league.PlayersPerWeek, 4);
+    EXPECT_EQ(league.CustomAwardCount, -1);
+    EXPECT_EQ(league.WeekDates[1], "09-01-26") << "no threshold line was read in place of a date";
+}
+
+TEST_F(SetupFile, HandicapValuesAreAddedWithoutOverflow) {
+    // Added in 32 bits these four values wrap round to 0 and would make the league a scratch league.
+    MakeSmallLeague();
+    league.HandicapMethod = 2;
+    league.SeparateScoringBySex = 1;
+    league.ScratchBase = {2147483647, 1, 0};
+    league.HandicapPercent = {2147483647, 1, 0};
+    WriteSetupFile();
+    EXPECT_EQ(TryReadSetupFile(), 0);
+    EXPECT_EQ(league.HandicapMethod, 2);
+}
+
+TEST_F(SetupFile, ADamagedSecondLineGivesOneBoxAndLeavesTheSportsFile) {
+    league.SportTerms[0] = "Duckpins";
+    WriteSportRecord(1);
+    const std::string sports = ReadBytes(ProgramFile("SportsInfo.dat"));
+    // The closing quote of the league name is missing: the sport number is never read.
+    WriteBytes(SetupPath(), "\"21.96\"\r\n\"League,1,1\r\n");
+    services.ExpectBox(kit::IdOk, "(E09) DT0 read");
+    ReadSetupFile();
+    ASSERT_EQ(services.Shown.size(), 1u);
+    EXPECT_EQ(ReadBytes(ProgramFile("SportsInfo.dat")), sports);
 }
 
 TEST_F(SetupFile, FailedReadShowsOneBoxWithTheLastFailure) {
@@ -403,4 +442,16 @@ TEST_F(SetupFile, LowerCaseFileIsReadAndReplacedByTheUpperCaseOne) {
     EXPECT_TRUE(std::filesystem::exists(SetupPath()));
     EXPECT_FALSE(std::filesystem::exists(DataFile("Tuesday.dt0")));
     EXPECT_FALSE(std::filesystem::exists(SetupPath() + ".tmp"));
+}
+
+TEST_F(SetupFile, AnotherLeagueWhoseNameDiffersInCaseIsLeftAlone) {
+    WriteBytes(DataFile("tuesday.DT0"), "another league");
+    WriteBytes(DataFile("TUESDAY.dt0"), "a third league");
+    WriteBytes(DataFile("Tuesday.Dt0"), "the old copy");
+    MakeSmallLeague();
+    WriteSetupFile();
+    EXPECT_EQ(ReadBytes(DataFile("tuesday.DT0")), "another league");
+    EXPECT_EQ(ReadBytes(DataFile("TUESDAY.dt0")), "a third league");
+    EXPECT_FALSE(std::filesystem::exists(DataFile("Tuesday.Dt0")));
+    EXPECT_NE(ReadBytes(SetupPath()).find("Tue _Men_"), std::string::npos);
 }

@@ -2,6 +2,9 @@
 // file or sport; the shipped file holds exactly the default sport.
 #include <filesystem>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "store/league.h"
 #include "store/record_bytes.h"
 #include "store/sports_file.h"
@@ -104,6 +107,28 @@ TEST_F(SportsFile, ASportTheFileDoesNotHoldFallsBackToTheFilesFirstSport) {
         EXPECT_EQ(league.SportTerms[0], "Curling") << sport;
         EXPECT_EQ(ReadBytes(SportsPath()), file) << "record 1 is never overwritten by the default";
     }
+}
+
+TEST_F(SportsFile, AFirstSportThatCannotBeReadIsNeverOverwritten) {
+    WriteBytes(SportsPath(), CurlingBytes());
+    league.SportCount = 1;
+    // No file can be opened any more: the file exists and holds one sport, but record 1 cannot be read.
+    rlimit limits{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limits), 0);
+    const int firstFree = dup(0);
+    ASSERT_GE(firstFree, 0);
+    close(firstFree);
+    rlimit exhausted = limits;
+    exhausted.rlim_cur = static_cast<rlim_t>(firstFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &exhausted), 0);
+    services.ExpectBox(kit::IdOk, "(E22) sport info read");
+    ReadSportRecord(1);
+    setrlimit(RLIMIT_NOFILE, &limits);
+
+    ASSERT_EQ(services.Shown.size(), 1u) << "no attempt to write the default over record 1";
+    EXPECT_EQ(league.LeagueSport, 1);
+    EXPECT_EQ(league.SportTerms[0], "10 Pin Bowling") << "the default serves in memory";
+    EXPECT_EQ(ReadBytes(SportsPath()), CurlingBytes());
 }
 
 TEST_F(SportsFile, ALowerCaseFileNameIsFound) {

@@ -1,4 +1,5 @@
-// The statistics file: one block of 2100 x 28 singles per session, names 0..NameCount - 1 moved at a time.
+// The statistics file: one block of 2100 x 28 singles per session, names up to the highest record in use moved at
+// a time.
 #include <filesystem>
 
 #include "store/league.h"
@@ -77,6 +78,27 @@ TEST_F(StatisticsFile, LaterSessionsExtendTheFileAndKeepEarlierOnes) {
     ReadSessionStatistics(5);  // beyond the end of the file
     EXPECT_EQ(league.StatTable[0][0], 0.0f);
     EXPECT_TRUE(services.Shown.empty());
+}
+
+TEST_F(StatisticsFile, RowsAboveTheNameCountAreMovedUpToTheHighestRecordInUse) {
+    // Record 2 was released below records 3 and 4: three names in use, the highest at index 4.
+    league.NameCount = 3;
+    for (int n = 0; n <= 6; ++n) league.NameTable[n] = FixedText(n == 2 || n == 5 ? "?" : "PLAYER", 20);
+    league.NameTable[6] = std::string(20, ' ');  // never given a name
+    FillTable(7, 1);
+    WriteSessionStatistics(1);
+    const std::string bytes = ReadBytes(DataFile("LEAGUE.DT2"));
+    ASSERT_EQ(bytes.size(), 5u * 112) << "rows 0..4, none beyond the highest record in use";
+    EXPECT_EQ(bytes.substr(4 * 112 + 4 * 11, 4), LeFloat(10411.5f));
+
+    FillTable(7, 9);
+    ReadSessionStatistics(1);
+    EXPECT_EQ(league.StatTable[4][11], 10411.5f);
+    EXPECT_EQ(league.StatTable[3][0], 10300.5f);
+    EXPECT_EQ(league.StatTable[5][0], 90500.5f) << "a free record above the highest in use is not read";
+    EXPECT_EQ(StoredStatRowCount(), 5);
+    league.NameCount = 6;
+    EXPECT_EQ(StoredStatRowCount(), 6) << "never fewer than NameCount";
 }
 
 TEST_F(StatisticsFile, NothingHappensWhileTheLeagueHasAtMostOneName) {
