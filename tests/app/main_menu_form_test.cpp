@@ -265,6 +265,8 @@ TEST_F(MainMenuTest, WeeklyScoresStopsAtAMissingScheduleAndAfterTheSeason) {
         "Change the \"TBD\" entries on the schedule for this week to the actual schedule.\r\n";
     for (int first : {101, 102}) {
         SetWeekPairings(1, {first, 101, 101, 101});
+        // A stored code beyond 101 is a damaged record: reported, then read as TBD.
+        if (first > 101) services.ExpectBox(kit::IdOk, "(E14) DT4 read");
         services.ExpectBox(kit::IdOk, "Missing Schedule");
         Command(6026);
         EXPECT_EQ(services.Shown.back().Text, missingText);
@@ -320,10 +322,10 @@ TEST_F(MainMenuTest, RecapPathAsksForTheScheduleOfATbdWeek) {
     EXPECT_EQ(services.Shown[1].Style, kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
     EXPECT_EQ(OpenedNames(), (std::vector<std::string>{"Schedule", "WeeklyResults"}));
 
-    // Pairings beyond 101 are TBD too; a schedule form left without pairings opens no weekly results.
+    // A schedule form left without pairings opens no weekly results.
     opened.clear();
     scheduleFormAction = nullptr;
-    SetWeekPairings(2, {105, 101, 101, 101});
+    SetWeekPairings(2, {101, 101, 101, 101});
     services.ExpectBox(kit::IdOk, "RECAP RESULTS");
     services.ExpectBox(kit::IdOk, "ENTER SCHEDULE");
     Command(6055);
