@@ -30,10 +30,9 @@ int32_t ComputeAbsenteeScore(int name) {
     if (!IsNameIndexInRange(name)) return 0;
     const int32_t average = FloorToWhole(RoundAverage(league.StatTable[name][StatCurrentAverage]));
     const int32_t deduction = league.AbsenteeDeduction[SexIndex(name)];
-    // The percentage is taken in double precision, so a product that is exactly a half rounds up as written.
-    const int32_t score = league.AbsenteePercentOption != 0
-                              ? FloorToWhole((1.0 - deduction / 100.0) * average + 0.5)
-                              : average - deduction;
+    // Worked in double precision: neither the average nor the deduction is a stored single here.
+    const int32_t score = league.AbsenteePercentOption != 0 ? FloorToWhole((1.0 - deduction / 100.0) * average + 0.5)
+                                                            : average - deduction;
     // The score file keeps a score's magnitude, so a negative score would come back as a gain.
     return std::max(0, score);
 }

@@ -132,9 +132,7 @@ void RecalcTeamStats(int teamSlot) {
     SetTeamHandicap(
         row[StatHandicap],
         [&] { return static_cast<float>(league.PlayersPerWeek * handicaps) / static_cast<float>(playersPerTeam); },
-        [&] {
-            return RoundToWhole(static_cast<double>(league.PlayersPerWeek) * averages / playersPerTeam);
-        });
+        [&] { return RoundToWhole(static_cast<double>(league.PlayersPerWeek) * averages / playersPerTeam); });
     row[StatPercentImproved] = ComputePercentImproved(starts, averages);
 }
 

@@ -1,8 +1,8 @@
 // Work items that the steps of the week computation share while one week is processed.
 #pragma once
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "store/league.h"

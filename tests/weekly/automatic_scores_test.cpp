@@ -76,10 +76,9 @@ TEST_F(AutomaticScores, WinForfeitScoreTakesTheOpponentsAverageAndSex) {
         float Average, Sex;
         int Expected;
     } cases[] = {
-        {"female, points", 0, 150.5f, 0, 130},  // round(130.5) to even
-        {"male, points", 0, 151.5f, 1, 142},    // round(141.5) to even
-        {"female, percent", 1, 150, 0, 120},
-        {"male, percent, half", 1, 145, 1, 130},  // round(130.5) to even
+        {"female, points", 0, 150.5f, 0, 130},                                                 // round(130.5) to even
+        {"male, points", 0, 151.5f, 1, 142},                                                   // round(141.5) to even
+        {"female, percent", 1, 150, 0, 120},         {"male, percent, half", 1, 145, 1, 130},  // round(130.5) to even
         {"deduction above the average", 0, 6, 1, 0},
     };
     for (const auto& c : cases) {

@@ -53,8 +53,7 @@ TEST_F(PairingPoints, ForfeitByTheFirstTeamAgainstAFemaleOpponent) {
         int Name;
         float Won, Lost, Games;
     };
-    const Row rows[] = {
-        {Bowler(1, 1), 1, 3, 3}, {TeamRow(1), 1, 3, 0}, {Bowler(2, 1), 3, 1, 6}, {TeamRow(2), 3, 1, 6}};
+    const Row rows[] = {{Bowler(1, 1), 1, 3, 3}, {TeamRow(1), 1, 3, 0}, {Bowler(2, 1), 3, 1, 6}, {TeamRow(2), 3, 1, 6}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Name);
         EXPECT_FLOAT_EQ(league.StatTable[r.Name][StatPointsWon], r.Won);

@@ -43,11 +43,9 @@ TEST_F(WeekLineups, SubstitutesBowlForTheirOwnRowAndTheirTeamsSeries) {
         float Games, Pins, Average, HighGame, HighSeries, Won, Lost;
     };
     const Row rows[] = {
-        {35, 6, 990, 165, 180, 510, 3, 1},
-        {Bowler(3, 1), 6, 905, 150, 195, 455, 1, 3},  // 905 / 6 cut to 150
-        {Bowler(1, 2), 0, 0, 0, 0, 0, 0, 0},          // the roster player who did not bowl
-        {Bowler(2, 2), 0, 0, 0, 0, 0, 0, 0},
-        {TeamRow(1), 6, 960, 160, 330, 960, 3, 1},
+        {35, 6, 990, 165, 180, 510, 3, 1},         {Bowler(3, 1), 6, 905, 150, 195, 455, 1, 3},  // 905 / 6 cut to 150
+        {Bowler(1, 2), 0, 0, 0, 0, 0, 0, 0},  // the roster player who did not bowl
+        {Bowler(2, 2), 0, 0, 0, 0, 0, 0, 0},       {TeamRow(1), 6, 960, 160, 330, 960, 3, 1},
         {TeamRow(2), 6, 875, 145, 335, 875, 1, 3},  // 875 / 6 cut to 145
         {TeamRow(3), 0, 0, 0, 0, 0, 0, 0},
     };
@@ -150,8 +148,8 @@ TEST_F(WeekLineups, TeamStandardHandicapWeek) {
     EXPECT_EQ(StoredScoreRecord(1, 2, 2), ScoreBytes(22, 0, 160, 0, 0, {170, 150, 160}));
     struct Row {
         int Name;
-        float Handicap, Average, Pins, PinsWithHandicap, HighGame, HighHandicapGame, HighSeries,
-            HighHandicapSeries, Won;
+        float Handicap, Average, Pins, PinsWithHandicap, HighGame, HighHandicapGame, HighSeries, HighHandicapSeries,
+            Won;
     };
     const Row rows[] = {
         {TeamRow(1), 55, 145, 1740, 870 + 870 + 165, 290, 345, 870, 1035, 1},
