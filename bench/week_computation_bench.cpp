@@ -1,5 +1,7 @@
 // Time to process one week of a league of the largest shape the schedule file holds: 52 teams of 20 players,
-// 10 bowling, 12 games a week.
+// 10 bowling, 12 games a week; plainly, and as the second week of a season with one team forfeiting (forfeits
+// not winning automatically) and every bowler reaching the games to qualify, so that the handicap highs of the
+// earlier week are recalculated for each of them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,8 +27,9 @@ int NameOf(int team, int slot) {
     return (team - 1) * (PlayersPerTeam + 1) + slot + 1;
 }
 
-// Builds the league in a fresh folder with week 1's lineups entered.
-std::filesystem::path BuildLeague() {
+// Builds the league in a fresh folder with the lineups of weeks 1 .. week entered; the week to process is the
+// last of them.
+std::filesystem::path BuildLeague(int week) {
     const auto folder = std::filesystem::temp_directory_path() / ("scorewarden-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -62,39 +65,72 @@ std::filesystem::path BuildLeague() {
         }
         league.PairingList[t] = t;
     }
-    WriteScheduleWeek(1);
     std::normal_distribution<float> spread(0.0f, 25.0f);
+    for (int w = 1; w <= week; ++w) {
+        WriteScheduleWeek(w);
+        for (int t = 1; t <= Teams; ++t) {
+            for (int p = 1; p <= Bowling; ++p) {
+                const int name = NameOf(t, p);
+                league.ScoreRecord = PlayerWeekRecord{};
+                league.ScoreRecord.WeekHandicap = 20;
+                for (int g = 0; g < Games; ++g) {
+                    const float score = league.StatTable[name][StatCurrentAverage] + spread(random);
+                    league.ScoreRecord.GameScores[g] = std::clamp(static_cast<int>(score), 0, 300);
+                }
+                WriteScoreRecord(w, t, p, name);
+            }
+        }
+    }
+    // The bowlers' statistics hold the weeks before the one to process.
+    league.WeeksProcessed = week - 1;
     for (int t = 1; t <= Teams; ++t) {
         for (int p = 1; p <= Bowling; ++p) {
-            const int name = NameOf(t, p);
-            league.ScoreRecord = PlayerWeekRecord{};
-            league.ScoreRecord.WeekHandicap = 20;
-            for (int g = 0; g < Games; ++g) {
-                const float score = league.StatTable[name][StatCurrentAverage] + spread(random);
-                league.ScoreRecord.GameScores[g] = std::clamp(static_cast<int>(score), 0, 300);
-            }
-            WriteScoreRecord(1, t, p, name);
+            auto& row = league.StatTable[NameOf(t, p)];
+            row[StatGamesPlayed] = static_cast<float>(Games * (week - 1));
+            row[StatTotalPins] = row[StatCurrentAverage] * row[StatGamesPlayed];
+            row[StatPinsPlusHandicap] = row[StatTotalPins] + 20.0f * row[StatGamesPlayed];
         }
     }
     return folder;
 }
 
-void ProcessOneWeek(benchmark::State& state) {
-    const auto folder = BuildLeague();
+void RunWeeks(benchmark::State& state, const std::filesystem::path& folder, int week) {
     const StatTableType start = league.StatTable;
     for (auto _ : state) {
         state.PauseTiming();
         league.StatTable = start;
         std::filesystem::remove(folder / "BENCH.DT7");
         state.ResumeTiming();
-        ProcessWeekResults(1);
+        ProcessWeekResults(week);
     }
-    state.SetLabel("52 teams x 20 players, 10 bowling, 12 games");
     std::filesystem::remove_all(folder);
+}
+
+void ProcessOneWeek(benchmark::State& state) {
+    const auto folder = BuildLeague(1);
+    state.SetLabel("52 teams x 20 players, 10 bowling, 12 games");
+    RunWeeks(state, folder, 1);
+}
+
+// Week 2: team 1's whole lineup forfeits, and with 24 games to qualify every bowler qualifies this week.
+void ProcessWeekWithForfeitAndHandicapHighs(benchmark::State& state) {
+    const auto folder = BuildLeague(2);
+    for (int p = 1; p <= Bowling; ++p) {
+        int name = NameOf(1, p);
+        ReadScoreRecord(2, 1, p, name);
+        league.ScoreRecord.PlayerType = PlayerForfeit;
+        WriteScoreRecord(2, 1, p, name);
+    }
+    league.AutoWinOnForfeit = 0;
+    league.RecalcHandicapAwards = 1;
+    league.GamesToQualify = 2 * Games;
+    state.SetLabel("week 2, one team forfeiting, 510 bowlers qualifying");
+    RunWeeks(state, folder, 2);
 }
 
 }  // namespace
 
 BENCHMARK(ProcessOneWeek)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProcessWeekWithForfeitAndHandicapHighs)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -31,8 +31,8 @@ float PointsForSide(float points, int side, int game, int position) {
 void AwardPairingPoints(int week, int pairing) {
     WriteTraceLine("AwardPairingPoints");
     const int games = league.GamesPerSeries;
-    const int playersPerWeek = league.PlayersPerWeek;
-    std::array<std::array<float, 11>, 13> firstSidePoints{};
+    const int playersPerWeek = LineupPositionCount();
+    std::array<std::array<float, MaxLineupPosition + 1>, 13> firstSidePoints{};
     std::array<float, 2> teamPlayerPoints{};
     std::array<int32_t, 2> sideForfeitFlags{};
 

@@ -171,6 +171,7 @@ void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName
             RecalcHandicapHighs(name, team, RoundToWhole(nameRow[StatHandicap]));
     }
 
-    handicapSum = RoundToWhole(static_cast<float>(handicapSum) + nameRow[StatHandicap]);
-    newAverageSum = RoundToWhole(static_cast<float>(newAverageSum) + RoundAverage(nameRow[StatCurrentAverage]));
+    // Added in double precision, as the team's roster sums are, before rounding to a whole number.
+    handicapSum = RoundToWhole(static_cast<double>(handicapSum) + nameRow[StatHandicap]);
+    newAverageSum = RoundToWhole(static_cast<double>(newAverageSum) + RoundAverage(nameRow[StatCurrentAverage]));
 }

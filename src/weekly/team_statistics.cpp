@@ -12,6 +12,7 @@
 #include "store/score_file.h"
 #include "store/statistics_file.h"
 #include "weekly/week_arithmetic.h"
+#include "weekly/week_work.h"
 
 namespace {
 
@@ -117,9 +118,10 @@ void RecalcTeamStats(int teamSlot) {
         const int name = league.RosterTable[teamSlot][j];
         if (!IsNameIndexInRange(name)) continue;
         const auto& row = league.StatTable[name];
-        handicaps = RoundToWhole(static_cast<float>(handicaps) + row[StatHandicap]);
-        starts = RoundToWhole(static_cast<float>(starts) + row[StatStartingAverage]);
-        averages = RoundToWhole(static_cast<float>(averages) + row[StatCurrentAverage]);
+        // Added in double precision: in single precision a sum like 2000 + 181.49998 rounds up to a half first.
+        handicaps = RoundToWhole(static_cast<double>(handicaps) + row[StatHandicap]);
+        starts = RoundToWhole(static_cast<double>(starts) + row[StatStartingAverage]);
+        averages = RoundToWhole(static_cast<double>(averages) + row[StatCurrentAverage]);
     }
     const int teamName = league.RosterTable[teamSlot][0];
     if (!IsNameIndexInRange(teamName)) return;
@@ -130,10 +132,7 @@ void RecalcTeamStats(int teamSlot) {
     SetTeamHandicap(
         row[StatHandicap],
         [&] { return static_cast<float>(league.PlayersPerWeek * handicaps) / static_cast<float>(playersPerTeam); },
-        [&] {
-            return RoundToWhole(static_cast<float>(league.PlayersPerWeek * averages) /
-                                static_cast<float>(playersPerTeam));
-        });
+        [&] { return RoundToWhole(static_cast<double>(league.PlayersPerWeek) * averages / playersPerTeam); });
     row[StatPercentImproved] = ComputePercentImproved(starts, averages);
 }
 
@@ -152,7 +151,7 @@ void RecalcHandicapHighs(int name, int team, int newHandicap) {
             }
         }
         ReadSessionStatistics(session);
-        for (int p = 1; p <= league.PlayersPerWeek; ++p) {
+        for (int p = 1; p <= LineupPositionCount(); ++p) {
             int recordName = 0;
             ReadScoreRecord(w, team, p, recordName);
             if (recordName != name) continue;

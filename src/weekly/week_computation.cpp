@@ -11,6 +11,7 @@
 #include "store/league_helpers.h"
 #include "store/schedule_file.h"
 #include "store/score_file.h"
+#include "weekly/automatic_scores.h"
 #include "weekly/award_text.h"
 #include "weekly/pairing_points.h"
 #include "weekly/player_week.h"
@@ -39,7 +40,7 @@ void ProcessPairingSide(int week, int side) {
     int32_t newAverageSum = 0;
     for (int g = 0; g <= games; ++g) league.TeamGameTotals[g] = {0.0f, 0.0f};
 
-    for (int p = 1; p <= league.PlayersPerWeek; ++p) {
+    for (int p = 1; p <= LineupPositionCount(); ++p) {
         int name = league.RosterTable[team][p];
         ProcessPlayerWeek(week, team, p, name, teamName, sign, recordHandicapSum, handicapSum, oldAverageSum,
                           newAverageSum);
@@ -123,21 +124,14 @@ void ApplyForfeits(int week) {
         const int opponentSlot = slot % 2 == 1 ? slot + 1 : slot - 1;
         const int opp = league.PairingList[opponentSlot];
         if (!IsTeamNumber(opp)) continue;
-        for (int p = 1; p <= league.PlayersPerWeek; ++p) {
+        for (int p = 1; p <= LineupPositionCount(); ++p) {
             int oppName = league.RosterTable[opp][p];
             ReadScoreRecord(week, opp, p, oppName);
             if (record.ForfeitFlag != 0) continue;
-            const auto& oppRow = league.StatTable[oppName];
-            const float avg = oppRow[StatCurrentAverage];
-            const int sex = RoundToWhole(oppRow[StatSexOrPosition]) <= 0 ? 0 : 1;
-            const float deduction = static_cast<float>(league.WinForfeitDeduction[sex]);
-            const float opponentHandicap = oppRow[StatHandicap];
+            const int32_t score = ComputeWinForfeitScore(oppName);
+            const float opponentHandicap = league.StatTable[oppName][StatHandicap];
             name = league.RosterTable[t][p];
             ReadScoreRecord(week, t, p, name);
-            const float value =
-                league.WinForfeitPercentOption == 0 ? avg - deduction : avg * (100.0f - deduction) / 100.0f;
-            // The score file keeps scores as their magnitude, so a score below 0 would come back as a gain.
-            const int32_t score = std::max(0, RoundToWhole(value));
             for (int g = 0; g < games; ++g) record.GameScores[g] = score;
             record.WeekHandicap = RoundToWhole(opponentHandicap);
             WriteScoreRecord(week, t, p, name);

@@ -174,3 +174,70 @@ TEST_F(TeamStatistics, QualifyingWeekRecalculatesTheHandicapHighs) {
         EXPECT_EQ(StoredScoreRecord(2, 1, 1), ScoreBytes(11, 8, 20, 0, 0, {150, 160, 170}));
     }
 }
+
+// The roster sums are rounded half to even after every addition, added in double precision (in single
+// precision 2000 + 181.49998 becomes 2181.5 and rounds to 2182); the team-standard quotient rounds half to even.
+TEST_F(TeamStatistics, RecalcTeamStatsRoundsTheSumsHalfToEvenInDoublePrecision) {
+    struct Case {
+        const char* What;
+        int PlayersPerTeam, PlayersPerWeek, Method;
+        std::vector<float> Averages;
+        float Average, Handicap;
+    };
+    const Case cases[] = {
+        {"a bowler's 152.5 counts 152", 1, 1, 1, {152.5f}, 152, 0},
+        // 150 + 149 = 299: average floor(149.5); quotient 3 x 299 / 2 = 448.5 -> 448, handicap 800 - 448.
+        {"team standard quotient of a half", 2, 3, -1, {150, 149}, 149, 352},
+        // 2181 / 2 = 1090.5, whose whole part is 1090 (1091 with the single-precision sum).
+        {"sum added in double", 2, 2, 1, {2000, 181.49998f}, 1090, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        FreshLeague();
+        MakeLeague(2, c.PlayersPerTeam, c.PlayersPerWeek);
+        league.HandicapMethod = c.Method;
+        league.ScratchBase[2] = 800;
+        league.HandicapPercent[2] = 100;
+        league.HandicapMaximum[2] = 500;
+        for (int j = 1; j <= c.PlayersPerTeam; ++j) {
+            auto& row = league.StatTable[Bowler(1, j)];
+            row[StatStartingAverage] = row[StatCurrentAverage] = c.Averages[j - 1];
+        }
+
+        RecalcTeamStats(1);
+
+        const auto& team = league.StatTable[TeamRow(1)];
+        EXPECT_FLOAT_EQ(team[StatStartingAverage], c.Average);
+        EXPECT_FLOAT_EQ(team[StatCurrentAverage], c.Average);
+        EXPECT_FLOAT_EQ(team[StatHandicap], c.Handicap);
+        EXPECT_FLOAT_EQ(team[StatPercentImproved], 0);
+    }
+}
+
+// Session 2 starts at week 3. The bowler's handicap highs of session 1 (week 1, handicap 40: 220 and 630) and of
+// session 2 (week 3, handicap 40: 215 and 595) each come down in their own session's table to a handicap of 30.
+TEST_F(TeamStatistics, RecalcHandicapHighsRewritesEachWeeksOwnSession) {
+    MakeLeague(2, 1, 1);
+    league.SessionCount = 2;
+    league.SessionStart[1] = -3;
+    league.WeeksProcessed = 3;
+    WriteLineup(1, 1, 1, Bowler(1, 1), 40, {180, 170, 160});
+    WriteLineup(2, 1, 1, Bowler(1, 1), 40, {150, 150, 150});
+    WriteLineup(3, 1, 1, Bowler(1, 1), 40, {175, 150, 150});
+    auto& row = league.StatTable[Bowler(1, 1)];
+    row[StatHighHandicapGame] = 220;
+    row[StatHighHandicapSeries] = 630;
+    WriteSessionStatistics(1);
+    league.CurrentSession = 2;
+    row[StatHighHandicapGame] = 215;
+    row[StatHighHandicapSeries] = 595;
+
+    RecalcHandicapHighs(Bowler(1, 1), 1, 30);
+
+    EXPECT_EQ(league.CurrentSession, 2);
+    EXPECT_FLOAT_EQ(row[StatHighHandicapGame], 205);
+    EXPECT_FLOAT_EQ(row[StatHighHandicapSeries], 565);
+    ReadSessionStatistics(1);
+    EXPECT_FLOAT_EQ(row[StatHighHandicapGame], 210);
+    EXPECT_FLOAT_EQ(row[StatHighHandicapSeries], 600);
+}
