@@ -84,6 +84,34 @@ void WriteSessionStatistics(int session) {
     if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E25) DT2 write");
 }
 
+void ReadStatisticsRow(int session, int name, StatRow& row) {
+    WriteTraceLine("ReadStatisticsRow");
+    if (session < 1 || session > MaxSession || name < 0 || name >= MaxNameIndex) {
+        ShowProgramError(SubscriptOutOfRange, "(E24) DT2 read");
+        return;
+    }
+    unsigned char bytes[NameLength];
+    RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForReading);
+    file.Read(SessionLength * (session - 1) + NameLength * name, bytes, sizeof bytes);
+    file.Close();
+    for (int c = 0; c < StoredColumns; ++c) row[c] = GetFloat(bytes + 4 * c);
+    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E24) DT2 read");
+}
+
+void WriteStatisticsRow(int session, int name, const StatRow& row) {
+    WriteTraceLine("WriteStatisticsRow");
+    if (session < 1 || session > MaxSession || name < 0 || name >= MaxNameIndex) {
+        ShowProgramError(SubscriptOutOfRange, "(E25) DT2 write");
+        return;
+    }
+    unsigned char bytes[NameLength];
+    for (int c = 0; c < StoredColumns; ++c) PutFloat(bytes + 4 * c, row[c]);
+    RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForWriting);
+    file.Write(SessionLength * (session - 1) + NameLength * name, bytes, sizeof bytes);
+    file.Close();
+    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E25) DT2 write");
+}
+
 void SwitchStatSession(int sessionToSave, int sessionToLoad) {
     WriteTraceLine("SwitchStatSession");
     WriteSessionStatistics(sessionToSave);

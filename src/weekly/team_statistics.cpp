@@ -141,7 +141,6 @@ void RecalcHandicapHighs(int name, int team, int newHandicap) {
     // Reading earlier weeks replaces the loaded player-week record; the caller still needs it.
     const PlayerWeekRecord loaded = league.ScoreRecord;
     const int games = league.GamesPerSeries;
-    WriteSessionStatistics(league.CurrentSession);
     for (int w = league.StartWeek; w <= league.WeeksProcessed; ++w) {
         int session = MaxSession;
         for (int k = 1; k <= MaxSession; ++k) {
@@ -150,14 +149,18 @@ void RecalcHandicapHighs(int name, int team, int newHandicap) {
                 break;
             }
         }
-        ReadSessionStatistics(session);
         for (int p = 1; p <= LineupPositionCount(); ++p) {
             int recordName = 0;
             ReadScoreRecord(w, team, p, recordName);
             if (recordName != name) continue;
             const int storedHandicap = league.ScoreRecord.WeekHandicap;
             if (newHandicap < storedHandicap) {
-                auto& row = league.StatTable[name];
+                // Only this name's row of the week's session changes: the current session's in memory, an
+                // earlier session's in its own place in the file, so no whole table is moved per bowler.
+                const bool current = session == league.CurrentSession;
+                StatRow stored{};
+                if (!current) ReadStatisticsRow(session, name, stored);
+                StatRow& row = current ? league.StatTable[name] : stored;
                 // Compared with the high as it stood before this record, so that a game lowered here is not
                 // matched again by the record's next game.
                 const float highGame = row[StatHighHandicapGame];
@@ -172,11 +175,10 @@ void RecalcHandicapHighs(int name, int team, int newHandicap) {
                 if (static_cast<float>(seriesSum) == row[StatHighHandicapSeries])
                     row[StatHighHandicapSeries] =
                         static_cast<float>(seriesSum - (storedHandicap - newHandicap) * games);
+                if (!current) WriteStatisticsRow(session, name, stored);
             }
             break;
         }
-        WriteSessionStatistics(session);
     }
-    ReadSessionStatistics(league.CurrentSession);
     league.ScoreRecord = loaded;
 }

@@ -124,6 +124,9 @@ TEST_F(TeamStatistics, RecalcHandicapHighsLowersTheEarlierHighs) {
         row[StatHighHandicapSeries] = 630;
         league.StatTable[Bowler(1, 2)][StatHighHandicapGame] = 140;
         league.ScoreRecord.GameScores[0] = 277;
+        WriteSessionStatistics(1);
+        const std::string statisticsBefore = ReadBytes(DataFile("WEEKTEST.DT2"));
+        ASSERT_FALSE(statisticsBefore.empty());
 
         RecalcHandicapHighs(Bowler(1, 1), 1, c.NewHandicap);
 
@@ -131,9 +134,8 @@ TEST_F(TeamStatistics, RecalcHandicapHighsLowersTheEarlierHighs) {
         EXPECT_FLOAT_EQ(row[StatHighHandicapSeries], c.HighSeries);
         EXPECT_FLOAT_EQ(league.StatTable[Bowler(1, 2)][StatHighHandicapGame], 140);
         EXPECT_EQ(league.ScoreRecord.GameScores[0], 277);
-        // The statistics file holds the table as it is now in memory.
-        ReadSessionStatistics(1);
-        EXPECT_FLOAT_EQ(row[StatHighHandicapGame], c.HighGame);
+        // The current session's row changes in memory only: no table is rewritten per bowler.
+        EXPECT_EQ(ReadBytes(DataFile("WEEKTEST.DT2")), statisticsBefore);
     }
 }
 
