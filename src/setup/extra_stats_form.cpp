@@ -207,6 +207,8 @@ void ExtraStatsForm::OnWeeklyFeeLeave() {
 
 void ExtraStatsForm::OnExtraStatSelected() {
     WriteTraceLine("OnExtraStatSelected");
+    // Qt closes the list of a combo box that is being disabled: that is no choice of the user's.
+    if (!m_list->isEnabled()) return;
     ShowSelectedExtraStat();
 }
 

@@ -159,7 +159,8 @@ void NamesForm::OnOfficerNotUsed(int officer) {
 
 void NamesForm::OnOfficerSelected(int officer) {
     WriteTraceLine("OnOfficerSelected");
-    if (officer < 0 || officer >= OfficerCount) return;
+    // Qt closes the list of a combo box that is being disabled: that is no choice of the user's.
+    if (officer < 0 || officer >= OfficerCount || !NameList(officer)->isEnabled()) return;
     const int item = NameList(officer)->Selected();
     if (item < 0 || item >= NameList(officer)->count() || item >= static_cast<int>(m_comboNameIndices.size())) return;
     m_officerChoice[static_cast<std::size_t>(officer)] = m_comboNameIndices[static_cast<std::size_t>(item)];
