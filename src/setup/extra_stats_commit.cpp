@@ -117,9 +117,10 @@ std::string WeeklyFeeText(float fee) {
 }
 
 std::string FeeEntryPictureText(const std::string& text) {
-    const double amount = std::fabs(LeadingNumberOfText(text));
+    // Cents rounded half away from zero, as the number picture does.
+    const double cents = std::round(std::fabs(LeadingNumberOfText(text)) * 100.0);
     char rounded[64];
-    std::snprintf(rounded, sizeof rounded, "%.2f", amount);
+    std::snprintf(rounded, sizeof rounded, "%.2f", cents / 100.0);
     return WithoutTrailingZeros(rounded);
 }
 
