@@ -32,6 +32,12 @@ ClassesForm::ClassesForm(QWidget* owner, int user) : kit::Form(owner, "CLASSIFIC
     setObjectName("FORM_SCOREWARDEN_CLASSFORM_CLASS");
 }
 
+ClassesForm::~ClassesForm() {
+    // Destroying the controls would otherwise report the focused edit's focus loss to a form already gone.
+    m_destroying = true;
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+}
+
 void ClassesForm::CreateControls() {
     SetHelpMenu(HelpContextId);
     m_countLabel = AddLabel("Classes: 5", {76, 8, 100, 20}, {}, kit::Bordered | kit::AlignCentre);
@@ -60,8 +66,8 @@ void ClassesForm::CreateControls() {
 
 void ClassesForm::AddEndColumn(int first, int editX, int upDownX) {
     for (int i = first; i < first + 6; ++i) {
-        QLineEdit* edit = AddEdit("", {editX, RowTops[i % 6], 50, 24}, [this, i] { CheckClassEnd(i); },
-                                  kit::AlignRight | kit::Disabled);
+        QLineEdit* edit = AddEdit(
+            "", {editX, RowTops[i % 6], 50, 24}, [this, i] { CheckClassEnd(i); }, kit::AlignRight | kit::Disabled);
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
         kit::ApplyFont(edit, RegularFont);
         m_edits[static_cast<std::size_t>(i)] = edit;
@@ -134,6 +140,7 @@ void ClassesForm::NormalizeClassEnds() {
 }
 
 void ClassesForm::CheckClassEnd(int index) {
+    if (m_destroying) return;
     WriteTraceLine("CheckClassEnd");
     if (index < 0 || index >= 12) return;
     bool outOfLimits = false;

@@ -18,6 +18,7 @@ public:
     static constexpr int HelpContextId = 6000;
 
     explicit ClassesForm(QWidget* owner = nullptr, int user = 0);
+    ~ClassesForm() override;
 
     void InitClassesForm();
     void NormalizeClassEnds();
@@ -40,6 +41,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Set while the form is destroyed: the focused edit then reports a focus loss that is no user's.
+    bool m_destroying = false;
     void AddEndColumn(int first, int editX, int upDownX);
     void ShowEnd(int index);
 

@@ -41,8 +41,8 @@ ExtraStatsWorking LoadExtraStatsWorking() {
     for (int k = 0; k <= MaxExtraStats; ++k) {
         const auto slot = static_cast<std::size_t>(k);
         const bool used = k < MaxExtraStats && k < league.ExtraStatCount;
-        working.Abbrevs[slot] = FixedText(used ? league.ExtraStatAbbrevs[slot] : DefaultExtraStatAbbrev,
-                                          ExtraStatAbbrevWidth);
+        working.Abbrevs[slot] =
+            FixedText(used ? league.ExtraStatAbbrevs[slot] : DefaultExtraStatAbbrev, ExtraStatAbbrevWidth);
         working.Names[slot] = FixedText(used ? league.ExtraStatNames[slot] : DefaultExtraStatName, ExtraStatNameWidth);
     }
     working.Count = league.ExtraStatCount;

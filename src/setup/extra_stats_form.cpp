@@ -46,6 +46,12 @@ ExtraStatsForm::ExtraStatsForm(QWidget* owner, int user) : kit::Form(owner, "EXT
     setSizeGripEnabled(true);
 }
 
+ExtraStatsForm::~ExtraStatsForm() {
+    // Destroying the controls would otherwise report the focused edit's focus loss to a form already gone.
+    m_destroying = true;
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+}
+
 void ExtraStatsForm::CreateControls() {
     SetHelpMenu(HelpContextId);
     const QColor windowText = palette().color(QPalette::WindowText);
@@ -79,10 +85,11 @@ void ExtraStatsForm::CreateControls() {
     kit::ApplyFont(m_fee, RegularFont);
     kit::SetColors(m_fee, DarkRed, windowColour);
 
-    const kit::Place places[5] = {{8, 152, 48, 24}, {180, 152, 48, 24}, {8, 104, 48, 24}, {98, 104, 48, 24},
-                                  {180, 104, 48, 24}};
+    const kit::Place places[5] = {
+        {8, 152, 48, 24}, {180, 152, 48, 24}, {8, 104, 48, 24}, {98, 104, 48, 24}, {180, 104, 48, 24}};
     const char* const texts[5] = {"OK", "Cancel", "Add", "Modify", "Delete"};
-    for (int i = 0; i < 5; ++i) m_buttons.push_back(AddButton(texts[i], places[i], [this, i] { OnExtraStatsButton(i); }));
+    for (int i = 0; i < 5; ++i)
+        m_buttons.push_back(AddButton(texts[i], places[i], [this, i] { OnExtraStatsButton(i); }));
 }
 
 int ExtraStatsForm::Init() {
@@ -155,9 +162,10 @@ void ExtraStatsForm::PromptExtraStat(int slot) {
                                    "Maximum of 20 characters" + CrLf + CrLf + "Example Description = Strikes";
     SetExtraStatName(m_working, slot, AskUntilAnswered(namePrompt, "EXTRA STAT DescRIPTION", m_working.Names[k]));
     const std::string abbrevPrompt = "Enter an abbreviation for " + m_working.Names[k] + CrLf + CrLf +
-                                     "Maximum of 5 characters" + CrLf + CrLf + "Example Abbreviation = STRIK" +
-                                     CrLf + CrLf + "Use FEES for weekly fees";
-    SetExtraStatAbbrev(m_working, slot, AskUntilAnswered(abbrevPrompt, "EXTRA STAT ABBREVIATION", m_working.Abbrevs[k]));
+                                     "Maximum of 5 characters" + CrLf + CrLf + "Example Abbreviation = STRIK" + CrLf +
+                                     CrLf + "Use FEES for weekly fees";
+    SetExtraStatAbbrev(m_working, slot,
+                       AskUntilAnswered(abbrevPrompt, "EXTRA STAT ABBREVIATION", m_working.Abbrevs[k]));
     FillExtraStatList();
 }
 
@@ -201,6 +209,7 @@ void ExtraStatsForm::OnExtraStatsButton(int button) {
 }
 
 void ExtraStatsForm::OnWeeklyFeeLeave() {
+    if (m_destroying) return;
     WriteTraceLine("OnWeeklyFeeLeave");
     m_fee->setText(kit::ToQt(FeeEntryPictureText(kit::FromQt(m_fee->text()))));
 }

@@ -42,8 +42,7 @@ std::string StoredLeagueName(const std::string& text) {
     return name;
 }
 
-void CommitOfficers(const std::array<int, OfficerCount>& choices,
-                    const std::array<std::string, OfficerCount>& titles) {
+void CommitOfficers(const std::array<int, OfficerCount>& choices, const std::array<std::string, OfficerCount>& titles) {
     WriteTraceLine("CommitOfficers");
     for (int k = 0; k < OfficerCount; ++k) {
         Officer& officer = league.OfficerTable[static_cast<std::size_t>(k)];

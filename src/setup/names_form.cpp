@@ -34,6 +34,12 @@ NamesForm::NamesForm(QWidget* owner, int user) : kit::Form(owner, "LEAGUE AND OF
     setAutoFillBackground(true);
 }
 
+NamesForm::~NamesForm() {
+    // Destroying the controls would otherwise report the focused edit's focus loss to a form already gone.
+    m_destroying = true;
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+}
+
 void NamesForm::CreateNamesFormControls() {
     SetHelpMenu(HelpContextId);
     const QColor windowText = palette().color(QPalette::WindowText);
@@ -59,9 +65,8 @@ void NamesForm::AddOfficerRow(int officer, bool withListAndBox) {
 
 void NamesForm::AddOfficerListAndBox(int officer) {
     const int top = OfficerRowTops[officer];
-    m_lists[static_cast<std::size_t>(officer)] = AddCombo({164, top, 232, 29}, [this, officer] {
-        OnOfficerSelected(officer);
-    });
+    m_lists[static_cast<std::size_t>(officer)] =
+        AddCombo({164, top, 232, 29}, [this, officer] { OnOfficerSelected(officer); });
     QCheckBox* box = AddCheck("Not Used", {400, top + 4, 80, 20}, [this, officer] { OnOfficerNotUsed(officer); });
     kit::SetColors(box, palette().color(QPalette::WindowText), FormColour);
     m_notUsed[static_cast<std::size_t>(officer)] = box;
@@ -98,13 +103,13 @@ void NamesForm::InitNamesForm() {
     for (std::size_t n = 0; n < choices.size() && n < m_comboNameIndices.size(); ++n) {
         const int index = choices[n];
         m_comboNameIndices[n] = index;
-        const std::string name =
-            index >= 0 && index <= MaxNameIndex ? FixedText(league.NameTable[static_cast<std::size_t>(index)], 20)
-                                                : std::string(20, ' ');
+        const std::string name = index >= 0 && index <= MaxNameIndex
+                                     ? FixedText(league.NameTable[static_cast<std::size_t>(index)], 20)
+                                     : std::string(20, ' ');
         for (int k = 0; k < OfficerCount; ++k) {
             NameList(k)->AddItem(name);
-            if (m_officerChoice[static_cast<std::size_t>(k)] == index) selected[static_cast<std::size_t>(k)] =
-                static_cast<int>(n);
+            if (m_officerChoice[static_cast<std::size_t>(k)] == index)
+                selected[static_cast<std::size_t>(k)] = static_cast<int>(n);
         }
     }
 
@@ -117,7 +122,8 @@ void NamesForm::InitNamesForm() {
             AddToolTip(this, ControlId(TitleEdit(k)), "Editable Officer Title. Maximum number of characters is 20");
             AddToolTip(this, ControlId(NotUsedBox(k)),
                        "Check this box if your league does not have this officer. " + Hint());
-            AddToolTip(this, ControlId(NameList(k)), "Select the name of the officer from the drop down list. " + Hint());
+            AddToolTip(this, ControlId(NameList(k)),
+                       "Select the name of the officer from the drop down list. " + Hint());
         }
     }
     if (program.ToolTips != 0) {
@@ -132,6 +138,7 @@ void NamesForm::InitNamesForm() {
 }
 
 void NamesForm::OnLeagueNameChange() {
+    if (m_destroying) return;
     WriteTraceLine("OnLeagueNameChange");
     const std::string text = kit::FromQt(m_leagueName->text());
     const std::string cut = CutLeagueNameText(text);

@@ -70,7 +70,7 @@ TEST_F(ClassEndsTest, TypedEndOutsideItsLimitsGivesTheFormerEnd) {
         int End;
         bool OutOfLimits;
     };
-    const Case cases[] = {{"300", 180, true}, {"299", 299, false}, {"0", 0, false}, {"  150xyz", 150, false},
+    const Case cases[] = {{"300", 180, true}, {"299", 299, false}, {"0", 0, false},       {"  150xyz", 150, false},
                           {"abc", 0, false},  {"-1", 180, true},   {"170.5", 170, false}, {"171.5", 172, false}};
     for (const Case& c : cases) {
         bool outOfLimits = false;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -225,12 +226,14 @@ TEST_F(ClassesFormTest, YesReclassifiesEveryoneAndWritesTheSessionStatistics) {
     EXPECT_EQ(league.ClassCount, 3);
     // 160 is at most class C's end, 170 above it, 250 above class B's.
     const float expected[] = {0, 3, 2, 3, 1};
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(league.StatTable[static_cast<std::size_t>(n)][StatClassification], expected[n]);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(league.StatTable[static_cast<std::size_t>(n)][StatClassification], expected[n]);
 
     // The classes are in the current session's statistics file.
     for (int n = 1; n <= 4; ++n) league.StatTable[static_cast<std::size_t>(n)][StatClassification] = 0;
     ReadSessionStatistics(league.CurrentSession);
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(league.StatTable[static_cast<std::size_t>(n)][StatClassification], expected[n]);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(league.StatTable[static_cast<std::size_t>(n)][StatClassification], expected[n]);
 }
 
 TEST_F(ClassesFormTest, CancelAndCloseBoxLeaveTheTablesAndRaiseACountBelowOne) {
@@ -250,6 +253,27 @@ TEST_F(ClassesFormTest, CancelAndCloseBoxLeaveTheTablesAndRaiseACountBelowOne) {
         EXPECT_EQ(league.ClassCount, 1);
     }
     EXPECT_TRUE(services.Shown.empty());
+}
+
+TEST_F(ClassesFormTest, DestroyingTheFormWithAnEditFocusedChecksNothing) {
+    CreateForm();
+    form->activateWindow();
+    QApplication::processEvents();
+    form->EndEdit(1)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form->EndEdit(1));
+    form->EndEdit(1)->setText("999");
+    form.reset();
+    EXPECT_EQ(services.Beeps, 0);
+}
+
+TEST_F(ClassesFormTest, ShowRunsTheFormModallyAndGivesItsCloseValue) {
+    // The running form is closed from the event loop as soon as it is up.
+    QTimer::singleShot(0, [] {
+        auto* shown = dynamic_cast<ClassesForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        shown->Button(1)->click();
+    });
+    EXPECT_EQ(ShowClassesForm(nullptr, 1, 0), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -165,11 +166,13 @@ TEST_F(ExtraStatsFormTest, AddAsksUntilAnsweredAndStoresUpperCaseAbbreviations) 
     Click(2);
     ASSERT_EQ(services.Shown.size(), 4u);
     EXPECT_EQ(services.Shown[0].Caption, "EXTRA STAT DescRIPTION");
-    EXPECT_EQ(services.Shown[0].Text, "Enter a Description of the statistic\r\n\r\nMaximum of 20 characters\r\n\r\n"
-                                      "Example Description = Strikes");
+    EXPECT_EQ(services.Shown[0].Text,
+              "Enter a Description of the statistic\r\n\r\nMaximum of 20 characters\r\n\r\n"
+              "Example Description = Strikes");
     EXPECT_EQ(services.Shown[3].Caption, "EXTRA STAT ABBREVIATION");
-    EXPECT_EQ(services.Shown[3].Text, "Enter an abbreviation for Weekly fees paid by \r\n\r\nMaximum of 5 characters\r\n\r\n"
-                                      "Example Abbreviation = STRIK\r\n\r\nUse FEES for weekly fees");
+    EXPECT_EQ(services.Shown[3].Text,
+              "Enter an abbreviation for Weekly fees paid by \r\n\r\nMaximum of 5 characters\r\n\r\n"
+              "Example Abbreviation = STRIK\r\n\r\nUse FEES for weekly fees");
     EXPECT_EQ(ListItems(), (std::vector<std::string>{"FEES "}));
     EXPECT_EQ(Description(), "Weekly fees paid by ");
     EXPECT_EQ(CountText(), "1 of 10 Defined");
@@ -180,8 +183,8 @@ TEST_F(ExtraStatsFormTest, AddAsksUntilAnsweredAndStoresUpperCaseAbbreviations) 
 }
 
 TEST_F(ExtraStatsFormTest, AddProposesTheSlotsTextsAndStopsAtTen) {
-    Define({{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"E", "e"}, {"F", "f"}, {"G", "g"}, {"H", "h"},
-            {"I", "i"}});
+    Define(
+        {{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"E", "e"}, {"F", "f"}, {"G", "g"}, {"H", "h"}, {"I", "i"}});
     CreateForm();
     services.ExpectInput("Tenth statistic");
     services.ExpectInput("strikes");
@@ -315,6 +318,16 @@ TEST_F(ExtraStatsFormTest, CancelAndCloseBoxKeepTheLeaguesStatistics) {
         EXPECT_FLOAT_EQ(league.WeeklyFee, 1.5f);
     }
     EXPECT_TRUE(mainWindow.States.empty());
+}
+
+TEST_F(ExtraStatsFormTest, ShowRunsTheFormModallyAndGivesItsCloseValue) {
+    // The running form is closed from the event loop as soon as it is up.
+    QTimer::singleShot(0, [] {
+        auto* shown = dynamic_cast<ExtraStatsForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        shown->Button(1)->click();
+    });
+    EXPECT_EQ(ShowExtraStatsForm(nullptr, 1, 0), 0);
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ TEST_F(ExtraStatsCommitTest, FeeTexts) {
         float Fee;
         const char* Text;
     };
-    for (const Case& c : {Case{2.5f, "2.5"}, Case{0, "0"}, Case{12, "12"}, Case{1234567, "1234567"},
-                          Case{0.25f, "0.25"}})
+    for (const Case& c :
+         {Case{2.5f, "2.5"}, Case{0, "0"}, Case{12, "12"}, Case{1234567, "1234567"}, Case{0.25f, "0.25"}})
         EXPECT_EQ(WeeklyFeeText(c.Fee), c.Text) << c.Fee;
     struct Typed {
         const char* Text;
@@ -109,8 +109,8 @@ TEST_F(ExtraStatsCommitTest, NoticeIsDueOnlyWithResultsAndStatistics) {
         int Count;
         bool Due;
     };
-    for (const Case& c : {Case{3, 1, 1, true}, Case{0, 1, 1, false}, Case{3, 4, 1, false}, Case{3, 3, 1, true},
-                          Case{3, 1, 0, false}}) {
+    for (const Case& c :
+         {Case{3, 1, 1, true}, Case{0, 1, 1, false}, Case{3, 4, 1, false}, Case{3, 3, 1, true}, Case{3, 1, 0, false}}) {
         league.WeeksProcessed = c.WeeksProcessed;
         league.StartWeek = c.StartWeek;
         EXPECT_EQ(ExtraStatsNoticeDue(c.Count), c.Due) << c.WeeksProcessed << " " << c.StartWeek << " " << c.Count;

@@ -2,11 +2,13 @@
 // and the close box.
 #include "setup/names_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -282,6 +284,16 @@ TEST_F(NamesFormTest, HelpOpensAtItsContext) {
     form->FormMenu()->Trigger(6001);
     ASSERT_NE(kit::HelpBrowser(), nullptr);
     EXPECT_EQ(kit::HelpBrowser()->source().fileName().toStdString(), kit::HelpPageFor(8000).toStdString());
+}
+
+TEST_F(NamesFormTest, ShowRunsTheFormModallyAndGivesItsCloseValue) {
+    // The running form is closed from the event loop as soon as it is up.
+    QTimer::singleShot(0, [] {
+        auto* shown = dynamic_cast<NamesForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        shown->Button(1)->click();
+    });
+    EXPECT_EQ(ShowNamesForm(nullptr, 1, 0), 0);
 }
 
 }  // namespace
