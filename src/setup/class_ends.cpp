@@ -1,0 +1,71 @@
+// The classification ends without the form.
+#include "setup/class_ends.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/trace.h"
+#include "store/league.h"
+#include "store/league_helpers.h"
+
+namespace {
+
+std::string CaseOf(std::string text, bool upper) {
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        c = static_cast<char>(upper ? std::toupper(byte) : std::tolower(byte));
+    }
+    return text;
+}
+
+}  // namespace
+
+void LoadClassEndScratch() {
+    WriteTraceLine("LoadClassEndScratch");
+    program.EditValues.fill(0);
+    program.EditMinimums.fill(0);
+    program.EditMaximums.fill(0);
+    for (std::size_t i = 0; i < ClassLetterCount; ++i) {
+        program.EditMaximums[i] = league.GameParameters[0];
+        program.EditMinimums[i] = 0;
+        program.EditValues[i] = league.ClassEnds[i];
+    }
+}
+
+void NormalizeClassEndScratch() {
+    WriteTraceLine("NormalizeClassEndScratch");
+    auto& values = program.EditValues;
+    program.FormState[0] = 1;
+    for (std::size_t i = 1; i < ClassLetterCount; ++i) {
+        // Lowering one step at a time until the end is below the previous one or reaches 0 lands here.
+        if (values[i] >= values[i - 1] && values[i] > 0) values[i] = std::max(values[i - 1] - 1, 0);
+        if (values[i] > 0) ++program.FormState[0];
+        program.EditMaximums[i] = values[i - 1] - 1;
+    }
+}
+
+int CheckedClassEnd(int i, const std::string& text, bool& outOfLimits) {
+    WriteTraceLine("CheckedClassEnd");
+    const auto k = static_cast<std::size_t>(i);
+    const int number = LeadingWholeNumberOfText(text);
+    outOfLimits = number < program.EditMinimums[k] || number > program.EditMaximums[k];
+    return outOfLimits ? program.EditValues[k] : number;
+}
+
+void CommitClassEnds() {
+    WriteTraceLine("CommitClassEnds");
+    league.ClassCount = program.FormState[0];
+    for (std::size_t i = 0; i < ClassLetterCount; ++i) league.ClassEnds[i] = program.EditValues[i];
+}
+
+std::string ClassCountText() {
+    return "Classes: " + std::to_string(program.FormState[0]);
+}
+
+std::string ReclassifyQuestionText() {
+    return "Do you want to reclassify all " + CaseOf(league.SportTerms[5], false) + " now?" + CrLf;
+}
+
+std::string ReclassifyQuestionCaption() {
+    return "RECLASSIFY " + CaseOf(league.SportTerms[5], true);
+}
