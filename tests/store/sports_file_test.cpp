@@ -110,6 +110,9 @@ TEST_F(SportsFile, ASportTheFileDoesNotHoldFallsBackToTheFilesFirstSport) {
 }
 
 TEST_F(SportsFile, AFirstSportThatCannotBeReadIsNeverOverwritten) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer runtime itself needs file descriptors while none are left";
+#endif
     WriteBytes(SportsPath(), CurlingBytes());
     league.SportCount = 1;
     // No file can be opened any more: the file exists and holds one sport, but record 1 cannot be read.
