@@ -131,7 +131,8 @@ void ScheduleForm::FillScheduleGrid() {
     BuildActiveTeamList(m_state);
     for (int week = firstWeek; week <= league.ScheduledWeeks; ++week) {
         ReadScheduleWeek(week);
-        for (int c = 1; c <= slotCount; ++c) m_grid->SetCell(week + 1, c, FormatScheduleEntry(ShownScheduleCode(m_state, c)));
+        for (int c = 1; c <= slotCount; ++c)
+            m_grid->SetCell(week + 1, c, FormatScheduleEntry(ShownScheduleCode(m_state, c)));
     }
     ShowScheduleCounts();
     EnterRememberedCell();

@@ -127,8 +127,10 @@ bool ApplyScheduleCellRule(ScheduleFormState& state, int row, int column, std::v
         if (valid) {
             const std::string teamText = std::to_string(team);
             const auto found = std::find(cells.begin() + 1, cells.end(), teamText);
-            if (found != cells.end()) std::swap(*found, cells[static_cast<std::size_t>(column)]);
-            else cells[static_cast<std::size_t>(column)] = teamText;
+            if (found != cells.end())
+                std::swap(*found, cells[static_cast<std::size_t>(column)]);
+            else
+                cells[static_cast<std::size_t>(column)] = teamText;
         }
         return !valid;
     }

@@ -65,8 +65,10 @@ protected:
         league.TeamSlotCount = 0;
         league.NameCount = 0;
         CreateTeamsAndSubs();
-        if (!referenceFile) services.ExpectBox(kit::IdOk, "Reference Schedule Missing");
-        else if (teams % 2 != 0) services.ExpectBox(kit::IdOk, "Odd Number of Teams");
+        if (!referenceFile)
+            services.ExpectBox(kit::IdOk, "Reference Schedule Missing");
+        else if (teams % 2 != 0)
+            services.ExpectBox(kit::IdOk, "Odd Number of Teams");
         RebuildSchedule();
         for (int k = 1; k <= teams; ++k) league.LaneTable[k] = 100 + k;
         services.Shown.clear();
@@ -223,6 +225,17 @@ TEST_F(ScheduleFormTest, TextTypedInTheCellEditorIsCheckedWhenTheCursorMovesOn) 
     editor->setText("4");
     MoveTo(3, 1);
     EXPECT_EQ(RowTexts(2), (Texts{"1", "2", "4", "3"}));
+}
+
+TEST_F(ScheduleFormTest, ACellTheRuleRewroteIsEnteredWithItsNewText) {
+    BuildLeague(4, 2);
+    CreateForm();
+    Type(2, 1, "2", 2, 3);
+    EXPECT_EQ(RowTexts(2), (Texts{"2", "4", "1", "3"}));
+    EXPECT_EQ(form->State().EnteredText, "1");
+    // Leaving the swapped cell with another team swaps with the team it now shows, so no team stands twice.
+    Type(2, 3, "4", 1, 1);
+    EXPECT_EQ(RowTexts(2), (Texts{"2", "1", "4", "3"}));
 }
 
 TEST_F(ScheduleFormTest, BadLanesBeepAndLaneEditsOutliveARefill) {

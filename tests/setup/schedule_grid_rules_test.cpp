@@ -50,12 +50,12 @@ protected:
 };
 
 TEST_F(ScheduleGridRules, EntriesFormatAndParseAsScheduleCodes) {
-    const std::pair<int, const char*> formats[] = {{0, "POS"}, {101, "TBD"}, {150, "TBD"}, {1, "1"}, {34, "34"},
-                                                   {-3, "-3"}};
+    const std::pair<int, const char*> formats[] = {{0, "POS"}, {101, "TBD"}, {150, "TBD"},
+                                                   {1, "1"},   {34, "34"},   {-3, "-3"}};
     for (const auto& [code, text] : formats) EXPECT_EQ(FormatScheduleEntry(code), text) << code;
-    const std::pair<const char*, int> parses[] = {{"POS", 0},  {"TBD", 101}, {"tbd", 0},    {"pos", 0}, {"12", 12},
-                                                  {" 7x", 7},  {"2.5", 2},   {"3.5", 4},    {"", 0},    {"abc", 0},
-                                                  {"150", 150}};
+    const std::pair<const char*, int> parses[] = {{"POS", 0}, {"TBD", 101}, {"tbd", 0},  {"pos", 0},
+                                                  {"12", 12}, {" 7x", 7},   {"2.5", 2},  {"3.5", 4},
+                                                  {"", 0},    {"abc", 0},   {"150", 150}};
     for (const auto& [text, code] : parses) EXPECT_EQ(ParseScheduleEntry(text), code) << text;
 }
 
@@ -64,7 +64,7 @@ TEST_F(ScheduleGridRules, CountLabelsAndReferenceButton) {
     league.TeamCount = 5;
     EXPECT_EQ(ScheduledWeeksText(), "Scheduled weeks: 3");
     EXPECT_EQ(TeamCountText(), "Teams:  5");
-    const std::pair<int, bool> offered[] = {{2, false}, {3, false}, {4, true},   {5, false},
+    const std::pair<int, bool> offered[] = {{2, false}, {3, false},  {4, true},   {5, false},
                                             {34, true}, {35, false}, {36, false}, {0, false}};
     for (const auto& [teams, shown] : offered) {
         league.TeamCount = teams;
@@ -146,8 +146,8 @@ TEST_F(ScheduleGridRules, LanesFromOneTo500AreTakenOthersBeepAndKeepTheFormerLan
         const char* Shown;
         int Lane;
     };
-    const Case cases[] = {{"1", false, "1", 1},       {"500", false, "500", 500}, {"0", true, "101", 101},
-                          {"501", true, "101", 101},  {"TBD", true, "101", 101},  {"", true, "101", 101},
+    const Case cases[] = {{"1", false, "1", 1},        {"500", false, "500", 500}, {"0", true, "101", 101},
+                          {"501", true, "101", 101},   {"TBD", true, "101", 101},  {"", true, "101", 101},
                           {"12ab", false, "12ab", 12}, {"600", true, "101", 101}};
     for (const Case& c : cases) {
         state.LaneEdits[1] = 101;
