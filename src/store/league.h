@@ -266,6 +266,9 @@ struct Program {
     std::array<int32_t, MaxStatColumn + 1> EditDefaults{};
     std::array<int32_t, MaxStatColumn + 1> FormState{};
     std::array<std::string, MaxStatColumn + 1> EditLabels;
+    // The schedule form's current cell as its grid last reported it, kept from one opening to the next.
+    int32_t ScheduleCurrentRow = 0;
+    int32_t ScheduleCurrentColumn = 0;
 
     std::array<std::string, 13> HintTexts;
 };

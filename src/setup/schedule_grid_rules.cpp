@@ -1,0 +1,196 @@
+// The schedule form's rules without the window.
+#include "setup/schedule_grid_rules.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/trace.h"
+#include "kit/services.h"
+#include "store/league.h"
+#include "store/league_helpers.h"
+#include "store/roster_edits.h"
+#include "store/schedule_edits.h"
+#include "store/schedule_file.h"
+
+namespace {
+
+constexpr int LowestLane = 1;
+constexpr int HighestLane = 500;
+
+std::string UpperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string LowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool IsPositionOrUndecided(const std::string& text) {
+    return text == "POS" || text == "TBD";
+}
+
+// A number joined to a literal in a label or message: one leading blank when it is not negative.
+std::string JoinedNumber(int number) {
+    return number < 0 ? std::to_string(number) : " " + std::to_string(number);
+}
+
+}  // namespace
+
+std::string FormatScheduleEntry(int code) {
+    WriteTraceLine("FormatScheduleEntry");
+    if (code == PositionWeekCode) return "POS";
+    if (code >= ToBeDecidedCode) return "TBD";
+    return std::to_string(code);
+}
+
+int ParseScheduleEntry(const std::string& text) {
+    WriteTraceLine("ParseScheduleEntry");
+    if (text == "POS") return PositionWeekCode;
+    if (text == "TBD") return ToBeDecidedCode;
+    return LeadingWholeNumberOfText(text);
+}
+
+int ScheduleSlotsShown() {
+    return std::clamp(2 * league.PairsPerWeek, 0, MaxTeamNumber);
+}
+
+void BuildActiveTeamList(ScheduleFormState& state) {
+    int count = 0;
+    for (int slot = 1; slot <= league.TeamSlotCount && slot <= MaxTeamNumber; ++slot) {
+        if (IsTeamSlotActive(slot)) state.ActiveTeamList[static_cast<std::size_t>(++count)] = slot;
+    }
+    state.ActiveTeamCount = count;
+}
+
+int ShownScheduleCode(const ScheduleFormState& state, int slot) {
+    const int code = league.PairingList[static_cast<std::size_t>(slot)];
+    if (code == PositionWeekCode || code == ToBeDecidedCode || IsTeamSlotActive(code)) return code;
+    // The team was dropped after the week was scheduled: show the first active team the week leaves out.
+    const int slotCount = ScheduleSlotsShown();
+    for (int i = 1; i <= state.ActiveTeamCount; ++i) {
+        const int team = state.ActiveTeamList[static_cast<std::size_t>(i)];
+        bool held = false;
+        for (int s = 1; s <= slotCount && !held; ++s) held = league.PairingList[static_cast<std::size_t>(s)] == team;
+        if (!held) return team;
+    }
+    return PositionWeekCode;
+}
+
+std::string ScheduledWeeksText() {
+    return "Scheduled weeks:" + JoinedNumber(league.ScheduledWeeks);
+}
+
+std::string TeamCountText() {
+    return "Teams: " + JoinedNumber(league.TeamCount);
+}
+
+bool IsReferenceScheduleOffered() {
+    return league.TeamCount % 2 == 0 && league.TeamCount >= 4 && league.TeamCount <= 34;
+}
+
+bool ApplyScheduleCellRule(ScheduleFormState& state, int row, int column, std::vector<std::string>& cells) {
+    const int slotCount = static_cast<int>(cells.size()) - 1;
+    if (column < 1 || column > slotCount) return false;
+    const std::string typed = cells[static_cast<std::size_t>(column)];
+    const std::string& entered = state.EnteredText;
+    if (typed == entered) return false;
+
+    if (row == 1) {
+        int lane = LeadingWholeNumberOfText(typed);
+        bool refused = false;
+        if (lane < LowestLane || lane > HighestLane) {
+            refused = true;
+            cells[static_cast<std::size_t>(column)] = entered;
+            lane = LeadingWholeNumberOfText(entered);
+        }
+        if (column <= MaxTeamNumber) state.LaneEdits[static_cast<std::size_t>(column)] = lane;
+        return refused;
+    }
+
+    const std::string typedCapitals = UpperCase(typed);
+    if (IsPositionOrUndecided(typedCapitals)) {
+        for (int c = 1; c <= slotCount; ++c) cells[static_cast<std::size_t>(c)] = typedCapitals;
+        return false;
+    }
+
+    const int team = ParseScheduleEntry(typed);
+    if (IsPositionOrUndecided(entered)) {
+        // A team typed into a week without pairings: the week takes the active teams in slot order, and a valid
+        // typed team stands where it was typed.
+        const bool valid = team >= 1 && team <= league.TeamSlotCount && IsTeamSlotActive(team);
+        for (int c = 1; c <= slotCount; ++c) {
+            cells[static_cast<std::size_t>(c)] =
+                c <= state.ActiveTeamCount ? std::to_string(state.ActiveTeamList[static_cast<std::size_t>(c)]) : "TBD";
+        }
+        if (valid) {
+            const std::string teamText = std::to_string(team);
+            const auto found = std::find(cells.begin() + 1, cells.end(), teamText);
+            if (found != cells.end())
+                std::swap(*found, cells[static_cast<std::size_t>(column)]);
+            else
+                cells[static_cast<std::size_t>(column)] = teamText;
+        }
+        return !valid;
+    }
+
+    // A team typed over a team: the typed team and the one the cell held change places.
+    if (team < 1 || team > league.TeamSlotCount) {
+        cells[static_cast<std::size_t>(column)] = entered;
+        return true;
+    }
+    for (int c = 1; c <= slotCount; ++c) {
+        if (c != column && LeadingWholeNumberOfText(cells[static_cast<std::size_t>(c)]) == team) {
+            cells[static_cast<std::size_t>(c)] = entered;
+        }
+    }
+    return false;
+}
+
+void SaveScheduleTexts(const std::function<std::string(int row, int column)>& cellText) {
+    const int slotCount = ScheduleSlotsShown();
+    for (int c = 1; c <= slotCount; ++c)
+        league.LaneTable[static_cast<std::size_t>(c)] = LeadingWholeNumberOfText(cellText(1, c));
+    league.IncompleteScheduleFlag = 0;
+    bool undecided = false;
+    for (int week = std::max(league.StartWeek, 1); week <= league.ScheduledWeeks; ++week) {
+        // Read first, so that the week's points and handicaps are written back as they are.
+        ReadScheduleWeek(week);
+        for (int c = 1; c <= slotCount; ++c) {
+            const std::string text = cellText(week + 1, c);
+            const int code = ParseScheduleEntry(text);
+            league.PairingList[static_cast<std::size_t>(c)] = code;
+            if (code == ToBeDecidedCode && week > league.WeeksProcessed) league.IncompleteScheduleFlag = 1;
+            if (text == "TBD") undecided = true;
+        }
+        WriteScheduleWeek(week);
+    }
+    if (undecided) {
+        kit::Svc().MessageBox(
+            std::string("Incomplete schedule with 'TBD' entries saved.") + CrLf + CrLf +
+                "Without a schedule for each week, the program will not work properly." + CrLf + CrLf +
+                "If you do not know the schedule at this time, simply set the unknown week as a position week for "
+                "now, and enter the schedule when you know what it will be.",
+            "INCOMPLETE SCHEDULE", kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
+    }
+}
+
+void OfferDummyTeam() {
+    if (league.TeamCount % 2 == 0) return;
+    const std::string text = std::string("There is an odd number of teams.") + CrLf + CrLf +
+                             "Should a dummy team be added to the league so the odd team can " +
+                             LowerCase(league.SportTerms[1]) + " each week?" + CrLf;
+    const int answer =
+        kit::Svc().MessageBox(text, "ODD NUMBER OF TEAMS", kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal);
+    if (answer != kit::IdYes) return;
+    const int teamsBefore = league.TeamCount;
+    int teamSlot = 0;
+    AddTeam(teamSlot);
+    // A refused team leaves the count odd: rebuilding then would only turn the unprocessed weeks into TBD.
+    if (league.TeamCount != teamsBefore) RebuildSchedule();
+}
+
+int ScheduleRowInRange(int row) {
+    return std::clamp(row, 1, std::max(league.ScheduledWeeks, 0) + 1);
+}
