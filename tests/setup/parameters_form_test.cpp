@@ -218,6 +218,7 @@ TEST_F(ParametersFormTest, ChoosingASportPutsEveryRowBackAndTakesItsWords) {
     form->SportList()->setCurrentIndex(1);
     EXPECT_EQ(league.LeagueSport, 1);
     // The list closes on Skittles.
+    form->SportList()->showPopup();
     form->SportList()->hidePopup();
     EXPECT_EQ(league.LeagueSport, 2);
     EXPECT_EQ(league.SportTerms[0], "Skittles");
