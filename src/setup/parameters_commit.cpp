@@ -37,7 +37,8 @@ void StoreParameterValues() {
     league.ScheduledWeeks = Row(WeeksRow);
     league.TeamSlotCount = 0;
     league.NameCount = 0;
-    for (int index = 0; index < MaxNameIndex; ++index) league.NameTable[static_cast<std::size_t>(index)] = FixedText("?", 20);
+    for (int index = 0; index < MaxNameIndex; ++index)
+        league.NameTable[static_cast<std::size_t>(index)] = FixedText("?", 20);
     for (int team = 1; team <= MaxTeamNumber; ++team) league.RosterTable[static_cast<std::size_t>(team)].fill(0);
     // The column for teams in the handicap tables.
     league.ScratchBase[2] = league.PlayersPerWeek * 180;
@@ -49,7 +50,8 @@ void BuildLeagueFromParameters() {
     league.CurrentSession = 1;
     league.SessionCount = 1;
     RebuildSchedule();
-    for (int k = 1; k <= league.TeamCount && k <= MaxTeamNumber; ++k) league.LaneTable[static_cast<std::size_t>(k)] = 100 + k;
+    for (int k = 1; k <= league.TeamCount && k <= MaxTeamNumber; ++k)
+        league.LaneTable[static_cast<std::size_t>(k)] = 100 + k;
     SaveAllLeagueFiles();
     OpenLeague();
     FillStandingsGrid();

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/trace.h"
 #include "kit/cursor_and_message.h"
@@ -81,8 +82,8 @@ void ParametersForm::CreateControls() {
     for (int row = 1; row < ParameterRowCount; ++row)
         m_numbers[At(row)] = AddLabel("&" + std::to_string(row + 1) + ".", {32, RowTops[row], 24, 20});
     for (int row = 0; row < ParameterRowCount; ++row) {
-        m_edits[At(row)] = AddEdit("", {56, RowTops[row], 40, 24}, [this, row] { OnParameterChange(row); },
-                                   kit::AlignRight);
+        m_edits[At(row)] = AddEdit(
+            "", {56, RowTops[row], 40, 24}, [this, row] { OnParameterChange(row); }, kit::AlignRight);
     }
     for (int row = 0; row < ParameterRowCount; ++row) {
         kit::UpDown* upDown = AddUpDown({96, RowTops[row], 18, 24});
@@ -141,7 +142,8 @@ void ParametersForm::SetParameterField(int row) {
     upDown->SetRange(minimum, maximum);
     upDown->SetPosition(value);
     if (!program.EditLabels[At(row)].empty())
-        SetText(ControlId(m_rowLabels[At(row)]), BuildParameterRangeLabel(program.EditLabels[At(row)], minimum, maximum));
+        SetText(ControlId(m_rowLabels[At(row)]),
+                BuildParameterRangeLabel(program.EditLabels[At(row)], minimum, maximum));
 }
 
 void ParametersForm::ValidateParameterField(int row) {
@@ -184,7 +186,8 @@ void ParametersForm::OnParameterSpin(int row, int scrollCode, int position) {
 void ParametersForm::FillSportList() {
     WriteTraceLine("FillSportList");
     m_sportList->clear();
-    const int count = league.SportCount;
+    // A damaged setup file's count never lists more than the sports file can hold.
+    const int count = std::min(league.SportCount, MaxSport);
     for (int sport = 1; sport <= count; ++sport) {
         LoadListedSport(sport);
         m_sportList->AddItem(league.SportTerms[0]);

@@ -80,6 +80,7 @@ void LoadSportEditTables(SportEditTables& tables) {
 }
 
 int SelectedSport() {
+    WriteTraceLine("SelectedSport");
     return std::clamp(program.FormState[1], 0, MaxSport);
 }
 
@@ -124,7 +125,8 @@ bool AddEditorSport(SportEditTables& tables) {
     }
     const int n = ++program.FormState[0];
     program.FormState[1] = n;
-    for (int k = 0; k < SportWordCount; ++k) tables.SportEditWords[At(n)][At(k)] = "New " + tables.SportEditWords[1][At(k)];
+    for (int k = 0; k < SportWordCount; ++k)
+        tables.SportEditWords[At(n)][At(k)] = "New " + tables.SportEditWords[1][At(k)];
     tables.SportEditValues[At(n)] = tables.SportEditValues[At(n - 1)];
     tables.SportLoadedValues[At(n)] = tables.SportEditValues[At(n - 1)];
     return true;

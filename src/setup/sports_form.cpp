@@ -111,9 +111,9 @@ kit::UpDown* SportsForm::ValueUpDown(int k) const {
 void SportsForm::OnSportsButton(int index) {
     WriteTraceLine("OnSportsButton");
     if (index == 0) {
-        const int answer = kit::Svc().MessageBox(SaveSportsText, "SAVE CHANGES",
-                                                 kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 |
-                                                     kit::MbSetForeground);
+        const int answer =
+            kit::Svc().MessageBox(SaveSportsText, "SAVE CHANGES",
+                                  kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbSetForeground);
         if (answer == kit::IdYes) {
             WriteEditorSports(m_tables);
         } else {

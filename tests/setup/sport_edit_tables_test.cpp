@@ -107,9 +107,9 @@ TEST_F(SportEditTablesTest, NumbersAreRoundedHalfToEvenAndRefusedOutsideTheirCol
         bool Beep;
     };
     const Case cases[] = {
-        {0, "abc", 300, true}, {2, "abc", 0, false}, {1, "2.5", 2, false}, {1, "3.5", 4, false},
-        {0, "10001", 300, true}, {0, "10000", 10000, false}, {1, "13", 4, true}, {2, "2", 0, true},
-        {2, "1", 1, false},    {4, "0", 75, true},     {5, "-5", 100, true}, {7, " 126", 126, false},
+        {0, "abc", 300, true},   {2, "abc", 0, false},       {1, "2.5", 2, false}, {1, "3.5", 4, false},
+        {0, "10001", 300, true}, {0, "10000", 10000, false}, {1, "13", 4, true},   {2, "2", 0, true},
+        {2, "1", 1, false},      {4, "0", 75, true},         {5, "-5", 100, true}, {7, " 126", 126, false},
     };
     for (const Case& c : cases) {
         const int beeps = services.Beeps;
@@ -152,8 +152,9 @@ TEST_F(SportEditTablesTest, ThirtyTwoSportsAreTheMost) {
     EXPECT_FALSE(AddEditorSport(tables));
     EXPECT_EQ(program.FormState[0], 32);
     ASSERT_EQ(services.Shown.size(), 1u);
-    EXPECT_EQ(services.Shown[0].Text,
-              "There is a maximum of 32 sports in the master file. You have reached this maximum and cannot add any more");
+    EXPECT_EQ(
+        services.Shown[0].Text,
+        "There is a maximum of 32 sports in the master file. You have reached this maximum and cannot add any more");
     EXPECT_EQ(services.Shown[0].Style, kit::MbOk | kit::MbIconInformation | kit::MbSetForeground);
 }
 

@@ -176,7 +176,8 @@ TEST_F(SportsFormTest, ChangingTabsHidesTheOldPageAndShowsTheNewOneFittedToTheTa
     EXPECT_TRUE(game->isVisible());
     EXPECT_FALSE(awards->isVisible());
     form->Tabs()->setGeometry(20, 30, 300, 250);
-    for (int index = 0; index < 3; ++index) EXPECT_EQ(form->Tabs()->Page(index)->geometry(), form->Tabs()->DisplayArea());
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(form->Tabs()->Page(index)->geometry(), form->Tabs()->DisplayArea());
     EXPECT_EQ(form->Tabs()->DisplayArea().right(), 20 + 300 - 1 - kit::TabPages::Padding);
 }
 
@@ -290,8 +291,7 @@ TEST_F(SportsFormTest, OkConfirmedWritesEverySportAndTheLeagueRereadsItsOwn) {
     EXPECT_EQ(services.Shown[0].Text,
               "Any changes you have made will be saved to the master sports information file.\r\n\r\n"
               "Are you sure you want to do this?");
-    EXPECT_EQ(services.Shown[0].Style,
-              kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbSetForeground);
+    EXPECT_EQ(services.Shown[0].Style, kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbSetForeground);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->CloseValue(), 0);
     EXPECT_EQ(league.SportCount, 2);
