@@ -316,8 +316,15 @@ std::string ComboBox::SelectedText() const {
     return currentIndex() < 0 ? std::string() : FromQt(currentText());
 }
 
+void ComboBox::showPopup() {
+    m_listOpen = true;
+    QComboBox::showPopup();
+}
+
 void ComboBox::hidePopup() {
     QComboBox::hidePopup();
+    if (!m_listOpen) return;
+    m_listOpen = false;
     if (OnListClosed) OnListClosed();
 }
 

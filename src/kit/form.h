@@ -149,7 +149,12 @@ public:
     std::string SelectedText() const;
     std::function<void()> OnListClosed;
 
+    void showPopup() override;
+    // Reports OnListClosed only when the list was open: Qt also calls this whenever the box is hidden.
     void hidePopup() override;
+
+private:
+    bool m_listOpen = false;
 };
 
 void SetRichEditText(QTextEdit* edit, const std::string& text);

@@ -1,0 +1,92 @@
+// Tab control with child-form pages.
+#include "kit/tab_pages.h"
+
+#include <QFrame>
+#include <QTabBar>
+#include <algorithm>
+
+#include "kit/qt_text.h"
+
+namespace kit {
+
+TabPages::TabPages(QWidget* parent) : QWidget(parent), m_bar(new QTabBar(this)), m_pane(new QFrame(this)) {
+    m_bar->setDrawBase(false);
+    m_bar->setExpanding(false);
+    m_pane->setFrameShape(QFrame::StyledPanel);
+    m_pane->lower();
+    connect(m_bar, &QTabBar::currentChanged, this, [this](int) {
+        OnSelectionChanging();
+        OnSelectionChanged();
+    });
+}
+
+int TabPages::AddPage(const std::string& caption, QWidget* page) {
+    page->hide();
+    m_pages.push_back(page);
+    // Adding the first tab makes it current; its page is shown once the control is told to show it.
+    const QSignalBlocker quiet(m_bar);
+    return m_bar->addTab(ToQt(caption));
+}
+
+QWidget* TabPages::Page(int index) const {
+    return index >= 0 && index < PageCount() ? m_pages[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int TabPages::CurrentIndex() const {
+    return m_bar->currentIndex();
+}
+
+void TabPages::Select(int index) {
+    if (index == m_bar->currentIndex()) return;
+    m_bar->setCurrentIndex(index);
+}
+
+void TabPages::ShowCurrentPage() {
+    OnSelectionChanging();
+    OnSelectionChanged();
+}
+
+QRect TabPages::DisplayArea() const {
+    const QRect pane = m_pane->geometry().adjusted(Padding, Padding, -Padding, -Padding);
+    return QRect(mapToParent(pane.topLeft()), pane.size());
+}
+
+void TabPages::FitPages() {
+    const QRect area = DisplayArea();
+    for (QWidget* page : m_pages) page->setGeometry(area);
+}
+
+void TabPages::OnSelectionChanging() {
+    FitPages();
+    if (QWidget* page = Page(m_shown)) page->hide();
+}
+
+void TabPages::OnSelectionChanged() {
+    FitPages();
+    m_shown = CurrentIndex();
+    if (QWidget* page = Page(m_shown)) {
+        page->show();
+        page->raise();
+    }
+    m_bar->setFocus();
+}
+
+void TabPages::SetTabHeight(int pixels) {
+    m_tabHeight = pixels;
+    resizeEvent(nullptr);
+}
+
+void TabPages::resizeEvent(QResizeEvent* event) {
+    const int barHeight = m_tabHeight > 0 ? m_tabHeight : m_bar->sizeHint().height();
+    m_bar->setGeometry(0, 0, width(), barHeight);
+    m_pane->setGeometry(0, barHeight, width(), std::max(height() - barHeight, 0));
+    FitPages();
+    if (event) QWidget::resizeEvent(event);
+}
+
+void TabPages::moveEvent(QMoveEvent* event) {
+    FitPages();
+    QWidget::moveEvent(event);
+}
+
+}  // namespace kit

@@ -1,0 +1,146 @@
+// The sports information editor's working tables.
+#include "setup/sport_edit_tables.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "app/trace.h"
+#include "kit/services.h"
+#include "store/league.h"
+#include "store/league_file_path.h"
+#include "store/league_helpers.h"
+#include "store/sports_file.h"
+
+const char* const SaveSportsText =
+    "Any changes you have made will be saved to the master sports information file.\r\n\r\n"
+    "Are you sure you want to do this?";
+const char* const SportsCancelledText = "No changes have been made in the Sport Information.\r\n";
+const char* const MaximumSportsText =
+    "There is a maximum of 32 sports in the master file. You have reached this maximum and cannot add any more";
+
+namespace {
+
+constexpr int SportRecordLength = 336;
+
+std::size_t At(int index) {
+    return static_cast<std::size_t>(index);
+}
+
+}  // namespace
+
+int CountStoredSports() {
+    WriteTraceLine("CountStoredSports");
+    std::error_code error;
+    const auto size = std::filesystem::file_size(FindFileIgnoringCase(program.ProgramFolder, "SportsInfo.dat"), error);
+    if (error) return 0;
+    return static_cast<int>(std::min<std::uintmax_t>(size / SportRecordLength, MaxSport));
+}
+
+void LoadListedSport(int sport) {
+    WriteTraceLine("LoadListedSport");
+    if (sport >= 1 && sport <= CountStoredSports()) {
+        ReadSportRecord(sport);
+        return;
+    }
+    league.SportTerms.fill(std::string());
+    league.GameParameters.fill(0);
+    league.AwardConstants.fill(0);
+}
+
+int EditorSportCount() {
+    WriteTraceLine("EditorSportCount");
+    return std::clamp(std::max(league.SportCount, CountStoredSports()), 1, MaxSport);
+}
+
+void LoadSportEditTables(SportEditTables& tables) {
+    WriteTraceLine("LoadSportEditTables");
+    tables = SportEditTables();
+    // Without a sports file the league's sport is read first: that reports the loss and lays down sport 1.
+    if (CountStoredSports() == 0) ReadSportRecord(league.LeagueSport);
+    program.FormState[1] = league.LeagueSport;
+    program.FormState[0] = EditorSportCount();
+    for (int s = 0; s <= MaxSport; ++s) {
+        tables.SportEditMinimums[At(s)].fill(1);
+        tables.SportEditMaximums[At(s)].fill(10000);
+        tables.SportEditMaximums[At(s)][1] = 12;
+        tables.SportEditMinimums[At(s)][2] = 0;
+        tables.SportEditMaximums[At(s)][2] = 1;
+    }
+    for (int s = 1; s <= program.FormState[0]; ++s) {
+        LoadListedSport(s);
+        tables.SportEditWords[At(s)] = league.SportTerms;
+        for (int k = 0; k < 4; ++k) {
+            tables.SportLoadedValues[At(s)][At(k)] = league.GameParameters[At(k)];
+            tables.SportLoadedValues[At(s)][At(k + 4)] = league.AwardConstants[At(k)];
+        }
+        tables.SportEditValues[At(s)] = tables.SportLoadedValues[At(s)];
+    }
+    ReadSportRecord(league.LeagueSport);
+}
+
+int SelectedSport() {
+    WriteTraceLine("SelectedSport");
+    return std::clamp(program.FormState[1], 0, MaxSport);
+}
+
+std::string StoreSportTerm(SportEditTables& tables, int k, const std::string& text) {
+    WriteTraceLine("StoreSportTerm");
+    std::string& word = tables.SportEditWords[At(SelectedSport())][At(k)];
+    if (text.empty()) {
+        kit::Svc().Beep();
+    } else {
+        word = text;
+    }
+    return word;
+}
+
+int StoreSportValue(SportEditTables& tables, int k, const std::string& text) {
+    WriteTraceLine("StoreSportValue");
+    const int s = SelectedSport();
+    int value = LeadingWholeNumberOfText(text);
+    if (value < tables.SportEditMinimums[At(s)][At(k)] || value > tables.SportEditMaximums[At(s)][At(k)]) {
+        kit::Svc().Beep();
+        value = tables.SportEditValues[At(s)][At(k)];
+    }
+    tables.SportEditValues[At(s)][At(k)] = value;
+    return value;
+}
+
+int RefreshedSportValue(SportEditTables& tables, int k) {
+    WriteTraceLine("RefreshedSportValue");
+    const int s = SelectedSport();
+    int& value = tables.SportEditValues[At(s)][At(k)];
+    if (value < tables.SportEditMinimums[At(s)][At(k)] || value > tables.SportEditMaximums[At(s)][At(k)])
+        value = tables.SportLoadedValues[At(s)][At(k)];
+    return value;
+}
+
+bool AddEditorSport(SportEditTables& tables) {
+    WriteTraceLine("AddEditorSport");
+    if (program.FormState[0] >= MaxSport) {
+        kit::Svc().MessageBox(MaximumSportsText, "MAXIMUM REACHED",
+                              kit::MbOk | kit::MbIconInformation | kit::MbSetForeground);
+        return false;
+    }
+    const int n = ++program.FormState[0];
+    program.FormState[1] = n;
+    for (int k = 0; k < SportWordCount; ++k)
+        tables.SportEditWords[At(n)][At(k)] = "New " + tables.SportEditWords[1][At(k)];
+    tables.SportEditValues[At(n)] = tables.SportEditValues[At(n - 1)];
+    tables.SportLoadedValues[At(n)] = tables.SportEditValues[At(n - 1)];
+    return true;
+}
+
+void WriteEditorSports(const SportEditTables& tables) {
+    WriteTraceLine("WriteEditorSports");
+    league.SportCount = std::clamp(program.FormState[0], 1, MaxSport);
+    for (int s = 1; s <= league.SportCount; ++s) {
+        league.SportTerms = tables.SportEditWords[At(s)];
+        for (int k = 0; k < 4; ++k) {
+            league.GameParameters[At(k)] = tables.SportEditValues[At(s)][At(k)];
+            league.AwardConstants[At(k)] = tables.SportEditValues[At(s)][At(k + 4)];
+        }
+        WriteSportRecord(s);
+    }
+}

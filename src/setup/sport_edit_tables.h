@@ -1,0 +1,55 @@
+// The sports information editor's working tables: every sport of the sports file as being edited, with the
+// value columns' limits, and the rules for reading, editing, adding and saving sports. The selected sport and
+// the number of sports in the editor are FormState[1] and FormState[0] while the editor is open.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+inline constexpr int SportWordCount = 10;
+inline constexpr int SportValueCount = 8;
+// Value column 3, round up averages, is chosen from a list and has no number field.
+inline constexpr int RoundUpColumn = 3;
+
+struct SportEditTables {
+    // Row 0 is not used; rows 1..32 are sports 1..32.
+    std::array<std::array<std::string, SportWordCount>, 33> SportEditWords;
+    std::array<std::array<int32_t, SportValueCount>, 33> SportEditValues{};
+    std::array<std::array<int32_t, SportValueCount>, 33> SportLoadedValues{};
+    std::array<std::array<int32_t, SportValueCount>, 33> SportEditMinimums{};
+    std::array<std::array<int32_t, SportValueCount>, 33> SportEditMaximums{};
+};
+
+extern const char* const SaveSportsText;
+extern const char* const SportsCancelledText;
+extern const char* const MaximumSportsText;
+
+// The number of whole records in the sports file, at most 32; 0 when there is no file.
+int CountStoredSports();
+// Loads sport s as the current sport when the sports file holds it; a sport beyond the file's records is
+// loaded as ten empty words and zero values, as a record beyond the end reads, without touching the league's
+// own sport.
+void LoadListedSport(int sport);
+
+// The number of sports the editor opens with: SportCount, or more when the sports file holds more records
+// (added while another league was open), so that an added sport never takes the number of a record in use;
+// never above 32.
+int EditorSportCount();
+// Makes the tables afresh and reads every sport of the editor into them, then the league's sport again;
+// FormState[0] := the editor's count, FormState[1] := LeagueSport.
+void LoadSportEditTables(SportEditTables& tables);
+// The selected sport (FormState[1]) and its row of a table.
+int SelectedSport();
+// Stores a word of the selected sport; an empty text beeps and the stored word stays. The word now held.
+std::string StoreSportTerm(SportEditTables& tables, int k, const std::string& text);
+// Takes the number a value field's text gives for column k of the selected sport; outside the column's limits
+// it beeps and the sport's value stands. The value now held.
+int StoreSportValue(SportEditTables& tables, int k, const std::string& text);
+// A value of column k outside the column's limits goes back to the value read when the editor opened.
+int RefreshedSportValue(SportEditTables& tables, int k);
+// Adds a sport after the last, named "New " + sport 1's words, with the last sport's values, and selects it.
+// At 32 sports it shows the maximum box and changes nothing; false then.
+bool AddEditorSport(SportEditTables& tables);
+// After the confirmation: SportCount := the editor's count and every sport is written to the sports file.
+void WriteEditorSports(const SportEditTables& tables);
