@@ -220,12 +220,15 @@ QLabel* MainForm::AddStatusLabel(int id, const char* text, kit::Place place, uns
 
 int MainForm::Init() {
     const int result = InitMainForm();
-    if (result == 0) m_timer->Start();
+    // Abort and exit answered while the window was being made has run the exit step and closed it: the
+    // window never runs, so its timer does not start.
+    if (result == 0 && !CloseRequested()) m_timer->Start();
     return result;
 }
 
 void MainForm::ApplyMenuStates() {
     kit::Menu* menu = FormMenu();
+    if (!menu) return;  // not made yet
     for (const auto& [id, state] : m_menuStates) {
         menu->SetGreyed(id, state.Greyed);
         menu->Check(id, state.Checked);
@@ -237,6 +240,8 @@ int MainForm::InitMainForm() {
     kit::Svc().Beep();
     m_grid->BeginFill();
     ReadSettingsFile();
+    // A failure while reading the settings or opening their league may have ended the program already.
+    if (CloseRequested()) return 0;
     UpdateMainCaption();
     if (program.LeagueFileName == "Example League") {
         kit::Svc().MessageBox(ExampleLeagueText, "EXAMPLE DATA FILES",

@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -416,4 +419,52 @@ TEST_F(MainFormTest, TheExampleLeagueOpenedAtStartIsAnnouncedAndEnablesTheLeague
     EXPECT_EQ(program.LeagueFileName, "Example League");
     EXPECT_EQ(Label(MainForm::DataFilesId), "Data Files: " + DataFile("") + "Example League");
     for (int id : {6003, 6025, 6026, 6031, 6040}) EXPECT_TRUE(Enabled(id)) << id;
+}
+
+// Abort and exit answered while the window is being made (the settings' league does not read) ends the
+// program there: the exit step runs once, writes the settings once, and the window never runs.
+TEST_F(MainFormTest, AbortAndExitDuringCreationEndsTheProgramWithoutRunningTheWindow) {
+    InstallShippedFile("SportsInfo.dat");
+    program.LeagueFileName = "BROKEN";
+    CreateEmptyLeagueFiles();
+    std::filesystem::remove(DataFile("BROKEN.DT1"));
+    std::filesystem::create_directory(DataFile("BROKEN.DT1"));
+    WriteBytes(program.ProgramFolder + "SCWARDEN.INI",
+               "DataPath = " + DataFile("") + "\r\nLeagueFileName = BROKEN\r\nProgramTrace = 1\r\n");
+    services.ExpectBox(kit::IdCancel, "(E05) DT1 read");
+    services.ExpectBox(kit::IdYes, "ABORT AND EXIT");
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ran = true;
+            modal->done(99);
+        }
+    });
+    EXPECT_EQ(ShowMainForm(nullptr, 1, 0), 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(services.Shown.size(), 2u);
+    EXPECT_EQ(ReadBytes(program.ProgramFolder + "SCWARDEN.INI"),
+              "DataPath = " + DataFile("") +
+                  "\r\nLeagueFileName = NOT-OPEN\r\nAutoBackUp = 1\r\nToolTips = 1\r\nPrintMargins = 1\r\n"
+                  "AwardPopups = 1\r\nProgramTrace = 1\r\n");
+    const std::string trace = ReadBytes(DataFile("SWProgramTrace.txt"));
+    const auto count = [&trace](const std::string& line) {
+        std::size_t found = 0;
+        for (std::size_t at = trace.find(line); at != std::string::npos; at = trace.find(line, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("\"ExitProgram\""), 1u);
+    EXPECT_EQ(count("\"WriteSettingsFile\""), 1u);
+}
+
+TEST_F(MainFormTest, ATraceThatCannotBeWrittenTakesTheProgramTraceCheckMarkOff) {
+    CreateForm();
+    form->OnMainMenuCommand(6084);
+    ASSERT_TRUE(Checked(6084));
+    program.DataPath = DataFile("gone/");
+    services.ExpectBox(kit::IdOk, "Error writing file");
+    form->OnMainMenuCommand(6075);
+    EXPECT_EQ(program.ProgramTrace, 0);
+    EXPECT_FALSE(Checked(6084));
 }
