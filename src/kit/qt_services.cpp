@@ -17,6 +17,25 @@
 #include "kit/qt_text.h"
 
 namespace kit {
+namespace {
+
+struct ButtonAnswer {
+    QMessageBox::StandardButton Button;
+    int Answer;
+};
+const ButtonAnswer ButtonAnswers[] = {
+    {QMessageBox::Ok, IdOk},        {QMessageBox::Cancel, IdCancel}, {QMessageBox::Abort, IdAbort},
+    {QMessageBox::Retry, IdRetry},  {QMessageBox::Ignore, IdIgnore}, {QMessageBox::Yes, IdYes},
+    {QMessageBox::No, IdNo},
+};
+
+QMessageBox::StandardButton ButtonOf(int answer) {
+    for (const ButtonAnswer& pair : ButtonAnswers)
+        if (pair.Answer == answer) return pair.Button;
+    return QMessageBox::Ok;
+}
+
+}  // namespace
 
 std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std::string& caption, unsigned style) {
     auto box = std::make_unique<QMessageBox>();
@@ -39,19 +58,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std:
             box->setIcon(QMessageBox::NoIcon);
     }
     QList<QMessageBox::StandardButton> buttons;
-    switch (style & MbButtonMask) {
-        case MbOkCancel:
-            buttons = {QMessageBox::Ok, QMessageBox::Cancel};
-            break;
-        case MbYesNoCancel:
-            buttons = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
-            break;
-        case MbYesNo:
-            buttons = {QMessageBox::Yes, QMessageBox::No};
-            break;
-        default:
-            buttons = {QMessageBox::Ok};
-    }
+    for (int answer : BoxAnswers(style)) buttons << ButtonOf(answer);
     QMessageBox::StandardButtons all;
     for (auto button : buttons) all |= button;
     box->setStandardButtons(all);
@@ -69,16 +76,10 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std:
 }
 
 int AnswerOf(const QMessageBox& box, const QAbstractButton* clicked) {
-    switch (box.standardButton(const_cast<QAbstractButton*>(clicked))) {
-        case QMessageBox::Ok:
-            return IdOk;
-        case QMessageBox::Yes:
-            return IdYes;
-        case QMessageBox::No:
-            return IdNo;
-        default:
-            return IdCancel;
-    }
+    const QMessageBox::StandardButton button = box.standardButton(const_cast<QAbstractButton*>(clicked));
+    for (const ButtonAnswer& pair : ButtonAnswers)
+        if (pair.Button == button) return pair.Answer;
+    return IdCancel;
 }
 
 std::unique_ptr<QInputDialog> BuildInputBox(const std::string& prompt, const std::string& title,

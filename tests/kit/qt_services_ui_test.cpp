@@ -56,6 +56,12 @@ TEST(QtServices, MessageBoxesHaveTheirButtonsIconAndDefault) {
          {QMessageBox::Ok},
          QMessageBox::Information,
          QMessageBox::Ok},
+        {kit::MbRetryCancel | kit::MbIconStop, {QMessageBox::Retry, QMessageBox::Cancel}, QMessageBox::Critical,
+         QMessageBox::Retry},
+        {kit::MbRetryCancel | kit::MbDefButton2,
+         {QMessageBox::Retry, QMessageBox::Cancel},
+         QMessageBox::NoIcon,
+         QMessageBox::Cancel},
     };
     for (const Case& c : cases) {
         auto box = kit::BuildMessageBox("Text", "CAPTION", c.Style);
@@ -82,6 +88,10 @@ TEST(QtServices, MessageBoxAnswersWithTheClickedButton) {
     EXPECT_EQ(services.MessageBox("Q", "", kit::MbYesNoCancel), kit::IdYes);
     AnswerNextBox(QMessageBox::Cancel);
     EXPECT_EQ(services.MessageBox("Q", "", kit::MbOkCancel), kit::IdCancel);
+    AnswerNextBox(QMessageBox::Retry);
+    EXPECT_EQ(services.MessageBox("Backup PROBLEM", "", kit::MbRetryCancel | kit::MbIconStop), kit::IdRetry);
+    AnswerNextBox(QMessageBox::Cancel);
+    EXPECT_EQ(services.MessageBox("Backup PROBLEM", "", kit::MbRetryCancel | kit::MbIconStop), kit::IdCancel);
 }
 
 TEST(QtServices, AwardPopupIsACongratulationsBox) {
