@@ -1,7 +1,7 @@
 // Help window over QTextBrowser.
 #include "kit/help_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,11 +58,22 @@ QString HelpPageFor(int context) {
 bool OpenHelp(int context) {
     const QString folder = HelpFolder();
     if (folder.isEmpty()) return false;
+    // Every form runs modally, the main window included, and a modal form takes the input from every window
+    // that is not its own. The one help window therefore belongs to the form that runs on top; it moves to
+    // whichever form asks for help next, and goes with its form when that form is not there any more.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) owner = QApplication::activeWindow();
+    if (browser && owner == browser) owner = browser->parentWidget();
     if (!browser) {
-        browser = new QTextBrowser;
+        browser = new QTextBrowser(owner);
+        browser->setWindowFlag(Qt::Window);
         browser->setAttribute(Qt::WA_DeleteOnClose);
         browser->setWindowTitle(QStringLiteral("The Scorewarden Help"));
         browser->resize(640, 520);
+    } else if (browser->parentWidget() != owner) {
+        const QRect place = browser->geometry();
+        browser->setParent(owner, Qt::Window);
+        browser->setGeometry(place);
     }
     browser->setSearchPaths({folder});
     QString page = HelpPageFor(context);

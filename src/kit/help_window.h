@@ -15,7 +15,9 @@ void SetHelpFolder(const QString& folder);
 QString HelpFolder();
 // The page file name of a context ("contents.html"); "fallback.html" for a context the map does not name.
 QString HelpPageFor(int context);
-// Opens the help window at the page of the context; false when no help folder exists.
+// Opens the help window at the page of the context; false when no help folder exists. There is one help
+// window; it belongs to the modal form running at the time (else the active window), so it takes input
+// while that form runs.
 bool OpenHelp(int context);
 // The help window, null until help was opened (or after it was closed).
 QTextBrowser* HelpBrowser();

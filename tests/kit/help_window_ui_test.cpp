@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -122,3 +125,74 @@ TEST(Help, F1AndHelpContentsOpenTheFormsContext) {
 }
 
 }  // namespace
+
+// Qt's own entry for a mouse event from the window system (what the test library uses): the event goes
+// through the same modal-form check as a real click.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+QT_END_NAMESPACE
+
+namespace {
+
+// Counts the mouse presses that reach a widget.
+class PressWatch : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) ++Presses;
+        return false;
+    }
+    int Presses = 0;
+};
+
+// Clicks the middle of the help window's page as the window system would; true when the page received it.
+bool ClickReachesHelp(QTextBrowser* browser) {
+    static int timestamp = 1000;
+    PressWatch watch;
+    browser->viewport()->installEventFilter(&watch);
+    QWindow* window = browser->window()->windowHandle();
+    const QPoint global = browser->viewport()->mapToGlobal(browser->viewport()->rect().center());
+    const QPointF local = window->mapFromGlobal(global);
+    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, timestamp += 500);
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, timestamp += 500);
+    QApplication::processEvents();
+    browser->viewport()->removeEventFilter(&watch);
+    return watch.Presses > 0;
+}
+
+}  // namespace
+
+TEST(Help, TheOneHelpWindowTakesInputWhileModalFormsRun) {
+    HelpFolderGuard guard(ShippedHelp);
+    QDialog mainWindow;
+    QDialog form(&mainWindow);
+    QTextBrowser* first = nullptr;
+    QTextBrowser* second = nullptr;
+    bool formWasModal = false;
+    QTimer::singleShot(0, &mainWindow, [&] {
+        ASSERT_TRUE(kit::OpenHelp(10));
+        first = kit::HelpBrowser();
+        QApplication::processEvents();
+        EXPECT_TRUE(ClickReachesHelp(first)) << "while the main window runs";
+        QTimer::singleShot(0, &form, [&] {
+            formWasModal = QApplication::activeModalWidget() == &form;
+            ASSERT_TRUE(kit::OpenHelp(60));
+            second = kit::HelpBrowser();
+            QApplication::processEvents();
+            EXPECT_TRUE(ClickReachesHelp(second)) << "while a form runs over the main window";
+            EXPECT_TRUE(second->isVisible());
+            EXPECT_TRUE(second->isWindow());
+            form.done(0);
+        });
+        form.exec();
+        mainWindow.done(0);
+    });
+    mainWindow.exec();
+    EXPECT_TRUE(formWasModal);
+    EXPECT_EQ(first, second);
+    ASSERT_NE(kit::HelpBrowser(), nullptr);
+    EXPECT_EQ(kit::HelpBrowser()->source().fileName(), "faq.html");
+}
