@@ -16,6 +16,7 @@ namespace kit {
 namespace {
 
 QString chosenFolder;
+QString shippedFolder;
 QPointer<QTextBrowser> browser;
 
 QString WithSlash(QString folder) {
@@ -28,11 +29,17 @@ void SetHelpFolder(const QString& folder) {
     chosenFolder = folder;
 }
 
+void SetShippedHelpFolder(const QString& folder) {
+    shippedFolder = folder;
+}
+
 QString HelpFolder() {
     QStringList candidates;
     if (!chosenFolder.isEmpty()) candidates << chosenFolder;
-    if (!program.ProgramFolder.empty()) candidates << QString::fromStdString(program.ProgramFolder) + "help";
-    candidates << QCoreApplication::applicationDirPath() + "/data/help";
+    // The help pages are program files: those shipped with this build come first, so a newer build's pages
+    // are seen; the copy seeded into the program folder serves when the program has no pages beside it.
+    candidates << (shippedFolder.isEmpty() ? QCoreApplication::applicationDirPath() + "/data/help" : shippedFolder);
+    if (!program.ProgramFolder.empty()) candidates << QFile::decodeName(program.ProgramFolder.c_str()) + "help";
     for (const QString& candidate : candidates) {
         if (QFileInfo(candidate + "/contexts.txt").isFile()) return WithSlash(QDir::cleanPath(candidate));
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QTimer>
 #include <QWindow>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QTextDocument>
 
 #include "kit/form.h"
+#include "store/league.h"
 
 namespace {
 
@@ -195,4 +197,39 @@ TEST(Help, TheOneHelpWindowTakesInputWhileModalFormsRun) {
     EXPECT_EQ(first, second);
     ASSERT_NE(kit::HelpBrowser(), nullptr);
     EXPECT_EQ(kit::HelpBrowser()->source().fileName(), "faq.html");
+}
+
+namespace {
+
+// A help folder with one page whose title says which copy it is.
+void WriteHelp(const QString& folder, const char* title) {
+    QDir().mkpath(folder);
+    QFile map(folder + "/contexts.txt");
+    ASSERT_TRUE(map.open(QIODevice::WriteOnly));
+    map.write("10 = contents.html\n");
+    QFile page(folder + "/contents.html");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(QByteArray("<html><head><title>") + title + "</title></head><body>x</body></html>");
+}
+
+}  // namespace
+
+TEST(Help, ThePagesShippedWithTheProgramComeBeforeTheCopyInTheProgramFolder) {
+    QTemporaryDir root;
+    const std::string savedProgramFolder = program.ProgramFolder;
+    program.ProgramFolder = QFile::encodeName(root.filePath("program/")).toStdString();
+    WriteHelp(root.filePath("program/help"), "seeded by an earlier build");
+    WriteHelp(root.filePath("bin/data/help"), "shipped with this build");
+    kit::SetShippedHelpFolder(root.filePath("bin/data/help"));
+    {
+        HelpFolderGuard guard(QString());
+        ASSERT_TRUE(kit::OpenHelp(10));
+        EXPECT_EQ(kit::HelpBrowser()->document()->metaInformation(QTextDocument::DocumentTitle),
+                  "shipped with this build");
+    }
+    // Without pages beside the program the seeded copy serves.
+    kit::SetShippedHelpFolder(root.filePath("bin/missing"));
+    EXPECT_EQ(kit::HelpFolder(), root.filePath("program/help/"));
+    kit::SetShippedHelpFolder(QString());
+    program.ProgramFolder = savedProgramFolder;
 }
