@@ -312,7 +312,9 @@ void MainForm::FillStandingsGrid() {
 
     const StatusLabelTexts texts = StatusLabels(contents.PinSum, contents.GameSum);
     m_labels[LeagueId]->setText(kit::ToQt(texts.League));
-    m_labels[DataFilesId]->setText(kit::ToQt(texts.DataFiles));
+    // The folder and file name are the file system's bytes, not Windows-1252 text.
+    m_labels[DataFilesId]->setText(kit::ToQt("Data Files: ") +
+                                   kit::PathToQt(program.DataPath + program.LeagueFileName));
     m_labels[WeekId]->setText(kit::ToQt(texts.Week));
     m_labels[SessionId]->setText(kit::ToQt(texts.Session));
     m_labels[LeagueAverageId]->setText(kit::ToQt(texts.LeagueAverage));

@@ -10,6 +10,7 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include "kit/qt_text.h"
 #include "store/league.h"
 
 namespace kit {
@@ -39,7 +40,7 @@ QString HelpFolder() {
     // The help pages are program files: those shipped with this build come first, so a newer build's pages
     // are seen; the copy seeded into the program folder serves when the program has no pages beside it.
     candidates << (shippedFolder.isEmpty() ? QCoreApplication::applicationDirPath() + "/data/help" : shippedFolder);
-    if (!program.ProgramFolder.empty()) candidates << QFile::decodeName(program.ProgramFolder.c_str()) + "help";
+    if (!program.ProgramFolder.empty()) candidates << PathToQt(program.ProgramFolder) + "help";
     for (const QString& candidate : candidates) {
         if (QFileInfo(candidate + "/contexts.txt").isFile()) return WithSlash(QDir::cleanPath(candidate));
     }

@@ -24,8 +24,8 @@ struct ButtonAnswer {
     int Answer;
 };
 const ButtonAnswer ButtonAnswers[] = {
-    {QMessageBox::Ok, IdOk},        {QMessageBox::Cancel, IdCancel}, {QMessageBox::Abort, IdAbort},
-    {QMessageBox::Retry, IdRetry},  {QMessageBox::Ignore, IdIgnore}, {QMessageBox::Yes, IdYes},
+    {QMessageBox::Ok, IdOk},       {QMessageBox::Cancel, IdCancel}, {QMessageBox::Abort, IdAbort},
+    {QMessageBox::Retry, IdRetry}, {QMessageBox::Ignore, IdIgnore}, {QMessageBox::Yes, IdYes},
     {QMessageBox::No, IdNo},
 };
 
@@ -112,14 +112,14 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, b
     dialog->setFileMode(!save && request.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !(save && request.PromptOverwrite));
     if (!request.Filter.empty()) dialog->setNameFilter(ConvertFileFilter(request.Filter));
-    if (!request.InitialFolder.empty()) dialog->setDirectory(ToQt(request.InitialFolder));
-    if (!request.FileName.empty()) dialog->selectFile(ToQt(request.FileName));
+    if (!request.InitialFolder.empty()) dialog->setDirectory(PathToQt(request.InitialFolder));
+    if (!request.FileName.empty()) dialog->selectFile(PathToQt(request.FileName));
     if (!request.DefaultExtension.empty()) dialog->setDefaultSuffix(ToQt(request.DefaultExtension));
     return dialog;
 }
 
 std::string WithDefaultExtension(const std::string& path, const std::string& extension) {
-    if (path.empty() || extension.empty() || !QFileInfo(ToQt(path)).suffix().isEmpty()) return path;
+    if (path.empty() || extension.empty() || !QFileInfo(PathToQt(path)).suffix().isEmpty()) return path;
     return path + (extension.front() == '.' ? "" : ".") + extension;
 }
 
@@ -143,18 +143,18 @@ bool QtServices::InputBox(const std::string& prompt, const std::string& title, s
 std::string QtServices::OpenFileDialog(const FileDialogRequest& request) {
     auto dialog = BuildFileDialog(request, false);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
-    return FromQt(dialog->selectedFiles().first());
+    return PathFromQt(dialog->selectedFiles().first());
 }
 
 std::string QtServices::SaveFileDialog(const FileDialogRequest& request) {
     auto dialog = BuildFileDialog(request, true);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
-    return WithDefaultExtension(FromQt(dialog->selectedFiles().first()), request.DefaultExtension);
+    return WithDefaultExtension(PathFromQt(dialog->selectedFiles().first()), request.DefaultExtension);
 }
 
 std::string QtServices::FolderDialog(const std::string& title, const std::string& initialFolder) {
-    return FromQt(QFileDialog::getExistingDirectory(nullptr, ToQt(title), ToQt(initialFolder),
-                                                    QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
+    return PathFromQt(QFileDialog::getExistingDirectory(nullptr, ToQt(title), PathToQt(initialFolder),
+                                                        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
 }
 
 bool QtServices::PrinterDialog(std::string& printerName, int& copies) {

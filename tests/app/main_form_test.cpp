@@ -1,13 +1,13 @@
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
-#include <QTimer>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -467,4 +467,14 @@ TEST_F(MainFormTest, ATraceThatCannotBeWrittenTakesTheProgramTraceCheckMarkOff) 
     form->OnMainMenuCommand(6075);
     EXPECT_EQ(program.ProgramTrace, 0);
     EXPECT_FALSE(Checked(6084));
+}
+
+TEST_F(MainFormTest, TheDataFilesLabelShowsAFolderNameInTheFileSystemsEncoding) {
+    CreateForm();
+    program.DataPath = DataFile("Ligue d\xC3\xA9t\xC3\xA9/");  // "Ligue d'été" as the file system spells it
+    form->FillStandingsGrid();
+    const auto* label = qobject_cast<QLabel*>(form->MainControl(MainForm::DataFilesId));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(),
+              "Data Files: " + QString::fromUtf8(DataFile("")) + QString::fromUtf8("Ligue d\u00e9t\u00e9/NOT-OPEN"));
 }
