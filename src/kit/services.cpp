@@ -1,11 +1,11 @@
 // The silent fallback services used before the program or a test installs its own.
 #include "kit/services.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <random>
 #include <vector>
-#include <algorithm>
 
 namespace kit {
 namespace {
@@ -65,8 +65,12 @@ std::vector<int> BoxAnswers(unsigned style) {
     }
 }
 
-Services& Svc() { return installed ? *installed : fallback; }
+Services& Svc() {
+    return installed ? *installed : fallback;
+}
 
-void InstallServices(Services* services) { installed = services; }
+void InstallServices(Services* services) {
+    installed = services;
+}
 
 }  // namespace kit

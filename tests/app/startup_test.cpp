@@ -81,6 +81,5 @@ TEST_F(Startup, ProgramMainIsTheFirstTracedProcedure) {
     program.ProgramTrace = 1;
     services.ExpectBox(kit::IdOk, "already running");
     ProgramMain(environment);
-    EXPECT_EQ(ReadBytes(DataFile("SWProgramTrace.txt")).rfind("\"ProgramMain\"\r\n\"SetApplicationInfo\"\r\n", 0),
-              0u);
+    EXPECT_EQ(ReadBytes(DataFile("SWProgramTrace.txt")).rfind("\"ProgramMain\"\r\n\"SetApplicationInfo\"\r\n", 0), 0u);
 }

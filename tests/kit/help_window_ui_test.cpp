@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QTimer>
-#include <QWindow>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
+#include <QWindow>
 
 #include "kit/form.h"
 #include "store/league.h"
@@ -156,10 +156,10 @@ bool ClickReachesHelp(QTextBrowser* browser) {
     QWindow* window = browser->window()->windowHandle();
     const QPoint global = browser->viewport()->mapToGlobal(browser->viewport()->rect().center());
     const QPointF local = window->mapFromGlobal(global);
-    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                        Qt::NoModifier, timestamp += 500);
-    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                        Qt::NoModifier, timestamp += 500);
+    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier,
+                        timestamp += 500);
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
+                        timestamp += 500);
     QApplication::processEvents();
     browser->viewport()->removeEventFilter(&watch);
     return watch.Presses > 0;
