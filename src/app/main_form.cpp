@@ -382,7 +382,8 @@ int MainForm::OnMainMenuCommand(int commandId) {
         case 6002:
             autoBackup();
             RunFileCommand(FileOpen, cancelled);
-            UpdateMenuState(0);
+            // With no league open (the dialog cancelled, or the league refused) the league commands stay greyed.
+            UpdateMenuState(IsLeagueOpen() ? 0 : 1);
             FillStandingsGrid();
             break;
         case 6003:
