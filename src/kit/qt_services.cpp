@@ -39,6 +39,8 @@ QMessageBox::StandardButton ButtonOf(int answer) {
 
 std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std::string& caption, unsigned style) {
     auto box = std::make_unique<QMessageBox>();
+    // The text is shown as it is: a league or file name that looks like markup is not interpreted.
+    box->setTextFormat(Qt::PlainText);
     box->setText(ToQt(text));
     box->setWindowTitle(ToQt(caption));
     switch (style & MbIconMask) {

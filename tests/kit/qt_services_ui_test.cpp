@@ -331,3 +331,9 @@ TEST(QtServices, FileDialogsPassPathsInTheFileSystemsEncoding) {
     EXPECT_EQ(box, "");
     QDir(folder).removeRecursively();
 }
+
+TEST(QtServices, MessageBoxTextIsShownLiterally) {
+    auto box = kit::BuildMessageBox("The league <b>Monday</b> &amp; friends", "", kit::MbOk);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->text(), "The league <b>Monday</b> &amp; friends");
+}
