@@ -12,6 +12,7 @@
 #include "app/error_box.h"
 #include "app/exit_program.h"
 #include "app/main_menu_resource.h"
+#include "app/program_icon_ui.h"
 #include "app/settings_file.h"
 #include "app/trace.h"
 #include "brackets/brackets_form.h"
@@ -162,6 +163,7 @@ MainForm::MainForm(QWidget* owner, int user) : kit::Form(owner, "The Scorewarden
     colours.setColor(QPalette::Window, WindowColour);
     setPalette(colours);
     setAutoFillBackground(true);
+    setWindowIcon(ScorewardenIcon());
     SetMainWindowView(this);
     ExitProgramHook = [this] {
         if (ExitProgram()) CloseForm(1);
@@ -196,6 +198,8 @@ void MainForm::CreateControls() {
     m_grid->setPalette(gridColours);
     m_grid->installEventFilter(this);
 
+    // 1001 has no control: the status labels are numbered 1002 to 1008.
+    SkipControlId();
     AddStatusLabel(NewsLineId, "WELCOME TO THE SCOREWARDEN!", {8, 324, 700, 24}, kit::AlignCentre);
     AddStatusLabel(DataFilesId, "Data Files: ", {7, 24, 633, 48});
     AddStatusLabel(LeagueAverageId, "League Average: ", {304, 0, 208, 24});
@@ -352,11 +356,10 @@ void MainForm::OnMainSize() {
 void MainForm::SetMainTooltips() {
     WriteTraceLine("SetMainTooltips");
     for (const TipText& tip : MainTips) {
-        const int id = ControlId(MainControl(tip.Id));
         if (program.ToolTips != 0) {
-            AddToolTip(this, id, tip.Text);
+            AddToolTip(this, tip.Id, tip.Text);
         } else {
-            RemoveToolTip(this, id);
+            RemoveToolTip(this, tip.Id);
         }
     }
 }

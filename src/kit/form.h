@@ -84,6 +84,8 @@ public:
     // The bar becomes the one that Svc().SetProgress moves.
     QProgressBar* AddProgress(Place place, int minimum = 0, int maximum = 100, unsigned style = StyleNone);
 
+    // Uses up the next control identifier without a control, where a form's numbering leaves a gap.
+    void SkipControlId() { m_controls.push_back(nullptr); }
     // The control with an identifier (1000 up), null when there is none.
     QWidget* Control(int id) const;
     int ControlId(const QWidget* control) const;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -477,4 +479,25 @@ TEST_F(MainFormTest, TheDataFilesLabelShowsAFolderNameInTheFileSystemsEncoding) 
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(),
               "Data Files: " + QString::fromUtf8(DataFile("")) + QString::fromUtf8("Ligue d\u00e9t\u00e9/NOT-OPEN"));
+}
+
+TEST_F(MainFormTest, ControlsCarryTheirIdentifiersAndTheWindowItsOwnIcon) {
+    CreateForm();
+    EXPECT_EQ(form->Control(1000), form->StandingsGrid());
+    EXPECT_EQ(form->Control(1001), nullptr);
+    for (int id = 1002; id <= 1008; ++id) {
+        ASSERT_NE(form->Control(id), nullptr) << id;
+        EXPECT_EQ(form->Control(id), form->MainControl(id)) << id;
+        EXPECT_EQ(form->ControlId(form->Control(id)), id);
+    }
+    EXPECT_EQ(form->Control(1009), nullptr);
+    EXPECT_EQ(TipOf(form->Control(1002)), "Special award alerts");
+    EXPECT_EQ(TipOf(form->Control(1008)), "The name of this league");
+
+    const QIcon icon = form->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+    const QImage image = icon.pixmap(32, 32).toImage();
+    EXPECT_NE(image.pixel(1, 16), image.pixel(16, 16));  // a drawing, not a plain square
 }
