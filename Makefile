@@ -4,19 +4,25 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6charts6-dev libgl-dev libzip-dev \
+# Real packages only: dpkg never reports a virtual package installed, which would re-run apt-get every time.
+# Qt6Charts' CMake files need Qt6OpenGL's, which qt6-base-dev only recommends.
+PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libzip-dev \
 	libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-liberation fontconfig xvfb xauth
 
-.PHONY: all deps configure build run test bench test-asan format clean
+.PHONY: all deps missing-packages configure build run test bench test-asan format clean
 
 all: build
 
+# Prints the packages of the list that dpkg does not report installed, one a line.
+missing-packages:
+	@for p in $(PACKAGES); do \
+		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || echo $$p; \
+	done
+
 deps:
-	@missing=""; for p in $(PACKAGES); do \
-		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
-	done; \
+	@missing="$$($(MAKE) -s --no-print-directory missing-packages | tr '\n' ' ')"; \
 	if [ -n "$$missing" ]; then \
-		echo "Installing:$$missing"; \
+		echo "Installing: $$missing"; \
 		$(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
 
@@ -47,6 +53,8 @@ test-asan: deps
 	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
 format:
+	@command -v clang-format >/dev/null || { $(SUDO) apt-get update -qq && \
+		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq clang-format; }
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:

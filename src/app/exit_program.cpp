@@ -10,8 +10,8 @@
 std::function<void()> PromptBackupHook = PromptBackup;
 
 bool ExitProgram() {
-    if (!BeginExitStep()) return false;
     WriteTraceLine("ExitProgram");
+    if (!BeginExitStep()) return false;
     if (IsLeagueOpen() && PromptBackupHook) PromptBackupHook();
     WriteSettingsFile();
     return true;

@@ -12,6 +12,7 @@
 #include "app/error_box.h"
 #include "app/exit_program.h"
 #include "app/main_menu_resource.h"
+#include "app/program_icon_ui.h"
 #include "app/settings_file.h"
 #include "app/trace.h"
 #include "brackets/brackets_form.h"
@@ -162,6 +163,7 @@ MainForm::MainForm(QWidget* owner, int user) : kit::Form(owner, "The Scorewarden
     colours.setColor(QPalette::Window, WindowColour);
     setPalette(colours);
     setAutoFillBackground(true);
+    setWindowIcon(ScorewardenIcon());
     SetMainWindowView(this);
     ExitProgramHook = [this] {
         if (ExitProgram()) CloseForm(1);
@@ -196,6 +198,8 @@ void MainForm::CreateControls() {
     m_grid->setPalette(gridColours);
     m_grid->installEventFilter(this);
 
+    // 1001 has no control: the status labels are numbered 1002 to 1008.
+    SkipControlId();
     AddStatusLabel(NewsLineId, "WELCOME TO THE SCOREWARDEN!", {8, 324, 700, 24}, kit::AlignCentre);
     AddStatusLabel(DataFilesId, "Data Files: ", {7, 24, 633, 48});
     AddStatusLabel(LeagueAverageId, "League Average: ", {304, 0, 208, 24});
@@ -220,12 +224,15 @@ QLabel* MainForm::AddStatusLabel(int id, const char* text, kit::Place place, uns
 
 int MainForm::Init() {
     const int result = InitMainForm();
-    if (result == 0) m_timer->Start();
+    // Abort and exit answered while the window was being made has run the exit step and closed it: the
+    // window never runs, so its timer does not start.
+    if (result == 0 && !CloseRequested()) m_timer->Start();
     return result;
 }
 
 void MainForm::ApplyMenuStates() {
     kit::Menu* menu = FormMenu();
+    if (!menu) return;  // not made yet
     for (const auto& [id, state] : m_menuStates) {
         menu->SetGreyed(id, state.Greyed);
         menu->Check(id, state.Checked);
@@ -237,6 +244,8 @@ int MainForm::InitMainForm() {
     kit::Svc().Beep();
     m_grid->BeginFill();
     ReadSettingsFile();
+    // A failure while reading the settings or opening their league may have ended the program already.
+    if (CloseRequested()) return 0;
     UpdateMainCaption();
     if (program.LeagueFileName == "Example League") {
         kit::Svc().MessageBox(ExampleLeagueText, "EXAMPLE DATA FILES",
@@ -307,7 +316,9 @@ void MainForm::FillStandingsGrid() {
 
     const StatusLabelTexts texts = StatusLabels(contents.PinSum, contents.GameSum);
     m_labels[LeagueId]->setText(kit::ToQt(texts.League));
-    m_labels[DataFilesId]->setText(kit::ToQt(texts.DataFiles));
+    // The folder and file name are the file system's bytes, not Windows-1252 text.
+    m_labels[DataFilesId]->setText(kit::ToQt("Data Files: ") +
+                                   kit::PathToQt(program.DataPath + program.LeagueFileName));
     m_labels[WeekId]->setText(kit::ToQt(texts.Week));
     m_labels[SessionId]->setText(kit::ToQt(texts.Session));
     m_labels[LeagueAverageId]->setText(kit::ToQt(texts.LeagueAverage));
@@ -345,11 +356,10 @@ void MainForm::OnMainSize() {
 void MainForm::SetMainTooltips() {
     WriteTraceLine("SetMainTooltips");
     for (const TipText& tip : MainTips) {
-        const int id = ControlId(MainControl(tip.Id));
         if (program.ToolTips != 0) {
-            AddToolTip(this, id, tip.Text);
+            AddToolTip(this, tip.Id, tip.Text);
         } else {
-            RemoveToolTip(this, id);
+            RemoveToolTip(this, tip.Id);
         }
     }
 }
@@ -375,7 +385,8 @@ int MainForm::OnMainMenuCommand(int commandId) {
         case 6002:
             autoBackup();
             RunFileCommand(FileOpen, cancelled);
-            UpdateMenuState(0);
+            // With no league open (the dialog cancelled, or the league refused) the league commands stay greyed.
+            UpdateMenuState(IsLeagueOpen() ? 0 : 1);
             FillStandingsGrid();
             break;
         case 6003:

@@ -52,7 +52,7 @@ public:
     void UpdateMainCaption() override;
     void SetMainCaption(const std::string& caption);
     void UpdateMenuState(int state) override;
-    void UpdateMenuChecks();
+    void UpdateMenuChecks() override;
     void FillStandingsGrid() override;
     void LayoutMainWindow(int sizeType, int clientWidth, int clientHeight);
     void OnMainSize();

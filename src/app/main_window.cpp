@@ -17,6 +17,10 @@ void UpdateMenuState(int state) {
     if (mainWindow) mainWindow->UpdateMenuState(state);
 }
 
+void UpdateMenuChecks() {
+    if (mainWindow) mainWindow->UpdateMenuChecks();
+}
+
 void FillStandingsGrid() {
     if (mainWindow) mainWindow->FillStandingsGrid();
 }

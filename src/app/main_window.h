@@ -7,6 +7,7 @@ public:
     virtual ~MainWindowView() = default;
     virtual void UpdateMainCaption() = 0;
     virtual void UpdateMenuState(int state) = 0;
+    virtual void UpdateMenuChecks() = 0;
     virtual void FillStandingsGrid() = 0;
 };
 
@@ -15,4 +16,5 @@ void SetMainWindowView(MainWindowView* view);
 
 void UpdateMainCaption();
 void UpdateMenuState(int state);
+void UpdateMenuChecks();
 void FillStandingsGrid();

@@ -54,6 +54,7 @@ int InitializeProgram(StartupEnvironment& environment) {
 }
 
 int ProgramMain(StartupEnvironment& environment) {
+    WriteTraceLine("ProgramMain");
     // The rich-edit and grid controls are part of the window kit here: nothing to load, nothing to free.
     SetApplicationInfo(environment.ExecutablePath());
     if (InitializeProgram(environment) == 0) environment.ShowMainForm();

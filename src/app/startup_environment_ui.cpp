@@ -6,6 +6,7 @@
 
 #include "app/main_form.h"
 #include "app/trace.h"
+#include "kit/qt_text.h"
 
 QtStartupEnvironment::QtStartupEnvironment(const QString& lockPath) : m_lock(lockPath) {}
 
@@ -15,11 +16,11 @@ int QtStartupEnvironment::CheckSingleInstance() {
 }
 
 std::string QtStartupEnvironment::ExecutablePath() {
-    return QCoreApplication::applicationFilePath().toStdString();
+    return kit::PathFromQt(QCoreApplication::applicationFilePath());
 }
 
 std::string QtStartupEnvironment::UserDataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    return kit::PathFromQt(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 void QtStartupEnvironment::ShowMainForm() {

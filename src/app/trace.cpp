@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/error_box.h"
+#include "app/main_window.h"
 #include "store/league.h"
 
 namespace {
@@ -47,6 +48,7 @@ void WriteTraceLine(const std::string& procedureName) {
         // Switch tracing off before the box: the error box traces itself, and a trace that cannot be
         // written would otherwise show a box for every procedure that follows.
         program.ProgramTrace = 0;
+        UpdateMenuChecks();
         ShowProgramError(ErrorNumberFromErrno(failure), "Error writing file " + path);
     }
     errno = savedErrno;

@@ -84,6 +84,8 @@ public:
     // The bar becomes the one that Svc().SetProgress moves.
     QProgressBar* AddProgress(Place place, int minimum = 0, int maximum = 100, unsigned style = StyleNone);
 
+    // Uses up the next control identifier without a control, where a form's numbering leaves a gap.
+    void SkipControlId() { m_controls.push_back(nullptr); }
     // The control with an identifier (1000 up), null when there is none.
     QWidget* Control(int id) const;
     int ControlId(const QWidget* control) const;
@@ -102,9 +104,11 @@ public:
     QWidget* Client() const { return m_client; }
     int UserValue() const { return m_user; }
 
-    // Ends the form with its close value.
+    // Ends the form with its close value. Asked for while the form is being created (inside Init), it ends the
+    // form before it ever runs.
     void CloseForm(int value);
     int CloseValue() const { return m_closeValue; }
+    bool CloseRequested() const { return m_closing; }
 
 protected:
     virtual void CreateControls() {}
@@ -168,13 +172,19 @@ void SetColors(QWidget* control, const QColor& text, const QColor& background);
 int RunForm(Form* form, int modal);
 
 // The Show<Name>Form convention: builds the form of type F for (owner, user), runs it and gives its close
-// value, or -1 when it could not be created.
+// value, or -1 when it could not be created. A form closed during its creation does not run: its close value
+// is the result.
 template <class F>
 int ShowForm(QWidget* owner, int modal, int user) {
     auto* form = new F(owner, user);
     if (!form->Create()) {
         delete form;
         return -1;
+    }
+    if (form->CloseRequested()) {
+        const int closed = form->CloseValue();
+        delete form;
+        return closed;
     }
     const int result = RunForm(form, modal);
     if (modal) delete form;

@@ -1,7 +1,7 @@
 // Help window over QTextBrowser.
 #include "kit/help_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,12 +10,14 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include "kit/qt_text.h"
 #include "store/league.h"
 
 namespace kit {
 namespace {
 
 QString chosenFolder;
+QString shippedFolder;
 QPointer<QTextBrowser> browser;
 
 QString WithSlash(QString folder) {
@@ -28,11 +30,17 @@ void SetHelpFolder(const QString& folder) {
     chosenFolder = folder;
 }
 
+void SetShippedHelpFolder(const QString& folder) {
+    shippedFolder = folder;
+}
+
 QString HelpFolder() {
     QStringList candidates;
     if (!chosenFolder.isEmpty()) candidates << chosenFolder;
-    if (!program.ProgramFolder.empty()) candidates << QString::fromStdString(program.ProgramFolder) + "help";
-    candidates << QCoreApplication::applicationDirPath() + "/data/help";
+    // The help pages are program files: those shipped with this build come first, so a newer build's pages
+    // are seen; the copy seeded into the program folder serves when the program has no pages beside it.
+    candidates << (shippedFolder.isEmpty() ? QCoreApplication::applicationDirPath() + "/data/help" : shippedFolder);
+    if (!program.ProgramFolder.empty()) candidates << PathToQt(program.ProgramFolder) + "help";
     for (const QString& candidate : candidates) {
         if (QFileInfo(candidate + "/contexts.txt").isFile()) return WithSlash(QDir::cleanPath(candidate));
     }
@@ -58,11 +66,22 @@ QString HelpPageFor(int context) {
 bool OpenHelp(int context) {
     const QString folder = HelpFolder();
     if (folder.isEmpty()) return false;
+    // Every form runs modally, the main window included, and a modal form takes the input from every window
+    // that is not its own. The one help window therefore belongs to the form that runs on top; it moves to
+    // whichever form asks for help next, and goes with its form when that form is not there any more.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) owner = QApplication::activeWindow();
+    if (browser && owner == browser) owner = browser->parentWidget();
     if (!browser) {
-        browser = new QTextBrowser;
+        browser = new QTextBrowser(owner);
+        browser->setWindowFlag(Qt::Window);
         browser->setAttribute(Qt::WA_DeleteOnClose);
         browser->setWindowTitle(QStringLiteral("The Scorewarden Help"));
         browser->resize(640, 520);
+    } else if (browser->parentWidget() != owner) {
+        const QRect place = browser->geometry();
+        browser->setParent(owner, Qt::Window);
+        browser->setGeometry(place);
     }
     browser->setSearchPaths({folder});
     QString page = HelpPageFor(context);

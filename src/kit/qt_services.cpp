@@ -17,9 +17,30 @@
 #include "kit/qt_text.h"
 
 namespace kit {
+namespace {
+
+struct ButtonAnswer {
+    QMessageBox::StandardButton Button;
+    int Answer;
+};
+const ButtonAnswer ButtonAnswers[] = {
+    {QMessageBox::Ok, IdOk},       {QMessageBox::Cancel, IdCancel}, {QMessageBox::Abort, IdAbort},
+    {QMessageBox::Retry, IdRetry}, {QMessageBox::Ignore, IdIgnore}, {QMessageBox::Yes, IdYes},
+    {QMessageBox::No, IdNo},
+};
+
+QMessageBox::StandardButton ButtonOf(int answer) {
+    for (const ButtonAnswer& pair : ButtonAnswers)
+        if (pair.Answer == answer) return pair.Button;
+    return QMessageBox::Ok;
+}
+
+}  // namespace
 
 std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std::string& caption, unsigned style) {
     auto box = std::make_unique<QMessageBox>();
+    // The text is shown as it is: a league or file name that looks like markup is not interpreted.
+    box->setTextFormat(Qt::PlainText);
     box->setText(ToQt(text));
     box->setWindowTitle(ToQt(caption));
     switch (style & MbIconMask) {
@@ -39,19 +60,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std:
             box->setIcon(QMessageBox::NoIcon);
     }
     QList<QMessageBox::StandardButton> buttons;
-    switch (style & MbButtonMask) {
-        case MbOkCancel:
-            buttons = {QMessageBox::Ok, QMessageBox::Cancel};
-            break;
-        case MbYesNoCancel:
-            buttons = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
-            break;
-        case MbYesNo:
-            buttons = {QMessageBox::Yes, QMessageBox::No};
-            break;
-        default:
-            buttons = {QMessageBox::Ok};
-    }
+    for (int answer : BoxAnswers(style)) buttons << ButtonOf(answer);
     QMessageBox::StandardButtons all;
     for (auto button : buttons) all |= button;
     box->setStandardButtons(all);
@@ -69,16 +78,10 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std:
 }
 
 int AnswerOf(const QMessageBox& box, const QAbstractButton* clicked) {
-    switch (box.standardButton(const_cast<QAbstractButton*>(clicked))) {
-        case QMessageBox::Ok:
-            return IdOk;
-        case QMessageBox::Yes:
-            return IdYes;
-        case QMessageBox::No:
-            return IdNo;
-        default:
-            return IdCancel;
-    }
+    const QMessageBox::StandardButton button = box.standardButton(const_cast<QAbstractButton*>(clicked));
+    for (const ButtonAnswer& pair : ButtonAnswers)
+        if (pair.Button == button) return pair.Answer;
+    return IdCancel;
 }
 
 std::unique_ptr<QInputDialog> BuildInputBox(const std::string& prompt, const std::string& title,
@@ -111,14 +114,14 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, b
     dialog->setFileMode(!save && request.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !(save && request.PromptOverwrite));
     if (!request.Filter.empty()) dialog->setNameFilter(ConvertFileFilter(request.Filter));
-    if (!request.InitialFolder.empty()) dialog->setDirectory(ToQt(request.InitialFolder));
-    if (!request.FileName.empty()) dialog->selectFile(ToQt(request.FileName));
+    if (!request.InitialFolder.empty()) dialog->setDirectory(PathToQt(request.InitialFolder));
+    if (!request.FileName.empty()) dialog->selectFile(PathToQt(request.FileName));
     if (!request.DefaultExtension.empty()) dialog->setDefaultSuffix(ToQt(request.DefaultExtension));
     return dialog;
 }
 
 std::string WithDefaultExtension(const std::string& path, const std::string& extension) {
-    if (path.empty() || extension.empty() || !QFileInfo(ToQt(path)).suffix().isEmpty()) return path;
+    if (path.empty() || extension.empty() || !QFileInfo(PathToQt(path)).suffix().isEmpty()) return path;
     return path + (extension.front() == '.' ? "" : ".") + extension;
 }
 
@@ -142,18 +145,18 @@ bool QtServices::InputBox(const std::string& prompt, const std::string& title, s
 std::string QtServices::OpenFileDialog(const FileDialogRequest& request) {
     auto dialog = BuildFileDialog(request, false);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
-    return FromQt(dialog->selectedFiles().first());
+    return PathFromQt(dialog->selectedFiles().first());
 }
 
 std::string QtServices::SaveFileDialog(const FileDialogRequest& request) {
     auto dialog = BuildFileDialog(request, true);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
-    return WithDefaultExtension(FromQt(dialog->selectedFiles().first()), request.DefaultExtension);
+    return WithDefaultExtension(PathFromQt(dialog->selectedFiles().first()), request.DefaultExtension);
 }
 
 std::string QtServices::FolderDialog(const std::string& title, const std::string& initialFolder) {
-    return FromQt(QFileDialog::getExistingDirectory(nullptr, ToQt(title), ToQt(initialFolder),
-                                                    QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
+    return PathFromQt(QFileDialog::getExistingDirectory(nullptr, ToQt(title), PathToQt(initialFolder),
+                                                        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
 }
 
 bool QtServices::PrinterDialog(std::string& printerName, int& copies) {

@@ -1,6 +1,7 @@
 // Windows-1252 bytes to and from QString, one character per byte.
 #include "kit/qt_text.h"
 
+#include <QFile>
 #include <QList>
 
 #include "kit/text_encoding.h"
@@ -23,6 +24,14 @@ std::string FromQt(const QString& text) {
         bytes += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return bytes;
+}
+
+QString PathToQt(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string PathFromQt(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 }  // namespace kit

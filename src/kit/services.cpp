@@ -1,29 +1,20 @@
 // The silent fallback services used before the program or a test installs its own.
 #include "kit/services.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <random>
+#include <vector>
 
 namespace kit {
 namespace {
 
 // Answer that a box gives when its default button is taken.
 int DefaultAnswer(unsigned style) {
-    const unsigned buttons = style & MbButtonMask;
-    const int defaultIndex = (style & MbDefButton3) ? 2 : (style & MbDefButton2) ? 1 : 0;
-    switch (buttons) {
-    case MbOkCancel:
-        return defaultIndex == 0 ? IdOk : IdCancel;
-    case MbYesNo:
-        return defaultIndex == 0 ? IdYes : IdNo;
-    case MbRetryCancel:
-        return defaultIndex == 0 ? IdRetry : IdCancel;
-    case MbYesNoCancel:
-        return defaultIndex == 0 ? IdYes : defaultIndex == 1 ? IdNo : IdCancel;
-    default:
-        return IdOk;
-    }
+    const std::vector<int> answers = BoxAnswers(style);
+    const std::size_t defaultIndex = (style & MbDefButton3) ? 2 : (style & MbDefButton2) ? 1 : 0;
+    return answers[std::min(defaultIndex, answers.size() - 1)];
 }
 
 class SilentServices final : public Services {
@@ -59,8 +50,27 @@ Services* installed = nullptr;
 
 }  // namespace
 
-Services& Svc() { return installed ? *installed : fallback; }
+std::vector<int> BoxAnswers(unsigned style) {
+    switch (style & MbButtonMask) {
+        case MbOkCancel:
+            return {IdOk, IdCancel};
+        case MbYesNoCancel:
+            return {IdYes, IdNo, IdCancel};
+        case MbYesNo:
+            return {IdYes, IdNo};
+        case MbRetryCancel:
+            return {IdRetry, IdCancel};
+        default:
+            return {IdOk};
+    }
+}
 
-void InstallServices(Services* services) { installed = services; }
+Services& Svc() {
+    return installed ? *installed : fallback;
+}
+
+void InstallServices(Services* services) {
+    installed = services;
+}
 
 }  // namespace kit

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kit {
 
@@ -31,6 +32,10 @@ inline constexpr unsigned MbIconMask = 0xF0;
 
 // Answers of a message box.
 enum Answer : int { IdOk = 1, IdCancel = 2, IdAbort = 3, IdRetry = 4, IdIgnore = 5, IdYes = 6, IdNo = 7 };
+
+// The answers of a box's buttons, in the order the buttons stand (OK; OK, Cancel; Yes, No, Cancel; Yes, No;
+// Retry, Cancel).
+std::vector<int> BoxAnswers(unsigned style);
 
 struct DateTime {
     int Year = 2000;

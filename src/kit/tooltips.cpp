@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include "kit/form.h"
 #include "kit/qt_text.h"
 #include "kit/tooltip_window.h"
 
@@ -14,13 +15,22 @@ namespace {
 
 QPointer<ToolTipWindow> shared;
 
-// The control with the identifier in owner; the owner itself for 0.
+// True when control belongs to owner itself, not to a form placed inside it (a tab page numbers its own
+// controls from 1000 as well).
+bool IsOwnControl(const QWidget* owner, const QWidget* control) {
+    for (const QWidget* parent = control->parentWidget(); parent && parent != owner; parent = parent->parentWidget())
+        if (dynamic_cast<const Form*>(parent)) return false;
+    return true;
+}
+
+// The control with the identifier among owner's own controls; the owner itself for 0.
 QWidget* FindTool(QWidget* owner, int id) {
     if (!owner) return nullptr;
     if (id == 0) return owner;
+    if (const auto* form = dynamic_cast<const Form*>(owner)) return form->Control(id);
     for (QWidget* child : owner->findChildren<QWidget*>()) {
         const QVariant childId = child->property("kitControlId");
-        if (childId.isValid() && childId.toInt() == id) return child;
+        if (childId.isValid() && childId.toInt() == id && IsOwnControl(owner, child)) return child;
     }
     return nullptr;
 }

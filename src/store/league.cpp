@@ -98,6 +98,11 @@ void ResetToStartupDefaults() {
 
     // 7.
     for (int week = 1; week <= MaxWeek; ++week) league.WeekDates[week] = std::string(8, ' ');
+    // Fixed texts are always their full width: empty is all blanks.
+    league.NameTable.fill(std::string(20, ' '));
+    league.PhoneTable.fill(std::string(12, ' '));
+    league.ExtraStatAbbrevs.fill(std::string(5, ' '));
+    league.ExtraStatNames.fill(std::string(20, ' '));
 
     // 8.
     league.ClassCount = 1;

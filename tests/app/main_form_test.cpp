@@ -1,10 +1,15 @@
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -416,4 +421,83 @@ TEST_F(MainFormTest, TheExampleLeagueOpenedAtStartIsAnnouncedAndEnablesTheLeague
     EXPECT_EQ(program.LeagueFileName, "Example League");
     EXPECT_EQ(Label(MainForm::DataFilesId), "Data Files: " + DataFile("") + "Example League");
     for (int id : {6003, 6025, 6026, 6031, 6040}) EXPECT_TRUE(Enabled(id)) << id;
+}
+
+// Abort and exit answered while the window is being made (the settings' league does not read) ends the
+// program there: the exit step runs once, writes the settings once, and the window never runs.
+TEST_F(MainFormTest, AbortAndExitDuringCreationEndsTheProgramWithoutRunningTheWindow) {
+    InstallShippedFile("SportsInfo.dat");
+    program.LeagueFileName = "BROKEN";
+    CreateEmptyLeagueFiles();
+    std::filesystem::remove(DataFile("BROKEN.DT1"));
+    std::filesystem::create_directory(DataFile("BROKEN.DT1"));
+    WriteBytes(program.ProgramFolder + "SCWARDEN.INI",
+               "DataPath = " + DataFile("") + "\r\nLeagueFileName = BROKEN\r\nProgramTrace = 1\r\n");
+    services.ExpectBox(kit::IdCancel, "(E05) DT1 read");
+    services.ExpectBox(kit::IdYes, "ABORT AND EXIT");
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ran = true;
+            modal->done(99);
+        }
+    });
+    EXPECT_EQ(ShowMainForm(nullptr, 1, 0), 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(services.Shown.size(), 2u);
+    EXPECT_EQ(ReadBytes(program.ProgramFolder + "SCWARDEN.INI"),
+              "DataPath = " + DataFile("") +
+                  "\r\nLeagueFileName = NOT-OPEN\r\nAutoBackUp = 1\r\nToolTips = 1\r\nPrintMargins = 1\r\n"
+                  "AwardPopups = 1\r\nProgramTrace = 1\r\n");
+    const std::string trace = ReadBytes(DataFile("SWProgramTrace.txt"));
+    const auto count = [&trace](const std::string& line) {
+        std::size_t found = 0;
+        for (std::size_t at = trace.find(line); at != std::string::npos; at = trace.find(line, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("\"ExitProgram\""), 1u);
+    EXPECT_EQ(count("\"WriteSettingsFile\""), 1u);
+}
+
+TEST_F(MainFormTest, ATraceThatCannotBeWrittenTakesTheProgramTraceCheckMarkOff) {
+    CreateForm();
+    form->OnMainMenuCommand(6084);
+    ASSERT_TRUE(Checked(6084));
+    program.DataPath = DataFile("gone/");
+    services.ExpectBox(kit::IdOk, "Error writing file");
+    form->OnMainMenuCommand(6075);
+    EXPECT_EQ(program.ProgramTrace, 0);
+    EXPECT_FALSE(Checked(6084));
+}
+
+TEST_F(MainFormTest, TheDataFilesLabelShowsAFolderNameInTheFileSystemsEncoding) {
+    CreateForm();
+    program.DataPath = DataFile("Ligue d\xC3\xA9t\xC3\xA9/");  // "Ligue d'été" as the file system spells it
+    form->FillStandingsGrid();
+    const auto* label = qobject_cast<QLabel*>(form->MainControl(MainForm::DataFilesId));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(),
+              "Data Files: " + QString::fromUtf8(DataFile("")) + QString::fromUtf8("Ligue d\u00e9t\u00e9/NOT-OPEN"));
+}
+
+TEST_F(MainFormTest, ControlsCarryTheirIdentifiersAndTheWindowItsOwnIcon) {
+    CreateForm();
+    EXPECT_EQ(form->Control(1000), form->StandingsGrid());
+    EXPECT_EQ(form->Control(1001), nullptr);
+    for (int id = 1002; id <= 1008; ++id) {
+        ASSERT_NE(form->Control(id), nullptr) << id;
+        EXPECT_EQ(form->Control(id), form->MainControl(id)) << id;
+        EXPECT_EQ(form->ControlId(form->Control(id)), id);
+    }
+    EXPECT_EQ(form->Control(1009), nullptr);
+    EXPECT_EQ(TipOf(form->Control(1002)), "Special award alerts");
+    EXPECT_EQ(TipOf(form->Control(1008)), "The name of this league");
+
+    const QIcon icon = form->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+    const QImage image = icon.pixmap(32, 32).toImage();
+    EXPECT_NE(image.pixel(1, 16), image.pixel(16, 16));  // a drawing, not a plain square
 }

@@ -140,12 +140,13 @@ TEST_F(MainMenuTest, NewCancelledOpensNothingAndANewLeagueGoesOnToItsParameters)
     EXPECT_EQ(opened.size(), 1u);
 }
 
-TEST_F(MainMenuTest, OpenCancelledWithoutALeagueStillEnablesTheLeagueCommands) {
+TEST_F(MainMenuTest, OpenCancelledWithoutALeagueKeepsTheLeagueCommandsGreyed) {
     EXPECT_FALSE(Enabled(6026));
     services.ExpectFile("");
     Command(6002);
     EXPECT_FALSE(IsLeagueOpen());
-    for (int id : {6003, 6026, 6031, 6037}) EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : {6003, 6026, 6028, 6031, 6037, 6040, 6041}) EXPECT_FALSE(Enabled(id)) << id;
+    for (int id : {6001, 6002, 6017}) EXPECT_TRUE(Enabled(id)) << id;
     EXPECT_EQ(form->StandingsGrid()->Rows(), 0);
 }
 

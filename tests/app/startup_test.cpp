@@ -75,3 +75,11 @@ TEST_F(Startup, UserCopiesOfShippedFilesAreNeverReplaced) {
     EXPECT_EQ(ReadBytes(environment.UserFolder + "/SportsInfo.dat"), "user's own sports");
     EXPECT_EQ(ReadBytes(environment.UserFolder + "/help/index.html"), "help");
 }
+
+TEST_F(Startup, ProgramMainIsTheFirstTracedProcedure) {
+    environment.Single = 0;
+    program.ProgramTrace = 1;
+    services.ExpectBox(kit::IdOk, "already running");
+    ProgramMain(environment);
+    EXPECT_EQ(ReadBytes(DataFile("SWProgramTrace.txt")).rfind("\"ProgramMain\"\r\n\"SetApplicationInfo\"\r\n", 0), 0u);
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/exit_program.h"
 #include "app/trace.h"
 #include "store/league.h"
 #include "support/league_fixture.h"
@@ -61,4 +62,11 @@ TEST_F(Trace, SystemReportLogReplacesTheTraceAndHeadsIt) {
     EXPECT_EQ(RunSystemReport(), 0);
     EXPECT_EQ(ReadBytes(DataFile("SWProgramTrace.txt")), "System: test machine\r\n\"===== Start Trace =====\"\r\n");
     EXPECT_EQ(ReadBytes(ProgramFile("ScorewardenLOG.TXT")), "System: test machine\r\n");
+}
+
+TEST_F(Trace, TheExitStepTracesItsOwnNameFirst) {
+    program.ProgramTrace = 1;
+    program.LastTracedProcedure.clear();
+    ExitProgram();
+    EXPECT_EQ(ReadBytes(DataFile("SWProgramTrace.txt")).rfind("\"ExitProgram\"\r\n\"BeginExitStep\"\r\n", 0), 0u);
 }

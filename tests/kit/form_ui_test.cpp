@@ -32,6 +32,7 @@ public:
     int EditsLeft = 0;
     int InitResult = 0;
     int CloseAtStart = -2;
+    int CloseInInit = -2;
 
 protected:
     void CreateControls() override {
@@ -53,6 +54,7 @@ protected:
     }
     int Init() override {
         if (CloseAtStart != -2) QTimer::singleShot(0, this, [this] { CloseForm(CloseAtStart); });
+        if (CloseInInit != -2) CloseForm(CloseInInit);
         return InitResult;
     }
     void OnMenuCommand(int id) override {
@@ -190,6 +192,29 @@ TEST(Form, ShowGivesTheCloseValueOrMinusOneWhenNotCreated) {
     EXPECT_EQ(kit::ShowForm<ShownForm>(nullptr, 1, 2), 7);
     refuseOrClose = -1;
     EXPECT_EQ(kit::ShowForm<ShownForm>(nullptr, 1, 0), -1);
+}
+
+// Closes itself while it is being created, as the error box's exit choice does during start-up.
+class ClosedAtCreationForm : public SampleForm {
+public:
+    ClosedAtCreationForm(QWidget* owner, int user) : SampleForm(owner, user) { CloseInInit = 4 + user; }
+};
+
+TEST(Form, AFormClosedDuringItsCreationNeverRuns) {
+    // Were the form to run, this would end its loop with 99 instead of hanging the test.
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ran = true;
+            modal->done(99);
+        }
+    });
+    EXPECT_EQ(kit::ShowForm<ClosedAtCreationForm>(nullptr, 1, 1), 5);
+    QApplication::processEvents();
+    EXPECT_FALSE(ran);
+    const int before = static_cast<int>(QApplication::topLevelWidgets().size());
+    EXPECT_EQ(kit::ShowForm<ClosedAtCreationForm>(nullptr, 0, 0), 4);
+    EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), before);
 }
 
 TEST(Form, ModelessFormIsShownAndDeletedWhenItCloses) {

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
+#include <QWindow>
 
 #include "kit/form.h"
+#include "store/league.h"
 
 namespace {
 
@@ -122,3 +127,109 @@ TEST(Help, F1AndHelpContentsOpenTheFormsContext) {
 }
 
 }  // namespace
+
+// Qt's own entry for a mouse event from the window system (what the test library uses): the event goes
+// through the same modal-form check as a real click.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+QT_END_NAMESPACE
+
+namespace {
+
+// Counts the mouse presses that reach a widget.
+class PressWatch : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) ++Presses;
+        return false;
+    }
+    int Presses = 0;
+};
+
+// Clicks the middle of the help window's page as the window system would; true when the page received it.
+bool ClickReachesHelp(QTextBrowser* browser) {
+    static int timestamp = 1000;
+    PressWatch watch;
+    browser->viewport()->installEventFilter(&watch);
+    QWindow* window = browser->window()->windowHandle();
+    const QPoint global = browser->viewport()->mapToGlobal(browser->viewport()->rect().center());
+    const QPointF local = window->mapFromGlobal(global);
+    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier,
+                        timestamp += 500);
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
+                        timestamp += 500);
+    QApplication::processEvents();
+    browser->viewport()->removeEventFilter(&watch);
+    return watch.Presses > 0;
+}
+
+}  // namespace
+
+TEST(Help, TheOneHelpWindowTakesInputWhileModalFormsRun) {
+    HelpFolderGuard guard(ShippedHelp);
+    QDialog mainWindow;
+    QDialog form(&mainWindow);
+    QTextBrowser* first = nullptr;
+    QTextBrowser* second = nullptr;
+    bool formWasModal = false;
+    QTimer::singleShot(0, &mainWindow, [&] {
+        ASSERT_TRUE(kit::OpenHelp(10));
+        first = kit::HelpBrowser();
+        QApplication::processEvents();
+        EXPECT_TRUE(ClickReachesHelp(first)) << "while the main window runs";
+        QTimer::singleShot(0, &form, [&] {
+            formWasModal = QApplication::activeModalWidget() == &form;
+            ASSERT_TRUE(kit::OpenHelp(60));
+            second = kit::HelpBrowser();
+            QApplication::processEvents();
+            EXPECT_TRUE(ClickReachesHelp(second)) << "while a form runs over the main window";
+            EXPECT_TRUE(second->isVisible());
+            EXPECT_TRUE(second->isWindow());
+            form.done(0);
+        });
+        form.exec();
+        mainWindow.done(0);
+    });
+    mainWindow.exec();
+    EXPECT_TRUE(formWasModal);
+    EXPECT_EQ(first, second);
+    ASSERT_NE(kit::HelpBrowser(), nullptr);
+    EXPECT_EQ(kit::HelpBrowser()->source().fileName(), "faq.html");
+}
+
+namespace {
+
+// A help folder with one page whose title says which copy it is.
+void WriteHelp(const QString& folder, const char* title) {
+    QDir().mkpath(folder);
+    QFile map(folder + "/contexts.txt");
+    ASSERT_TRUE(map.open(QIODevice::WriteOnly));
+    map.write("10 = contents.html\n");
+    QFile page(folder + "/contents.html");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(QByteArray("<html><head><title>") + title + "</title></head><body>x</body></html>");
+}
+
+}  // namespace
+
+TEST(Help, ThePagesShippedWithTheProgramComeBeforeTheCopyInTheProgramFolder) {
+    QTemporaryDir root;
+    const std::string savedProgramFolder = program.ProgramFolder;
+    program.ProgramFolder = QFile::encodeName(root.filePath("program/")).toStdString();
+    WriteHelp(root.filePath("program/help"), "seeded by an earlier build");
+    WriteHelp(root.filePath("bin/data/help"), "shipped with this build");
+    kit::SetShippedHelpFolder(root.filePath("bin/data/help"));
+    {
+        HelpFolderGuard guard(QString());
+        ASSERT_TRUE(kit::OpenHelp(10));
+        EXPECT_EQ(kit::HelpBrowser()->document()->metaInformation(QTextDocument::DocumentTitle),
+                  "shipped with this build");
+    }
+    // Without pages beside the program the seeded copy serves.
+    kit::SetShippedHelpFolder(root.filePath("bin/missing"));
+    EXPECT_EQ(kit::HelpFolder(), root.filePath("program/help/"));
+    kit::SetShippedHelpFolder(QString());
+    program.ProgramFolder = savedProgramFolder;
+}

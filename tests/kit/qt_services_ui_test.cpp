@@ -56,6 +56,14 @@ TEST(QtServices, MessageBoxesHaveTheirButtonsIconAndDefault) {
          {QMessageBox::Ok},
          QMessageBox::Information,
          QMessageBox::Ok},
+        {kit::MbRetryCancel | kit::MbIconStop,
+         {QMessageBox::Retry, QMessageBox::Cancel},
+         QMessageBox::Critical,
+         QMessageBox::Retry},
+        {kit::MbRetryCancel | kit::MbDefButton2,
+         {QMessageBox::Retry, QMessageBox::Cancel},
+         QMessageBox::NoIcon,
+         QMessageBox::Cancel},
     };
     for (const Case& c : cases) {
         auto box = kit::BuildMessageBox("Text", "CAPTION", c.Style);
@@ -82,6 +90,10 @@ TEST(QtServices, MessageBoxAnswersWithTheClickedButton) {
     EXPECT_EQ(services.MessageBox("Q", "", kit::MbYesNoCancel), kit::IdYes);
     AnswerNextBox(QMessageBox::Cancel);
     EXPECT_EQ(services.MessageBox("Q", "", kit::MbOkCancel), kit::IdCancel);
+    AnswerNextBox(QMessageBox::Retry);
+    EXPECT_EQ(services.MessageBox("Backup PROBLEM", "", kit::MbRetryCancel | kit::MbIconStop), kit::IdRetry);
+    AnswerNextBox(QMessageBox::Cancel);
+    EXPECT_EQ(services.MessageBox("Backup PROBLEM", "", kit::MbRetryCancel | kit::MbIconStop), kit::IdCancel);
 }
 
 TEST(QtServices, AwardPopupIsACongratulationsBox) {
@@ -300,3 +312,28 @@ TEST(QtServices, OpenExternalRefusesAnEmptyAddress) {
 }
 
 }  // namespace
+
+TEST(QtServices, FileDialogsPassPathsInTheFileSystemsEncoding) {
+    // "Saisons d'été" as the file system spells it; as Windows-1252 it would read "Ã©".
+    const QString folder = QDir::tempPath() + "/scorewarden-" + QString::number(QCoreApplication::applicationPid()) +
+                           QString::fromUtf8("-Saisons d\u00e9t\u00e9");
+    QDir().mkpath(folder);
+    const std::string folderBytes = QFile::encodeName(folder).toStdString();
+    kit::FileDialogRequest request{"Open League", "League files|*.DT0", folderBytes, "F\xC3\xAATE.DT0", ""};
+    auto dialog = kit::BuildFileDialog(request, false);
+    EXPECT_EQ(dialog->directory().absolutePath(), folder);
+    EXPECT_EQ(kit::WithDefaultExtension(folderBytes + "/F\xC3\xAATE", "DT0"), folderBytes + "/F\xC3\xAATE.DT0");
+
+    const QString chosen = folder + QString::fromUtf8("/F\u00eaTE.DT0");
+    request.FileName.clear();
+    auto [path, box] = RunFileDialog(false, request, chosen, QMessageBox::Ok);
+    EXPECT_EQ(path, folderBytes + "/F\xC3\xAATE.DT0");
+    EXPECT_EQ(box, "");
+    QDir(folder).removeRecursively();
+}
+
+TEST(QtServices, MessageBoxTextIsShownLiterally) {
+    auto box = kit::BuildMessageBox("The league <b>Monday</b> &amp; friends", "", kit::MbOk);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->text(), "The league <b>Monday</b> &amp; friends");
+}

@@ -88,3 +88,30 @@ TEST(ToolTips, TipShowsAtMost300PixelsWideAndHidesAfter15Seconds) {
 }
 
 }  // namespace
+
+TEST(ToolTips, AFormFindsOnlyItsOwnControlsNotThoseOfAPageInsideIt) {
+    kit::Form outer(nullptr, "TABS", 400, 300);
+    // A tab page is a form of its own inside the outer one, numbering its controls from 1000 too.
+    auto* page = new kit::Form(nullptr, "PAGE", 300, 200);
+    page->setParent(outer.Client(), Qt::Widget);
+    QPushButton* pageButton = page->AddButton("Add a Week", {10, 10, 80, 24});  // 1000 of the page
+    QPushButton* ok = outer.AddButton("OK", {10, 250, 50, 24});                 // 1000 of the outer form
+    EXPECT_EQ(AddToolTip(&outer, 1000, "Save and exit"), 1);
+    kit::ToolTipWindow* window = kit::SharedToolTipWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->ToolText(ok), "Save and exit");
+    EXPECT_EQ(window->ToolText(pageButton), "");
+    EXPECT_EQ(AddToolTip(page, 1000, "Add a week to the schedule"), 1);
+    EXPECT_EQ(window->ToolText(pageButton), "Add a week to the schedule");
+    EXPECT_EQ(RemoveToolTip(&outer, 1000), 0);
+    EXPECT_EQ(window->ToolText(ok), "");
+    EXPECT_EQ(window->ToolText(pageButton), "Add a week to the schedule");
+}
+
+TEST(ToolTips, AnOwnerThatIsNotAFormSkipsTheControlsOfFormsInsideIt) {
+    QWidget owner;
+    auto* page = new kit::Form(nullptr, "PAGE", 300, 200);
+    page->setParent(&owner, Qt::Widget);
+    page->AddButton("Add a Week", {10, 10, 80, 24});  // 1000 of the page
+    EXPECT_EQ(AddToolTip(&owner, 1000, "nothing of its own"), 0);
+}

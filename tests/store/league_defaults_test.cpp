@@ -46,10 +46,9 @@ TEST_F(LeagueDefaults, TablesHoldTheirStartupValues) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(league.AwardPriority[i], priority[i]) << i;
     const std::array<int, 3> expected[7] = {{80, 80, 80},    {80, 80, 80}, {180, 180, 180}, {10, 10, 10},
                                             {120, 120, 120}, {10, 10, 10}, {25, 25, 25}};
-    const std::array<int32_t, 3>* tables[7] = {&league.HandicapPercent,   &league.HandicapMaximum,
-                                               &league.ScratchBase,       &league.AbsenteeDeduction,
-                                               &league.VacancyScore,      &league.WinForfeitDeduction,
-                                               &league.PetersonSetSize};
+    const std::array<int32_t, 3>* tables[7] = {
+        &league.HandicapPercent, &league.HandicapMaximum,     &league.ScratchBase,    &league.AbsenteeDeduction,
+        &league.VacancyScore,    &league.WinForfeitDeduction, &league.PetersonSetSize};
     for (int t = 0; t < 7; ++t)
         for (int i = 0; i < 3; ++i) EXPECT_EQ((*tables[t])[i], expected[t][i]) << t;
     EXPECT_EQ(league.OfficerTable[0].Title, "President");
@@ -73,4 +72,97 @@ TEST_F(LeagueDefaults, PrinterNameComesFromTheSystemDefaultAndMayBeEmpty) {
     services.PrinterName = "Office Laser";
     ResetToStartupDefaults();
     EXPECT_EQ(program.PrinterName, "Office Laser");
+}
+
+TEST_F(LeagueDefaults, FixedTextsHoldBlanksOfTheirWidth) {
+    struct Case {
+        const char* Table;
+        const std::string* First;
+        std::size_t Count;
+        std::size_t Width;
+    };
+    const Case cases[] = {
+        {"NameTable", league.NameTable.data(), league.NameTable.size(), 20},
+        {"PhoneTable", league.PhoneTable.data(), league.PhoneTable.size(), 12},
+        {"ExtraStatAbbrevs", league.ExtraStatAbbrevs.data(), league.ExtraStatAbbrevs.size(), 5},
+        {"ExtraStatNames", league.ExtraStatNames.data(), league.ExtraStatNames.size(), 20},
+    };
+    for (const Case& c : cases)
+        for (std::size_t i = 0; i < c.Count; ++i) ASSERT_EQ(c.First[i], std::string(c.Width, ' ')) << c.Table << i;
+    EXPECT_EQ(league.NameTable.size(), 2101u);
+    EXPECT_EQ(league.PhoneTable.size(), 2101u);
+    EXPECT_EQ(league.ExtraStatNames.size(), 11u);
+}
+
+TEST_F(LeagueDefaults, HeaderScalarsHoldTheirStartupValues) {
+    struct Case {
+        const char* Name;
+        double Value;
+        double Expected;
+    };
+    const Case cases[] = {
+        {"GamesPerSeries", static_cast<double>(league.GamesPerSeries), 3},
+        {"StartWeek", static_cast<double>(league.StartWeek), 1},
+        {"TopAwardCount", static_cast<double>(league.TopAwardCount), 3},
+        {"GamesToQualify", static_cast<double>(league.GamesToQualify), 3},
+        {"MaxPlayersPerWeek", static_cast<double>(league.MaxPlayersPerWeek), 10},
+        {"MaxSubs", static_cast<double>(league.MaxSubs), 100},
+        {"PointsPerGameTeam", static_cast<double>(league.PointsPerGameTeam), 1},
+        {"PointsPerGamePlayer", static_cast<double>(league.PointsPerGamePlayer), 1},
+        {"PointsPerSeriesTeam", static_cast<double>(league.PointsPerSeriesTeam), 1},
+        {"PointsPerSeriesPlayer", static_cast<double>(league.PointsPerSeriesPlayer), 1},
+        {"ClassCount", static_cast<double>(league.ClassCount), 1},
+        {"PrizeRounding", league.PrizeRounding, 1.0},
+        {"PrizesByPosition", league.PrizesByPosition, 1.0},
+        {"PrizesAtSplits", league.PrizesAtSplits, 1.0},
+        {"ToolTips", static_cast<double>(program.ToolTips), 1},
+        {"PrintMargins", static_cast<double>(program.PrintMargins), 1},
+        {"AwardPopups", static_cast<double>(program.AwardPopups), 1},
+        {"PrintCopies", static_cast<double>(program.PrintCopies), 1},
+        {"CopyCounter", static_cast<double>(program.CopyCounter), 1},
+        {"PrintToPrinter", static_cast<double>(program.PrintToPrinter), 0},
+        {"PrintToFile", static_cast<double>(program.PrintToFile), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.Value, c.Expected) << c.Name;
+}
+
+TEST_F(LeagueDefaults, StartupTextsAreWordForWord) {
+    const char* const statNames[18] = {"High Scratch Game",        "Scratch Games Over",   "High Scratch Series",
+                                       "Scratch Series Over",      "High Handicap Game",   "Scratch Series Over",
+                                       "High Handicap Series",     "Match Points Won",     "Starting Average",
+                                       "Average (% Improved)",     "Total Pins",           "Current Average",
+                                       "Total Pins plus Handicap", "Current Handicap",     "Games Played",
+                                       "Match Points Lost",        "Category or Standing", "Classification"};
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(league.StatNames[i], statNames[i]) << i;
+    for (int i = 18; i <= 28; ++i) EXPECT_EQ(league.StatNames[i], "") << i;
+
+    for (int i = 0; i <= 12; ++i) {
+        const char* expected = i == 2   ? "Consult with your league officers on this option"
+                               : i == 3 ? "Press F1 to see the help file for more information."
+                                        : "";
+        EXPECT_EQ(program.HintTexts[i], expected) << i;
+    }
+    EXPECT_EQ(std::string(RestoreWarningText),
+              "Changes made using the form displayed next can only be undone by restoring the data from BackUp "
+              "files.\r\n\r\nThe recommended method for correcting errors is to restore a backup file for the week "
+              "the error was made. Once the backup is restored you can correct the error and continue from "
+              "there.\r\n\r\nClick on OK to continue or Cancel to exit.");
+}
+
+TEST_F(LeagueDefaults, TheProgramFolderEndsWithASlash) {
+    const std::string root = m_root.string();
+    struct Case {
+        std::string Folder;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {root + "/program", root + "/program/"},
+        {root + "/program/", root + "/program/"},
+    };
+    for (const Case& c : cases) {
+        program.ProgramFolder = c.Folder;
+        ResetToStartupDefaults();
+        EXPECT_EQ(program.ProgramFolder, c.Expected) << c.Folder;
+        EXPECT_EQ(program.DataPath, c.Expected) << c.Folder;
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 void ScriptedServices::ExpectBox(int answer, std::string fragment) { m_boxes.push_back({answer, std::move(fragment)}); }
 
 void ScriptedServices::ExpectInput(std::string value, bool cancelled) {
@@ -14,15 +16,19 @@ int ScriptedServices::MessageBox(const std::string& text, const std::string& cap
     Shown.push_back({text, caption, style});
     if (m_boxes.empty()) {
         ADD_FAILURE() << "Unexpected message box [" << caption << "]: " << text;
-        return (style & kit::MbButtonMask) == kit::MbYesNo ? kit::IdNo
-               : (style & kit::MbButtonMask) == kit::MbOkCancel ? kit::IdCancel
-                                                                 : kit::IdOk;
+        // The box's last button: No, Cancel or OK.
+        return kit::BoxAnswers(style).back();
     }
     BoxAnswer next = m_boxes.front();
     m_boxes.pop_front();
     if (!next.Fragment.empty() && caption.find(next.Fragment) == std::string::npos &&
         text.find(next.Fragment) == std::string::npos) {
         ADD_FAILURE() << "Message box [" << caption << "] \"" << text << "\" does not hold \"" << next.Fragment << "\"";
+    }
+    const std::vector<int> answers = kit::BoxAnswers(style);
+    if (std::find(answers.begin(), answers.end(), next.Answer) == answers.end()) {
+        ADD_FAILURE() << "Message box [" << caption << "] \"" << text << "\" has no button that answers "
+                      << next.Answer;
     }
     return next.Answer;
 }
