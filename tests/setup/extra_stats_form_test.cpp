@@ -32,6 +32,7 @@ class RecordingMainWindow final : public MainWindowView {
 public:
     void UpdateMainCaption() override {}
     void UpdateMenuState(int state) override { States.push_back(state); }
+    void UpdateMenuChecks() override {}
     void FillStandingsGrid() override {}
     std::vector<int> States;
 };
@@ -68,6 +69,7 @@ protected:
     void Click(int button) { form->Button(button)->click(); }
     // Chooses a statistic as closing the drop-down list on it does.
     void Choose(int item) {
+        form->AbbrevList()->showPopup();
         form->AbbrevList()->Select(item);
         form->AbbrevList()->hidePopup();
     }
@@ -144,7 +146,8 @@ TEST_F(ExtraStatsFormTest, ChoosingAStatisticShowsItsDescriptionAndFeesEnablesTh
     EXPECT_EQ(CountText(), "2 of 10 Defined");
     EXPECT_EQ(form->FeeEntry()->text().toStdString(), "2.5");
     EXPECT_FALSE(form->FeeEntry()->isEnabled());
-    // Moving the closed list changes nothing until it closes up.
+    // Moving in the open list changes nothing until it closes up.
+    form->AbbrevList()->showPopup();
     form->AbbrevList()->Select(1);
     EXPECT_EQ(form->Working().Selected, 1);
     form->AbbrevList()->hidePopup();

@@ -60,6 +60,7 @@ protected:
     }
     // Picks an item as closing the drop-down list on it does.
     void Pick(int officer, int item) {
+        form->NameList(officer)->showPopup();
         form->NameList(officer)->Select(item);
         form->NameList(officer)->hidePopup();
     }
