@@ -131,14 +131,7 @@ int TeamsForm::InitTeamsForm() {
 
     m_phoneBox->setText(kit::ToQt(league.PhoneLabel));
 
-    program.EditMinimums[1] = 1;
-    program.EditMaximums[1] = league.GameParameters[0];
-    program.EditDefaults[1] = 120;
-    program.EditValues[1] = 120;
-    program.EditMinimums[2] = league.MinGamesToEstablish;
-    program.EditMaximums[2] = 624;
-    program.EditDefaults[2] = league.GamesPerSeries;
-    program.EditValues[2] = league.GamesPerSeries;
+    SetTeamsEditLimits();
 
     program.FormState[4] = league.TeamCount;
     teamsEditor.TeamCountAtOpen = league.TeamCount;

@@ -70,6 +70,18 @@ void ResetTeamsEditorState() {
     teamsEditor = TeamsEditorState{};
 }
 
+void SetTeamsEditLimits() {
+    WriteTraceLine("SetTeamsEditLimits");
+    program.EditMinimums[1] = 1;
+    program.EditMaximums[1] = league.GameParameters[0];
+    program.EditDefaults[1] = 120;
+    program.EditValues[1] = 120;
+    program.EditMinimums[2] = league.MinGamesToEstablish;
+    program.EditMaximums[2] = 624;
+    program.EditDefaults[2] = league.GamesPerSeries;
+    program.EditValues[2] = league.GamesPerSeries;
+}
+
 bool IsTeamsHeadingRow(int row) {
     const int blockRows = league.PlayersPerTeam + 1;
     return blockRows > 0 && (row - 1) % blockRows == 0 && row <= SubstitutesHeadingRow();
@@ -129,12 +141,14 @@ void MoveTeamsGridCursor(TeamsGridView& view) {
     const int columnStep = Sign(e.CurrentColumn - e.EditedColumn);
     const int rowStep = Sign(e.CurrentRow - e.EditedRow);
     // Column 1 is never locked; a search that has gone round every row without an open cell in its column
-    // (columns 2, 4 and 9 are locked on every row) ends there.
+    // (columns 2, 4 and 9 are locked on every row) ends there, in the row the cursor was moved to.
     const int searchLimit = e.GridRowCount + TeamsGridColumns + 2;
+    const int startRow = e.CurrentRow;
     int steps = 0;
     while (IsTeamsCellLocked() != 0) {
         if (columnStep == 0 && rowStep == 0) break;
         if (++steps > searchLimit) {
+            e.CurrentRow = startRow;
             e.CurrentColumn = 1;
             break;
         }

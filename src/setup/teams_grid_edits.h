@@ -53,6 +53,10 @@ TeamsRowPlace LocateTeamsRow(int row);
 // A team row or the substitutes heading row.
 bool IsTeamsHeadingRow(int row);
 
+// The limits, defaults and values of the two number columns: [1] starting average 1..maximum score, default
+// 120; [2] games to establish MinGamesToEstablish..624, default GamesPerSeries.
+void SetTeamsEditLimits();
+
 // 1 when the cursor may not stay on (CurrentRow, CurrentColumn).
 int IsTeamsCellLocked();
 // Moves the cursor on from a cell that may not be edited, in the direction it moved, and highlights its row.
