@@ -84,7 +84,8 @@ void TeamsForm::CreateTeamsFormControls() {
         m_buttons.push_back(AddButton(button.Text, button.Place, [this, index] { OnTeamsButton(index); }));
     }
 
-    m_phoneBox = AddEdit("PHONE", {656, 2, 151, 20}, [this] { OnPhoneLabelEdited(); }, kit::AlignCentre);
+    m_phoneBox = AddEdit(
+        "PHONE", {656, 2, 151, 20}, [this] { OnPhoneLabelEdited(); }, kit::AlignCentre);
     m_phoneBox->setTextMargins(0, 0, 0, 0);
     m_phoneBox->setFrame(true);
 
@@ -267,6 +268,8 @@ void TeamsForm::OnTeamsButton(int index) {
     }
     RecalcHandicapsOnExit();
     OpenScheduleIfTeamsChanged();
+    // A notification still queued for the grid finds the editor closed.
+    teamsEditor.GridReady = 0;
     CloseForm(0);
 }
 

@@ -328,8 +328,8 @@ void SetStartAverage(TeamsGridView& view, const TeamsRowPlace& place) {
             stats[StatCurrentAverage] = static_cast<float>(value);
             stats[StatHandicap] = static_cast<float>(ComputeHandicap(value, WholePart(stats[StatSexOrPosition])));
         } else {
-            stats[StatPercentImproved] =
-                ComputePercentImproved(NearestWhole(stats[StatStartingAverage]), NearestWhole(stats[StatCurrentAverage]));
+            stats[StatPercentImproved] = ComputePercentImproved(NearestWhole(stats[StatStartingAverage]),
+                                                                NearestWhole(stats[StatCurrentAverage]));
         }
         return true;
     });
@@ -367,7 +367,8 @@ void RecalcHandicapsOnExit() {
     const int playersPerTeam = std::clamp(league.PlayersPerTeam, 0, MaxRosterSlot);
     for (int slot = 1; slot <= std::min(league.TeamSlotCount, MaxTeamNumber); ++slot) {
         if (!IsTeamSlotActive(slot)) continue;
-        for (int position = 1; position <= playersPerTeam; ++position) recalcHandicap(league.RosterTable[slot][position]);
+        for (int position = 1; position <= playersPerTeam; ++position)
+            recalcHandicap(league.RosterTable[slot][position]);
         RecalcTeamStats(slot);
     }
     for (int number = 1; number <= std::min(league.SubCount, MaxSubNumber); ++number)

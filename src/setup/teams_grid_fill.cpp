@@ -125,8 +125,7 @@ int SubstitutesHeadingRow() {
 
 std::vector<std::array<std::string, TeamsGridColumns + 1>> BuildTeamsGridCells() {
     WriteTraceLine("BuildTeamsGridCells");
-    std::vector<std::array<std::string, TeamsGridColumns + 1>> rows(static_cast<std::size_t>(CountTeamsGridRows()) +
-                                                                    1);
+    std::vector<std::array<std::string, TeamsGridColumns + 1>> rows(static_cast<std::size_t>(CountTeamsGridRows()) + 1);
     const int playersPerTeam = std::clamp(league.PlayersPerTeam, 0, MaxRosterSlot);
     std::size_t row = 1;
     for (int slot = 1; slot <= std::min(league.TeamSlotCount, MaxTeamNumber); ++slot) {

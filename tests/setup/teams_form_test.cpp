@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "kit/grid.h"
+#include "kit/help_window.h"
 #include "kit/menu.h"
 #include "kit/tooltip_window.h"
 #include "kit/tooltips.h"
@@ -98,8 +100,8 @@ TEST_F(TeamsFormTest, OpeningShowsTheNoticeAndTheLeaguesTeams) {
     kit::Grid* grid = form->TeamsGrid();
     EXPECT_EQ(grid->Rows(), 19);
     EXPECT_EQ(grid->Columns(), 11);
-    const char* headers[] = {"", "To Do", "No.", "Team Name", "No.", "Player Name", "Sex", "Phone", "Avg Start",
-                             "Avg Now", "Recalc", "Calc Start"};
+    const char* headers[] = {"",    "To Do", "No.",       "Team Name", "No.",    "Player Name",
+                             "Sex", "Phone", "Avg Start", "Avg Now",   "Recalc", "Calc Start"};
     for (int column = 1; column <= 11; ++column) EXPECT_EQ(Cell(0, column), headers[column]) << column;
     EXPECT_EQ(Cell(2, 5), "ALICE               ");
     EXPECT_EQ(Cell(17, 3), "Substitutes");
@@ -131,6 +133,20 @@ TEST_F(TeamsFormTest, OpeningShowsTheNoticeAndTheLeaguesTeams) {
     EXPECT_EQ(tips->ToolText(form->SummaryLabel(2)), "A summary of the current league setup");
     EXPECT_EQ(tips->ToolText(grid), "Press F1 to see the help file for how to use this spreadsheet");
     EXPECT_TRUE(tips->ToolText(form->PhoneLabelBox()).startsWith("Phone no. optional (12 characters)."));
+}
+
+TEST_F(TeamsFormTest, TooltipsOnlyWithTheOptionOnAndHelpAtItsContext) {
+    program.ToolTips = 0;
+    Open();
+    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
+    if (tips) EXPECT_TRUE(tips->ToolText(form->Button(0)).isEmpty());
+
+    kit::SetHelpFolder(QString(SCOREWARDEN_SOURCE_DIR) + "/data/help");
+    form->FormMenu()->Trigger(6001);
+    ASSERT_NE(kit::HelpBrowser(), nullptr);
+    EXPECT_TRUE(kit::HelpBrowser()->source().toString().endsWith(kit::HelpPageFor(TeamsForm::HelpContext)));
+    kit::HelpBrowser()->window()->close();
+    kit::SetHelpFolder(QString());
 }
 
 TEST_F(TeamsFormTest, CancelAtOnceAsksNothingButRecomputesHandicapsAndWritesTheStatistics) {
@@ -317,7 +333,8 @@ TEST_F(TeamsFormTest, LayoutFollowsTheMainWindowsHeight) {
         int addSub;
     };
     // Add Team at form width / 3 - 37 and Add Sub at 2 x form width / 3 - 37, rounded.
-    for (const Case& c : {Case{900, 900, 920, 270, 576}, Case{2000, 1069, 1089, 326, 689}, Case{300, 300, 640, 176, 390}}) {
+    for (const Case& c :
+         {Case{900, 900, 920, 270, 576}, Case{2000, 1069, 1089, 326, 689}, Case{300, 300, 640, 176, 390}}) {
         form->OnTeamsFormSize(c.clientWidth, 600);
         EXPECT_EQ(form->TeamsGrid()->width(), c.gridWidth) << c.clientWidth;
         EXPECT_EQ(form->TeamsGrid()->height(), 700 - 24 - 145) << c.clientWidth;

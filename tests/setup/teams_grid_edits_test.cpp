@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "setup/teams_fixture.h"
 #include "setup/teams_grid_edits.h"
 #include "setup/teams_grid_fill.h"
-#include "setup/teams_fixture.h"
 #include "store/name_file.h"
 
 namespace {
@@ -25,8 +25,8 @@ TEST_F(TeamsGridFill, RowsShowTeamsPlayersAndSubstitutes) {
     ASSERT_EQ(rows.size(), 20u);
     using Row = std::array<std::string, TeamsGridColumns + 1>;
     EXPECT_EQ(rows[1], (Row{"", "Edit", "1", "TEAM 1              ", "", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(rows[2], (Row{"", "Edit", "", "", "1", "ALICE               ", "Male", "999-999-9999", "120", "120",
-                            "2", "No"}));
+    EXPECT_EQ(rows[2],
+              (Row{"", "Edit", "", "", "1", "ALICE               ", "Male", "999-999-9999", "120", "120", "2", "No"}));
     EXPECT_EQ(rows[8][4], "3");
     EXPECT_EQ(rows[8][5], "*VACANCY 203        ");
     EXPECT_EQ(rows[13][2], "4");
@@ -97,17 +97,18 @@ TEST_F(TeamsGridFill, ColumnsSummaryAndPhoneTitle) {
     EXPECT_EQ(columns[6].Header, "Cat");
     EXPECT_EQ(columns[6].ListItems, "Senior,Junior");
 
-    EXPECT_EQ(TeamsSummaryTexts(),
-              (std::array<std::string, 4>{"4 TEAMS", "3 BOWLERS PER TEAM", "3 BOWLING EACH WEEK", "2 SUBSTITUTE BOWLERS"}));
+    EXPECT_EQ(TeamsSummaryTexts(), (std::array<std::string, 4>{"4 TEAMS", "3 BOWLERS PER TEAM", "3 BOWLING EACH WEEK",
+                                                               "2 SUBSTITUTE BOWLERS"}));
 
     struct Case {
         const char* typed;
         const char* label;
         const char* header;
     };
-    for (const Case& c : {Case{"", "PHONE", "Phone"}, Case{"   ", "PHONE", "Phone"},
-                          Case{"sanction no. and more", "SANCTION NO.", "Sanction No."},
-                          Case{"  e-mail  ", "E-MAIL", "E-mail"}, Case{"usbc card id", "USBC CARD ID", "Usbc Card Id"}}) {
+    for (const Case& c :
+         {Case{"", "PHONE", "Phone"}, Case{"   ", "PHONE", "Phone"},
+          Case{"sanction no. and more", "SANCTION NO.", "Sanction No."}, Case{"  e-mail  ", "E-MAIL", "E-mail"},
+          Case{"usbc card id", "USBC CARD ID", "Usbc Card Id"}}) {
         EXPECT_EQ(PhoneLabelFromText(c.typed), c.label) << c.typed;
         EXPECT_EQ(MixedCaseText(PhoneLabelFromText(c.typed)), c.header) << c.typed;
     }
@@ -138,11 +139,11 @@ TEST_F(TeamsCursor, LockedCells) {
         int swapping;
         int locked;
     };
-    for (const Case& c : {Case{1, 1, 0, 0}, Case{1, 2, 0, 1}, Case{1, 3, 0, 0}, Case{1, 5, 0, 1}, Case{1, 11, 0, 1},
-                          Case{2, 2, 0, 1}, Case{2, 3, 0, 1}, Case{2, 4, 0, 1}, Case{2, 9, 0, 1}, Case{2, 5, 0, 0},
-                          Case{2, 6, 0, 0}, Case{2, 7, 0, 0}, Case{2, 8, 0, 0}, Case{2, 10, 0, 0}, Case{2, 11, 0, 0},
-                          Case{8, 11, 0, 1}, Case{17, 1, 0, 0}, Case{17, 3, 0, 1}, Case{18, 5, 0, 0},
-                          Case{2, 1, 1, 0}, Case{2, 5, 1, 1}, Case{1, 3, 1, 1}, Case{18, 10, 1, 1}}) {
+    for (const Case& c : {Case{1, 1, 0, 0},  Case{1, 2, 0, 1},  Case{1, 3, 0, 0},  Case{1, 5, 0, 1},  Case{1, 11, 0, 1},
+                          Case{2, 2, 0, 1},  Case{2, 3, 0, 1},  Case{2, 4, 0, 1},  Case{2, 9, 0, 1},  Case{2, 5, 0, 0},
+                          Case{2, 6, 0, 0},  Case{2, 7, 0, 0},  Case{2, 8, 0, 0},  Case{2, 10, 0, 0}, Case{2, 11, 0, 0},
+                          Case{8, 11, 0, 1}, Case{17, 1, 0, 0}, Case{17, 3, 0, 1}, Case{18, 5, 0, 0}, Case{2, 1, 1, 0},
+                          Case{2, 5, 1, 1},  Case{1, 3, 1, 1},  Case{18, 10, 1, 1}}) {
         program.FormState[3] = c.swapping;
         teamsEditor.CurrentRow = c.row;
         teamsEditor.CurrentColumn = c.column;
@@ -333,9 +334,8 @@ TEST_F(TeamsCellEdits, NumberCellsOutsideTheirLimitsTakeTheDefault) {
         const char* shown;
     };
     for (const Case& c : {Case{8, "0", "120"}, Case{8, "301", "120"}, Case{8, "abc", "120"}, Case{8, "300", "300"},
-                          Case{8, "  150.5", "150"}, Case{8, "151.5", "152"}, Case{8, "1", "1"},
-                          Case{10, "625", "3"}, Case{10, "1", "3"}, Case{10, "624", "624"}, Case{10, "2", "2"},
-                          Case{10, "12x", "12"}}) {
+                          Case{8, "  150.5", "150"}, Case{8, "151.5", "152"}, Case{8, "1", "1"}, Case{10, "625", "3"},
+                          Case{10, "1", "3"}, Case{10, "624", "624"}, Case{10, "2", "2"}, Case{10, "12x", "12"}}) {
         Enter(3, c.column, c.typed);
         EXPECT_EQ(grid.CellText(3, c.column), c.shown) << c.column << " " << c.typed;
     }
@@ -365,8 +365,8 @@ TEST_F(TeamsCellEdits, PhoneAndCalcStartReachTheNameFile) {
 }
 
 TEST_F(TeamsCellEdits, ExitRecomputesHandicapsOfPlayersWithoutGamesAndEveryTeam) {
-    league.StatTable[1][StatHandicap] = 5;       // no games: recomputed from 120 -> 48
-    league.StatTable[2][StatGamesPlayed] = 3;    // games: kept
+    league.StatTable[1][StatHandicap] = 5;     // no games: recomputed from 120 -> 48
+    league.StatTable[2][StatGamesPlayed] = 3;  // games: kept
     league.StatTable[2][StatHandicap] = 7;
     league.StatTable[16][StatCurrentAverage] = 170;  // a substitute: (180 - 170) x 80%
     league.StatTable[16][StatHandicap] = 0;
