@@ -173,15 +173,15 @@ void TeamsForm::SetupTeamsGrid() {
 
     const auto columns = TeamsGridColumnTable();
     for (int column = 1; column <= TeamsGridColumns; ++column) {
-        const TeamsGridColumn& spec = columns[static_cast<std::size_t>(column)];
-        m_grid->SetCell(0, column, spec.Header);
-        m_grid->SetColumnWidth(column, spec.WidthInN * w);
+        const TeamsGridColumn& layout = columns[static_cast<std::size_t>(column)];
+        m_grid->SetCell(0, column, layout.Header);
+        m_grid->SetColumnWidth(column, layout.WidthInN * w);
         kit::GridColumnFormat format;
-        format.Alignment = spec.Alignment == 2 ? kit::GridAlignCentre : kit::GridAlignLeft;
-        format.Locked = spec.Locked;
-        if (!spec.ListItems.empty()) {
+        format.Alignment = layout.Alignment == 2 ? kit::GridAlignCentre : kit::GridAlignLeft;
+        format.Locked = layout.Locked;
+        if (!layout.ListItems.empty()) {
             format.Kind = kit::GridList;
-            format.ListItems = spec.ListItems;
+            format.ListItems = layout.ListItems;
         }
         m_grid->SetColumnFormat(column, format);
         if (column == 7) m_phoneBox->resize(12 * w, 20);
