@@ -1,0 +1,367 @@
+// The teams and players editor driven as a user does: its grid's cells typed into and left, its buttons
+// clicked, its phone title edited and its close box used; the schedule form and the backup restore of its exit
+// path are recorded by stand-ins.
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "kit/grid.h"
+#include "kit/help_window.h"
+#include "kit/menu.h"
+#include "kit/tooltip_window.h"
+#include "kit/tooltips.h"
+#include "setup/teams_fixture.h"
+#include "setup/teams_form.h"
+#include "store/league_helpers.h"
+
+namespace {
+
+struct ScheduleCall {
+    QWidget* Owner;
+    int Modal;
+    int User;
+};
+
+class TeamsFormTest : public TeamsLeague {
+protected:
+    void SetUp() override {
+        TeamsLeague::SetUp();
+        InstallShippedFile("SCHEDULE.DAT");
+        kit::SetDesignerScale(1.0);
+        teamsFormCalls.ShowSchedule = [this](QWidget* owner, int modal, int user) {
+            scheduleCalls.push_back({owner, modal, user});
+            return 0;
+        };
+        teamsFormCalls.RestoreBackup = [this](int offer) { restores.push_back(offer); };
+    }
+    void TearDown() override {
+        form.reset();
+        teamsFormCalls = DefaultTeamsFormCalls();
+        kit::SetDesignerScale(0);
+        TeamsLeague::TearDown();
+    }
+
+    void Open(QWidget* owner = nullptr) {
+        services.ExpectBox(kit::IdOk, "IMPORTANT NOTICE");
+        form = std::make_unique<TeamsForm>(owner, 0);
+        ASSERT_TRUE(form->Create());
+    }
+
+    // The cursor arrives on a cell, the text is typed into it, and the cursor moves on to (toRow, toColumn):
+    // the grid reports the typed change and the cell left, and the editor handles them once the event loop turns.
+    void TypeInGrid(int row, int column, const std::string& text, int toRow, int toColumn) {
+        kit::Grid* grid = form->TeamsGrid();
+        grid->setCurrentCell(row - 1, column - 1);
+        HandleNotifications();
+        grid->item(row - 1, column - 1)->setText(QString::fromStdString(text));
+        grid->setCurrentCell(toRow - 1, toColumn - 1);
+        HandleNotifications();
+    }
+    static void HandleNotifications() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
+    std::string Label(int index) const { return form->SummaryLabel(index)->text().toStdString(); }
+    std::string Cell(int row, int column) const { return form->TeamsGrid()->Cell(row, column); }
+
+    // Declared before the form, so that the form goes first.
+    std::unique_ptr<QWidget> mainWindow;
+    std::unique_ptr<TeamsForm> form;
+    std::vector<ScheduleCall> scheduleCalls;
+    std::vector<int> restores;
+};
+
+TEST_F(TeamsFormTest, OpeningShowsTheNoticeAndTheLeaguesTeams) {
+    program.FormState[6] = 1;
+    program.FormState[3] = 1;
+    Open();
+    ASSERT_EQ(services.Shown.size(), 1u);
+    EXPECT_EQ(services.Shown[0].Text,
+              "Changes made in the spreadsheet displayed next will be saved as you make make them.\r\n\r\n"
+              "Changes can only be undone by reloading the data from a backup file.\r\n\r\n"
+              "NOTE: If 'Calc Start' is 'Start' then the 'Avg Start' value will be replaced by the calculated "
+              "value.\r\n\r\n");
+    EXPECT_EQ(services.Shown[0].Style, kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+
+    EXPECT_EQ(form->objectName(), "FORM_SCOREWARDEN_TEAMGFORM_CLASS");
+    EXPECT_EQ(form->windowTitle(), "TUESDAY MIXED -- TEAMS SETUP");
+    EXPECT_EQ(Label(0), "4 TEAMS");
+    EXPECT_EQ(Label(1), "3 BOWLERS PER TEAM");
+    EXPECT_EQ(Label(2), "3 BOWLING EACH WEEK");
+    EXPECT_EQ(Label(3), "2 SUBSTITUTE BOWLERS");
+    EXPECT_EQ(form->PhoneLabelBox()->text(), "PHONE");
+    EXPECT_EQ(form->Button(1)->text(), "Add Team");
+    EXPECT_EQ(form->FormMenu()->Text(6001), "&Contents\tF1");
+
+    kit::Grid* grid = form->TeamsGrid();
+    EXPECT_EQ(grid->Rows(), 19);
+    EXPECT_EQ(grid->Columns(), 11);
+    const char* headers[] = {"",    "To Do", "No.",       "Team Name", "No.",    "Player Name",
+                             "Sex", "Phone", "Avg Start", "Avg Now",   "Recalc", "Calc Start"};
+    for (int column = 1; column <= 11; ++column) EXPECT_EQ(Cell(0, column), headers[column]) << column;
+    EXPECT_EQ(Cell(2, 5), "ALICE               ");
+    EXPECT_EQ(Cell(17, 3), "Substitutes");
+    EXPECT_EQ(grid->ColumnWidth(3), 4 * grid->ColumnWidth(1));
+    EXPECT_EQ(grid->ColumnFormat(1).Kind, kit::GridList);
+    EXPECT_TRUE(grid->ColumnFormat(9).Locked);
+    EXPECT_FALSE(grid->ColumnFormat(5).Locked);
+    EXPECT_EQ(grid->width(), 1075);
+    EXPECT_EQ(grid->height(), 400 - 5 - 24);
+    int row = -1;
+    int column = -1;
+    grid->CurrentCell(row, column);
+    EXPECT_EQ(row, 0);
+
+    EXPECT_EQ(teamsEditor.GridReady, 1);
+    EXPECT_EQ(teamsEditor.TeamCountAtOpen, 4);
+    EXPECT_EQ(teamsEditor.GridFullWidth, 1069);
+    EXPECT_EQ(program.FormState[3], 0);
+    EXPECT_EQ(program.FormState[6], 0);
+    EXPECT_EQ(program.FormState[4], 4);
+    EXPECT_EQ(program.FormState[5], 2);
+    EXPECT_EQ(program.EditMaximums[1], 300);
+    EXPECT_EQ(program.EditMinimums[2], 2);
+
+    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->ToolText(form->Button(0)), "Accept the information in the spreadsheet and exit");
+    EXPECT_EQ(tips->ToolText(form->Button(3)), "Quick exit from this spreadsheet");
+    EXPECT_EQ(tips->ToolText(form->SummaryLabel(2)), "A summary of the current league setup");
+    EXPECT_EQ(tips->ToolText(grid), "Press F1 to see the help file for how to use this spreadsheet");
+    EXPECT_TRUE(tips->ToolText(form->PhoneLabelBox()).startsWith("Phone no. optional (12 characters)."));
+}
+
+TEST_F(TeamsFormTest, TooltipsOnlyWithTheOptionOnAndHelpAtItsContext) {
+    program.ToolTips = 0;
+    Open();
+    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
+    if (tips) EXPECT_TRUE(tips->ToolText(form->Button(0)).isEmpty());
+
+    kit::SetHelpFolder(QString(SCOREWARDEN_SOURCE_DIR) + "/data/help");
+    form->FormMenu()->Trigger(6001);
+    ASSERT_NE(kit::HelpBrowser(), nullptr);
+    EXPECT_TRUE(kit::HelpBrowser()->source().toString().endsWith(kit::HelpPageFor(TeamsForm::HelpContext)));
+    kit::HelpBrowser()->window()->close();
+    kit::SetHelpFolder(QString());
+}
+
+TEST_F(TeamsFormTest, CancelAtOnceAsksNothingButRecomputesHandicapsAndWritesTheStatistics) {
+    Open();
+    league.StatTable[1][StatHandicap] = 5;
+    WriteBytes(Dt2(), "");
+    form->Button(3)->click();
+    EXPECT_EQ(services.Shown.size(), 1u);  // the notice only
+    EXPECT_EQ(league.StatTable[1][StatHandicap], 48);
+    EXPECT_EQ(StoredStat(ReadBytes(Dt2()), 1, 1, StatHandicap), 48);
+    EXPECT_TRUE(scheduleCalls.empty());
+    EXPECT_TRUE(restores.empty());
+    EXPECT_EQ(form->result(), 0);
+}
+
+TEST_F(TeamsFormTest, AddTeamThenOkRebuildsTheScheduleAndOpensTheScheduleForm) {
+    mainWindow = std::make_unique<QWidget>();
+    Open(mainWindow.get());
+    form->Button(1)->click();
+    EXPECT_EQ(league.TeamCount, 5);
+    EXPECT_EQ(program.FormState[4], 5);
+    EXPECT_EQ(program.FormState[6], 0);
+    EXPECT_EQ(form->TeamsGrid()->Rows(), 23);
+    EXPECT_EQ(Cell(17, 3), "TEAM 5              ");
+    EXPECT_EQ(Label(0), "5 TEAMS");
+    EXPECT_NE(ReadBytes(Dt1()).find("\"TEAM 5              \""), std::string::npos);
+
+    // No change question; the schedule is rebuilt for five teams, which the reference rotation does not cover.
+    services.ExpectBox(kit::IdOk, "Odd Number of Teams");
+    form->Button(0)->click();
+    EXPECT_EQ(services.Shown.size(), 2u);
+    EXPECT_EQ(league.OddTeamFlag, 1);
+    ASSERT_EQ(scheduleCalls.size(), 1u);
+    EXPECT_EQ(scheduleCalls[0].Owner, mainWindow.get());
+    EXPECT_EQ(scheduleCalls[0].Modal, 1);
+    EXPECT_EQ(scheduleCalls[0].User, 0);
+}
+
+TEST_F(TeamsFormTest, AddTeamThenDroppingItLeavesTheScheduleAlone) {
+    Open();
+    form->Button(1)->click();
+    services.ExpectBox(kit::IdYes, "This entire team is about to be dropped");
+    for (int k = 0; k < 3; ++k) services.ExpectBox(kit::IdOk, "NEW SUBSTITUTE");
+    TypeInGrid(17, 1, "Drop", 18, 1);
+    EXPECT_EQ(league.TeamCount, 4);
+    EXPECT_EQ(league.SubCount, 5);
+    EXPECT_EQ(Label(3), "5 SUBSTITUTE BOWLERS");
+
+    // The drop changed the league; with one classification there is no reclassify question.
+    services.ExpectBox(kit::IdNo, "LEAGUE SETUP CHANGED");
+    form->Button(0)->click();
+    EXPECT_EQ(services.Shown.back().Caption, "LEAGUE SETUP CHANGED");
+    EXPECT_EQ(services.Shown.back().Style,
+              kit::MbYesNo | kit::MbIconExclamation | kit::MbDefButton2 | kit::MbTaskModal);
+    EXPECT_TRUE(scheduleCalls.empty());
+    EXPECT_TRUE(restores.empty());
+}
+
+TEST_F(TeamsFormTest, AfterAnEditTheExitOffersTheRestoreAndTheReclassification) {
+    league.ClassCount = 2;
+    league.ClassEnds[1] = 150;
+    league.StatTable[2][StatClassification] = 99;
+    Open();
+    TypeInGrid(2, 5, "Alice Smith", 2, 6);
+    EXPECT_EQ(league.NameTable[1], FixedText("Alice Smith", 20));
+
+    services.ExpectBox(kit::IdYes, "LEAGUE SETUP CHANGED");
+    services.ExpectBox(kit::IdYes, "RECLASSIFY BOWLERS");
+    form->Button(3)->click();
+    const ShownBox& question = services.Shown[1];
+    EXPECT_EQ(question.Text,
+              "The changes you have made have been saved in your data files. The only way to undo the changes you "
+              "have made is to restore your current backup file.\r\n\r\nDo you want to undo the changes and restore "
+              "a backup file now?");
+    EXPECT_EQ(restores, std::vector<int>{0});
+    EXPECT_EQ(services.Shown[2].Text, "Do you want to reclassify all bowlers now?\r\n");
+    EXPECT_EQ(services.Shown[2].Style, kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal);
+    EXPECT_EQ(league.StatTable[2][StatClassification], ClassifyByAverage(2));
+    EXPECT_NE(league.StatTable[2][StatClassification], 99);
+}
+
+TEST_F(TeamsFormTest, TheCloseBoxRunsTheExitPath) {
+    Open();
+    form->show();
+    TypeInGrid(6, 7, "555-0199", 7, 7);
+    services.ExpectBox(kit::IdNo, "LEAGUE SETUP CHANGED");
+    league.StatTable[16][StatHandicap] = 1;
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(league.StatTable[16][StatHandicap], 48);
+    EXPECT_EQ(form->result(), 0);
+}
+
+TEST_F(TeamsFormTest, ThePhoneTitleIsStoredWhenItsBoxLosesTheFocus) {
+    Open();
+    QLineEdit* box = form->PhoneLabelBox();
+    struct Case {
+        const char* typed;
+        const char* label;
+        const char* header;
+    };
+    for (const Case& c : {Case{"sanction no. and more", "SANCTION NO.", "Sanction No."}, Case{"", "PHONE", "Phone"}}) {
+        WriteBytes(DataFile("Tuesday.DT0"), "");
+        box->setText(c.typed);
+        QFocusEvent focusOut(QEvent::FocusOut);
+        QCoreApplication::sendEvent(box, &focusOut);
+        EXPECT_EQ(box->text(), c.label);
+        EXPECT_EQ(league.PhoneLabel, c.label);
+        EXPECT_EQ(Cell(0, 7), c.header);
+        EXPECT_NE(ReadBytes(DataFile("Tuesday.DT0")).find(std::string("\"") + c.label + "\""), std::string::npos);
+    }
+}
+
+TEST_F(TeamsFormTest, OneCellChangeIsHandledOnceAndTheCursorSkipsLockedCells) {
+    Open();
+    // A duplicate name committed by moving away: one refusal, not two.
+    services.ExpectBox(kit::IdOk, "DUPLICATE NAME ENTERED");
+    TypeInGrid(3, 5, "dan", 4, 5);
+    EXPECT_EQ(Cell(3, 5), "BOB                 ");
+
+    // A starting average typed and left to the right: the cursor passes "Avg Now" and lands on "Recalc".
+    TypeInGrid(2, 8, "150", 2, 9);
+    EXPECT_EQ(league.StatTable[1][StatStartingAverage], 150);
+    int row = 0;
+    int column = 0;
+    form->TeamsGrid()->CurrentCell(row, column);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(column, 10);
+    EXPECT_EQ(teamsEditor.OldCellText, "2");
+    EXPECT_NE(form->TeamsGrid()->RowHighlight(2), 0);
+}
+
+TEST_F(TeamsFormTest, ASwapLocksEveryColumnButToDoUntilItEnds) {
+    Open();
+    services.ExpectBox(kit::IdOk, "SWAPPING STARTED");
+    services.ExpectBox(kit::IdOk, "SELECT THE PLAYER TO SWAP WITH");
+    TypeInGrid(2, 1, "Swap", 3, 1);
+    kit::Grid* grid = form->TeamsGrid();
+    for (int column = 2; column <= 11; ++column) {
+        EXPECT_TRUE(grid->ColumnFormat(column).Locked) << column;
+        const int alignment = column == 3 || column == 5 ? kit::GridAlignLeft : kit::GridAlignCentre;
+        EXPECT_EQ(grid->ColumnFormat(column).Alignment, alignment) << column;
+    }
+    EXPECT_FALSE(grid->ColumnFormat(1).Locked);
+
+    // Every cell the cursor leaves is reported: leaving an "Edit" cell of the first player's team offers the cancel.
+    services.ExpectBox(kit::IdNo, "CANCEL SWAP");
+    services.ExpectBox(kit::IdYes, "READY TO SWAP");
+    TypeInGrid(18, 1, "Swap", 19, 1);
+    EXPECT_EQ(Cell(3, 1), "Edit");
+    EXPECT_EQ(league.RosterTable[1][1], 16);
+    EXPECT_EQ(league.SubList[1], 1);
+    EXPECT_FALSE(grid->ColumnFormat(5).Locked);
+    EXPECT_TRUE(grid->ColumnFormat(9).Locked);
+    EXPECT_EQ(Cell(2, 5), "SUE                 ");
+    EXPECT_EQ(Cell(18, 5), "ALICE               ");
+}
+
+TEST_F(TeamsFormTest, AddSubSavesAndRebuildsEvenWhenRefused) {
+    Open();
+    form->Button(2)->click();
+    EXPECT_EQ(league.SubCount, 3);
+    EXPECT_EQ(program.FormState[5], 3);
+    EXPECT_EQ(form->TeamsGrid()->Rows(), 20);
+    EXPECT_EQ(Label(3), "3 SUBSTITUTE BOWLERS");
+
+    league.MaxSubs = 3;
+    services.ExpectBox(kit::IdOk, "NUMBER OF BOWLERS AT MAXIMUM; CAN'T ADD A SUB");
+    WriteBytes(Dt1(), "");
+    form->Button(2)->click();
+    EXPECT_EQ(league.SubCount, 3);
+    EXPECT_FALSE(ReadBytes(Dt1()).empty());
+    EXPECT_EQ(program.FormState[6], 0);
+}
+
+TEST_F(TeamsFormTest, LayoutFollowsTheMainWindowsHeight) {
+    Open();
+    teamsEditor.MainWindowHeight = 700;
+    struct Case {
+        int clientWidth;
+        int gridWidth;
+        int formWidth;
+        int addTeam;
+        int addSub;
+    };
+    // Add Team at form width / 3 - 37 and Add Sub at 2 x form width / 3 - 37, rounded.
+    for (const Case& c :
+         {Case{900, 900, 920, 270, 576}, Case{2000, 1069, 1089, 326, 689}, Case{300, 300, 640, 176, 390}}) {
+        form->OnTeamsFormSize(c.clientWidth, 600);
+        EXPECT_EQ(form->TeamsGrid()->width(), c.gridWidth) << c.clientWidth;
+        EXPECT_EQ(form->TeamsGrid()->height(), 700 - 24 - 145) << c.clientWidth;
+        EXPECT_EQ(form->TeamsGrid()->x(), 0);
+        EXPECT_EQ(form->width(), c.formWidth) << c.clientWidth;
+        EXPECT_EQ(form->height(), 650);
+        const int top = 24 + 531 + 5;
+        EXPECT_EQ(form->Button(0)->pos(), QPoint(5, top));
+        EXPECT_EQ(form->Button(1)->pos(), QPoint(c.addTeam, top)) << c.clientWidth;
+        EXPECT_EQ(form->Button(2)->pos(), QPoint(c.addSub, top)) << c.clientWidth;
+        EXPECT_EQ(form->Button(3)->pos(), QPoint(c.formWidth - 75, top));
+        EXPECT_EQ(teamsEditor.GridReady, 1);
+    }
+    // Ignored while the editor is busy.
+    teamsEditor.GridReady = 0;
+    form->OnTeamsFormSize(900, 600);
+    EXPECT_EQ(form->TeamsGrid()->width(), 300);
+}
+
+TEST_F(TeamsFormTest, ShowTeamsFormRunsModallyAndGivesZero) {
+    services.ExpectBox(kit::IdOk, "IMPORTANT NOTICE");
+    QTimer::singleShot(0, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* teams = dynamic_cast<TeamsForm*>(widget); teams && teams->isVisible()) teams->Button(3)->click();
+        }
+    });
+    EXPECT_EQ(ShowTeamsForm(nullptr, 1, 0), 0);
+}
+
+}  // namespace
