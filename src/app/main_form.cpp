@@ -52,6 +52,7 @@
 #include "weekly/standings.h"
 #include "weekly/stat_editor_form.h"
 #include "weekly/weekly_results_form.h"
+#include "store/league_helpers.h"
 
 namespace {
 
@@ -98,11 +99,6 @@ const ReportItem ReportItems[] = {{6049, 1},  {6048, 2},  {6051, 3},  {6054, 4},
 
 void RunFileCommand(int mode, int& cancelled) {
     RunFileManager(mode, cancelled);
-}
-
-std::string LowerCaseText(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // The menu resource in the kit's form: a level per pop-up depth, the shown shortcut after a tab.

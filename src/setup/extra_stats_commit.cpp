@@ -29,12 +29,6 @@ std::string WithoutTrailingZeros(std::string text) {
 
 }  // namespace
 
-std::string TrimBlanksOf(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 ExtraStatsWorking LoadExtraStatsWorking() {
     WriteTraceLine("LoadExtraStatsWorking");
     ExtraStatsWorking working;

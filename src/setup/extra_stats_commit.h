@@ -36,5 +36,3 @@ std::string WeeklyFeeText(float fee);
 std::string FeeEntryPictureText(const std::string& text);
 // True when the notice about changing statistics that already hold results is due.
 bool ExtraStatsNoticeDue(int workingCount);
-// A text without leading and trailing blanks.
-std::string TrimBlanksOf(const std::string& text);

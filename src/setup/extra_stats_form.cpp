@@ -13,6 +13,7 @@
 #include "kit/services.h"
 #include "kit/tooltips.h"
 #include "store/league.h"
+#include "store/league_helpers.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void ExtraStatsForm::ShowSelectedExtraStat() {
         m_description->setText("Undefined");
     else
         m_description->setText(kit::ToQt(m_working.Names[static_cast<std::size_t>(slot)]));
-    m_fee->setEnabled(TrimBlanksOf(m_list->SelectedText()) == "FEES");
+    m_fee->setEnabled(TrimBlanks(m_list->SelectedText()) == "FEES");
 }
 
 void ExtraStatsForm::PromptExtraStat(int slot) {

@@ -26,14 +26,8 @@ std::string CutLeagueNameText(const std::string& text) {
     return text.size() > LeagueNameWidth ? text.substr(0, LeagueNameWidth) : text;
 }
 
-std::string TrimmedText(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string StoredLeagueName(const std::string& text) {
-    const std::string trimmed = TrimmedText(text);
+    const std::string trimmed = TrimBlanks(text);
     if (trimmed.empty()) return "TBD";
     std::string name = FixedText(trimmed, LeagueNameWidth);
     for (char& c : name) {
@@ -50,7 +44,7 @@ void CommitOfficers(const std::array<int, OfficerCount>& choices, const std::arr
         officer.NameIndex = index;
         if (index >= 0 && index <= MaxNameIndex)
             officer.Name = FixedText(league.NameTable[static_cast<std::size_t>(index)], 20);
-        const std::string title = TrimmedText(titles[static_cast<std::size_t>(k)]);
+        const std::string title = TrimBlanks(titles[static_cast<std::size_t>(k)]);
         if (!title.empty()) officer.Title = title;
     }
 }

@@ -23,5 +23,3 @@ std::string StoredLeagueName(const std::string& text);
 // Stores the officers: each takes its chosen name index (and, unless -1, that name's 20 characters) and its
 // trimmed title unless that is empty.
 void CommitOfficers(const std::array<int, OfficerCount>& choices, const std::array<std::string, OfficerCount>& titles);
-// A text without leading and trailing blanks.
-std::string TrimmedText(const std::string& text);

@@ -44,11 +44,6 @@ const ButtonEntry Buttons[] = {
     {"Cancel", {428, 436, 50, 24}, "Cancel all schedule changes", false},
 };
 
-std::string UpperCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // A number joined to a literal in a message: one leading blank when it is not negative.
 std::string JoinedNumber(int number) {
     return number < 0 ? std::to_string(number) : " " + std::to_string(number);
@@ -98,7 +93,7 @@ void ScheduleForm::InitScheduleForm() {
         }
     }
     m_state.CellRuleBusy = false;
-    m_grid->SetCell(1, 0, UpperCase(league.SportTerms[7]));
+    m_grid->SetCell(1, 0, UpperCaseText(league.SportTerms[7]));
     OfferDummyTeam();
     m_buttons[ReferenceButton]->setVisible(IsReferenceScheduleOffered());
     const int slotCount = ScheduleSlotsShown();

@@ -17,16 +17,6 @@ namespace {
 constexpr int LowestLane = 1;
 constexpr int HighestLane = 500;
 
-std::string UpperCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string LowerCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 bool IsPositionOrUndecided(const std::string& text) {
     return text == "POS" || text == "TBD";
 }
@@ -109,7 +99,7 @@ bool ApplyScheduleCellRule(ScheduleFormState& state, int row, int column, std::v
         return refused;
     }
 
-    const std::string typedCapitals = UpperCase(typed);
+    const std::string typedCapitals = UpperCaseText(typed);
     if (IsPositionOrUndecided(typedCapitals)) {
         for (int c = 1; c <= slotCount; ++c) cells[static_cast<std::size_t>(c)] = typedCapitals;
         return false;
@@ -180,7 +170,7 @@ void OfferDummyTeam() {
     if (league.TeamCount % 2 == 0) return;
     const std::string text = std::string("There is an odd number of teams.") + CrLf + CrLf +
                              "Should a dummy team be added to the league so the odd team can " +
-                             LowerCase(league.SportTerms[1]) + " each week?" + CrLf;
+                             LowerCaseText(league.SportTerms[1]) + " each week?" + CrLf;
     const int answer =
         kit::Svc().MessageBox(text, "ODD NUMBER OF TEAMS", kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal);
     if (answer != kit::IdYes) return;

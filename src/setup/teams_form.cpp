@@ -29,6 +29,7 @@
 #include "store/schedule_edits.h"
 #include "store/setup_file.h"
 #include "weekly/session_change.h"
+#include "store/league_helpers.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void TeamsForm::SetupTeamsGrid() {
     m_grid->BeginFill();
     if (teamsEditor.GridFullWidth == 0) teamsEditor.GridFullWidth = m_grid->width();
     if (program.ToolTips != 0) SetTeamsTooltips();
-    setWindowTitle(kit::ToQt(UpperCaseOf(league.LeagueName) + " -- TEAMS SETUP"));
+    setWindowTitle(kit::ToQt(UpperCaseText(league.LeagueName) + " -- TEAMS SETUP"));
 
     const int w = MeasureTextWidth("N", m_grid->font());
     teamsEditor.GridRowCount = CountTeamsGridRows();
@@ -258,8 +259,8 @@ void TeamsForm::OnTeamsButton(int index) {
         }
         if (league.ClassCount > 1) {
             const std::string players = league.SportTerms[5];
-            if (kit::Svc().MessageBox("Do you want to reclassify all " + LowerCaseOf(players) + " now?" + CrLf,
-                                      "RECLASSIFY " + UpperCaseOf(players),
+            if (kit::Svc().MessageBox("Do you want to reclassify all " + LowerCaseText(players) + " now?" + CrLf,
+                                      "RECLASSIFY " + UpperCaseText(players),
                                       kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal) ==
                 kit::IdYes) {
                 ReclassifyAllPlayers(1);

@@ -253,7 +253,7 @@ std::string ValidateNumberCell(int field) {
 void CheckNameCell(TeamsGridView& view, const TeamsRowPlace& place) {
     WriteTraceLine("CheckNameCell");
     const std::string& typed = teamsEditor.NewCellText;
-    if (TrimBlanksOf(typed) == TrimBlanksOf(teamsEditor.OldCellText)) return;
+    if (TrimBlanks(typed) == TrimBlanks(teamsEditor.OldCellText)) return;
     std::string result;
     if (typed.empty()) {
         ShowInformation("You did not enter a name. Name will not be changed.", "NO NAME ENTERED");
@@ -263,17 +263,17 @@ void CheckNameCell(TeamsGridView& view, const TeamsRowPlace& place) {
         std::replace(name.begin(), name.end(), '"', '_');
         // A record whose name begins with "?" counts as free and would be given to the next new name.
         if (name[0] == '?') name[0] = '_';
-        if (UpperCaseOf(name.substr(0, 8)) == VacancyKeyword) {
+        if (UpperCaseText(name.substr(0, 8)) == VacancyKeyword) {
             result = teamsEditor.OldCellText;
             ShowInformation("A name starting with *VACANCY cannot be used since this is a keyword for the program",
                             "NAME NOT ALLOWED");
         } else {
-            const std::string wanted = UpperCaseOf(TrimBlanksOf(name));
+            const std::string wanted = UpperCaseText(TrimBlanks(name));
             bool duplicate = false;
             for (int index = 0; index <= HighestStoredName && !duplicate; ++index) {
                 const std::string& other = league.NameTable[index];
                 if (index == place.NameIndex || other.empty() || other[0] == '?') continue;
-                duplicate = UpperCaseOf(TrimBlanksOf(other)) == wanted;
+                duplicate = UpperCaseText(TrimBlanks(other)) == wanted;
             }
             if (duplicate) {
                 ShowInformation(
@@ -305,8 +305,8 @@ void SetPlayerSex(TeamsGridView&, const TeamsRowPlace& place) {
 
 void SetPlayerPhone(TeamsGridView& view, const TeamsRowPlace& place) {
     WriteTraceLine("SetPlayerPhone");
-    if (TrimBlanksOf(league.PhoneTable[place.NameIndex]) == TrimBlanksOf(teamsEditor.NewCellText)) return;
-    std::string phone = TrimBlanksOf(FixedText(teamsEditor.NewCellText, 12));
+    if (TrimBlanks(league.PhoneTable[place.NameIndex]) == TrimBlanks(teamsEditor.NewCellText)) return;
+    std::string phone = TrimBlanks(FixedText(teamsEditor.NewCellText, 12));
     if (phone.empty()) {
         phone = PlaceholderPhone;
         view.SetCellText(teamsEditor.EditedRow, teamsEditor.EditedColumn, phone);

@@ -44,28 +44,10 @@ void FillPlayerCells(std::array<std::string, TeamsGridColumns + 1>& cells, int n
 }
 
 bool IsVacancyName(const std::string& name) {
-    return UpperCaseOf(name.substr(0, 8)) == "*VACANCY";
+    return UpperCaseText(name.substr(0, 8)) == "*VACANCY";
 }
 
 }  // namespace
-
-std::string TrimBlanksOf(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string UpperCaseOf(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-std::string LowerCaseOf(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 std::string ShortSingleText(float value) {
     char text[32];
@@ -91,7 +73,7 @@ std::string MixedCaseText(const std::string& text) {
 }
 
 std::string PhoneLabelFromText(const std::string& text) {
-    const std::string label = TrimBlanksOf(FixedText(UpperCaseOf(text), 12));
+    const std::string label = TrimBlanks(FixedText(UpperCaseText(text), 12));
     return label.empty() ? std::string("PHONE") : label;
 }
 
@@ -164,9 +146,9 @@ std::vector<std::array<std::string, TeamsGridColumns + 1>> BuildTeamsGridCells()
 
 std::array<std::string, 4> TeamsSummaryTexts() {
     WriteTraceLine("TeamsSummaryTexts");
-    const std::string players = UpperCaseOf(league.SportTerms[5]);
+    const std::string players = UpperCaseText(league.SportTerms[5]);
     return {NumberToText(league.TeamCount) + " TEAMS",
             NumberToText(league.PlayersPerTeam) + " " + players + " PER TEAM",
-            NumberToText(league.PlayersPerWeek) + " " + UpperCaseOf(league.SportTerms[3]) + " EACH WEEK",
+            NumberToText(league.PlayersPerWeek) + " " + UpperCaseText(league.SportTerms[3]) + " EACH WEEK",
             NumberToText(league.SubCount) + " SUBSTITUTE " + players};
 }

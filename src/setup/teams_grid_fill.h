@@ -43,7 +43,3 @@ std::string MixedCaseText(const std::string& text);
 
 // A single-precision value as shown in the grid: decimal, without blanks or trailing zeros.
 std::string ShortSingleText(float value);
-// The text without blanks at either end.
-std::string TrimBlanksOf(const std::string& text);
-std::string UpperCaseOf(std::string text);
-std::string LowerCaseOf(std::string text);

@@ -10,6 +10,7 @@
 #include "store/roster_edits.h"
 #include "store/score_file.h"
 #include "weekly/team_statistics.h"
+#include "store/league_helpers.h"
 
 namespace {
 
@@ -120,8 +121,8 @@ void SwapPlayers(TeamsGridView& view, const TeamsRowPlace& place) {
     const int firstPosition = program.FormState[1];
     const int firstName = program.FormState[2];
     const std::string question = std::string("Are you sure you want to swap ") + CrLf + CrLf + "PLAYER " +
-                                 TrimBlanksOf(league.NameTable[firstName]) + CrLf + CrLf + " with " + CrLf + CrLf +
-                                 "PLAYER " + TrimBlanksOf(league.NameTable[place.NameIndex]);
+                                 TrimBlanks(league.NameTable[firstName]) + CrLf + CrLf + " with " + CrLf + CrLf +
+                                 "PLAYER " + TrimBlanks(league.NameTable[place.NameIndex]);
     if (kit::Svc().MessageBox(question, "READY TO SWAP", kit::MbYesNo | kit::MbIconQuestion) != kit::IdYes) {
         AskCancelSwap(view, "Edit");
         return;

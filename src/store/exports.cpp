@@ -22,21 +22,10 @@
 
 namespace {
 
-std::string UpperCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A name field of the raw scores: commas become blanks, then the blanks around it go.
 std::string RawField(std::string text) {
     std::replace(text.begin(), text.end(), ',', ' ');
-    return Trimmed(text);
+    return TrimBlanks(text);
 }
 
 bool IsNameIndex(int index) { return index >= 0 && index <= MaxNameIndex; }
@@ -114,8 +103,8 @@ void ExportFinalAverages(int& kind) {
     blanks(4);
     out.EndLine();
     out.Text("NAME", '\'');
-    out.Text("GAMES " + UpperCase(league.SportTerms[2]), '\'');
-    out.Text("TOTAL " + UpperCase(league.SportTerms[6]) + "S", '\'');
+    out.Text("GAMES " + UpperCaseText(league.SportTerms[2]), '\'');
+    out.Text("TOTAL " + UpperCaseText(league.SportTerms[6]) + "S", '\'');
     out.Text("AVERAGE", '\'');
     out.EndLine();
     for (int name : FinalAverageNames(kind)) {
@@ -146,7 +135,7 @@ void ExportRawScores() {
 
     kit::Svc().SetBusyCursor(true);
     const int games = std::clamp(league.GamesPerSeries, 0, MaxGame + 1);
-    std::string text = "SESSION, WEEK NO., TEAM NAME, OPPOSING TEAM, " + UpperCase(league.SportTerms[4]) +
+    std::string text = "SESSION, WEEK NO., TEAM NAME, OPPOSING TEAM, " + UpperCaseText(league.SportTerms[4]) +
                        " NAME, CATEGORY, HANDICAP, SESSION AVG, POINTS WON, TYPE";
     for (int game = 1; game <= games; ++game)
         text += ", GAME " + std::to_string(game) + " SCORE, GAME " + std::to_string(game) + " CREDIT";

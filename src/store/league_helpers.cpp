@@ -298,3 +298,21 @@ std::string FormatMoneyRight(float value, int width, int dollar) {
     text += grouped + '.' + static_cast<char>('0' + fraction / 10) + static_cast<char>('0' + fraction % 10);
     return RightAligned(text, width);
 }
+
+std::string TrimBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string UpperCaseText(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string LowerCaseText(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}

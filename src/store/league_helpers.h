@@ -51,3 +51,8 @@ std::string FormatMoneyRight(float value, int width, int dollar);
 double LeadingNumberOfText(const std::string& text);
 // The same taken to the nearest whole number, halves to the even neighbour.
 int LeadingWholeNumberOfText(const std::string& text);
+
+// Text helpers of the program's single-byte texts (ASCII letters change case; other bytes stay).
+std::string TrimBlanks(const std::string& text);
+std::string UpperCaseText(std::string text);
+std::string LowerCaseText(std::string text);

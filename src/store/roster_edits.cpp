@@ -35,24 +35,6 @@ std::string NumberText(int value) {
     return (value < 0 ? "" : " ") + std::to_string(value);
 }
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 int FirstFreeNameRecord() {
     for (int index = 0; index <= HighestStoredName; ++index)
         if (league.NameTable[index].empty() || league.NameTable[index][0] == '?') return index;
@@ -197,9 +179,9 @@ void DropPlayerFromTeam(int teamSlot, int rosterSlot) {
     const int player = league.RosterTable[teamSlot][rosterSlot];
     const int team = league.RosterTable[teamSlot][0];
     const std::string question =
-        "Player " + Trimmed(league.NameTable[player]) + " on team " + Trimmed(league.NameTable[team]) + CrLf + CrLf +
+        "Player " + TrimBlanks(league.NameTable[player]) + " on team " + TrimBlanks(league.NameTable[team]) + CrLf + CrLf +
         "This player is about to be dropped from the team" + CrLf + "The player will be kept as a substitute " +
-        Lower(league.SportTerms[4]) + CrLf + CrLf + "ARE YOU SURE YOU WANT TO DO THIS?" + CrLf;
+        LowerCaseText(league.SportTerms[4]) + CrLf + CrLf + "ARE YOU SURE YOU WANT TO DO THIS?" + CrLf;
     if (kit::Svc().MessageBox(question, "WARNING",
                               kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal) != kit::IdYes)
         return;
@@ -217,7 +199,7 @@ void DropTeamFromLeague(int teamSlot) {
     WriteTraceLine("DropTeamFromLeague");
     // Dropping a slot that holds no team would only corrupt the counts.
     if (teamSlot < 1 || teamSlot > MaxTeamNumber || !IsTeamSlotActive(teamSlot)) return;
-    const std::string players = Lower(league.SportTerms[5]);
+    const std::string players = LowerCaseText(league.SportTerms[5]);
     const std::string question = league.NameTable[league.RosterTable[teamSlot][0]] + CrLf + CrLf +
                                  "This entire team is about to be dropped from the league" + CrLf + "The " + players +
                                  " on the team will be kept as substitute " + players + CrLf + CrLf +
@@ -249,7 +231,7 @@ void DropTeamFromLeague(int teamSlot) {
 void AddSubstitute() {
     WriteTraceLine("AddSubstitute");
     if (league.NameCount >= MaxNameIndex || league.SubCount >= SubLimit() || CountFreeNameRecords() == 0) {
-        ShowRefusal("NUMBER OF " + Upper(league.SportTerms[5]) + " AT MAXIMUM; CAN'T ADD A SUB");
+        ShowRefusal("NUMBER OF " + UpperCaseText(league.SportTerms[5]) + " AT MAXIMUM; CAN'T ADD A SUB");
         return;
     }
     league.SubCount += 1;

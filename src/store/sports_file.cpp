@@ -15,6 +15,7 @@
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/record_file.h"
+#include "store/league_helpers.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ constexpr int SubscriptOutOfRange = 9;
 
 bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-std::string TrimBlanks(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string SportsFilePath() {
