@@ -79,9 +79,10 @@ void SplitSeasonForm::CreateControls() {
     m_buttons[2] = AddButton("Customize Stat Resets", {139, 334, 141, 28}, [this] { OnSplitSeasonButton(2); });
     for (int row = 1; row < SessionRowCount; ++row) AddRow(row);
     for (int k = 0; k < 3; ++k) {
-        m_scopeOptions[static_cast<std::size_t>(k)] =
-            AddOption(k == 0 ? "Teams Only" : k == 1 ? "Players Only" : "Teams and Players", {140, 272 + 18 * k, 140, 16},
-                      1);
+        m_scopeOptions[static_cast<std::size_t>(k)] = AddOption(k == 0   ? "Teams Only"
+                                                                : k == 1 ? "Players Only"
+                                                                         : "Teams and Players",
+                                                                {140, 272 + 18 * k, 140, 16}, 1);
     }
     m_buttons[0] = AddButton("OK", {14, 372, 48, 28}, [this] { OnSplitSeasonButton(0); });
     m_buttons[1] = AddButton("Cancel", {358, 372, 48, 28}, [this] { OnSplitSeasonButton(1); });
@@ -218,8 +219,8 @@ void SplitSeasonForm::RecalcSessionRows() {
         const auto r = static_cast<std::size_t>(row);
         ShowRowWeek(row);
         const bool open = IsSessionRowOpen(row);
-        for (QWidget* control : std::array<QWidget*, 4>{m_startWeekEdits[r], m_startWeekSpins[r],
-                                                        m_resetStatsChecks[r], m_resetClassChecks[r]})
+        for (QWidget* control : std::array<QWidget*, 4>{m_startWeekEdits[r], m_startWeekSpins[r], m_resetStatsChecks[r],
+                                                        m_resetClassChecks[r]})
             control->setEnabled(open);
         kit::SetColors(m_startWeekEdits[r], open ? OpenWeekColour : LockedWeekColour, buttonFace);
         // The first unused row keeps its marks for a session added there; the rows after it lose theirs.

@@ -60,8 +60,7 @@ void RecountSessionRows() {
 }
 
 bool IsSessionRowOpen(int row) {
-    return program.EditMinimums[static_cast<std::size_t>(row)] <= league.ScheduledWeeks &&
-           row >= league.CurrentSession;
+    return program.EditMinimums[static_cast<std::size_t>(row)] <= league.ScheduledWeeks && row >= league.CurrentSession;
 }
 
 int CheckedSessionStartWeek(int row, const std::string& text, bool& outOfLimits) {
@@ -73,8 +72,8 @@ int CheckedSessionStartWeek(int row, const std::string& text, bool& outOfLimits)
 }
 
 std::string SplitSeasonStatusText() {
-    return "Week" + JoinedNumber(league.WeeksProcessed) + " of" + JoinedNumber(league.ScheduledWeeks) +
-           " -- Session" + JoinedNumber(league.CurrentSession);
+    return "Week" + JoinedNumber(league.WeeksProcessed) + " of" + JoinedNumber(league.ScheduledWeeks) + " -- Session" +
+           JoinedNumber(league.CurrentSession);
 }
 
 std::string PositionWeeksText() {

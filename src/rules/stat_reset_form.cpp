@@ -24,9 +24,10 @@ constexpr const char* RegularFont = "Segoe UI,-12,0,0,0,400,0,0,0,0,3,2,1,34";
 constexpr const char* NoteFont = "Segoe UI,-12,0,0,0,700,0,0,0,0,3,2,1,34";
 constexpr int HelpContentsCommand = 6001;
 constexpr const char* CreatedCaptions[StatResetBoxCount] = {
-    "High Scratch Game",  "High Scratch Series", "High Handicap Game",       "High Handicap Series",
-    "Scratch Games over 200", "High Series over 5/9", "High Series over 2/3", "Points Won and Lost",
-    "Total Pins",         "Total Pins Plus Handicap", "Games Played",        "Starting Average",
+    "High Scratch Game",        "High Scratch Series",    "High Handicap Game",
+    "High Handicap Series",     "Scratch Games over 200", "High Series over 5/9",
+    "High Series over 2/3",     "Points Won and Lost",    "Total Pins",
+    "Total Pins Plus Handicap", "Games Played",           "Starting Average",
     "Extra Statistics"};
 
 int BoxTop(int box) {
@@ -62,16 +63,15 @@ void StatResetForm::CreateControls() {
     m_buttons.assign(2, nullptr);
     m_checks.assign(StatResetBoxCount, nullptr);
     m_buttons[1] = AddButton("Defaults", {219, 410, 70, 28}, [this] { OnStatResetButton(1); });
-    m_bracket = AddLabel("", {14, BoxTop(FirstGroupedResetBox), 18, BoxTop(LastGroupedResetBox) + 24 -
-                                                                         BoxTop(FirstGroupedResetBox)});
+    m_bracket = AddLabel(
+        "", {14, BoxTop(FirstGroupedResetBox), 18, BoxTop(LastGroupedResetBox) + 24 - BoxTop(FirstGroupedResetBox)});
     m_bracket->setScaledContents(true);
     m_bracket->setPixmap(LeftBracketPicture(m_bracket->size(), palette().color(QPalette::Button),
                                             palette().color(QPalette::ButtonText)));
     m_buttons[0] = AddButton("OK", {18, 410, 70, 28}, [this] { OnStatResetButton(0); });
     for (int box = 0; box < StatResetBoxCount; ++box) {
-        QCheckBox* check = AddCheck(CreatedCaptions[box], {40, BoxTop(box), 250, 24}, [this, box] {
-            OnStatResetCheck(box);
-        });
+        QCheckBox* check =
+            AddCheck(CreatedCaptions[box], {40, BoxTop(box), 250, 24}, [this, box] { OnStatResetCheck(box); });
         check->setChecked(true);
         kit::ApplyFont(check, RegularFont);
         m_checks[static_cast<std::size_t>(box)] = check;
@@ -92,8 +92,9 @@ int StatResetForm::InitStatResetForm() {
     }
     if (program.ToolTips != 0) {
         for (QCheckBox* check : m_checks)
-            AddToolTip(this, ControlId(check), "If you do not want this statistic to reset at the split, clear the "
-                                               "check mark.");
+            AddToolTip(this, ControlId(check),
+                       "If you do not want this statistic to reset at the split, clear the "
+                       "check mark.");
         AddToolTip(this, ControlId(m_bracket), "These stats change as a group");
         AddToolTip(this, ControlId(m_buttons[0]), "Save the changes");
         AddToolTip(this, ControlId(m_buttons[1]), "All checked by default");

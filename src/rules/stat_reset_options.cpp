@@ -13,9 +13,8 @@ struct ResetBox {
     int Column;  // the statistic column whose name is the caption; -1 for the extra statistics
     int Bit;
 };
-const ResetBox ResetBoxes[StatResetBoxCount] = {{0, 11},  {2, 13},  {4, 15},  {6, 17},  {1, 12},
-                                                 {3, 14},  {5, 16},  {7, 18},  {10, 21}, {12, 23},
-                                                 {14, 25}, {8, 19},  {-1, 30}};
+const ResetBox ResetBoxes[StatResetBoxCount] = {{0, 11}, {2, 13},  {4, 15},  {6, 17},  {1, 12}, {3, 14}, {5, 16},
+                                                {7, 18}, {10, 21}, {12, 23}, {14, 25}, {8, 19}, {-1, 30}};
 
 constexpr int PointsWonBit = 18;
 constexpr int PointsLostBit = 26;

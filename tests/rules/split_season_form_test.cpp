@@ -144,8 +144,8 @@ TEST_F(SplitSeasonFormTest, BuildsItsControlsInTabOrder) {
     EXPECT_EQ(id(form->ColumnHeadingLabel(0)), 1080);
     EXPECT_EQ(id(form->SessionCountLabel()), 1081);
 
-    const char* const headings[12] = {"Session", "Week", "Stats", "Class", "Session",     "Week",
-                                      "Stats",   "Class", "Start", "-- Reset --", "Start", "-- Reset --"};
+    const char* const headings[12] = {"Session", "Week",  "Stats", "Class",       "Session", "Week",
+                                      "Stats",   "Class", "Start", "-- Reset --", "Start",   "-- Reset --"};
     for (int h = 0; h < 12; ++h) {
         QLabel* heading = form->ColumnHeadingLabel(h);
         EXPECT_EQ(heading->text().toStdString(), headings[h]);
@@ -220,7 +220,10 @@ TEST_F(SplitSeasonFormTest, NineWeekLeagueWithThreeSessions) {
         EXPECT_EQ(RowEnabled(row), row <= 3) << row;
         const QColor text = form->StartWeekEdit(row)->palette().color(QPalette::Text);
         EXPECT_EQ(text, row <= 3 ? QColor(255, 0, 0) : QColor(255, 255, 255)) << row;
-        if (row >= 4) EXPECT_FALSE(form->ResetClassCheck(row)->isChecked()) << row;
+        if (row >= 4) {
+            EXPECT_FALSE(form->ResetStatsCheck(row)->isChecked()) << row;
+            EXPECT_FALSE(form->ResetClassCheck(row)->isChecked()) << row;
+        }
     }
     EXPECT_EQ(form->StartWeekSpin(2)->Minimum(), 5);
     EXPECT_EQ(form->StartWeekSpin(2)->Maximum(), 10);

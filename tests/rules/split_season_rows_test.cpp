@@ -58,14 +58,14 @@ TEST_F(SplitSeasonRowsTest, RecountKeepsWeeksRisingWithoutPassingTheEndOfTheSche
         int Sessions;
     };
     const Case cases[] = {
-        {30, {25, 20}, {1, 25, 26, 31, 31}, 3},    // a later start not above an earlier one is raised
+        {30, {25, 20}, {1, 25, 26, 31, 31}, 3},      // a later start not above an earlier one is raised
         {30, {10, 10, 10}, {1, 10, 11, 12, 31}, 4},  // equal starts become consecutive weeks
-        {30, {0, -20}, {1, 2, 20, 31, 31}, 3},     // a stored 0 is raised to week 2
+        {30, {0, -20}, {1, 2, 20, 31, 31}, 3},       // a stored 0 is raised to week 2
         {9, {8, 9}, {1, 8, 9, 10, 10}, 3},
-        {9, {9, 9}, {1, 9, 10, 10, 10}, 2},        // pushed to ScheduledWeeks + 1: out of use
+        {9, {9, 9}, {1, 9, 10, 10, 10}, 2},  // pushed to ScheduledWeeks + 1: out of use
         {9, {10}, {1, 10, 10, 10, 10}, 1},
-        {30, {40, 20}, {1, 40, 31, 31, 31}, 1},    // a start beyond a shortened schedule counts as unused
-        {0, {}, {1, 1, 1, 1, 1}, 1},               // no schedule: every row shows 1
+        {30, {40, 20}, {1, 40, 31, 31, 31}, 1},  // a start beyond a shortened schedule counts as unused
+        {0, {}, {1, 1, 1, 1, 1}, 1},             // no schedule: every row shows 1
         {52, {}, {1, 53, 53, 53, 53}, 1},
     };
     for (const Case& c : cases) {
@@ -91,8 +91,8 @@ TEST_F(SplitSeasonRowsTest, TypedWeekMustLieBetweenThePreviousStartPlusOneAndThe
         bool Refused;
     };
     const Case cases[] = {
-        {2, "3", 7, true}, {2, "4", 7, true},  {2, "5", 5, false}, {2, "10", 10, false}, {2, "11", 7, true},
-        {1, "", 4, true},  {1, "2", 2, false}, {1, " 6", 6, false}, {1, "1", 4, true},   {3, "8", 8, false},
+        {2, "3", 7, true}, {2, "4", 7, true},  {2, "5", 5, false},  {2, "10", 10, false}, {2, "11", 7, true},
+        {1, "", 4, true},  {1, "2", 2, false}, {1, " 6", 6, false}, {1, "1", 4, true},    {3, "8", 8, false},
     };
     for (const Case& c : cases) {
         bool refused = false;
@@ -128,8 +128,13 @@ TEST_F(SplitSeasonRowsTest, ResetScopeIsTheFirstScopeBitSet) {
         int Bits;
         int Scope;
     };
-    const Case cases[] = {{0, 2}, {1 << 7, 0}, {1 << 8, 1}, {1 << 9, 2}, {(1 << 8) | (1 << 9), 1},
-                          {(1 << 7) | (1 << 9) | (1 << 11), 0}, {1 << 11, 2}};
+    const Case cases[] = {{0, 2},
+                          {1 << 7, 0},
+                          {1 << 8, 1},
+                          {1 << 9, 2},
+                          {(1 << 8) | (1 << 9), 1},
+                          {(1 << 7) | (1 << 9) | (1 << 11), 0},
+                          {1 << 11, 2}};
     for (const Case& c : cases) {
         league.StatResetOptions = c.Bits;
         EXPECT_EQ(StoredResetScope(), c.Scope) << c.Bits;
