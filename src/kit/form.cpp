@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -208,6 +209,12 @@ QProgressBar* Form::AddProgress(Place place, int minimum, int maximum, unsigned 
     return Register(bar, place, style);
 }
 
+QGroupBox* Form::AddGroup(const std::string& text, Place place, unsigned style) {
+    auto* group = new QGroupBox(ToQt(text), m_client);
+    group->lower();
+    return Register(group, place, style);
+}
+
 QWidget* Form::Control(int id) const {
     const int index = id - 1000;
     return index >= 0 && index < static_cast<int>(m_controls.size()) ? m_controls[static_cast<std::size_t>(index)]
@@ -231,6 +238,8 @@ void Form::SetText(int id, const std::string& text) {
         SetRichEditText(textEdit, text);
     else if (auto* combo = qobject_cast<QComboBox*>(control))
         combo->setCurrentText(ToQt(text));
+    else if (auto* group = qobject_cast<QGroupBox*>(control))
+        group->setTitle(ToQt(text));
 }
 
 std::string Form::Text(int id) const {
@@ -240,6 +249,7 @@ std::string Form::Text(int id) const {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) return FromQt(edit->text());
     if (auto* textEdit = qobject_cast<QTextEdit*>(control)) return GetRichEditText(textEdit);
     if (auto* combo = qobject_cast<QComboBox*>(control)) return FromQt(combo->currentText());
+    if (auto* group = qobject_cast<QGroupBox*>(control)) return FromQt(group->title());
     return {};
 }
 
