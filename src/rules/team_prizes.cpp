@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/main_window.h"
 #include "app/trace.h"
@@ -12,6 +14,14 @@
 #include "store/league_helpers.h"
 
 namespace {
+
+// A single as the decimal number it was written as (seven significant digits), so that a fee of 0.29 counts
+// as 0.29 and not as the nearest binary single just below it.
+double DecimalOfSingle(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return std::strtod(text, nullptr);
+}
 
 int32_t& Amount(int k) {
     return program.EditValues[static_cast<std::size_t>(k)];
@@ -120,10 +130,11 @@ long long SumCollectedFees() {
     }
     if (feeStat < 0 || StatFirstExtra + feeStat > MaxStatColumn) return 0;
     const auto column = static_cast<std::size_t>(StatFirstExtra + feeStat);
+    const double fee = DecimalOfSingle(league.WeeklyFee);
     double sum = 0;
-    auto add = [&sum, column](int nameIndex) {
+    auto add = [&sum, fee, column](int nameIndex) {
         if (nameIndex < 0 || nameIndex > MaxNameIndex) return;
-        sum += static_cast<double>(league.WeeklyFee * league.StatTable[static_cast<std::size_t>(nameIndex)][column]);
+        sum += fee * DecimalOfSingle(league.StatTable[static_cast<std::size_t>(nameIndex)][column]);
     };
     for (int sub = 1; sub <= std::min(league.SubCount, MaxSubNumber); ++sub)
         add(league.SubList[static_cast<std::size_t>(sub)]);
