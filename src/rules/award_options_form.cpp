@@ -46,10 +46,10 @@ void AwardOptionsForm::CreateControls() {
     SetHelpMenu(HelpContextId);
     for (int row = 0; row < AwardCategoryCount; ++row)
         m_priorityEdits[At(row)] = AddEdit("Text1", {240, RowTop(row), 64, 24}, {}, kit::AlignCentre);
-    m_limitChecks[0] = AddCheck("Only one award can be won in each category", {16, 368, 304, 20},
-                                [this] { OnAwardLimitCheck(0); });
-    m_limitChecks[1] = AddCheck("Only one award can be won over all categories", {16, 392, 304, 20},
-                                [this] { OnAwardLimitCheck(1); });
+    m_limitChecks[0] =
+        AddCheck("Only one award can be won in each category", {16, 368, 304, 20}, [this] { OnAwardLimitCheck(0); });
+    m_limitChecks[1] =
+        AddCheck("Only one award can be won over all categories", {16, 392, 304, 20}, [this] { OnAwardLimitCheck(1); });
     m_buttons[0] = AddButton("OK", {16, 424, 72, 28}, [this] { OnAwardOptionsButton(0); });
     m_buttons[1] = AddButton("Defaults", {247, 424, 72, 28}, [this] { OnAwardOptionsButton(1); });
     m_headingLabels[2] = AddLabel("AWARD CATEGORIES FOR STANDING SHEETS", {8, 8, 319, 20}, {}, kit::AlignCentre);

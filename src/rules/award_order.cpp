@@ -18,7 +18,8 @@ std::string AwardCategoryCaption(int row) {
     const int code = MapPositionToAwardCode(row);
     std::string caption = std::to_string(row + 1) + ". " + league.StatNames[static_cast<std::size_t>(code)];
     // Rows 5..7 count games or series over a threshold, values 0..2 of the table's row 0.
-    if (row >= 5 && row <= 7) caption += BlankNumberText(league.AwardThresholdTable[static_cast<std::size_t>(row - 5)][0]);
+    if (row >= 5 && row <= 7)
+        caption += BlankNumberText(league.AwardThresholdTable[static_cast<std::size_t>(row - 5)][0]);
     return caption;
 }
 

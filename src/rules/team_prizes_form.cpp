@@ -29,8 +29,7 @@ std::size_t At(int index) {
 
 }  // namespace
 
-TeamPrizesForm::TeamPrizesForm(QWidget* owner, int user)
-    : kit::Form(owner, "Team Prize Distribution", 315, 338, user) {
+TeamPrizesForm::TeamPrizesForm(QWidget* owner, int user) : kit::Form(owner, "Team Prize Distribution", 315, 338, user) {
     setObjectName("FORM_SCOREWARDEN_TEAMPRIZEFORM_CLASS");
 }
 
@@ -40,7 +39,8 @@ TeamPrizesForm::~TeamPrizesForm() {
 }
 
 QLineEdit* TeamPrizesForm::AddAmountEdit(int index, kit::Place place) {
-    QLineEdit* edit = AddEdit("5,000.00", place, [this, index] { OnPrizeAmountExit(index); }, kit::AlignRight);
+    QLineEdit* edit = AddEdit(
+        "5,000.00", place, [this, index] { OnPrizeAmountExit(index); }, kit::AlignRight);
     edit->setTextMargins(0, 0, 0, 0);
     edit->installEventFilter(this);
     m_edits[At(index)] = edit;
@@ -101,8 +101,8 @@ int TeamPrizesForm::InitTeamPrizesForm() {
         for (QLabel* label : m_labels) AddToolTip(this, ControlId(label), HelpTip);
         for (QLineEdit* edit : m_edits) AddToolTip(this, ControlId(edit), HelpTip);
     }
-    SetText(ControlId(m_labels[0]), "Number of Teams:" + std::string(league.TeamCount < 0 ? "" : " ") +
-                                        std::to_string(league.TeamCount));
+    SetText(ControlId(m_labels[0]),
+            "Number of Teams:" + std::string(league.TeamCount < 0 ? "" : " ") + std::to_string(league.TeamCount));
     InitTeamPrizeAmounts();
     const bool byPosition = league.PrizesByPosition == 1;
     m_teamPosition->setChecked(byPosition);
@@ -120,8 +120,7 @@ int TeamPrizesForm::InitTeamPrizesForm() {
 void TeamPrizesForm::ShowPrizeMoney() {
     WriteTraceLine("ShowPrizeMoney");
     UpdatePrizeAmounts();
-    for (int k = 0; k < PrizeEditCount; ++k)
-        SetText(ControlId(m_edits[At(k)]), MoneyText(program.EditValues[At(k)]));
+    for (int k = 0; k < PrizeEditCount; ++k) SetText(ControlId(m_edits[At(k)]), MoneyText(program.EditValues[At(k)]));
     SetText(ControlId(m_labels[3]), "Money Available for Prizes   $ " + MoneyText(program.EditValues[PrizeAvailable]));
     SetText(ControlId(m_labels[5]), "Available for Other Prizes   $ " + MoneyText(program.EditValues[PrizeOther]));
 }

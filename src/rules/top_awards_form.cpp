@@ -63,8 +63,8 @@ void TopAwardsForm::CreateControls() {
     }
     const char* words[] = {"Female", "Male"};
     for (int index = 0; index < 2; ++index) {
-        QLineEdit* field = AddEdit(words[index], {32, 232 + 56 * index, 128, 28},
-                                   [this, index] { ValidateCategoryName(index); });
+        QLineEdit* field =
+            AddEdit(words[index], {32, 232 + 56 * index, 128, 28}, [this, index] { ValidateCategoryName(index); });
         kit::ApplyFont(field, CategoryFont);
         m_categoryFields[At(index)] = field;
     }
@@ -72,8 +72,8 @@ void TopAwardsForm::CreateControls() {
                             "Customize special awards (separate selection on Setup menu)",
                             "Recalculate individual handicap awards after minimum games played"};
     for (int index = 0; index < 4; ++index) {
-        m_checks[At(index)] = AddCheck(checks[index], {200, 212 + 32 * index, 352, 24},
-                                       [this, index] { OnTopAwardsCheck(index); });
+        m_checks[At(index)] =
+            AddCheck(checks[index], {200, 212 + 32 * index, 352, 24}, [this, index] { OnTopAwardsCheck(index); });
     }
     m_buttons[0] = AddButton("OK", {16, 392, 88, 32}, [this] { OnTopAwardsButton(0); });
     m_buttons[2] = AddButton("Report Award Options", {205, 392, 160, 32}, [this] { OnTopAwardsButton(2); });
@@ -116,8 +116,8 @@ int TopAwardsForm::InitTopAwardsForm() {
 
 void TopAwardsForm::ShowSeparateAwardsCaption() {
     WriteTraceLine("ShowSeparateAwardsCaption");
-    SetText(ControlId(m_checks[0]), SeparateAwardsCaptionText(Text(ControlId(m_categoryFields[0])),
-                                                             Text(ControlId(m_categoryFields[1]))));
+    SetText(ControlId(m_checks[0]),
+            SeparateAwardsCaptionText(Text(ControlId(m_categoryFields[0])), Text(ControlId(m_categoryFields[1]))));
 }
 
 void TopAwardsForm::ShowTopAwardsRow(int row) {

@@ -134,7 +134,8 @@ TEST_F(AwardOptionsFormTest, AnInvalidOrderIsRefusedAndTheFormStaysOpen) {
     const char* bad[] = {"5", "0", "11", "", "1.5"};
     for (const char* text : bad) {
         Enter(0, text);
-        services.ExpectBox(kit::IdOk, "Error in Your Priority List. Numbers 1 to 10 only. Check for duplicate numbers.");
+        services.ExpectBox(kit::IdOk,
+                           "Error in Your Priority List. Numbers 1 to 10 only. Check for duplicate numbers.");
         form->AwardOptionsButton(0)->click();
         EXPECT_FALSE(form->CloseRequested()) << text;
         ASSERT_FALSE(services.Shown.empty());

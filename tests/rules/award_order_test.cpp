@@ -37,8 +37,8 @@ TEST_F(AwardOrderTest, CaptionsComeFromTheStatisticNamesAndThresholds) {
 
 TEST_F(AwardOrderTest, TheStandardOrderShowsOneToTenFromTopToBottom) {
     SetDefaultAwardPriority();
-    PriorityTexts texts = Texts({"Text1", "Text1", "Text1", "Text1", "Text1", "Text1", "Text1", "Text1", "Text1",
-                                 "Text1"});
+    PriorityTexts texts =
+        Texts({"Text1", "Text1", "Text1", "Text1", "Text1", "Text1", "Text1", "Text1", "Text1", "Text1"});
     FillPriorityTexts(texts);
     EXPECT_EQ(texts, Texts({" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", " 10"}));
 }
@@ -48,8 +48,8 @@ TEST_F(AwardOrderTest, UnknownCodesCountAsRowZeroAndUnplacedRowsKeepTheirText) {
     league.AwardPriority = {};
     const int codes[] = {0, 99, 4, 6, 11, 1, 3, 5, 9, 7};
     for (int k = 0; k < 10; ++k) league.AwardPriority[static_cast<std::size_t>(k)] = codes[k];
-    PriorityTexts texts = Texts({"Text1", "Text1", "Text1", "Text1", "Text1", "Text1", "Text1", "Text1", "Text1",
-                                 "Text1"});
+    PriorityTexts texts =
+        Texts({"Text1", "Text1", "Text1", "Text1", "Text1", "Text1", "Text1", "Text1", "Text1", "Text1"});
     FillPriorityTexts(texts);
     EXPECT_EQ(texts[0], " 2");
     EXPECT_EQ(texts[1], "Text1");

@@ -29,8 +29,8 @@ TEST_F(CustomAwardsTest, TextsUseTheSportsWords) {
               "SELECT AWARD TYPE FROM DROP DOWN LIST IN FIRST COLUMN\nDefine up to 20 awards for games or series.\n"
               "The award will be earned if the bowler's average is less than the maximum with the pins bowled "
               "between the minimum and maximum values.");
-    league.SportTerms = {"Skittles", "Throw", "Thrown", "Throwing", "Thrower",
-                         "Throwers", "Skittle", "Alley", "Set", "Frame"};
+    league.SportTerms = {"Skittles", "Throw",   "Thrown", "Throwing", "Thrower",
+                         "Throwers", "Skittle", "Alley",  "Set",      "Frame"};
     EXPECT_EQ(BuildCustomAwardTypeList()[1], "Set");
     EXPECT_EQ(CustomAwardHeader(4), "Max Skittles");
     EXPECT_NE(CustomAwardsNoteText().find("games or set.\nThe award will be earned if the thrower's average"),

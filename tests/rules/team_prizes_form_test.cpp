@@ -285,9 +285,9 @@ TEST_F(TeamPrizesFormTest, TooltipsOnlyWhileTheOptionIsOn) {
               "Auto fill in of money collected. Press F1 to see the help file for more information.");
     const std::string option =
         "Click on the option to make your selection. Press F1 to see the help file for more information.";
-    for (QWidget* control : std::initializer_list<QWidget*>{form->Group(0), form->Group(1), form->YesOption(),
-                                                             form->NoOption(), form->TeamPositionOption(),
-                                                             form->TeamPointsOption()})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{form->Group(0), form->Group(1), form->YesOption(), form->NoOption(),
+                                         form->TeamPositionOption(), form->TeamPointsOption()})
         EXPECT_EQ(TipOf(control), option);
     for (int index = 0; index < 8; ++index)
         EXPECT_EQ(TipOf(form->Label(index)), "Press F1 for detailed help on how to use this form") << index;

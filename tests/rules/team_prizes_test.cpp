@@ -33,9 +33,9 @@ TEST_F(TeamPrizesTest, MoneyTextsAndReadings) {
         const char* Text;
         long long Cents;
     };
-    const Case cases[] = {{"12.345", 1234}, {"0.29", 29},    {"$1,000", 100000}, {" $ 5,000.00 ", 500000},
-                          {"abc", 0},       {"", 0},         {"83.33", 8333},    {"1.005", 100},
-                          {"0.07", 7},      {"99999.99", 9999999}};
+    const Case cases[] = {
+        {"12.345", 1234}, {"0.29", 29},   {"$1,000", 100000}, {" $ 5,000.00 ", 500000}, {"abc", 0}, {"", 0},
+        {"83.33", 8333},  {"1.005", 100}, {"0.07", 7},        {"99999.99", 9999999}};
     for (const Case& c : cases) EXPECT_EQ(DollarsToCents(ReadMoneyText(c.Text)), c.Cents) << c.Text;
     EXPECT_EQ(SettingToCents(0.125), 12);  // halves to the even cent
     EXPECT_EQ(SettingToCents(0.135), 14);
@@ -145,7 +145,7 @@ TEST_F(TeamPrizesTest, CollectedFeesSumTheFeesStatisticOfRostersAndSubstitutes) 
     league.StatTable[6][column] = 0;
     league.StatTable[7][column] = 1;
     league.StatTable[3][StatFirstExtra + 1] = 50;  // another statistic
-    EXPECT_EQ(SumCollectedFees(), 12500);  // 12.50 x 10 weeks
+    EXPECT_EQ(SumCollectedFees(), 12500);          // 12.50 x 10 weeks
     league.WeeklyFee = 0.29f;
     EXPECT_EQ(SumCollectedFees(), 290);
 }

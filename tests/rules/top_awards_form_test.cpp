@@ -3,8 +3,8 @@
 #include "rules/top_awards_form.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
