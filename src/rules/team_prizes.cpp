@@ -43,6 +43,7 @@ int PerPositionMaximum() {
 }  // namespace
 
 std::string MoneyText(long long cents) {
+    WriteTraceLine("MoneyText");
     const bool negative = cents < 0;
     const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(cents) : cents;
     std::string whole = std::to_string(magnitude / 100);
@@ -52,6 +53,7 @@ std::string MoneyText(long long cents) {
 }
 
 double ReadMoneyText(const std::string& text) {
+    WriteTraceLine("ReadMoneyText");
     std::string plain;
     for (char c : text) {
         if (c != '$' && c != ',' && c != ' ') plain += c;
@@ -60,6 +62,7 @@ double ReadMoneyText(const std::string& text) {
 }
 
 long long DollarsToCents(double dollars) {
+    WriteTraceLine("DollarsToCents");
     // The small allowance keeps amounts such as 0.29, whose binary value lies just below, at their cents.
     const double cents = std::floor(dollars * 100.0 + 1e-6);
     if (!(cents >= static_cast<double>(LLONG_MIN) / 2)) return LLONG_MIN / 2;
@@ -68,6 +71,7 @@ long long DollarsToCents(double dollars) {
 }
 
 int SettingToCents(double dollars) {
+    WriteTraceLine("SettingToCents");
     return ClampCents(std::nearbyint(dollars * 100.0));
 }
 
