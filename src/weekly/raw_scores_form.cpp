@@ -330,9 +330,9 @@ void RawScoresForm::OnPlayerType(int type) {
 
 void RawScoresForm::CloseRawScoreEditor() {
     WriteTraceLine("CloseRawScoreEditor");
-    FinishRawScoreEditing();
-    // Whatever loses the focus from here on belongs to a form that is closing.
+    // An edit that loses the focus to the closing boxes commits nothing: the answer given there stands.
     m_destroying = true;
+    FinishRawScoreEditing();
     CloseForm(0);
 }
 

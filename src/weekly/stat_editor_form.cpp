@@ -444,9 +444,9 @@ void StatEditorForm::OnStatSexOption(int option) {
 
 void StatEditorForm::OnStatEditorOK() {
     WriteTraceLine("OnStatEditorOK");
-    FinishStatEditing(m_tables);
-    // Whatever loses the focus from here on belongs to a form that is closing.
+    // An edit that loses the focus to the closing boxes commits nothing: the answer given there stands.
     m_destroying = true;
+    FinishStatEditing(m_tables);
     CloseForm(0);
 }
 

@@ -315,6 +315,17 @@ TEST_F(RawScoresFormTest, ExtraStatisticsAreShownAndCommittedToTheirValue) {
     Leave(kit::IdNo);
 }
 
+TEST_F(RawScoresFormTest, AnEditLosingTheFocusToTheClosingBoxWritesNothing) {
+    Open();
+    const std::string before = ReadBytes(DataFile("WEEKTEST.DT5"));
+    form->Edit(2)->setText("250");
+    services.ExpectBox(kit::IdOk, "No changes were made to your data.");
+    form->close();
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QApplication::sendEvent(form->Edit(2), &focusOut);
+    EXPECT_EQ(ReadBytes(DataFile("WEEKTEST.DT5")), before);
+}
+
 TEST_F(RawScoresFormTest, TheCloseBoxLeavesAsOkDoes) {
     Open();
     services.ExpectBox(kit::IdOk, "NO CHANGES MADE");

@@ -358,6 +358,18 @@ TEST_F(StatEditorFormTest, AnotherSessionIsConfirmedWrittenReadAndTheCurrentOneC
     EXPECT_EQ(league.CurrentSession, 1);
 }
 
+TEST_F(StatEditorFormTest, AnEditLosingTheFocusToTheClosingBoxChangesNothing) {
+    Open();
+    form->StatEdit(0)->setText("250");
+    services.ExpectBox(kit::IdOk, "No changes were made to your data.");
+    form->close();
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QApplication::sendEvent(form->StatEdit(0), &focusOut);
+    Settle();
+    EXPECT_FLOAT_EQ(league.StatTable[Bowler(1, 1)][0], 111);
+    EXPECT_EQ(program.FormState[StatChanged], 0);
+}
+
 TEST_F(StatEditorFormTest, TheCloseBoxRunsTheOkPath) {
     Open();
     services.ExpectBox(kit::IdOk, "NO CHANGES MADE");
