@@ -3,6 +3,8 @@
 #include "weekly/raw_scores_form.h"
 
 #include <QApplication>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -16,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/help_window.h"
+#include "kit/menu.h"
 #include "kit/qt_text.h"
 #include "kit/up_down.h"
 #include "store/league.h"
@@ -23,6 +27,21 @@
 #include "weekly/week_league.h"
 
 namespace {
+
+// A help folder of one page per editor, so that the page opened names the context.
+struct EditorHelpFolder {
+    explicit EditorHelpFolder(const std::string& folder) {
+        WriteBytes(folder + "contexts.txt", "13030 = stats.html\r\n13040 = scores.html\r\n");
+        WriteBytes(folder + "stats.html", "<html><title>Stats</title></html>");
+        WriteBytes(folder + "scores.html", "<html><title>Scores</title></html>");
+        WriteBytes(folder + "fallback.html", "<html><title>Fallback</title></html>");
+        kit::SetHelpFolder(QString::fromStdString(folder));
+    }
+    ~EditorHelpFolder() {
+        kit::SetHelpFolder(QString());
+        delete kit::HelpBrowser();
+    }
+};
 
 class RawScoresFormTest : public WeekLeagueTest {
 protected:
@@ -324,6 +343,15 @@ TEST_F(RawScoresFormTest, AnEditLosingTheFocusToTheClosingBoxWritesNothing) {
     QFocusEvent focusOut(QEvent::FocusOut);
     QApplication::sendEvent(form->Edit(2), &focusOut);
     EXPECT_EQ(ReadBytes(DataFile("WEEKTEST.DT5")), before);
+}
+
+TEST_F(RawScoresFormTest, HelpContentsOpensTheEditorsPage) {
+    EditorHelpFolder help(DataFile(""));
+    Open();
+    form->FormMenu()->Trigger(6001);
+    ASSERT_NE(kit::HelpBrowser(), nullptr);
+    EXPECT_EQ(kit::HelpBrowser()->source().fileName().toStdString(), "scores.html");
+    Leave(kit::IdOk);
 }
 
 TEST_F(RawScoresFormTest, TheCloseBoxLeavesAsOkDoes) {

@@ -3,6 +3,8 @@
 #include "weekly/stat_editor_form.h"
 
 #include <QApplication>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/help_window.h"
+#include "kit/menu.h"
 #include "kit/qt_text.h"
 #include "kit/up_down.h"
 #include "store/edit_fixture.h"
@@ -23,6 +27,21 @@
 #include "weekly/week_league.h"
 
 namespace {
+
+// A help folder of one page per editor, so that the page opened names the context.
+struct EditorHelpFolder {
+    explicit EditorHelpFolder(const std::string& folder) {
+        WriteBytes(folder + "contexts.txt", "13030 = stats.html\r\n13040 = scores.html\r\n");
+        WriteBytes(folder + "stats.html", "<html><title>Stats</title></html>");
+        WriteBytes(folder + "scores.html", "<html><title>Scores</title></html>");
+        WriteBytes(folder + "fallback.html", "<html><title>Fallback</title></html>");
+        kit::SetHelpFolder(QString::fromStdString(folder));
+    }
+    ~EditorHelpFolder() {
+        kit::SetHelpFolder(QString());
+        delete kit::HelpBrowser();
+    }
+};
 
 class StatEditorFormTest : public WeekLeagueTest {
 protected:
@@ -368,6 +387,18 @@ TEST_F(StatEditorFormTest, AnEditLosingTheFocusToTheClosingBoxChangesNothing) {
     Settle();
     EXPECT_FLOAT_EQ(league.StatTable[Bowler(1, 1)][0], 111);
     EXPECT_EQ(program.FormState[StatChanged], 0);
+}
+
+TEST_F(StatEditorFormTest, HelpContentsDisplaysAPendingRowAndOpensTheEditorsPage) {
+    EditorHelpFolder help(DataFile(""));
+    services.ExpectBox(kit::IdOk, "IMPORTANT NOTICE");
+    form = std::make_unique<StatEditorForm>();
+    ASSERT_TRUE(form->Create());
+    form->FormMenu()->Trigger(6001);
+    EXPECT_EQ(Shown(0), "111");
+    ASSERT_NE(kit::HelpBrowser(), nullptr);
+    EXPECT_EQ(kit::HelpBrowser()->source().fileName().toStdString(), "stats.html");
+    CloseWithoutChanges();
 }
 
 TEST_F(StatEditorFormTest, TheCloseBoxRunsTheOkPath) {
