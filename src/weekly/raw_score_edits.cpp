@@ -98,6 +98,7 @@ std::vector<std::string> ExtraStatComboEntries() {
 }
 
 std::vector<std::string> TwoDigitEntries(int first, int last) {
+    WriteTraceLine("TwoDigitEntries");
     std::vector<std::string> entries;
     for (int n = first; n <= last; ++n) {
         char text[16];

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,7 +97,24 @@ void RawScoresForm::AddValueEdit(kit::Place editPlace, kit::Place upDownPlace, u
     upDown->SetRange(1, 100);
     upDown->SetPosition(1);
     upDown->OnScroll = [this, index](int code, int position) { OnRawScoreUpDown(index, code, position); };
+    upDown->setFocusPolicy(Qt::ClickFocus);
+    upDown->installEventFilter(this);
     m_upDowns.push_back(upDown);
+}
+
+bool RawScoresForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const auto upDown = std::find(m_upDowns.begin(), m_upDowns.end(), watched);
+        if (upDown != m_upDowns.end() && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            if (event->type() == QEvent::KeyPress)
+                (*upDown)->Step(key->key() == Qt::Key_Up ? 1 : -1);
+            else if (!key->isAutoRepeat())
+                (*upDown)->FinishScroll();
+            return true;
+        }
+    }
+    return kit::Form::eventFilter(watched, event);
 }
 
 void RawScoresForm::CreateControls() {

@@ -58,6 +58,8 @@ protected:
     int Init() override { return InitRawScoresForm(); }
     void OnMenuCommand(int id) override { OnRawScoresCommand(id); }
     void OnCloseBox() override { CloseRawScoreEditor(); }
+    // The arrow keys move an up-down that has the focus, as its arrows do.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void AddValueEdit(kit::Place editPlace, kit::Place upDownPlace, unsigned style);

@@ -3,15 +3,16 @@
 #include "weekly/raw_scores_form.h"
 
 #include <QApplication>
-#include <QTextBrowser>
-#include <QUrl>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
+#include <QUrl>
 #include <memory>
 #include <string>
 #include <vector>
@@ -268,6 +269,13 @@ TEST_F(RawScoresFormTest, TheUpDownPutsItsPositionInTheEditAndCommitsIt) {
     form->UpDown(1)->Step(1);
     form->UpDown(1)->FinishScroll();
     EXPECT_EQ(Shown(1), "3");
+    // The arrow keys move an up-down as its arrows do.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(form->UpDown(0), &press);
+    QApplication::sendEvent(form->UpDown(0), &release);
+    EXPECT_EQ(Shown(0), "19");
+    EXPECT_EQ(StoredScoreRecord(3, 1, 1), ScoreBytes(Bowler(1, 1), 19, 60, 0, 1, {152, 160, 170}));
     Leave(kit::IdNo);
 }
 

@@ -3,14 +3,14 @@
 #include "weekly/stat_editor_form.h"
 
 #include <QApplication>
-#include <QTextBrowser>
-#include <QUrl>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
+#include <QUrl>
 #include <memory>
 #include <string>
 #include <vector>
