@@ -226,6 +226,15 @@ TEST_F(StatEditorFormTest, BeforeTheFirstWeekCountsAcceptOnlyZero) {
     Click(form->OkButton());
 }
 
+TEST_F(StatEditorFormTest, LeavingAnEditUntouchedStillCountsAsAChange) {
+    Open();
+    Type(11, Shown(11));
+    EXPECT_EQ(program.FormState[StatChanged], 1);
+    services.ExpectBox(kit::IdNo, "YES -- Undo the changes");
+    Click(form->OkButton());
+    EXPECT_FLOAT_EQ(StoredStat(StoredStats(), 1, Bowler(1, 1), StatCurrentAverage), 150.5f);
+}
+
 TEST_F(StatEditorFormTest, TheUpDownCommitsItsPositionAtTheEndOfAClick) {
     Open();
     form->StatUpDown(0)->Step(1);
