@@ -140,8 +140,8 @@ void RawScoresForm::CreateControls() {
     AddValueEdit({132, 196, 60, 24}, {194, 196, 18, 24}, kit::StyleNone);
     m_incomplete = AddCheck("", {32, 232, 18, 20}, [this] { OnIncompleteGame(); });
     kit::ApplyFont(m_incomplete, SmallFont);
-    addCombo({32, 300, 90, 24}, DarkRed, kit::Hidden);
-    AddValueEdit({164, 300, 60, 24}, {226, 300, 18, 24}, kit::Hidden);
+    addCombo({32, 292, 90, 24}, DarkRed, kit::Hidden);
+    AddValueEdit({218, 292, 60, 24}, {280, 292, 18, 24}, kit::Hidden);
     m_ok = AddButton("&OK", {237, 382, 50, 24}, [this] { CloseRawScoreEditor(); });
     kit::ApplyFont(m_ok, SmallFont);
 
@@ -175,7 +175,7 @@ void RawScoresForm::CreateControls() {
         m_selectorLabels.push_back(label);
     };
     addScoreLabel("&1, HANDICAP", {28, 92, 110, 18}, kit::StyleNone);
-    m_description = AddLabel("Extra Stat Description", {130, 280, 130, 18}, {}, kit::AlignCentre | kit::Hidden);
+    m_description = AddLabel("Extra Stat Description", {178, 272, 140, 18}, {}, kit::AlignCentre | kit::Hidden);
     kit::ApplyFont(m_description, DescriptionFont);
     addSelectorLabel("&WEEK", {16, 10, 80, 20});
     addSelectorLabel("&TEAM NAME", {104, 10, 160, 20});
@@ -185,7 +185,7 @@ void RawScoresForm::CreateControls() {
     addScoreLabel("&4. GAME", {32, 176, 90, 18}, kit::StyleNone);
     addScoreLabel("&5. SCORE", {132, 176, 90, 18}, kit::StyleNone);
     addScoreLabel("&6. INCOMPLETE FRAMES", {54, 233, 250, 18}, kit::StyleNone);
-    addScoreLabel("&7. EXTRA STATISTIC", {32, 280, 96, 18}, kit::Hidden);
+    addScoreLabel("&7. EXTRA STATISTIC", {32, 272, 150, 18}, kit::Hidden);
 }
 
 void RawScoresForm::SetLabelText(QLabel* label, const std::string& text) {

@@ -82,12 +82,12 @@ StatEditorForm::~StatEditorForm() {
 void StatEditorForm::AddStatRow(int column, int x, int y) {
     const auto c = static_cast<std::size_t>(column);
     QLineEdit* edit = AddEdit(
-        std::to_string(column), {x, y, 90, 26},
+        std::to_string(column), {x, y, 70, 26},
         [this, column] { RunCommand([this, column] { OnStatEditDone(column); }); }, kit::AlignRight);
     kit::ApplyFont(edit, LargeFont);
     SetTextColour(edit, DarkRed);
     m_edits[c] = edit;
-    kit::UpDown* upDown = AddUpDown({x + 92, y, 18, 26});
+    kit::UpDown* upDown = AddUpDown({x + 72, y, 18, 26});
     upDown->SetRange(1, 100);
     upDown->SetPosition(1);
     upDown->OnScroll = [this, column](int code, int position) {
@@ -117,8 +117,8 @@ void StatEditorForm::CreateControls() {
         kit::ApplyFont(combo, ListFont);
         m_combos.push_back(combo);
     }
-    for (int k = 0; k < 9; ++k) AddStatRow(LeftColumns[k], 20, RowTop(LeftColumns[k]));
-    for (int k = 0; k < 9; ++k) AddStatRow(RightColumns[k], 318, RowTop(RightColumns[k]));
+    for (int k = 0; k < 9; ++k) AddStatRow(LeftColumns[k], 14, RowTop(LeftColumns[k]));
+    for (int k = 0; k < 9; ++k) AddStatRow(RightColumns[k], 320, RowTop(RightColumns[k]));
     const unsigned extraStyle = league.ExtraStatCount > 0 ? kit::StyleNone : kit::Hidden;
     kit::ComboBox* extraList = AddCombo(
         {104, 392, 80, 24}, [this] { RunCommand([this] { OnStatSelector(3); }); }, extraStyle);
@@ -156,11 +156,14 @@ void StatEditorForm::CreateControls() {
         "Team Standing",       "Classification"};
     auto addRowLabel = [this](int column) {
         const int x =
-            std::find(std::begin(RightColumns), std::end(RightColumns), column) != std::end(RightColumns) ? 430 : 132;
+            std::find(std::begin(RightColumns), std::end(RightColumns), column) != std::end(RightColumns) ? 412 : 106;
         const std::string caption = column < 18 ? designerCaptions[column] : "Extra Statistic Desc.";
         const kit::Place place =
-            column == StatExtraEdit ? kit::Place{302, 394, 210, 22} : kit::Place{x, RowTop(column) + 3, 180, 22};
-        m_labels[static_cast<std::size_t>(column)] = AddLabel(caption, place);
+            column == StatExtraEdit ? kit::Place{282, 394, 230, 22} : kit::Place{x, RowTop(column) + 3, 206, 22};
+        QLabel* label = AddLabel(caption, place);
+        // A long caption is cut at the edge, never wrapped over the next row.
+        label->setWordWrap(false);
+        m_labels[static_cast<std::size_t>(column)] = label;
     };
     for (int column : {2, 4, 6, 1, 3, 5, 13, 17, 7, 15, 12, 10, 14, 11, 8, 9, 16, StatExtraEdit}) addRowLabel(column);
     m_labels[StatExtraEdit]->setVisible(league.ExtraStatCount > 0);
