@@ -15,7 +15,6 @@
 
 #include "app/trace.h"
 #include "kit/font_string.h"
-#include "kit/group_box.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"
 #include "kit/up_down.h"
@@ -155,9 +154,9 @@ void RawScoresForm::CreateControls() {
         m_options.push_back(option);
     }
 
-    m_groups.push_back(kit::AddGroupBox(*this, "Type of Player", {322, 156, 192, 210}));
-    m_groups.push_back(kit::AddGroupBox(*this, "RESULTS", {16, 156, 298, 210}));
-    m_groups.push_back(kit::AddGroupBox(*this, "CHANGES MADE IN THIS BOX WILL BE SAVED", {8, 68, 510, 306}));
+    m_groups.push_back(AddGroupBox("Type of Player", {322, 156, 192, 210}));
+    m_groups.push_back(AddGroupBox("RESULTS", {16, 156, 298, 210}));
+    m_groups.push_back(AddGroupBox("CHANGES MADE IN THIS BOX WILL BE SAVED", {8, 68, 510, 306}));
     for (QGroupBox* group : m_groups) kit::ApplyFont(group, HeadingFont);
     SetTextColour(m_groups[0], Brown);
     SetTextColour(m_groups[2], DarkRed);

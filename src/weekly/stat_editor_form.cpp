@@ -14,7 +14,6 @@
 
 #include "app/trace.h"
 #include "kit/font_string.h"
-#include "kit/group_box.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"
 #include "kit/up_down.h"
@@ -144,8 +143,8 @@ void StatEditorForm::CreateControls() {
         SetTextColour(option, Red);
         m_kindOptions.push_back(option);
     }
-    m_kindGroup = kit::AddGroupBox(*this, "Stats &For", {8, 6, 132, 104});
-    m_sexGroup = kit::AddGroupBox(*this, "Se&x", {20, 422, 204, 50});
+    m_kindGroup = AddGroupBox("Stats &For", {8, 6, 132, 104});
+    m_sexGroup = AddGroupBox("Se&x", {20, 422, 204, 50});
     SetTextColour(m_kindGroup, Qt::black);
 
     static const char* const designerCaptions[18] = {
@@ -171,7 +170,7 @@ void StatEditorForm::CreateControls() {
     m_labels[20] = AddLabel("&BOWLER NAME", {150, 60, 250, 20});
     m_labels[21] = AddLabel("&SESSION", {520, 8, 100, 20});
     m_labels[22] = AddLabel("Extra St&at", {10, 394, 90, 22}, {}, kit::AlignRight | extraStyle);
-    m_statisticsGroup = kit::AddGroupBox(*this, "Statistics", {8, 112, 616, 370});
+    m_statisticsGroup = AddGroupBox("Statistics", {8, 112, 616, 370});
     addRowLabel(0);
     for (QLabel* label : m_labels) {
         kit::ApplyFont(label, LargeFont);
