@@ -110,9 +110,10 @@ void CheckPlayerCell() {
             return;
         }
         if (type == PlayerVacancy && !IsVacancyName(weeklyResults.RowNameIndex[row])) {
-            Refuse("A vacancy can only be selected if the player listed in this row of the spreadsheet is a vacancy. "
-                   "Select the a vacancy from the player list.",
-                   "WRONG PLAYER TYPE");
+            Refuse(
+                "A vacancy can only be selected if the player listed in this row of the spreadsheet is a vacancy. "
+                "Select the a vacancy from the player list.",
+                "WRONG PLAYER TYPE");
             return;
         }
         if (type == PlayerSubstitute && league.SubCount == 0) {
@@ -208,7 +209,7 @@ void MoveGridCursor() {
     }
     if (column == PlayerNameColumn) {
         const int type = weeklyResults.RowPlayerType[row];
-        const std::string& list = type == PlayerSubstitute   ? weeklyResults.SubDropList
+        const std::string& list = type == PlayerSubstitute  ? weeklyResults.SubDropList
                                   : type == PlayerRovingSub ? weeklyResults.RovingSubDropList
                                                             : weeklyResults.MemberDropList;
         if (list != weeklyResults.SavedMemberDropList) {

@@ -73,7 +73,8 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
     m_labels.assign(7, nullptr);
     m_signatures.assign(2, nullptr);
     const auto button = [this](int index, const char* text, kit::Place place) {
-        m_buttons[static_cast<std::size_t>(index)] = AddButton(text, place, [this, index] { OnWeeklyResultsButton(index); });
+        m_buttons[static_cast<std::size_t>(index)] =
+            AddButton(text, place, [this, index] { OnWeeklyResultsButton(index); });
         kit::ApplyFont(m_buttons[static_cast<std::size_t>(index)], ControlFont);
     };
     const auto label = [this](int index, const char* text, kit::Place place) {
@@ -83,7 +84,8 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
 
     m_checks[0] = AddCheck("&Incomplete Frames", {56, 18, 136, 18}, [] { OnWeeklyResultsForfeit(0); });
     m_signatures[0] = AddLabel("Won: ____________________", {8, 350, 280, 24});
-    m_edits[0] = AddEdit("12/22/09", {280, 18, 64, 20}, [] { OnWeeklyResultsDateEdit(0); }, kit::AlignCentre);
+    m_edits[0] = AddEdit(
+        "12/22/09", {280, 18, 64, 20}, [] { OnWeeklyResultsDateEdit(0); }, kit::AlignCentre);
     m_edits[0]->setTextMargins(0, 0, 0, 0);
     m_combos[0] = AddCombo({8, 40, 248, 24}, [] { OnWeeklyResultsSelection(0); });
     m_checks[1] = AddCheck("&Forfeit", {280, 44, 80, 18}, [] { OnWeeklyResultsForfeit(1); });
@@ -100,7 +102,8 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
     label(4, "Team", {8, 20, 40, 16});
     label(5, "Lane: ??", {196, 20, 64, 16});
     label(6, "Lane: ??", {456, 26, 64, 16});
-    m_edits[1] = AddEdit("The other team's name", {376, 48, 248, 20}, [] { OnWeeklyResultsDateEdit(1); }, kit::ReadOnly);
+    m_edits[1] = AddEdit(
+        "The other team's name", {376, 48, 248, 20}, [] { OnWeeklyResultsDateEdit(1); }, kit::ReadOnly);
     m_edits[1]->setFocusPolicy(Qt::NoFocus);
     m_progress = AddProgress({376, 316, 196, 28}, 1, 100, kit::Hidden);
     m_progress->setValue(1);
@@ -315,7 +318,8 @@ void WeeklyResultsForm::ApplyColumnFormats() {
 
 void WeeklyResultsForm::ResetPlayerRowFormats() {
     const bool editable = weeklyResults.WeekEditable != 0;
-    for (int r = 1; r <= m_playerRows && r <= m_grid->Rows(); ++r) m_grid->SetRowFormat(r, editable && r % 2 == 0 ? -1 : 0);
+    for (int r = 1; r <= m_playerRows && r <= m_grid->Rows(); ++r)
+        m_grid->SetRowFormat(r, editable && r % 2 == 0 ? -1 : 0);
     StyleTotalRows();
 }
 
@@ -334,7 +338,8 @@ void WeeklyResultsForm::StyleTotalRows() {
 
 std::string WeeklyResultsForm::Cell(int row, int column) const {
     // An unchecked flag cell reads empty, as the grid's own text of an unset flag.
-    if (row >= 1 && m_grid->ColumnFormat(column).Kind == kit::GridCheck) return m_grid->Cell(row, column) == "1" ? "1" : "";
+    if (row >= 1 && m_grid->ColumnFormat(column).Kind == kit::GridCheck)
+        return m_grid->Cell(row, column) == "1" ? "1" : "";
     return m_grid->Cell(row, column);
 }
 
@@ -436,8 +441,8 @@ void WeeklyResultsForm::AddResultsTooltips() {
     tip(m_checks[0], "Check this box if not all " + frame + " completed");
     tip(m_combos[0], "Select the team name");
     tip(m_labels[4], "Select the team name");
-    for (QWidget* control : {static_cast<QWidget*>(m_combos[1]), static_cast<QWidget*>(m_labels[2]),
-                             static_cast<QWidget*>(m_labels[3])})
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_combos[1]), static_cast<QWidget*>(m_labels[2]), static_cast<QWidget*>(m_labels[3])})
         tip(control, "Select a week to see results previously entered");
     tip(m_buttons[0], "Exit and process data");
     tip(m_buttons[1], "Exit without processing data");

@@ -229,8 +229,7 @@ void ComputeTeamTotals() {
             view->SetCell(r, HandicapColumn, WholeText(handicap));
             RecalcTeamStats(team);
         }
-        for (int k = 1; k <= extras; ++k)
-            extraSums[k] += RoundToWhole(CellNumber(r, weeklyResults.TotalColumn + k));
+        for (int k = 1; k <= extras; ++k) extraSums[k] += RoundToWhole(CellNumber(r, weeklyResults.TotalColumn + k));
     }
     weeklyResults.TeamAverageTotal[team] = averageSum;
 
@@ -272,7 +271,8 @@ void ComputeTeamTotals() {
     view->SetCell(subTotalRow + 1, weeklyResults.TotalColumn, WholeText(static_cast<long long>(games) * teamHandicap));
     view->SetCell(subTotalRow + 2, weeklyResults.TotalColumn,
                   WholeText(static_cast<long long>(games) * teamHandicap + series));
-    for (int k = 1; k <= extras; ++k) view->SetCell(subTotalRow, weeklyResults.TotalColumn + k, WholeText(extraSums[k]));
+    for (int k = 1; k <= extras; ++k)
+        view->SetCell(subTotalRow, weeklyResults.TotalColumn + k, WholeText(extraSums[k]));
 
     if (IsWeekToEnter(weeklyResults.ShownWeek)) {
         double entered = 0;
@@ -291,7 +291,8 @@ void ComputeTeamTotals() {
 
 int DifferenceTeamHandicap(int ownTotal, int opponentTotal) {
     if (opponentTotal <= ownTotal) return 0;
-    const int handicap = FloorToWhole((opponentTotal / 100.0 - ownTotal / 100.0) * league.HandicapPercent[2] + 0.000001);
+    const int handicap =
+        FloorToWhole((opponentTotal / 100.0 - ownTotal / 100.0) * league.HandicapPercent[2] + 0.000001);
     return std::min(handicap, league.HandicapMaximum[2]);
 }
 

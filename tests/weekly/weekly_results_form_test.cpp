@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include "kit/grid.h"
+#include "kit/help_window.h"
+#include "kit/menu.h"
 #include "kit/qt_text.h"
 #include "kit/tooltip_window.h"
 #include "kit/tooltips.h"
@@ -53,6 +57,8 @@ protected:
     }
     void TearDown() override {
         form.reset();
+        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
+        kit::SetHelpFolder({});
         kit::SetDesignerScale(0);
         LeagueTest::TearDown();
     }
@@ -72,7 +78,8 @@ protected:
         league.PlayersPerWeek = 2;
         league.GamesPerSeries = games;
         league.ExtraStatCount = extras;
-        for (int k = 0; k < extras; ++k) league.ExtraStatAbbrevs[static_cast<std::size_t>(k)] = FixedText("XS" + std::to_string(k + 1), 5);
+        for (int k = 0; k < extras; ++k)
+            league.ExtraStatAbbrevs[static_cast<std::size_t>(k)] = FixedText("XS" + std::to_string(k + 1), 5);
         league.NameCount = 50;
         league.SubCount = 0;
         league.HandicapMethod = 1;
@@ -683,8 +690,8 @@ TEST_F(WeeklyResultsFormTest, DateFieldFallsBackToTodayWhenEmptyOrTooLong) {
         const char* Typed;
         const char* Kept;
     };
-    for (const Case& c : {Case{"", "12-17-26"}, Case{"123456789", "12-17-26"}, Case{"Dec 1", "Dec 1"},
-                          Case{"12345678", "12345678"}}) {
+    for (const Case& c :
+         {Case{"", "12-17-26"}, Case{"123456789", "12-17-26"}, Case{"Dec 1", "Dec 1"}, Case{"12345678", "12345678"}}) {
         form->ResultsEdit(0)->setText(c.Typed);
         QFocusEvent focusOut(QEvent::FocusOut);
         QApplication::sendEvent(form->ResultsEdit(0), &focusOut);
@@ -702,6 +709,109 @@ TEST_F(WeeklyResultsFormTest, TooltipsOnlyWithTheOption) {
     EXPECT_EQ(tips->ToolText(form->ResultsLabel(5)).toStdString(), "The lane this team bowled on this week");
     EXPECT_EQ(tips->ToolText(form->ResultsEdit(1)).toStdString(), "The opposing team. Click button to edit.");
     EXPECT_EQ(tips->ToolText(form->ResultsEdit(0)).toStdString(), "");
+}
+
+TEST_F(WeeklyResultsFormTest, GridSetUpFollowsGamesExtraStatisticsAndLineup) {
+    struct Case {
+        int Games, Extras, Players;
+        Texts Headers;
+    };
+    const Case cases[] = {
+        {1, 0, 2, {"Player Type", "Hcp", "Player Name", "Avg", "Gm1", "I", "Total"}},
+        {3,
+         2,
+         5,
+         {"Player Type", "Hcp", "Player Name", "Avg", "Gm1", "I", "Gm2", "I", "Gm3", "I", "Total", "XS1  ", "XS2  "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Games);
+        form.reset();
+        BuildLeague(c.Games, c.Extras);
+        league.PlayersPerWeek = c.Players;
+        OpenForm();
+        ASSERT_EQ(Grid()->Columns(), static_cast<int>(c.Headers.size()));
+        for (int col = 1; col <= Grid()->Columns(); ++col)
+            EXPECT_EQ(Cell(0, col), c.Headers[static_cast<std::size_t>(col - 1)]);
+        ASSERT_EQ(Grid()->Rows(), c.Players + 3);
+        EXPECT_EQ(Cell(c.Players + 1, 3), "SUB TOTAL");
+        EXPECT_EQ(Cell(c.Players + 3, 3), "TOTAL WITH HANDICAP");
+        for (int r = 1; r <= c.Players + 3; ++r)
+            EXPECT_EQ(Grid()->RowHighlight(r), r <= c.Players && r % 2 == 0 ? -1 : 0) << r;
+        // The total rows are never typed into.
+        EXPECT_FALSE(Grid()->item(c.Players, 4)->flags() & Qt::ItemIsEditable);
+        EXPECT_TRUE(Grid()->item(0, 4)->flags() & Qt::ItemIsEditable);
+        EXPECT_GT(weeklyResults.GridFirstSize[0], 0);
+    }
+    // A set-up while a past week is shown shades nothing and locks the flag columns.
+    weeklyResults.WeekEditable = 0;
+    form->SetupResultsGrid(1, 0);
+    EXPECT_EQ(Grid()->RowHighlight(2), 0);
+    EXPECT_EQ(Grid()->ColumnFormat(6).Kind, kit::GridText);
+    EXPECT_TRUE(Grid()->ColumnFormat(6).Locked);
+    EXPECT_EQ(Cell(0, 4), "Won");
+}
+
+TEST_F(WeeklyResultsFormTest, LayoutFitsTheFormToTheGridAndHidesThePrintedLines) {
+    BuildLeague();
+    OpenForm();
+    form->LayoutWeeklyResultsForm(0, 900, 700);
+    EXPECT_EQ(weeklyResults.ResultsFormReady, 1);
+    EXPECT_EQ(kit::FromQt(form->ResultsLabel(3)->text()), "of 3");
+    EXPECT_EQ(kit::FromQt(form->ResultsLabel(2)->text()), "Results for week");
+    EXPECT_LE(Grid()->width(), weeklyResults.GridFirstSize[0]);
+    EXPECT_EQ(Grid()->x(), 0);
+    EXPECT_FALSE(form->SignatureLabel(0)->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->SignatureLabel(1)->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->ResultsProgress()->isVisibleTo(form.get()));
+    EXPECT_EQ(form->ResultsButton(0)->y(), Grid()->y() + Grid()->height() + 5);
+    EXPECT_EQ(form->ResultsButton(0)->x(), 5);
+    // Nothing moves while the form is not ready or minimised.
+    weeklyResults.ResultsFormReady = 0;
+    form->ResultsLabel(3)->setText("x");
+    form->LayoutWeeklyResultsForm(0, 900, 700);
+    EXPECT_EQ(kit::FromQt(form->ResultsLabel(3)->text()), "x");
+}
+
+TEST_F(WeeklyResultsFormTest, OpeningAgainStartsAtTheWeekToEnter) {
+    BuildLeague();
+    league.WeeksProcessed = 1;
+    OpenForm();
+    ChooseWeek(0);
+    EXPECT_EQ(weeklyResults.ShownWeek, 1);
+    form->ResultsButton(1)->click();
+    form.reset();
+    OpenForm();
+    EXPECT_EQ(weeklyResults.ShownWeek, 2);
+    EXPECT_EQ(weeklyResults.SelectedWeek, 2);
+    EXPECT_EQ(weeklyResults.WeekEditable, -1);
+    EXPECT_EQ(Cell(0, 4), "Avg");
+    EXPECT_EQ(form->ResultsCombo(1)->Selected(), 1);
+    // Choosing the week to enter from the list makes it editable again.
+    ChooseWeek(0);
+    ChooseWeek(1);
+    EXPECT_EQ(weeklyResults.TeamTotalsLive, 1);
+    EXPECT_EQ(kit::FromQt(form->ResultsButton(3)->text()), "&Print Form");
+    EXPECT_TRUE(form->ResultsCheck(0)->isEnabled());
+}
+
+TEST_F(WeeklyResultsFormTest, HelpOpensAtItsContext) {
+    BuildLeague();
+    kit::SetHelpFolder(QString(SCOREWARDEN_SOURCE_DIR) + "/data/help");
+    OpenForm();
+    form->FormMenu()->Trigger(6001);
+    ASSERT_NE(kit::HelpBrowser(), nullptr);
+    EXPECT_EQ(kit::HelpBrowser()->source().fileName().toStdString(), kit::HelpPageFor(14000).toStdString());
+}
+
+TEST_F(WeeklyResultsFormTest, ShowRunsTheFormModallyAndGivesItsCloseValue) {
+    BuildLeague();
+    QTimer::singleShot(0, [] {
+        auto* shown = dynamic_cast<WeeklyResultsForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        shown->ResultsButton(1)->click();
+    });
+    EXPECT_EQ(ShowWeeklyResultsForm(nullptr, 1, 0), 0);
+    EXPECT_EQ(weeklyResults.View, nullptr);
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ protected:
         program.LeagueFileName = "LOGIC";
         weeklyResults = WeeklyResultsState{};
         weeklyResults.View = &view;
-        weeklyResults.PlayerTypeNames = {"Regular", "Substitute", "Roving Sub", "Vacancy", "Regular - Absent",
-                                         "Forfeit"};
+        weeklyResults.PlayerTypeNames = {"Regular", "Substitute",       "Roving Sub",
+                                         "Vacancy", "Regular - Absent", "Forfeit"};
         league.TeamCount = league.TeamSlotCount = 2;
         league.PairsPerWeek = 1;
         league.PlayersPerTeam = 3;
@@ -179,8 +179,9 @@ TEST_F(WeeklyResultsLogic, TeamHandicapOfTheWeekByMethod) {
         int Expected;
     };
     // Averages 290 + 310 = 600; handicaps 7 + 5; opponent's lineup average 690; previous handicap 99.
-    for (const Case& c : {Case{1, 1, false, 0}, Case{0, 1, false, 12}, Case{-1, 1, false, 80}, Case{-1, 0, false, 99},
-                          Case{-2, 1, false, 72}, Case{-2, 1, true, 0}, Case{-2, 0, false, 99}, Case{7, 1, false, 99}}) {
+    for (const Case& c :
+         {Case{1, 1, false, 0}, Case{0, 1, false, 12}, Case{-1, 1, false, 80}, Case{-1, 0, false, 99},
+          Case{-2, 1, false, 72}, Case{-2, 1, true, 0}, Case{-2, 0, false, 99}, Case{7, 1, false, 99}}) {
         SCOPED_TRACE(c.Method * 10 + c.Live);
         league.HandicapMethod = c.Method;
         weeklyResults.TeamTotalsLive = c.Live;
