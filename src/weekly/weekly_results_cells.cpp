@@ -56,8 +56,10 @@ int OnWeeklyResultsGridNotify(int code, int row, int column, int value) {
     if (code == GridChangeNotification || code == GridChangeNotification2) {
         OnResultsCellChanged(row, column);
     } else if (code == GridCheckNotification) {
+        // A flag is set only while incomplete frames are being entered: otherwise its cell is emptied as the
+        // cursor reaches it, and the stored flag follows the cell.
         if (row >= 0 && row <= 10 && IsIncompleteColumn(column))
-            weeklyResults.RowIncomplete[row][(column - 4) / 2] = value == -1 ? 1 : 0;
+            weeklyResults.RowIncomplete[row][(column - 4) / 2] = value == -1 && ResultsView()->IsChecked(0) ? 1 : 0;
     } else if (code == GridSaveNotification) {
         OnResultsGridSave();
     }

@@ -12,8 +12,12 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "app/program_icon_ui.h"
 #include "app/trace.h"
@@ -37,6 +41,32 @@ constexpr const char* SignatureFont = "Segoe UI,-16,0,0,0,700,0,0,0,0,3,2,1,34";
 const QColor BackgroundColour(204, 230, 255);
 const QColor TotalRowColour(220, 220, 220);
 
+// Passes the grid's editing to its own delegate, and reports every choice made in a list column, also the choice
+// of the entry the cell already shows: choosing a row's own player again fills in the scores of its type.
+class ListChoiceDelegate final : public QStyledItemDelegate {
+public:
+    ListChoiceDelegate(kit::Grid* grid, std::function<void(int row, int column)> onChosen)
+        : QStyledItemDelegate(grid), m_grid(grid), m_inner(grid->itemDelegate()), m_onChosen(std::move(onChosen)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        return m_inner->createEditor(parent, option, index);
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        m_inner->setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        m_inner->setModelData(editor, model, index);
+        if (m_grid->ColumnFormat(index.column() + 1).Kind == kit::GridList && m_onChosen)
+            m_onChosen(index.row() + 1, index.column() + 1);
+    }
+
+private:
+    kit::Grid* m_grid;
+    QAbstractItemDelegate* m_inner;
+    std::function<void(int, int)> m_onChosen;
+};
+
 }  // namespace
 
 WeeklyResultsForm::WeeklyResultsForm(QWidget* owner, int user)
@@ -55,7 +85,6 @@ WeeklyResultsForm::~WeeklyResultsForm() {
     // A focused edit reports its focus loss while the form goes: nothing may reach the logic by then.
     weeklyResults.ResultsFormReady = 0;
     if (weeklyResults.View == this) weeklyResults.View = nullptr;
-    for (QLineEdit* edit : m_edits) edit->disconnect(this);
     hide();
 }
 
@@ -133,6 +162,8 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
             PostGridNotification(GridCheckNotification, row, column, m_grid->Cell(row, column) == "1" ? -1 : 0);
         PostGridNotification(GridChangeNotification, row, column, 0);
     };
+    m_grid->setItemDelegate(new ListChoiceDelegate(
+        m_grid, [this](int row, int column) { PostGridNotification(GridChangeNotification2, row, column, 0); }));
     m_grid->OnCellLeft = [this](int row, int column) {
         int currentRow = 0;
         int currentColumn = 0;
@@ -157,9 +188,11 @@ void WeeklyResultsForm::OnCloseBox() {
 }
 
 void WeeklyResultsForm::PostGridNotification(int code, int row, int column, int value) {
-    // A typed change committed by moving the cursor raises the change once.
+    // A change is handled once however many ways the grid reported it (a typed text committed by moving the
+    // cursor, a list choice that also changed the text).
+    const auto kind = [](int c) { return c == GridChangeNotification2 ? GridChangeNotification : c; };
     for (const PendingNotification& pending : m_pending) {
-        if (pending.Code == code && pending.Row == row && pending.Column == column) return;
+        if (kind(pending.Code) == kind(code) && pending.Row == row && pending.Column == column) return;
     }
     m_pending.push_back({code, row, column, value});
     QMetaObject::invokeMethod(
@@ -324,6 +357,8 @@ void WeeklyResultsForm::ResetPlayerRowFormats() {
 }
 
 void WeeklyResultsForm::StyleTotalRows() {
+    // Formats only: the grid must not report them as edits.
+    const QSignalBlocker quiet(m_grid);
     for (int r = m_playerRows + 1; r <= m_grid->Rows(); ++r) {
         m_grid->SetRowFormat(r, 0, weeklyResults.WeekEditable != 0 ? 1 : 3);
         for (int c = 1; c <= m_grid->Columns(); ++c) {

@@ -319,6 +319,7 @@ int OnWeeklyResultsSelection(int index) {
         SelectShownTeamInList();
     } else if (index == 1) {
         const int weekToEnter = league.WeeksProcessed + 1;
+        if (view->ListText(1).empty()) return 0;
         weeklyResults.SelectedWeek = LeadingWholeNumberOfText(view->ListText(1));
         ReadScheduleWeek(weeklyResults.SelectedWeek);
         if (league.PairingList[1] == 0) weeklyResults.SelectedWeek = weekToEnter;

@@ -5,14 +5,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,11 +143,26 @@ protected:
     kit::Grid* Grid() const { return form->ResultsGrid(); }
     std::string Cell(int row, int column) const { return Grid()->Cell(row, column); }
 
-    // A typed entry as the grid reports it: the text is in the cell, the cursor has moved on to the next cell.
+    // A typed entry as the grid reports it: the text is committed into the cell, the cursor moves on to the next
+    // cell, and the grid's notification is handled when the event loop turns.
     void Enter(int row, int column, const std::string& text) {
-        Grid()->SelectCell(row, column + 1 <= Grid()->Columns() ? column + 1 : column);
-        Grid()->SetCell(row, column, text);
-        form->GridNotify(GridChangeNotification, row, column);
+        Grid()->item(row - 1, column - 1)->setText(kit::ToQt(text));
+        Grid()->SelectCell(row, std::min(column + 1, Grid()->Columns()));
+        QCoreApplication::processEvents();
+    }
+    // A choice from a list column's drop-down, made through the grid's editor; the cursor then moves on.
+    void Choose(int row, int column, const std::string& text) {
+        const QModelIndex index = Grid()->model()->index(row - 1, column - 1);
+        QAbstractItemDelegate* delegate = Grid()->itemDelegate();
+        std::unique_ptr<QWidget> editor(delegate->createEditor(Grid()->viewport(), QStyleOptionViewItem(), index));
+        auto* list = qobject_cast<QComboBox*>(editor.get());
+        ASSERT_NE(list, nullptr);
+        const int item = list->findText(kit::ToQt(text));
+        ASSERT_GE(item, 0) << text;
+        list->setCurrentIndex(item);
+        delegate->setModelData(editor.get(), Grid()->model(), index);
+        Grid()->SelectCell(row, column + 1);
+        QCoreApplication::processEvents();
     }
     // The cursor arrives on a cell: the text it finds is the one a refused entry restores.
     void Arrive(int row, int column) {
@@ -258,6 +276,17 @@ TEST_F(WeeklyResultsFormTest, AWholeWeekEnteredThroughTheGridIsProcessedAndSaved
 
     EnterWholeWeek();
     EXPECT_EQ(EnteredLine(), "Results entered for 4 of the 4 teams");
+    // Team 3's second place is bowled by team 1's third bowler, who sits out for team 1, as a roving sub.
+    ChooseTeam(2);
+    ASSERT_EQ(weeklyResults.ShownTeam, 3);
+    Arrive(2, 1);
+    Choose(2, 1, "Roving Sub");
+    EXPECT_EQ(Cell(2, 3), "SELECT FROM LIST");
+    Choose(2, 3, "T1P3");
+    EXPECT_EQ(Cell(2, 3), "T1P3");
+    EXPECT_EQ(Cell(2, 4), "150");
+    EnterScores(2, {150, 150, 150});
+    EXPECT_EQ(EnteredLine(), "Results entered for 4 of the 4 teams");
     ChooseTeam(0);
     EXPECT_EQ(Cell(1, 11), "450");
     EXPECT_EQ(Cell(3, 11), "900");
@@ -294,6 +323,11 @@ TEST_F(WeeklyResultsFormTest, AWholeWeekEnteredThroughTheGridIsProcessedAndSaved
     EXPECT_EQ(record.GameScores[0], 140);
     EXPECT_EQ(record.GameScores[2], 140);
     EXPECT_EQ(record.GameScores[3], 0);
+    const PlayerWeekRecord rover = StoredRecord(1, 3, 2, name);
+    EXPECT_EQ(name, Bowler(1, 3));
+    EXPECT_EQ(rover.PlayerType, PlayerRovingSub);
+    EXPECT_FLOAT_EQ(league.StatTable[Bowler(1, 3)][StatGamesPlayed], 12);
+    EXPECT_FLOAT_EQ(league.StatTable[Bowler(3, 2)][StatGamesPlayed], 9);
     // Statistics of the week, in memory and in the statistics file.
     EXPECT_FLOAT_EQ(league.StatTable[Bowler(1, 1)][StatGamesPlayed], 12);
     EXPECT_FLOAT_EQ(league.StatTable[Bowler(1, 1)][StatTotalPins], 1800);
@@ -352,12 +386,21 @@ TEST_F(WeeklyResultsFormTest, CursorSkipsLockedAndFlagColumnsAndFlagsAreStoredAs
     EXPECT_EQ(row, 2);
     EXPECT_EQ(column, 1);
 
+    // With the box unchecked a flag clicked in its cell does not hold: the cell is emptied and the cursor moves on.
+    Grid()->SelectCell(1, 6);
+    Grid()->item(0, 5)->setCheckState(Qt::Checked);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(weeklyResults.RowIncomplete[1][1], 0);
+    EXPECT_EQ(Cell(1, 6), "0");
+    Grid()->CurrentCell(row, column);
+    EXPECT_EQ(column, 7);
+
     // With the incomplete-frames box checked the flags are entered per game.
     form->ResultsCheck(0)->setChecked(true);
     for (int flagColumn : {6, 10}) {
-        Grid()->SetCell(1, flagColumn, "1");
-        form->GridNotify(GridCheckNotification, 1, flagColumn, -1);
-        Enter(1, flagColumn, "1");
+        Grid()->SelectCell(1, flagColumn);
+        Grid()->item(0, flagColumn - 1)->setCheckState(Qt::Checked);
+        QCoreApplication::processEvents();
     }
     EXPECT_EQ(weeklyResults.RowIncomplete[1][1], 1);
     EXPECT_EQ(weeklyResults.RowIncomplete[1][2], 0);
@@ -380,7 +423,7 @@ TEST_F(WeeklyResultsFormTest, PlayerTypeRules) {
                           Case{"Substitute", "NO SUBSTITUTES"}}) {
         services.ExpectBox(kit::IdOk, c.Caption);
         Arrive(1, 1);
-        Enter(1, 1, c.Type);
+        Choose(1, 1, c.Type);
         EXPECT_EQ(Cell(1, 1), "Regular") << c.Type;
         EXPECT_EQ(weeklyResults.RowPlayerType[1], PlayerRegular) << c.Type;
         EXPECT_EQ(services.Shown.back().Style, kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
@@ -391,7 +434,7 @@ TEST_F(WeeklyResultsFormTest, PlayerTypeRules) {
 
     // A roving sub needs no substitutes; its name is then chosen from every team's players.
     Arrive(1, 1);
-    Enter(1, 1, "Roving Sub");
+    Choose(1, 1, "Roving Sub");
     EXPECT_EQ(weeklyResults.RowPlayerType[1], PlayerRovingSub);
     EXPECT_EQ(Cell(1, 3), "SELECT FROM LIST");
     int row = 0;
@@ -411,11 +454,11 @@ TEST_F(WeeklyResultsFormTest, PlayerTypeRules) {
     // A vacancy is no roving sub.
     services.ExpectBox(kit::IdOk, "WRONG PLAYER TYPE");
     Arrive(1, 3);
-    Enter(1, 3, Name20("*VACANCY 1-3"));
+    Choose(1, 3, "*VACANCY 1-3");
     EXPECT_EQ(services.Shown.back().Text, "A vacancy cannot be selected as a roving sub");
     EXPECT_EQ(Cell(1, 3), "SELECT FROM LIST");
     Arrive(1, 3);
-    Enter(1, 3, "T3P2");
+    Choose(1, 3, "T3P2");
     EXPECT_EQ(weeklyResults.RowNameIndex[1], Bowler(3, 2));
     EXPECT_EQ(Cell(1, 4), "150");
     EXPECT_EQ(StoredRecord(1, 1, 1, name).PlayerType, PlayerRovingSub);
@@ -436,7 +479,7 @@ TEST_F(WeeklyResultsFormTest, VacanciesAndAbsentRegularsGetTheirScoresWhenTheNam
         OpenForm();
         // A vacancy chosen in the name column makes the row a vacancy with the vacancy score in every game.
         Arrive(1, 3);
-        Enter(1, 3, Name20("*VACANCY 1-3"));
+        Choose(1, 3, Name20("*VACANCY 1-3"));
         EXPECT_EQ(Cell(1, 1), "Vacancy");
         for (int column : {5, 7, 9}) EXPECT_EQ(Cell(1, column), "120");
         // Its scores cannot be typed over.
@@ -451,9 +494,9 @@ TEST_F(WeeklyResultsFormTest, VacanciesAndAbsentRegularsGetTheirScoresWhenTheNam
 
         // An absent regular: average 150 less 10, or 90 percent of it.
         Arrive(2, 1);
-        Enter(2, 1, "Regular - Absent");
+        Choose(2, 1, "Regular - Absent");
         Arrive(2, 3);
-        Enter(2, 3, Name20("T1P2"));
+        Choose(2, 3, Name20("T1P2"));
         EXPECT_EQ(Cell(2, 9), std::to_string(c.AbsentScore));
         record = StoredRecord(1, 1, 2, name);
         EXPECT_EQ(record.PlayerType, PlayerRegularAbsent);
