@@ -183,6 +183,11 @@ int WeeklyResultsForm::Init() {
     return InitWeeklyResultsForm();
 }
 
+void WeeklyResultsForm::OnMenuCommand(int id) {
+    WriteTraceLine("OnWeeklyResultsCommand");
+    kit::Form::OnMenuCommand(id);
+}
+
 void WeeklyResultsForm::OnCloseBox() {
     OnWeeklyResultsClose();
 }

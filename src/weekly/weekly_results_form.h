@@ -74,6 +74,8 @@ protected:
     void CreateControls() override;
     int Init() override;
     void OnCloseBox() override;
+    // Help > Contents and F1 open the help at the form's context; the controls' own handlers do the rest.
+    void OnMenuCommand(int id) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

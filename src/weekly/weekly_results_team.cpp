@@ -297,6 +297,7 @@ int DifferenceTeamHandicap(int ownTotal, int opponentTotal) {
 }
 
 int GetResultsCellValue(int row, int column) {
+    WriteTraceLine("GetResultsCellValue");
     if (row < 0 || row > 10) return 0;
     if (column == PlayerTypeColumn) return weeklyResults.RowPlayerType[row];
     if (column == PlayerNameColumn) return weeklyResults.RowNameIndex[row];

@@ -16,6 +16,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "kit/qt_text.h"
 #include "kit/tooltip_window.h"
 #include "kit/tooltips.h"
+#include "store/backup.h"
 #include "store/league.h"
 #include "store/league_files.h"
 #include "store/league_helpers.h"
@@ -578,10 +580,13 @@ TEST_F(WeeklyResultsFormTest, EveryTeamCompleteButNoWeekLeftIsMissingResults) {
     EnterWholeWeek();
     league.ScheduledWeeks = 0;
     league.WeeksProcessed = 0;
-    services.ExpectBox(kit::IdNo, "CREATE BackUp?");
+    // With automatic backup the archive is made without a question.
+    program.AutoBackUp = 1;
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 00");
     services.ExpectBox(kit::IdOk, "MISSING RESULTS");
     form->ResultsButton(0)->click();
     EXPECT_EQ(league.WeeksProcessed, 0);
+    EXPECT_TRUE(std::filesystem::exists(BackupArchivePath(0)));
 }
 
 TEST_F(WeeklyResultsFormTest, SessionStartChangesSessionAndCancelOrCloseBoxReturnsToTheOldOne) {
