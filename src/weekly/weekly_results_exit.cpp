@@ -34,6 +34,9 @@ void ExitAndProcess(WeeklyResultsView& view) {
     }
     if (weeklyResults.ShownWeek >= 0 && weeklyResults.ShownWeek <= MaxWeek)
         league.WeekDates[weeklyResults.ShownWeek] = FixedText(view.EditText(0), 8);
+    // The form is closing: a grid notification still on its way (the focus leaving the grid for a message box)
+    // must not rewrite the week's records, least of all after the computation has stored the points.
+    weeklyResults.ResultsFormReady = 0;
 
     if (weeklyResults.SessionAtOpen == league.CurrentSession) {
         PromptBackup();
@@ -62,6 +65,7 @@ void ExitAndProcess(WeeklyResultsView& view) {
         "PROCESS WEEKLY RESULTS", kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal);
     if (program.DialogAnswer == kit::IdYes) {
         StartDueBrackets(1);
+        weeklyResults.TeamTotalsLive = 0;
         view.EnableButtons(false);
         view.ShowProgress();
         ProcessWeekResults(weeklyResults.ShownWeek);
@@ -87,6 +91,7 @@ int OnWeeklyResultsButton(int index) {
             ExitAndProcess(*view);
             break;
         case 1:
+            weeklyResults.ResultsFormReady = 0;
             ReturnToOpeningSession();
             view->CloseForm(0);
             break;

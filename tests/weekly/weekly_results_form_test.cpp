@@ -281,6 +281,7 @@ TEST_F(WeeklyResultsFormTest, AWholeWeekEnteredThroughTheGridIsProcessedAndSaved
     // Team 3's second place is bowled by team 1's third bowler, who sits out for team 1, as a roving sub.
     ChooseTeam(2);
     ASSERT_EQ(weeklyResults.ShownTeam, 3);
+    league.PointsPerGamePlayer = 1;
     Arrive(2, 1);
     Choose(2, 1, "Roving Sub");
     EXPECT_EQ(Cell(2, 3), "SELECT FROM LIST");
@@ -301,6 +302,10 @@ TEST_F(WeeklyResultsFormTest, AWholeWeekEnteredThroughTheGridIsProcessedAndSaved
 
     EXPECT_TRUE(form->CloseRequested());
     EXPECT_EQ(form->CloseValue(), 0);
+    // A save the grid asks for on the way out writes nothing over the processed week.
+    const std::string processed = ReadBytes(DataFile("Tuesday.DT5"));
+    form->GridNotify(GridSaveNotification, 1, 1);
+    EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT5")), processed);
     EXPECT_EQ(services.Shown[1].Text,
               "Looks like all the scores are entered. Do you want to process all the scores and update the statistics "
               "now?");
@@ -325,6 +330,8 @@ TEST_F(WeeklyResultsFormTest, AWholeWeekEnteredThroughTheGridIsProcessedAndSaved
     EXPECT_EQ(record.GameScores[0], 140);
     EXPECT_EQ(record.GameScores[2], 140);
     EXPECT_EQ(record.GameScores[3], 0);
+    // The computation stored points won in the records.
+    EXPECT_GT(StoredRecord(1, 1, 1, name).WeekPoints, 0);
     const PlayerWeekRecord rover = StoredRecord(1, 3, 2, name);
     EXPECT_EQ(name, Bowler(1, 3));
     EXPECT_EQ(rover.PlayerType, PlayerRovingSub);
