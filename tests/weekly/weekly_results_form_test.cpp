@@ -869,4 +869,27 @@ TEST_F(WeeklyResultsFormTest, ShowRunsTheFormModallyAndGivesItsCloseValue) {
     EXPECT_EQ(weeklyResults.View, nullptr);
 }
 
+TEST_F(WeeklyResultsFormTest, RowsWithoutScoresGoBackToTheirRosterPlaceAndRowsWithScoresKeepTheirPlayer) {
+    BuildLeague();
+    league.NameTable[Bowler(2, 2)] = Name20("*VACANCY 2-2");
+    // Team 1: place 1 bowled by a player of another team, with scores; place 2 by one without scores.
+    PlayerWeekRecord record;
+    record.GameScores = {150, 150, 150};
+    league.ScoreRecord = record;
+    WriteScoreRecord(1, 1, 1, Bowler(3, 3));
+    league.ScoreRecord = PlayerWeekRecord{};
+    WriteScoreRecord(1, 1, 2, Bowler(4, 3));
+    OpenForm();
+    EXPECT_EQ(Cell(1, 3), Name20("T3P3"));
+    EXPECT_EQ(Cell(1, 1), "Regular");
+    EXPECT_EQ(Cell(1, 11), "450");
+    EXPECT_EQ(Cell(2, 3), Name20("T1P2"));
+    EXPECT_EQ(weeklyResults.RowNameIndex[2], Bowler(1, 2));
+    // A vacancy in the roster place shows as a vacancy.
+    ChooseTeam(1);
+    EXPECT_EQ(Cell(2, 1), "Vacancy");
+    EXPECT_EQ(Cell(2, 3), Name20("*VACANCY 2-2"));
+    EXPECT_EQ(Cell(1, 1), "Regular");
+}
+
 }  // namespace
