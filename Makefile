@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Real packages only: dpkg never reports a virtual package installed, which would re-run apt-get every time.
 # Qt6Charts' CMake files need Qt6OpenGL's, which qt6-base-dev only recommends.
-PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libzip-dev \
+PACKAGES := cmake ninja-build g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libzip-dev \
 	libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-liberation fontconfig xvfb xauth
 
 .PHONY: all deps missing-packages configure build run test bench test-asan format clean
@@ -26,8 +26,14 @@ deps:
 		$(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
 
+# Ninja and a light optimisation keep a clean build of the program and its tests short; `make bench` builds
+# fully optimised in its own folder. A build folder made by another generator is made afresh.
+ninja-folder = if [ -f $(1)/CMakeCache.txt ] && ! grep -q "CMAKE_GENERATOR:INTERNAL=Ninja" $(1)/CMakeCache.txt; then \
+	rm -rf $(1); fi
+
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@$(call ninja-folder,$(BUILD))
+	cmake -G Ninja -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG"
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -43,12 +49,14 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DSCOREWARDEN_BENCH=ON -DSCOREWARDEN_TESTS=OFF
+	@$(call ninja-folder,$(BUILD)-bench)
+	cmake -G Ninja -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DSCOREWARDEN_BENCH=ON -DSCOREWARDEN_TESTS=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
 
 test-asan: deps
-	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DSCOREWARDEN_SANITIZE=ON
+	@$(call ninja-folder,$(BUILD)-asan)
+	cmake -G Ninja -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DSCOREWARDEN_SANITIZE=ON
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
