@@ -208,6 +208,10 @@ QProgressBar* Form::AddProgress(Place place, int minimum, int maximum, unsigned 
     return Register(bar, place, style);
 }
 
+QWidget* Form::AddControl(QWidget* control, Place place, unsigned style) {
+    return Register(control, place, style);
+}
+
 QWidget* Form::Control(int id) const {
     const int index = id - 1000;
     return index >= 0 && index < static_cast<int>(m_controls.size()) ? m_controls[static_cast<std::size_t>(index)]
