@@ -138,13 +138,13 @@ void ScoringForm::BuildPointsCaption(int k) {
     WriteTraceLine("BuildPointsCaption");
     const std::string caption = PointsItemCaption(k, m_points->HighGameScoreOption(0)->isChecked(),
                                                   m_points->HighGameWhoOption(0)->isChecked());
-    ApplyPointsRange(k, caption, program.EditMinimums[At(k)], program.EditMaximums[At(k)],
-                     program.EditDefaults[At(k)]);
+    ApplyPointsRange(k, caption, program.EditMinimums[At(k)], program.EditMaximums[At(k)], program.EditDefaults[At(k)]);
 }
 
 void ScoringForm::ApplyPointsRange(int k, const std::string& caption, int minimum, int maximum, int defaultValue) {
     WriteTraceLine("ApplyPointsRange");
-    if (k < RangedPointsItemCount) m_points->PointsLabel(k)->setText(kit::ToQt(PointsRangeLabel(caption, minimum, maximum)));
+    if (k < RangedPointsItemCount)
+        m_points->PointsLabel(k)->setText(kit::ToQt(PointsRangeLabel(caption, minimum, maximum)));
     int32_t& value = program.EditValues[At(k)];
     if (value < minimum || value > maximum) value = defaultValue;
     m_points->PointsEdit(k)->setText(QString::number(value));

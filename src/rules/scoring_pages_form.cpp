@@ -87,7 +87,8 @@ PointsPage::~PointsPage() {
 void PointsPage::CreateControls() {
     static constexpr const char* StartTexts[RangedPointsItemCount] = {"3", "1", "1", "1", "1", "3", "0"};
     auto addItem = [this](int k, kit::Place edit, const char* text) {
-        m_edits[At(k)] = AddEdit(text, edit, [this, k] { OnPointsValueChanged(k); }, kit::AlignCentre);
+        m_edits[At(k)] = AddEdit(
+            text, edit, [this, k] { OnPointsValueChanged(k); }, kit::AlignCentre);
     };
     auto addUpDown = [this](int k, kit::Place edit) {
         kit::UpDown* upDown = AddUpDown({edit.X + edit.Width - 16, edit.Y, 16, edit.Height});
@@ -111,7 +112,8 @@ void PointsPage::CreateControls() {
     m_group = AddGroupBox(this, "High Game Point Options", {4, 274, 220, 72});
     m_labels[7] = AddLabel("", {232, 274, 238, 34});
     const char* rowCaptions[3] = {"TEAM:", "BOWLER:", "FEMALE:"};
-    for (int i = 0; i < 3; ++i) m_labels[At(8 + i)] = AddLabel(rowCaptions[i], {232, 310 + 24 * i, 80, 20}, {}, kit::AlignRight);
+    for (int i = 0; i < 3; ++i)
+        m_labels[At(8 + i)] = AddLabel(rowCaptions[i], {232, 310 + 24 * i, 80, 20}, {}, kit::AlignRight);
     for (int k = TeamPetersonItem; k < PointsItemCount; ++k)
         addItem(k, {316, 310 + 24 * (k - TeamPetersonItem), 72, 20}, "0");
     for (int k = TeamPetersonItem; k < PointsItemCount; ++k)
@@ -274,7 +276,8 @@ HandicapPage::~HandicapPage() {
 
 void HandicapPage::CreateControls() {
     auto addEdit = [this](int k) {
-        m_edits[At(k)] = AddEdit("999", HandicapCellPlace(k), [this, k] { OnHandicapCellChanged(k); }, kit::AlignRight);
+        m_edits[At(k)] = AddEdit(
+            "999", HandicapCellPlace(k), [this, k] { OnHandicapCellChanged(k); }, kit::AlignRight);
         kit::ApplyFont(m_edits[At(k)], PageFont);
     };
     for (int k : {12, 6, 0, 13, 7, 1, 14}) addEdit(k);
@@ -303,7 +306,8 @@ void HandicapPage::CreateControls() {
         "4. VACANCY SCORE: used if team cannot fill it's roster",
         "5. ABSENTEE SCORE: score used for an absentee is average minus this number.",
         "6. WIN FORFEIT SCORE: score must exceed average minus this number to win a forfeit"};
-    for (int r = 1; r < HandicapGridRows; ++r) m_rowLabels[At(r)] = AddLabel(RowCaptions[r], {212, 94 + 48 * r, 258, 46});
+    for (int r = 1; r < HandicapGridRows; ++r)
+        m_rowLabels[At(r)] = AddLabel(RowCaptions[r], {212, 94 + 48 * r, 258, 46});
     m_rowLabels[0] = AddLabel(RowCaptions[0], {212, 94, 258, 46});
     m_columnLabels[0] = AddLabel("TEAM", {4, 74, 64, 18}, {}, kit::AlignCentre);
     m_group = AddGroupBox(this, "Handicapping", {4, 2, 466, 68});

@@ -278,6 +278,9 @@ void CommitScoringValues(const ScoringChoices& choices) {
     league.PetersonRecipients = (choices.PetersonTeams ? 1 : 0) + (choices.PetersonPlayers ? 2 : 0);
     if (league.PetersonRecipients == 0) league.PetersonBonus = 0;
 
+    // One bowler row stands for every player: the women's set size follows it also when the row was edited
+    // after the Peterson rows were last drawn.
+    if (checks[7] && !checks[3]) program.EditValues[FemalePetersonItem] = values[MalePetersonItem];
     auto& grid = scoringWork.HandicapGridValues;
     if (league.SeparateScoringBySex == 0) grid[1] = grid[0];
     for (std::size_t c = 0; c < HandicapGridColumns; ++c) {

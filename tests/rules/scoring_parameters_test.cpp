@@ -45,8 +45,8 @@ TEST_F(ScoringParametersTest, ItemsLoadTheirSettingsLimitsAndDefaults) {
     struct Expected {
         int Value, Minimum, Maximum, Default;
     };
-    const Expected items[PointsItemCount] = {{3, 1, 12, 3},   {2, 0, 99, 2},    {1, 0, 99, 1},     {1, 0, 99, 1},
-                                             {5, 0, 99, 5},   {3, 1, 99, 3},    {3, 0, 99, 3},     {100, 1, 2400, 100},
+    const Expected items[PointsItemCount] = {{3, 1, 12, 3},    {2, 0, 99, 2},   {1, 0, 99, 1}, {1, 0, 99, 1},
+                                             {5, 0, 99, 5},    {3, 1, 99, 3},   {3, 0, 99, 3}, {100, 1, 2400, 100},
                                              {40, 1, 600, 40}, {25, 1, 600, 25}};
     for (int k = 0; k < PointsItemCount; ++k) {
         const auto at = static_cast<std::size_t>(k);
@@ -111,10 +111,10 @@ TEST_F(ScoringParametersTest, SettlingAnItemReadsItsTextAndPutsBackTheDefaultOut
     league.PetersonSetSize = {30, 30, 90};
     league.MatchPointOptions = {1, 1};
     const Case cases[] = {
-        {GamesPerSeriesItem, "0", 4},    {GamesPerSeriesItem, "13", 4},  {GamesPerSeriesItem, "12", 12},
-        {GamesPerSeriesItem, "", 4},     {GamesPerSeriesItem, "7.5", 8}, {GamesPerSeriesItem, "6.5", 6},
-        {TeamGamePointsItem, "abc", 0},  {TeamGamePointsItem, "", 0},    {TeamGamePointsItem, "100", 2},
-        {TeamGamePointsItem, " 7x", 7},  {EstablishGamesItem, "xyz", 3}, {TeamPetersonItem, "", 90},
+        {GamesPerSeriesItem, "0", 4},    {GamesPerSeriesItem, "13", 4},    {GamesPerSeriesItem, "12", 12},
+        {GamesPerSeriesItem, "", 4},     {GamesPerSeriesItem, "7.5", 8},   {GamesPerSeriesItem, "6.5", 6},
+        {TeamGamePointsItem, "abc", 0},  {TeamGamePointsItem, "", 0},      {TeamGamePointsItem, "100", 2},
+        {TeamGamePointsItem, " 7x", 7},  {EstablishGamesItem, "xyz", 3},   {TeamPetersonItem, "", 90},
         {FemalePetersonItem, "601", 30}, {FemalePetersonItem, "600", 600},
     };
     for (const Case& c : cases) {
@@ -276,7 +276,7 @@ TEST_F(ScoringParametersTest, SettlingACellKeepsValuesWithinItsLimitsAndElseItsD
         const char* Text;
         int Expected;
     };
-    const Case cases[] = {{0, "301", 180}, {0, "300", 300}, {0, "0", 180}, {0, "", 180}, {0, "7.5", 8},
+    const Case cases[] = {{0, "301", 180}, {0, "300", 300}, {0, "0", 180}, {0, "", 180},   {0, "7.5", 8},
                           {0, "6.5", 6},   {4, "", 0},      {4, "abc", 0}, {4, "301", 10}, {4, "300", 300}};
     for (const Case& c : cases) {
         SettleHandicapCell(c.Cell, c.Text);
@@ -366,6 +366,23 @@ TEST_F(ScoringParametersTest, CommitWithoutRecipientsTurnsThePetersonBonusOff) {
     CommitScoringValues(choices);
     EXPECT_EQ(league.PetersonBonus, 1);
     EXPECT_EQ(league.PetersonRecipients, 2);
+}
+
+TEST_F(ScoringParametersTest, CommitWithOneBowlerRowGivesTheWomenTheBowlersSetSize) {
+    Open();
+    program.EditValues[MalePetersonItem] = 55;
+    program.EditValues[FemalePetersonItem] = 40;
+    ScoringChoices choices;
+    choices.OptionChecks[7] = true;
+    choices.PetersonPlayers = true;
+    CommitScoringValues(choices);
+    EXPECT_EQ(league.PetersonSetSize[0], 55);
+    EXPECT_EQ(league.PetersonSetSize[1], 55);
+    // With separate scoring each sex keeps its own row.
+    program.EditValues[FemalePetersonItem] = 40;
+    choices.OptionChecks[3] = true;
+    CommitScoringValues(choices);
+    EXPECT_EQ(league.PetersonSetSize[0], 40);
 }
 
 TEST_F(ScoringParametersTest, CommitWithoutSeparateScoringGivesTheMalesTheFemaleValues) {
