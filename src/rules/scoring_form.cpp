@@ -229,6 +229,7 @@ void ScoringForm::UpdatePetersonCaption() {
 }
 
 ScoringChoices ScoringForm::CurrentChoices() const {
+    WriteTraceLine("CurrentChoices");
     ScoringChoices choices;
     for (int i = 0; i < 9; ++i) choices.OptionChecks[At(i)] = m_options->OptionCheck(i)->isChecked();
     choices.HighGameIndividual = m_points->HighGameWhoOption(0)->isChecked();
@@ -240,6 +241,7 @@ ScoringChoices ScoringForm::CurrentChoices() const {
 }
 
 HandicapGridShape ScoringForm::CurrentGridShape() const {
+    WriteTraceLine("CurrentGridShape");
     HandicapGridShape shape;
     shape.Method = program.FormState[0];
     shape.SeparateBySex = m_options->OptionCheck(3)->isChecked();
