@@ -215,6 +215,10 @@ QGroupBox* Form::AddGroupBox(const std::string& text, Place place, unsigned styl
     return Register(box, place, style);
 }
 
+QWidget* Form::AddControl(QWidget* control, Place place, unsigned style) {
+    return Register(control, place, style);
+}
+
 QWidget* Form::Control(int id) const {
     const int index = id - 1000;
     return index >= 0 && index < static_cast<int>(m_controls.size()) ? m_controls[static_cast<std::size_t>(index)]

@@ -86,6 +86,9 @@ public:
     QProgressBar* AddProgress(Place place, int minimum = 0, int maximum = 100, unsigned style = StyleNone);
     // A group box drawn around controls that stand beside it, not inside it: it stays behind every control.
     QGroupBox* AddGroupBox(const std::string& text, Place place, unsigned style = StyleNone);
+    // Places a control made elsewhere (a child of Client(): a tab control, a group box) and numbers it as the
+    // next control.
+    QWidget* AddControl(QWidget* control, Place place, unsigned style = StyleNone);
 
     // Uses up the next control identifier without a control, where a form's numbering leaves a gap.
     void SkipControlId() { m_controls.push_back(nullptr); }

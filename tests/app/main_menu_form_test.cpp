@@ -389,7 +389,7 @@ TEST_F(MainMenuTest, FormCommandsOpenTheirFormAndKeepItsCloseValue) {
 
     // A form that is not built yet reports -1, which is kept and not examined.
     mainMenuForms = DefaultMainMenuForms();
-    Command(6031);
+    Command(6041);
     EXPECT_EQ(program.DialogAnswer, -1);
 }
 
