@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int HighestStoredName = MaxNameIndex - 1;  // the name file stores records 0..2099
-constexpr int MaxTeamsInSchedule = 52;               // a schedule week holds 52 slots
 const char* const PlaceholderPhone = "999-999-9999";
 
 int batchDepth = 0;

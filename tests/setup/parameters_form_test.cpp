@@ -109,7 +109,7 @@ TEST_F(ParametersFormTest, ShowsItsControlsAndTheRowsOfTheLeague) {
         EXPECT_EQ(form->RowUpDown(row)->Position(), std::stoi(texts[row]));
         EXPECT_TRUE(form->RowEdit(row)->alignment() & Qt::AlignRight);
     }
-    EXPECT_EQ(LabelText(TeamsRow), "teams on the league (2 to 100)");
+    EXPECT_EQ(LabelText(TeamsRow), "teams on the league (2 to 52)");
     EXPECT_EQ(LabelText(MembersRow), "bowlers on each team's roster (1 to 20)");
     EXPECT_EQ(LabelText(PlayersRow), "bowlers on each team that bowl each week (1 to 10)");
     EXPECT_EQ(LabelText(SubsRow), "substitute bowlers at this time (0 to 100)");
@@ -188,6 +188,19 @@ TEST_F(ParametersFormTest, TypedEntriesAreReadAsTheirLeadingNumber) {
     EXPECT_EQ(EditText(TeamsRow), "6");
     EXPECT_EQ(form->RowUpDown(TeamsRow)->Position(), 6);
     EXPECT_EQ(services.Beeps, 1);
+}
+
+TEST_F(ParametersFormTest, MoreThan52TeamsAreRefusedAtTheField) {
+    SetSizes(8, 5, 4, 3, 30, 2);
+    CreateForm();
+    EXPECT_EQ(form->RowUpDown(TeamsRow)->Maximum(), 52);
+    Enter(TeamsRow, "53");
+    EXPECT_EQ(services.Beeps, 1);
+    EXPECT_EQ(EditText(TeamsRow), "8");
+    EXPECT_EQ(program.EditValues[TeamsRow], 8);
+    Enter(TeamsRow, "52");
+    EXPECT_EQ(services.Beeps, 1);
+    EXPECT_EQ(EditText(TeamsRow), "52");
 }
 
 TEST_F(ParametersFormTest, OnlyTheEndOfAnArrowMoveEntersItsPosition) {

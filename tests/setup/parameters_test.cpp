@@ -38,7 +38,7 @@ TEST_F(ParameterRowsTest, RowsStartFromTheLeagueAndCarryTheSportsWords) {
     PrepareParameterRows();
     const int values[] = {8, 5, 4, 3, 30, 2};
     const int minimums[] = {2, 1, 1, 0, 1, 1};
-    const int maximums[] = {100, 20, 10, 100, 52, 30};
+    const int maximums[] = {52, 20, 10, 100, 52, 30};
     for (int row = 0; row < ParameterRowCount; ++row) {
         const auto r = static_cast<std::size_t>(row);
         EXPECT_EQ(program.EditValues[r], values[row]) << row;
@@ -46,7 +46,7 @@ TEST_F(ParameterRowsTest, RowsStartFromTheLeagueAndCarryTheSportsWords) {
         EXPECT_EQ(program.EditDefaults[r], minimums[row]) << row;
         EXPECT_EQ(program.EditMaximums[r], maximums[row]) << row;
     }
-    EXPECT_EQ(Label(TeamsRow), "teams on the league (2 to 100)");
+    EXPECT_EQ(Label(TeamsRow), "teams on the league (2 to 52)");
     EXPECT_EQ(Label(MembersRow), "bowlers on each team's roster (1 to 20)");
     EXPECT_EQ(Label(PlayersRow), "bowlers on each team that bowl each week (1 to 10)");
     EXPECT_EQ(Label(SubsRow), "substitute bowlers at this time (0 to 100)");
@@ -89,8 +89,8 @@ TEST_F(ParameterRowsTest, TypedNumbersAreRoundedHalfToEvenAndRefusedOutsideTheLi
     };
     const Case cases[] = {
         {TeamsRow, "abc", 8, 1},      {SubsRow, "abc", 0, 0},      {TeamsRow, "7.5", 8, 0}, {TeamsRow, "6.5", 6, 0},
-        {TeamsRow, "  12xyz", 12, 0}, {TeamsRow, "101", 12, 1},    {TeamsRow, "1", 12, 1},  {WeeksRow, "53", 30, 1},
-        {StartWeekRow, "31", 2, 1},   {StartWeekRow, "30", 30, 0},
+        {TeamsRow, "  12xyz", 12, 0}, {TeamsRow, "53", 12, 1},     {TeamsRow, "101", 12, 1},    {TeamsRow, "1", 12, 1},  {WeeksRow, "53", 30, 1},
+        {StartWeekRow, "31", 2, 1},   {StartWeekRow, "30", 30, 0}, {TeamsRow, "52", 52, 0},
     };
     for (const Case& c : cases) {
         const int beeps = services.Beeps;
