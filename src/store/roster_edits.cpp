@@ -36,7 +36,7 @@ std::string NumberText(int value) {
 
 int FirstFreeNameRecord() {
     for (int index = 0; index <= HighestStoredName; ++index)
-        if (league.NameTable[index].empty() || league.NameTable[index][0] == '?') return index;
+        if (IsNameRecordFree(index)) return index;
     return -1;
 }
 
@@ -89,7 +89,7 @@ int CountFreeNameRecords() {
     WriteTraceLine("CountFreeNameRecords");
     int count = 0;
     for (int index = 0; index <= HighestStoredName; ++index)
-        if (league.NameTable[index].empty() || league.NameTable[index][0] == '?') ++count;
+        if (IsNameRecordFree(index)) ++count;
     return count;
 }
 
