@@ -6,6 +6,7 @@
 // first into a temporary folder beside the league (checking each member's CRC), and moves them into place only
 // when every member came out whole, moving the current files aside first so that any failure can put them back;
 // a failed restore leaves the current files and the open league alone.
+#include "kit/text_encoding.h"
 #include "store/backup.h"
 
 #include <sys/stat.h>
@@ -295,7 +296,8 @@ bool BackupLeague(int week) {
         std::error_code error;
         if (outcome.ProgramError == 0 && outcome.ZipError == 0 && fs::exists(archive, error)) {
             kit::Svc().MessageBox("Created a backup file for week " + weekText + CrLf + CrLf + "   NAME:  " +
-                                      archive.substr(program.DataPath.size()) + CrLf + "FOLDER:  " + program.DataPath,
+                                      kit::PathForText(archive.substr(program.DataPath.size())) + CrLf +
+                                      "FOLDER:  " + kit::PathForText(program.DataPath),
                                   "SUCCESS", kit::MbOk | kit::MbTaskModal);
             made = true;
             break;
@@ -346,7 +348,7 @@ void RestoreBackup(int offer) {
     const std::string fileName = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
     const std::string weekText = fileName.size() >= 2 ? fileName.substr(fileName.size() - 2) : fileName;
     const std::string successText = "Restored BackUp file for week " + weekText + CrLf + CrLf + "   NAME:  " +
-                                    fileName + CrLf + "FOLDER:  " + folder;
+                                    kit::PathForText(fileName) + CrLf + "FOLDER:  " + kit::PathForText(folder);
 
     kit::Svc().SetBusyCursor(true);
     int error = BadFileName;

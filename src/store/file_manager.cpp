@@ -1,6 +1,7 @@
 // The league-file commands of the File menu. The league that is open is saved before another one is made or
 // opened; Save As copies the record files first and saves the tables under the new name after, so unsaved
 // changes are kept; Delete removes only the league's own file names, never a wildcard of the user's text.
+#include "kit/text_encoding.h"
 #include "store/file_manager.h"
 
 #include <cerrno>
@@ -163,7 +164,7 @@ void DeleteLeague(int& cancelled) {
         return;
     }
     int failure = 0;
-    if (kit::Svc().MessageBox("Are you sure you want to delete all the data files for the " + name + " league?",
+    if (kit::Svc().MessageBox("Are you sure you want to delete all the data files for the " + kit::PathForText(name) + " league?",
                               "CONFIRM FILE DELETION",
                               kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2) == kit::IdYes)
         failure = DeleteNamedFiles(folder, LeagueFileNames(name));
