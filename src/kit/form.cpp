@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -231,6 +232,12 @@ QProgressBar* Form::AddProgress(Place place, int minimum, int maximum, unsigned 
     bar->setValue(minimum);
     RegisterProgressBar(bar);
     return Register(bar, place, style);
+}
+
+QGroupBox* Form::AddGroupBox(const std::string& text, Place place, unsigned style) {
+    auto* box = new QGroupBox(ToQt(text), m_client);
+    box->lower();
+    return Register(box, place, style);
 }
 
 QWidget* Form::Control(int id) const {

@@ -19,6 +19,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -83,6 +84,8 @@ public:
     UpDown* AddUpDown(Place place, unsigned style = StyleNone);
     // The bar becomes the one that Svc().SetProgress moves.
     QProgressBar* AddProgress(Place place, int minimum = 0, int maximum = 100, unsigned style = StyleNone);
+    // A group box drawn around controls that stand beside it, not inside it: it stays behind every control.
+    QGroupBox* AddGroupBox(const std::string& text, Place place, unsigned style = StyleNone);
 
     // Uses up the next control identifier without a control, where a form's numbering leaves a gap.
     void SkipControlId() { m_controls.push_back(nullptr); }
