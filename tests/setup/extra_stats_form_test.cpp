@@ -18,14 +18,10 @@
 #include "kit/tooltip_window.h"
 #include "kit/tooltips.h"
 #include "store/league.h"
+#include "support/form_fixture.h"
 #include "support/league_fixture.h"
 
 namespace {
-
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
 
 // Records the menu states that the main window is asked for.
 class RecordingMainWindow final : public MainWindowView {
@@ -37,20 +33,17 @@ public:
     std::vector<int> States;
 };
 
-class ExtraStatsFormTest : public LeagueTest {
+class ExtraStatsFormTest : public FormTest<ExtraStatsForm> {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
+        FormTest::SetUp();
         SetMainWindowView(&mainWindow);
         league.WeeksProcessed = 0;
         league.StartWeek = 1;
     }
     void TearDown() override {
-        form.reset();
         SetMainWindowView(nullptr);
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
+        FormTest::TearDown();
     }
     static void Define(std::initializer_list<std::pair<const char*, const char*>> stats) {
         league.ExtraStatCount = static_cast<int>(stats.size());
@@ -60,11 +53,6 @@ protected:
             league.ExtraStatNames[slot] = FixedText(name, 20);
             ++slot;
         }
-    }
-    void CreateForm() {
-        form = std::make_unique<ExtraStatsForm>();
-        ASSERT_TRUE(form->Create());
-        form->show();
     }
     void Click(int button) { form->Button(button)->click(); }
     // Chooses a statistic as closing the drop-down list on it does.
@@ -88,7 +76,6 @@ protected:
     std::string CountText() const { return form->CountLabel()->text().toStdString(); }
 
     RecordingMainWindow mainWindow;
-    std::unique_ptr<ExtraStatsForm> form;
 };
 
 TEST_F(ExtraStatsFormTest, BuildsItsControls) {

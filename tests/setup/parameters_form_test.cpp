@@ -24,30 +24,21 @@
 #include "store/league.h"
 #include "store/league_files.h"
 #include "store/sports_file.h"
+#include "support/form_fixture.h"
 #include "support/league_fixture.h"
 
 namespace {
 
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
-
-class ParametersFormTest : public LeagueTest {
+class ParametersFormTest : public FormTest<ParametersForm> {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
+        FormTest::SetUp();
         ASSERT_TRUE(OpenNewLeague("Params"));
         InstallShippedFile("SCHEDULE.DAT");
     }
     void TearDown() override {
-        form.reset();
         parametersSportsForm = ShowSportsForm;
-        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
-        kit::SetHelpFolder({});
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
+        FormTest::TearDown();
     }
     void SetSizes(int teams, int members, int players, int subs, int weeks, int startWeek) {
         league.TeamSlotCount = teams;
@@ -77,8 +68,6 @@ protected:
         league.SportCount = 2;
         ReadSportRecord(league.LeagueSport);
     }
-
-    std::unique_ptr<ParametersForm> form;
 };
 
 TEST_F(ParametersFormTest, ShowsItsControlsAndTheRowsOfTheLeague) {

@@ -27,31 +27,15 @@
 #include "store/league_helpers.h"
 #include "store/roster_edits.h"
 #include "store/schedule_edits.h"
+#include "support/form_fixture.h"
 #include "support/league_fixture.h"
 
 namespace {
 
 using Texts = std::vector<std::string>;
 
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
-
-class ScheduleFormTest : public LeagueTest {
+class ScheduleFormTest : public FormTest<ScheduleForm> {
 protected:
-    void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
-    }
-    void TearDown() override {
-        form.reset();
-        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
-        kit::SetHelpFolder({});
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
-
     // A new league built as the parameters form builds it: teams of three, the schedule from the reference rotation
     // (when SCHEDULE.DAT is installed), lanes 101 upward.
     void BuildLeague(int teams, int weeks, bool referenceFile = true) {
@@ -108,7 +92,6 @@ protected:
     void Click(int button) { form->ScheduleButton(button)->click(); }
     std::string Label(int index) const { return form->CountLabel(index)->text().toStdString(); }
 
-    std::unique_ptr<ScheduleForm> form;
     kit::Grid* grid = nullptr;
 };
 
