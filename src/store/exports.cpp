@@ -75,9 +75,10 @@ std::string FinalAveragesFilePath(int kind) {
 void ExportFinalAverages(int& kind) {
     WriteTraceLine("ExportFinalAverages");
     const std::string path = FinalAveragesFilePath(kind);
-    if (kit::Svc().MessageBox("The file " + kit::PathForText(path) + " of final averages is about to be created. Are you sure you want to do this?",
-                              "EXPORT FINAL AVERAGES", kit::MbYesNo | kit::MbIconExclamation | kit::MbTaskModal) !=
-        kit::IdYes)
+    if (kit::Svc().MessageBox("The file " + kit::PathForText(path) +
+                                  " of final averages is about to be created. Are you sure you want to do this?",
+                              "EXPORT FINAL AVERAGES",
+                              kit::MbYesNo | kit::MbIconExclamation | kit::MbTaskModal) != kit::IdYes)
         return;
     std::string code = "BFJ-00";
     if (!kit::Svc().InputBox("The league code assigned to your league", "LEAGUE CODE", code) || code.empty())
@@ -127,11 +128,11 @@ void ExportFinalAverages(int& kind) {
 void ExportRawScores() {
     WriteTraceLine("ExportRawScores");
     const std::string path = program.DataPath + program.LeagueFileName + ".CSV";
-    if (kit::Svc().MessageBox("The file " + kit::PathForText(path) + " of the raw scores from week " + std::to_string(league.StartWeek) +
-                                  " to week " + std::to_string(league.WeeksProcessed) +
-                                  " is about to be created. Are you sure you want to do this?",
-                              "EXPORT RAW SCORES", kit::MbYesNo | kit::MbIconExclamation | kit::MbTaskModal) !=
-        kit::IdYes)
+    if (kit::Svc().MessageBox(
+            "The file " + kit::PathForText(path) + " of the raw scores from week " + std::to_string(league.StartWeek) +
+                " to week " + std::to_string(league.WeeksProcessed) +
+                " is about to be created. Are you sure you want to do this?",
+            "EXPORT RAW SCORES", kit::MbYesNo | kit::MbIconExclamation | kit::MbTaskModal) != kit::IdYes)
         return;
 
     kit::Svc().SetBusyCursor(true);

@@ -88,9 +88,9 @@ TEST_F(ParameterRowsTest, TypedNumbersAreRoundedHalfToEvenAndRefusedOutsideTheLi
         int Beeps;
     };
     const Case cases[] = {
-        {TeamsRow, "abc", 8, 1},      {SubsRow, "abc", 0, 0},      {TeamsRow, "7.5", 8, 0}, {TeamsRow, "6.5", 6, 0},
-        {TeamsRow, "  12xyz", 12, 0}, {TeamsRow, "53", 12, 1},     {TeamsRow, "101", 12, 1},    {TeamsRow, "1", 12, 1},  {WeeksRow, "53", 30, 1},
-        {StartWeekRow, "31", 2, 1},   {StartWeekRow, "30", 30, 0}, {TeamsRow, "52", 52, 0},
+        {TeamsRow, "abc", 8, 1},      {SubsRow, "abc", 0, 0},     {TeamsRow, "7.5", 8, 0},     {TeamsRow, "6.5", 6, 0},
+        {TeamsRow, "  12xyz", 12, 0}, {TeamsRow, "53", 12, 1},    {TeamsRow, "101", 12, 1},    {TeamsRow, "1", 12, 1},
+        {WeeksRow, "53", 30, 1},      {StartWeekRow, "31", 2, 1}, {StartWeekRow, "30", 30, 0}, {TeamsRow, "52", 52, 0},
     };
     for (const Case& c : cases) {
         const int beeps = services.Beeps;

@@ -22,9 +22,8 @@ TEST_F(LeagueHelpers, ARecordIsFreeWhenItsNameBeginsWithAQuestionMarkOrWasNeverG
         const char* Name;
         bool Free;
     };
-    const Case cases[] = {{"?", true},         {"?OLD NAME", true}, {"", true},
-                          {"                    ", true},           {"SMITH", false},
-                          {" ?", false},       {"A?", false},       {"   X", false}};
+    const Case cases[] = {{"?", true},      {"?OLD NAME", true}, {"", true},    {"                    ", true},
+                          {"SMITH", false}, {" ?", false},       {"A?", false}, {"   X", false}};
     for (const Case& c : cases) {
         league.NameTable[5] = c.Name;
         EXPECT_EQ(IsNameRecordFree(5), c.Free) << '"' << c.Name << '"';
