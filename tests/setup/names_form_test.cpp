@@ -19,6 +19,7 @@
 #include "kit/tooltips.h"
 #include "store/league.h"
 #include "support/form_fixture.h"
+#include "support/league_builders.h"
 #include "support/league_fixture.h"
 
 namespace {
@@ -28,15 +29,7 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         league.LeagueName = FixedText("Monday Mixers", 20);
-        // Two teams of two players (slot 2 dropped), then two substitutes.
-        league.TeamSlotCount = 3;
-        league.PlayersPerTeam = 2;
-        league.RosterTable[1] = {1, 2, 3};
-        league.RosterTable[2] = {4, 4, 4};
-        league.RosterTable[3] = {5, 6, 7};
-        league.SubCount = 2;
-        league.SubList[1] = 8;
-        league.SubList[2] = 9;
+        UseTwoTeamsAroundADroppedSlot();
         const char* const names[] = {"?", "TEAM 1", "ANN", "BOB", "GONE", "TEAM 3", "CAL", "DEE", "EVE", "FAY"};
         for (int i = 0; i < 10; ++i) league.NameTable[static_cast<std::size_t>(i)] = FixedText(names[i], 20);
         league.NameTable[4] = FixedText("DROPPED PLAYER", 20);

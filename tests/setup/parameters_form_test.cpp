@@ -25,6 +25,7 @@
 #include "store/league_files.h"
 #include "store/sports_file.h"
 #include "support/form_fixture.h"
+#include "support/league_builders.h"
 #include "support/league_fixture.h"
 
 namespace {
@@ -39,14 +40,6 @@ protected:
     void TearDown() override {
         parametersSportsForm = ShowSportsForm;
         FormTest::TearDown();
-    }
-    void SetSizes(int teams, int members, int players, int subs, int weeks, int startWeek) {
-        league.TeamSlotCount = teams;
-        league.PlayersPerTeam = members;
-        league.PlayersPerWeek = players;
-        league.SubCount = subs;
-        league.ScheduledWeeks = weeks;
-        league.StartWeek = startWeek;
     }
     void CreateForm(QWidget* owner = nullptr) {
         form = std::make_unique<ParametersForm>(owner);
@@ -71,7 +64,7 @@ protected:
 };
 
 TEST_F(ParametersFormTest, ShowsItsControlsAndTheRowsOfTheLeague) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     CreateForm();
     form->show();
     EXPECT_EQ(form->windowTitle().toStdString(), "GENERAL LEAGUE SETUP PARAMETERS");
@@ -125,7 +118,7 @@ TEST_F(ParametersFormTest, ShowsItsControlsAndTheRowsOfTheLeague) {
 }
 
 TEST_F(ParametersFormTest, MembersAndWeeksLowerTheRowsThatDependOnThem) {
-    SetSizes(8, 12, 8, 0, 30, 20);
+    SetLeagueSizes(8, 12, 8, 0, 30, 20);
     CreateForm();
     Enter(MembersRow, "5");
     EXPECT_EQ(EditText(PlayersRow), "5");
@@ -142,7 +135,7 @@ TEST_F(ParametersFormTest, MembersAndWeeksLowerTheRowsThatDependOnThem) {
 }
 
 TEST_F(ParametersFormTest, PlayersOpenWithTheStoredLimitEvenWhenMembersAreFewer) {
-    SetSizes(8, 3, 2, 0, 30, 1);
+    SetLeagueSizes(8, 3, 2, 0, 30, 1);
     CreateForm();
     EXPECT_EQ(LabelText(PlayersRow), "bowlers on each team that bowl each week (1 to 10)");
     Enter(PlayersRow, "7");
@@ -150,7 +143,7 @@ TEST_F(ParametersFormTest, PlayersOpenWithTheStoredLimitEvenWhenMembersAreFewer)
 }
 
 TEST_F(ParametersFormTest, WithoutScheduledWeeksStartWeekRefusesEveryEntryUntilWeeksChange) {
-    SetSizes(8, 5, 4, 0, 0, 1);
+    SetLeagueSizes(8, 5, 4, 0, 0, 1);
     CreateForm();
     EXPECT_EQ(EditText(StartWeekRow), "1");
     EXPECT_EQ(LabelText(StartWeekRow), "is the week number you will start with (1 to 0)");
@@ -164,7 +157,7 @@ TEST_F(ParametersFormTest, WithoutScheduledWeeksStartWeekRefusesEveryEntryUntilW
 }
 
 TEST_F(ParametersFormTest, TypedEntriesAreReadAsTheirLeadingNumber) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     CreateForm();
     Enter(TeamsRow, "abc");
     EXPECT_EQ(EditText(TeamsRow), "8");
@@ -180,7 +173,7 @@ TEST_F(ParametersFormTest, TypedEntriesAreReadAsTheirLeadingNumber) {
 }
 
 TEST_F(ParametersFormTest, MoreThan52TeamsAreRefusedAtTheField) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     CreateForm();
     EXPECT_EQ(form->RowUpDown(TeamsRow)->Maximum(), 52);
     Enter(TeamsRow, "53");
@@ -193,7 +186,7 @@ TEST_F(ParametersFormTest, MoreThan52TeamsAreRefusedAtTheField) {
 }
 
 TEST_F(ParametersFormTest, OnlyTheEndOfAnArrowMoveEntersItsPosition) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     CreateForm();
     form->RowUpDown(TeamsRow)->Step(1);
     EXPECT_EQ(EditText(TeamsRow), "8");
@@ -209,7 +202,7 @@ TEST_F(ParametersFormTest, OnlyTheEndOfAnArrowMoveEntersItsPosition) {
 
 TEST_F(ParametersFormTest, ChoosingASportPutsEveryRowBackAndTakesItsWords) {
     AddSkittles();
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     CreateForm();
     ASSERT_EQ(form->SportList()->count(), 2);
     EXPECT_EQ(form->SportList()->itemText(1).toStdString(), "Skittles");
@@ -232,7 +225,7 @@ TEST_F(ParametersFormTest, ChoosingASportPutsEveryRowBackAndTakesItsWords) {
 }
 
 TEST_F(ParametersFormTest, NewSportOpensTheEditorOverTheMainWindowAndRefillsTheList) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     QWidget mainWindow;
     CreateForm(&mainWindow);
     std::vector<QWidget*> owners;
@@ -256,7 +249,7 @@ TEST_F(ParametersFormTest, NewSportOpensTheEditorOverTheMainWindowAndRefillsTheL
 }
 
 TEST_F(ParametersFormTest, ASportAddedInTheEditorIsListed) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     CreateForm();
     parametersSportsForm = [this](QWidget* owner, int, int) {
         auto editor = std::make_unique<SportsForm>(owner);
@@ -273,7 +266,7 @@ TEST_F(ParametersFormTest, ASportAddedInTheEditorIsListed) {
 }
 
 TEST_F(ParametersFormTest, OkBuildsTheLeagueAndTellsWhatToSetUpNext) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     CreateForm();
     Enter(TeamsRow, "6");
     Enter(MembersRow, "4");
@@ -310,7 +303,7 @@ TEST_F(ParametersFormTest, OkBuildsTheLeagueAndTellsWhatToSetUpNext) {
 }
 
 TEST_F(ParametersFormTest, ClickingOkTakesTheFocusSoATypedEntryCountsFirst) {
-    SetSizes(4, 3, 2, 0, 10, 1);
+    SetLeagueSizes(4, 3, 2, 0, 10, 1);
     CreateForm();
     form->show();
     form->activateWindow();
@@ -328,7 +321,7 @@ TEST_F(ParametersFormTest, ClickingOkTakesTheFocusSoATypedEntryCountsFirst) {
 }
 
 TEST_F(ParametersFormTest, TheCloseBoxBuildsTheLeagueWithoutTakingAnUnfinishedEntry) {
-    SetSizes(4, 3, 2, 0, 10, 1);
+    SetLeagueSizes(4, 3, 2, 0, 10, 1);
     CreateForm();
     form->show();
     form->RowEdit(TeamsRow)->setText("8");
@@ -341,7 +334,7 @@ TEST_F(ParametersFormTest, TheCloseBoxBuildsTheLeagueWithoutTakingAnUnfinishedEn
 }
 
 TEST_F(ParametersFormTest, ShowRunsTheFormModallyAndHelpOpensItsContext) {
-    SetSizes(4, 3, 2, 0, 10, 1);
+    SetLeagueSizes(4, 3, 2, 0, 10, 1);
     kit::SetHelpFolder(QString(SCOREWARDEN_SOURCE_DIR) + "/data/help");
     services.ExpectBox(kit::IdOk, "COMPLETING YOUR LEAGUE SETUP");
     QTimer::singleShot(0, [] {

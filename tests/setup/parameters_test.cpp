@@ -7,6 +7,7 @@
 #include "store/league.h"
 #include "store/league_files.h"
 #include "store/sports_file.h"
+#include "support/league_builders.h"
 #include "support/league_fixture.h"
 
 namespace {
@@ -17,14 +18,6 @@ protected:
         LeagueTest::SetUp();
         SetDefaultSport();
     }
-    void SetSizes(int teams, int members, int players, int subs, int weeks, int startWeek) {
-        league.TeamSlotCount = teams;
-        league.PlayersPerTeam = members;
-        league.PlayersPerWeek = players;
-        league.SubCount = subs;
-        league.ScheduledWeeks = weeks;
-        league.StartWeek = startWeek;
-    }
     static int Value(int row) { return program.EditValues[static_cast<std::size_t>(row)]; }
     static int Maximum(int row) { return program.EditMaximums[static_cast<std::size_t>(row)]; }
     static std::string Label(int row) {
@@ -34,7 +27,7 @@ protected:
 };
 
 TEST_F(ParameterRowsTest, RowsStartFromTheLeagueAndCarryTheSportsWords) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     PrepareParameterRows();
     const int values[] = {8, 5, 4, 3, 30, 2};
     const int minimums[] = {2, 1, 1, 0, 1, 1};
@@ -69,7 +62,7 @@ TEST_F(ParameterRowsTest, StartValuesOutsideTheLimitsBecomeTheMinimum) {
 }
 
 TEST_F(ParameterRowsTest, WithoutStoredLimitsPlayersFollowMembersAndSubsStopAtOneHundred) {
-    SetSizes(6, 3, 2, 150, 10, 1);
+    SetLeagueSizes(6, 3, 2, 150, 10, 1);
     league.MaxPlayersPerWeek = 0;
     league.MaxSubs = 0;
     PrepareParameterRows();
@@ -79,7 +72,7 @@ TEST_F(ParameterRowsTest, WithoutStoredLimitsPlayersFollowMembersAndSubsStopAtOn
 }
 
 TEST_F(ParameterRowsTest, TypedNumbersAreRoundedHalfToEvenAndRefusedOutsideTheLimits) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     PrepareParameterRows();
     struct Case {
         int Row;
@@ -101,7 +94,7 @@ TEST_F(ParameterRowsTest, TypedNumbersAreRoundedHalfToEvenAndRefusedOutsideTheLi
 }
 
 TEST_F(ParameterRowsTest, MembersBoundPlayersAtTheSmallerOfMembersAndTen) {
-    SetSizes(8, 12, 8, 0, 30, 1);
+    SetLeagueSizes(8, 12, 8, 0, 30, 1);
     PrepareParameterRows();
     program.EditValues[MembersRow] = 5;
     EXPECT_TRUE(ApplyMembersLimit());
@@ -114,7 +107,7 @@ TEST_F(ParameterRowsTest, MembersBoundPlayersAtTheSmallerOfMembersAndTen) {
 }
 
 TEST_F(ParameterRowsTest, WeeksBoundStartWeek) {
-    SetSizes(8, 5, 4, 0, 30, 20);
+    SetLeagueSizes(8, 5, 4, 0, 30, 20);
     PrepareParameterRows();
     program.EditValues[WeeksRow] = 10;
     EXPECT_TRUE(ApplyWeeksLimit());
