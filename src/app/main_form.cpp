@@ -279,6 +279,11 @@ void MainForm::UpdateMenuChecks() {
     ApplyMenuStates();
 }
 
+void MainForm::SetMenuItemGreyed(int id, bool greyed) {
+    m_menuStates[id].Greyed = greyed;
+    ApplyMenuStates();
+}
+
 void MainForm::FillStandingsGrid() {
     WriteTraceLine("FillStandingsGrid");
     program.NewsLineIndex = 0;

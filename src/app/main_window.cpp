@@ -24,3 +24,7 @@ void UpdateMenuChecks() {
 void FillStandingsGrid() {
     if (mainWindow) mainWindow->FillStandingsGrid();
 }
+
+void SetMainMenuItemGreyed(int id, bool greyed) {
+    if (mainWindow) mainWindow->SetMenuItemGreyed(id, greyed);
+}

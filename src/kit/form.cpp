@@ -263,6 +263,8 @@ void Form::SetText(int id, const std::string& text) {
         SetRichEditText(textEdit, text);
     else if (auto* combo = qobject_cast<QComboBox*>(control))
         combo->setCurrentText(ToQt(text));
+    else if (auto* group = qobject_cast<QGroupBox*>(control))
+        group->setTitle(ToQt(text));
 }
 
 std::string Form::Text(int id) const {
@@ -272,6 +274,7 @@ std::string Form::Text(int id) const {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) return FromQt(edit->text());
     if (auto* textEdit = qobject_cast<QTextEdit*>(control)) return GetRichEditText(textEdit);
     if (auto* combo = qobject_cast<QComboBox*>(control)) return FromQt(combo->currentText());
+    if (auto* group = qobject_cast<QGroupBox*>(control)) return FromQt(group->title());
     return {};
 }
 

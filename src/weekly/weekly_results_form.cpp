@@ -1,10 +1,503 @@
-// The weekly results form. Not built yet: its Show operation reports that the window could not be
-// created, which every caller accepts.
+// WEEKLYRESULTSFORM, the weekly results form: its controls, its grid and the events that run the operations of
+// the week's entry (weekly_results_team, weekly_results_cells, weekly_results_exit, weekly_results_opening).
 #include "weekly/weekly_results_form.h"
 
-#include "app/trace.h"
+#include <QCheckBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
 
-int ShowWeeklyResultsForm(QWidget*, int, int) {
+#include "app/program_icon_ui.h"
+#include "app/trace.h"
+#include "kit/font_string.h"
+#include "kit/grid.h"
+#include "kit/progress.h"
+#include "kit/qt_text.h"
+#include "kit/tooltips.h"
+#include "kit/window_helpers.h"
+#include "store/league.h"
+#include "store/league_helpers.h"
+#include "weekly/weekly_results_cells.h"
+#include "weekly/weekly_results_exit.h"
+#include "weekly/weekly_results_opening.h"
+#include "weekly/weekly_results_team.h"
+
+namespace {
+
+constexpr const char* ControlFont = "Segoe UI,-13,0,0,0,400,0,0,0,0,3,2,1,34";
+constexpr const char* SignatureFont = "Segoe UI,-16,0,0,0,700,0,0,0,0,3,2,1,34";
+const QColor BackgroundColour(204, 230, 255);
+const QColor TotalRowColour(220, 220, 220);
+
+// Passes the grid's editing to its own delegate, and reports every choice made in a list column, also the choice
+// of the entry the cell already shows: choosing a row's own player again fills in the scores of its type.
+class ListChoiceDelegate final : public QStyledItemDelegate {
+public:
+    ListChoiceDelegate(kit::Grid* grid, std::function<void(int row, int column)> onChosen)
+        : QStyledItemDelegate(grid), m_grid(grid), m_inner(grid->itemDelegate()), m_onChosen(std::move(onChosen)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        return m_inner->createEditor(parent, option, index);
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        m_inner->setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        m_inner->setModelData(editor, model, index);
+        if (m_grid->ColumnFormat(index.column() + 1).Kind == kit::GridList && m_onChosen)
+            m_onChosen(index.row() + 1, index.column() + 1);
+    }
+
+private:
+    kit::Grid* m_grid;
+    QAbstractItemDelegate* m_inner;
+    std::function<void(int, int)> m_onChosen;
+};
+
+}  // namespace
+
+WeeklyResultsForm::WeeklyResultsForm(QWidget* owner, int user)
+    : kit::Form(owner, "ABC LEAGUE -- WEEKLY LEAGUE RESULTS", 649, 410, user) {
+    setObjectName("FORM_SCOREWARDEN_WEEKLYRESULTSFORM_CLASS");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, BackgroundColour);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setWindowIcon(ScorewardenIcon());
+}
+
+WeeklyResultsForm::~WeeklyResultsForm() {
+    // A focused edit reports its focus loss while the form goes: nothing may reach the logic by then.
+    weeklyResults.ResultsFormReady = 0;
+    if (weeklyResults.View == this) weeklyResults.View = nullptr;
+    hide();
+}
+
+void WeeklyResultsForm::CreateControls() {
+    CreateWeeklyResultsFormControls();
+}
+
+void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
+    WriteTraceLine("CreateWeeklyResultsFormControls");
+    SetHelpMenu(HelpContext);
+    m_checks.assign(2, nullptr);
+    m_edits.assign(2, nullptr);
+    m_combos.assign(2, nullptr);
+    m_buttons.assign(4, nullptr);
+    m_labels.assign(7, nullptr);
+    m_signatures.assign(2, nullptr);
+    const auto button = [this](int index, const char* text, kit::Place place) {
+        m_buttons[static_cast<std::size_t>(index)] =
+            AddButton(text, place, [this, index] { OnWeeklyResultsButton(index); });
+        kit::ApplyFont(m_buttons[static_cast<std::size_t>(index)], ControlFont);
+    };
+    const auto label = [this](int index, const char* text, kit::Place place) {
+        m_labels[static_cast<std::size_t>(index)] = AddLabel(text, place);
+        kit::ApplyFont(m_labels[static_cast<std::size_t>(index)], ControlFont);
+    };
+
+    m_checks[0] = AddCheck("&Incomplete Frames", {56, 18, 136, 18}, [] { OnWeeklyResultsForfeit(0); });
+    m_signatures[0] = AddLabel("Won: ____________________", {8, 350, 280, 24});
+    m_edits[0] = AddEdit(
+        "12/22/09", {280, 18, 64, 20}, [] { OnWeeklyResultsDateEdit(0); }, kit::AlignCentre);
+    m_edits[0]->setTextMargins(0, 0, 0, 0);
+    m_combos[0] = AddCombo({8, 40, 248, 24}, [] { OnWeeklyResultsSelection(0); });
+    m_checks[1] = AddCheck("&Forfeit", {280, 44, 80, 18}, [] { OnWeeklyResultsForfeit(1); });
+    m_signatures[1] = AddLabel("Signed: __________________________________________", {300, 350, 324, 24});
+    m_combos[1] = AddCombo({480, 0, 44, 24}, [] { OnWeeklyResultsSelection(1); });
+    button(2, "Opponent", {376, 22, 72, 24});
+    m_grid = AddGrid("r5/c20/f1/e4/t2/h1/w1/d-0", {8, 72, 616, 236});
+    button(0, "OK", {8, 316, 40, 28});
+    button(1, "Cancel", {580, 316, 44, 28});
+    button(3, "Print Form", {280, 316, 88, 28});
+    label(1, "DATE", {280, 0, 64, 16});
+    label(2, "Results for week", {376, 2, 100, 16});
+    label(3, "of ???", {530, 2, 60, 16});
+    label(4, "Team", {8, 20, 40, 16});
+    label(5, "Lane: ??", {196, 20, 64, 16});
+    label(6, "Lane: ??", {456, 26, 64, 16});
+    m_edits[1] = AddEdit(
+        "The other team's name", {376, 48, 248, 20}, [] { OnWeeklyResultsDateEdit(1); }, kit::ReadOnly);
+    m_edits[1]->setFocusPolicy(Qt::NoFocus);
+    m_progress = AddProgress({376, 316, 196, 28}, 1, 100, kit::Hidden);
+    m_progress->setValue(1);
+    label(0, "Results entered for ??? of the ??? teams", {8, 0, 260, 16});
+
+    for (QCheckBox* check : m_checks) kit::ApplyFont(check, ControlFont);
+    for (QLineEdit* edit : m_edits) {
+        kit::ApplyFont(edit, ControlFont);
+        edit->setFrame(true);
+    }
+    for (kit::ComboBox* combo : m_combos) {
+        kit::ApplyFont(combo, ControlFont);
+        combo->setMaxVisibleItems(std::max(1, kit::ScaleFromDesigner(200) / std::max(1, combo->height())));
+        // A choice made with the mouse runs the selection when it changes and again when the list closes.
+        const int index = combo == m_combos[0] ? 0 : 1;
+        connect(combo, &QComboBox::activated, this, [index] { OnWeeklyResultsSelection(index); });
+    }
+    for (QLabel* signature : m_signatures) {
+        kit::ApplyFont(signature, SignatureFont);
+        signature->hide();
+    }
+
+    m_grid->setFocusPolicy(Qt::StrongFocus);
+    m_grid->installEventFilter(this);
+    m_grid->OnCellEdited = [this](int row, int column) {
+        if (m_grid->ColumnFormat(column).Kind == kit::GridCheck)
+            PostGridNotification(GridCheckNotification, row, column, m_grid->Cell(row, column) == "1" ? -1 : 0);
+        PostGridNotification(GridChangeNotification, row, column, 0);
+    };
+    m_grid->setItemDelegate(new ListChoiceDelegate(
+        m_grid, [this](int row, int column) { PostGridNotification(GridChangeNotification2, row, column, 0); }));
+    m_grid->OnCellLeft = [this](int row, int column) {
+        int currentRow = 0;
+        int currentColumn = 0;
+        m_grid->CurrentCell(currentRow, currentColumn);
+        if (currentRow != row) PostGridNotification(GridSaveNotification, row, column, 0);
+    };
+    // The text a cell holds when the cursor arrives is what a refused entry puts back.
+    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+        if (weeklyResults.ResultsFormReady == 1 && m_pending.empty() && row >= 0 && column >= 0)
+            weeklyResults.PriorCellText = m_grid->Cell(row + 1, column + 1);
+    });
+    m_checks[0]->setFocus();
+}
+
+int WeeklyResultsForm::Init() {
+    weeklyResults.View = this;
+    return InitWeeklyResultsForm();
+}
+
+void WeeklyResultsForm::OnMenuCommand(int id) {
+    WriteTraceLine("OnWeeklyResultsCommand");
+    kit::Form::OnMenuCommand(id);
+}
+
+void WeeklyResultsForm::OnCloseBox() {
+    OnWeeklyResultsClose();
+}
+
+void WeeklyResultsForm::PostGridNotification(int code, int row, int column, int value) {
+    // A change is handled once however many ways the grid reported it (a typed text committed by moving the
+    // cursor, a list choice that also changed the text).
+    const auto kind = [](int c) { return c == GridChangeNotification2 ? GridChangeNotification : c; };
+    for (const PendingNotification& pending : m_pending) {
+        if (kind(pending.Code) == kind(code) && pending.Row == row && pending.Column == column) return;
+    }
+    m_pending.push_back({code, row, column, value});
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_pending.empty()) return;
+            const PendingNotification next = m_pending.front();
+            m_pending.erase(m_pending.begin());
+            GridNotify(next.Code, next.Row, next.Column, next.Value);
+        },
+        Qt::QueuedConnection);
+}
+
+void WeeklyResultsForm::GridNotify(int code, int row, int column, int value) {
+    OnWeeklyResultsGridNotify(code, row, column, value);
+}
+
+bool WeeklyResultsForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid && event->type() == QEvent::FocusOut && weeklyResults.ResultsFormReady == 1) {
+        int row = 0;
+        int column = 0;
+        m_grid->CurrentCell(row, column);
+        PostGridNotification(GridSaveNotification, row, column, 0);
+    }
+    return kit::Form::eventFilter(watched, event);
+}
+
+void WeeklyResultsForm::resizeEvent(QResizeEvent* event) {
+    kit::Form::resizeEvent(event);
+    LayoutWeeklyResultsForm(isMinimized() ? 1 : 0, Client()->width(), Client()->height());
+}
+
+void WeeklyResultsForm::LayoutWeeklyResultsForm(int sizeType, int clientWidth, int clientHeight) {
+    WriteTraceLine("LayoutWeeklyResultsForm");
+    if (weeklyResults.ResultsFormReady == 0 || sizeType == 1) return;
+    weeklyResults.ResultsFormReady = 0;
+    const int top = m_grid->y();
+    const int gridWidth = std::min(clientWidth, weeklyResults.GridFirstSize[0]);
+    const int gridHeight = std::max(0, std::min(clientHeight - top - 80, weeklyResults.GridFirstSize[1]));
+    if (!isMaximized()) {
+        resize(std::max(gridWidth + 20, 640), gridHeight + top + 100);
+        CENTERWINDOW(this);
+    }
+    m_grid->setGeometry(0, top, std::max(gridWidth, 0), gridHeight);
+
+    const int width = Client()->width();
+    const int y = top + gridHeight + 5;
+    QPushButton* ok = m_buttons[0];
+    QPushButton* cancel = m_buttons[1];
+    QPushButton* print = m_buttons[3];
+    ok->move(5, y);
+    cancel->move(width - cancel->width() - 25, y);
+    print->move((width - print->width()) / 2, y);
+    const int progressX = print->x() + print->width() + 5;
+    m_progress->setGeometry(progressX, y, std::max(0, cancel->x() - 10 - progressX), print->height());
+    m_progress->hide();
+    m_signatures[0]->move(5, y);
+    m_signatures[1]->move(cancel->x() + cancel->width() - m_signatures[1]->width(), y);
+    for (QLabel* signature : m_signatures) signature->hide();
+
+    m_labels[2]->setText("Results for week");
+    m_labels[3]->setText(kit::ToQt("of " + WholeText(league.ScheduledWeeks)));
+    const int rowY = m_labels[0]->y();
+    int right = width - 20;
+    m_labels[3]->move(right - m_labels[3]->width(), rowY);
+    right = m_labels[3]->x() - 4;
+    m_combos[1]->move(right - m_combos[1]->width(), rowY);
+    right = m_combos[1]->x() - 4;
+    m_labels[2]->move(right - m_labels[2]->width(), rowY);
+
+    m_edits[1]->move(width - 20 - m_edits[1]->width(), m_combos[0]->y() + 8);
+    m_buttons[2]->move(m_edits[1]->x(), m_labels[4]->y());
+    m_labels[6]->move(m_buttons[2]->x() + m_buttons[2]->width() + 8, m_labels[4]->y());
+    weeklyResults.ResultsFormReady = 1;
+}
+
+// --- the grid ---
+
+void WeeklyResultsForm::SetupResultsGrid(int team, int extraRows) {
+    WriteTraceLine("SetupResultsGrid");
+    const int w = std::max(1, MeasureTextWidth("N", m_grid->font()));
+    const int games = std::clamp(league.GamesPerSeries, 1, 12);
+    const int extras = std::clamp(league.ExtraStatCount, 0, 10);
+    const int columns = 2 * games + 5 + extras;
+    weeklyResults.ResultsColumnCount = columns;
+    weeklyResults.TotalColumn = 2 * games + 5;
+    m_playerRows = std::clamp(league.PlayersPerWeek, 0, 10) + std::max(extraRows, 0);
+    const int rows = m_playerRows + 3;
+    m_grid->Redimension(rows, columns);
+
+    m_grid->SetCell(0, PlayerTypeColumn, "Player Type");
+    m_grid->SetColumnWidth(PlayerTypeColumn, 16 * w);
+    m_grid->SetCell(0, HandicapColumn, "Hcp");
+    m_grid->SetColumnWidth(HandicapColumn, 3 * w);
+    m_grid->SetCell(0, PlayerNameColumn, "Player Name");
+    m_grid->SetColumnWidth(PlayerNameColumn, 20 * w);
+    BuildMemberList(team);
+    weeklyResults.SavedMemberDropList = weeklyResults.MemberDropList;
+    m_grid->SetCell(0, AverageColumn, weeklyResults.WeekEditable != 0 ? "Avg" : "Won");
+    m_grid->SetColumnWidth(AverageColumn, 4 * w);
+    for (int g = 1; g <= games; ++g) {
+        m_grid->SetCell(0, 2 * g + 3, "Gm" + std::to_string(g));
+        m_grid->SetColumnWidth(2 * g + 3, 4 * w);
+        m_grid->SetCell(0, 2 * g + 4, "I");
+        m_grid->SetColumnWidth(2 * g + 4, 2 * w);
+    }
+    m_grid->SetCell(0, weeklyResults.TotalColumn, "Total");
+    m_grid->SetColumnWidth(weeklyResults.TotalColumn, 5 * w);
+    for (int i = 0; i < extras; ++i) {
+        m_grid->SetCell(0, weeklyResults.TotalColumn + 1 + i, league.ExtraStatAbbrevs[static_cast<std::size_t>(i)]);
+        m_grid->SetColumnWidth(weeklyResults.TotalColumn + 1 + i, 5 * w);
+    }
+    ApplyColumnFormats();
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double aspect = screen && screen->geometry().width() > 0
+                              ? static_cast<double>(screen->geometry().height()) / screen->geometry().width()
+                              : 0.75;
+    const int width = static_cast<int>(std::lround((19.0 * games + 148 + 15.0 * extras) * w / 3));
+    const int height = static_cast<int>(std::lround(4.0 * w * aspect * (rows + 2)));
+    m_grid->resize(width, std::max(height, (rows + 1) * m_grid->RowHeight() + 4));
+    if (weeklyResults.GridFirstSize[0] == 0) weeklyResults.GridFirstSize = {m_grid->width(), m_grid->height()};
+
+    m_grid->SetCell(rows - 2, PlayerNameColumn, "SUB TOTAL");
+    m_grid->SetCell(rows - 1, PlayerNameColumn, "HANDICAP");
+    m_grid->SetCell(rows, PlayerNameColumn, "TOTAL WITH HANDICAP");
+    StyleTotalRows();
+}
+
+void WeeklyResultsForm::ApplyColumnFormats() {
+    const bool editable = weeklyResults.WeekEditable != 0;
+    const auto format = [editable](int kind, bool lockedAlways, const std::string& items = {}) {
+        kit::GridColumnFormat f;
+        f.Kind = kind;
+        f.Alignment = kit::GridAlignRight;
+        f.Locked = lockedAlways || !editable;
+        f.ListItems = items;
+        return f;
+    };
+    m_grid->SetColumnFormat(PlayerTypeColumn, format(kit::GridList, false, PlayerTypeListText()));
+    m_grid->SetColumnFormat(HandicapColumn, format(kit::GridText, true));
+    m_grid->SetColumnFormat(PlayerNameColumn, format(kit::GridList, false, weeklyResults.SavedMemberDropList));
+    m_grid->SetColumnFormat(AverageColumn, format(kit::GridText, true));
+    for (int c = 5; c < weeklyResults.TotalColumn; ++c) {
+        if (c % 2 == 1) {
+            m_grid->SetColumnFormat(c, format(kit::GridText, false));
+        } else {
+            m_grid->SetColumnFormat(c, editable ? format(kit::GridCheck, false) : format(kit::GridText, true));
+        }
+    }
+    m_grid->SetColumnFormat(weeklyResults.TotalColumn, format(kit::GridText, true));
+    for (int c = weeklyResults.TotalColumn + 1; c <= weeklyResults.ResultsColumnCount; ++c)
+        m_grid->SetColumnFormat(c, format(kit::GridText, false));
+    ResetPlayerRowFormats();
+}
+
+void WeeklyResultsForm::ResetPlayerRowFormats() {
+    const bool editable = weeklyResults.WeekEditable != 0;
+    for (int r = 1; r <= m_playerRows && r <= m_grid->Rows(); ++r)
+        m_grid->SetRowFormat(r, editable && r % 2 == 0 ? -1 : 0);
+    StyleTotalRows();
+}
+
+void WeeklyResultsForm::StyleTotalRows() {
+    // Formats only: the grid must not report them as edits.
+    const QSignalBlocker quiet(m_grid);
+    for (int r = m_playerRows + 1; r <= m_grid->Rows(); ++r) {
+        m_grid->SetRowFormat(r, 0, weeklyResults.WeekEditable != 0 ? 1 : 3);
+        for (int c = 1; c <= m_grid->Columns(); ++c) {
+            QTableWidgetItem* cell = m_grid->item(r - 1, c - 1);
+            if (!cell) continue;
+            cell->setFlags(Qt::ItemIsEnabled);
+            cell->setData(Qt::CheckStateRole, QVariant());
+            cell->setBackground(TotalRowColour);
+        }
+    }
+}
+
+std::string WeeklyResultsForm::Cell(int row, int column) const {
+    // An unchecked flag cell reads empty, as the grid's own text of an unset flag.
+    if (row >= 1 && m_grid->ColumnFormat(column).Kind == kit::GridCheck)
+        return m_grid->Cell(row, column) == "1" ? "1" : "";
+    return m_grid->Cell(row, column);
+}
+
+void WeeklyResultsForm::SetCell(int row, int column, const std::string& text) {
+    m_grid->SetCell(row, column, text);
+}
+
+void WeeklyResultsForm::CurrentCell(int& row, int& column) const {
+    m_grid->CurrentCell(row, column);
+}
+
+void WeeklyResultsForm::SetCurrentCell(int row, int column) {
+    m_grid->SelectCell(row, column);
+}
+
+void WeeklyResultsForm::SetNameColumnList(const std::string& items) {
+    m_grid->SetColumnList(PlayerNameColumn, items);
+    StyleTotalRows();
+}
+
+void WeeklyResultsForm::SetPlayerRowsEditable(bool) {
+    ApplyColumnFormats();
+}
+
+void WeeklyResultsForm::EnableGrid(bool enabled) {
+    m_grid->setEnabled(enabled);
+}
+
+void WeeklyResultsForm::ShowGrid(bool shown) {
+    if (!shown) m_grid->BeginFill();
+    m_grid->setVisible(shown);
+}
+
+// --- the other controls ---
+
+bool WeeklyResultsForm::IsChecked(int index) const {
+    return m_checks[static_cast<std::size_t>(index)]->isChecked();
+}
+void WeeklyResultsForm::SetChecked(int index, bool checked) {
+    m_checks[static_cast<std::size_t>(index)]->setChecked(checked);
+}
+void WeeklyResultsForm::EnableCheck(int index, bool enabled) {
+    m_checks[static_cast<std::size_t>(index)]->setEnabled(enabled);
+}
+void WeeklyResultsForm::SetCheckText(int index, const std::string& text) {
+    m_checks[static_cast<std::size_t>(index)]->setText(kit::ToQt(text));
+}
+void WeeklyResultsForm::ClearList(int index) {
+    m_combos[static_cast<std::size_t>(index)]->clear();
+}
+void WeeklyResultsForm::AddListItem(int index, const std::string& text) {
+    m_combos[static_cast<std::size_t>(index)]->AddItem(text);
+}
+void WeeklyResultsForm::SelectListItem(int index, int position) {
+    kit::ComboBox* combo = m_combos[static_cast<std::size_t>(index)];
+    if (position >= 0 && position < combo->count()) combo->Select(position);
+}
+int WeeklyResultsForm::ListCount(int index) const {
+    return m_combos[static_cast<std::size_t>(index)]->count();
+}
+std::string WeeklyResultsForm::ListText(int index) const {
+    return m_combos[static_cast<std::size_t>(index)]->SelectedText();
+}
+std::string WeeklyResultsForm::EditText(int index) const {
+    return kit::FromQt(m_edits[static_cast<std::size_t>(index)]->text());
+}
+void WeeklyResultsForm::SetEditText(int index, const std::string& text) {
+    m_edits[static_cast<std::size_t>(index)]->setText(kit::ToQt(text));
+}
+void WeeklyResultsForm::EnableEdit(int index, bool enabled) {
+    m_edits[static_cast<std::size_t>(index)]->setEnabled(enabled);
+}
+void WeeklyResultsForm::SetLabelText(int index, const std::string& text) {
+    m_labels[static_cast<std::size_t>(index)]->setText(kit::ToQt(text));
+}
+void WeeklyResultsForm::SetButtonText(int index, const std::string& text) {
+    m_buttons[static_cast<std::size_t>(index)]->setText(kit::ToQt(text));
+}
+void WeeklyResultsForm::EnableButtons(bool enabled) {
+    for (QPushButton* button : m_buttons) button->setEnabled(enabled);
+}
+void WeeklyResultsForm::ShowProgress() {
+    m_progress->show();
+    m_progress->setValue(m_progress->minimum());
+    kit::ReportProgress(0);
+}
+void WeeklyResultsForm::SetCaption(const std::string& caption) {
+    setWindowTitle(kit::ToQt(caption));
+}
+void WeeklyResultsForm::Maximise() {
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void WeeklyResultsForm::AddResultsTooltips() {
+    const std::string frame = LowerCaseText(league.SportTerms[9]);
+    const std::string bowled = LowerCaseText(league.SportTerms[2]);
+    const auto tip = [this](QWidget* control, const std::string& text) { AddToolTip(this, ControlId(control), text); };
+    tip(m_checks[1], "Check this box if this team forfeited");
+    tip(m_checks[0], "Check this box if not all " + frame + " completed");
+    tip(m_combos[0], "Select the team name");
+    tip(m_labels[4], "Select the team name");
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_combos[1]), static_cast<QWidget*>(m_labels[2]), static_cast<QWidget*>(m_labels[3])})
+        tip(control, "Select a week to see results previously entered");
+    tip(m_buttons[0], "Exit and process data");
+    tip(m_buttons[1], "Exit without processing data");
+    tip(m_buttons[2], "The opposing team. Click button to edit.");
+    tip(m_edits[1], "The opposing team. Click button to edit.");
+    tip(m_buttons[3], "Print a blank data entry form or a form with results");
+    tip(m_grid, "Find instructions for how to enter results in the help file");
+    tip(m_labels[0], "Results must be entered for all teams before the data is processed");
+    tip(m_labels[1], "The date for the results");
+    tip(m_labels[5], "The lane this team " + bowled + " on this week");
+    tip(m_labels[6], "The lane this team " + bowled + " on this week");
+    AddToolTip(this, 0, program.HintTexts[3]);
+}
+
+int ShowWeeklyResultsForm(QWidget* owner, int modal, int userValue) {
     WriteTraceLine("ShowWeeklyResultsForm");
-    return -1;
+    return kit::ShowForm<WeeklyResultsForm>(owner, modal, userValue);
 }

@@ -1,0 +1,165 @@
+// The team prize setup: working amounts, money texts, entry checks, collected fees and storing.
+#include "rules/team_prizes.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/main_window.h"
+#include "app/trace.h"
+#include "kit/services.h"
+#include "store/league.h"
+#include "store/league_helpers.h"
+
+namespace {
+
+// A single as the decimal number it was written as (seven significant digits), so that a fee of 0.29 counts
+// as 0.29 and not as the nearest binary single just below it.
+double DecimalOfSingle(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return std::strtod(text, nullptr);
+}
+
+int32_t& Amount(int k) {
+    return program.EditValues[static_cast<std::size_t>(k)];
+}
+
+// A whole number of cents held in the 32-bit scratch; a damaged setting never wraps around.
+int ClampCents(double cents) {
+    if (!(cents >= static_cast<double>(INT_MIN))) return INT_MIN;
+    if (cents > static_cast<double>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(cents);
+}
+
+// Cents per position: the team prize money over the teams, to the nearest cent (halves to even).
+int PerPositionMaximum() {
+    if (league.TeamCount <= 0) return 0;
+    return ClampCents(std::nearbyint(static_cast<double>(Amount(PrizeTeams)) / league.TeamCount));
+}
+
+}  // namespace
+
+std::string MoneyText(long long cents) {
+    WriteTraceLine("MoneyText");
+    const bool negative = cents < 0;
+    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(cents) : cents;
+    std::string whole = std::to_string(magnitude / 100);
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(static_cast<std::size_t>(at), ",");
+    const unsigned long long fraction = magnitude % 100;
+    return (negative ? "-" : "") + whole + "." + (fraction < 10 ? "0" : "") + std::to_string(fraction);
+}
+
+double ReadMoneyText(const std::string& text) {
+    WriteTraceLine("ReadMoneyText");
+    std::string plain;
+    for (char c : text) {
+        if (c != '$' && c != ',' && c != ' ') plain += c;
+    }
+    return LeadingNumberOfText(plain);
+}
+
+long long DollarsToCents(double dollars) {
+    WriteTraceLine("DollarsToCents");
+    // The small allowance keeps amounts such as 0.29, whose binary value lies just below, at their cents.
+    const double cents = std::floor(dollars * 100.0 + 1e-6);
+    if (!(cents >= static_cast<double>(LLONG_MIN) / 2)) return LLONG_MIN / 2;
+    if (cents > static_cast<double>(LLONG_MAX) / 2) return LLONG_MAX / 2;
+    return static_cast<long long>(cents);
+}
+
+int SettingToCents(double dollars) {
+    WriteTraceLine("SettingToCents");
+    return ClampCents(std::nearbyint(dollars * 100.0));
+}
+
+void InitTeamPrizeAmounts() {
+    WriteTraceLine("InitTeamPrizeAmounts");
+    program.EditValues.fill(0);
+    program.EditMinimums.fill(0);
+    program.EditMaximums.fill(0);
+    program.EditDefaults.fill(0);
+    const double settings[PrizeEditCount] = {league.TotalMoneyAvailable, league.LeagueExpenseMoney,
+                                             league.TeamPrizeMoney, league.PositionDifference, league.PrizeRounding};
+    for (int k = 0; k < PrizeEditCount; ++k) {
+        Amount(k) = SettingToCents(settings[k]);
+        program.EditDefaults[static_cast<std::size_t>(k)] = Amount(k);
+    }
+    program.EditDefaults[PrizeRoundTo] = 1;
+    program.EditMinimums[PrizeRoundTo] = 1;
+    program.EditMaximums[PrizeTotal] = MaximumTotalCents;
+    Amount(PrizeAvailable) = ClampCents(static_cast<double>(Amount(PrizeTotal)) - Amount(PrizeExpense));
+    Amount(PrizeOther) = ClampCents(static_cast<double>(Amount(PrizeAvailable)) - Amount(PrizeTeams));
+}
+
+void UpdatePrizeAmounts() {
+    WriteTraceLine("UpdatePrizeAmounts");
+    if (Amount(PrizeExpense) > Amount(PrizeTotal)) Amount(PrizeExpense) = Amount(PrizeTotal);
+    Amount(PrizeAvailable) = ClampCents(static_cast<double>(Amount(PrizeTotal)) - Amount(PrizeExpense));
+    if (Amount(PrizeTeams) > Amount(PrizeAvailable)) Amount(PrizeTeams) = Amount(PrizeAvailable);
+    Amount(PrizeOther) = ClampCents(static_cast<double>(Amount(PrizeAvailable)) - Amount(PrizeTeams));
+    program.EditMaximums[PrizeExpense] = Amount(PrizeTotal);
+    program.EditMaximums[PrizeTeams] = Amount(PrizeAvailable);
+    program.EditMaximums[PrizeDifference] = PerPositionMaximum();
+    program.EditMaximums[PrizeRoundTo] = PerPositionMaximum();
+    for (int k : {PrizeDifference, PrizeRoundTo}) {
+        if (Amount(k) > program.EditMaximums[static_cast<std::size_t>(k)])
+            Amount(k) = program.EditMaximums[static_cast<std::size_t>(k)];
+    }
+}
+
+void CheckPrizeAmount(int k, const std::string& text) {
+    WriteTraceLine("CheckPrizeAmount");
+    const long long value = DollarsToCents(ReadMoneyText(text));
+    const int minimum = program.EditMinimums[static_cast<std::size_t>(k)];
+    const int maximum = program.EditMaximums[static_cast<std::size_t>(k)];
+    if (value < minimum || value > maximum) {
+        kit::Svc().Beep();
+        kit::Svc().MessageBox("Number must be between " + MoneyText(minimum) + " and " + MoneyText(maximum),
+                              "Out of Range", kit::MbOk | kit::MbTaskModal);
+        Amount(k) = program.EditDefaults[static_cast<std::size_t>(k)];
+        return;
+    }
+    Amount(k) = static_cast<int32_t>(value);
+}
+
+long long SumCollectedFees() {
+    WriteTraceLine("SumCollectedFees");
+    int feeStat = -1;
+    const int extraCount = std::clamp(league.ExtraStatCount, 0, static_cast<int>(league.ExtraStatAbbrevs.size()));
+    for (int i = 0; i < extraCount && feeStat < 0; ++i) {
+        if (TrimBlanks(league.ExtraStatAbbrevs[static_cast<std::size_t>(i)]) == "FEES") feeStat = i;
+    }
+    if (feeStat < 0 || StatFirstExtra + feeStat > MaxStatColumn) return 0;
+    const auto column = static_cast<std::size_t>(StatFirstExtra + feeStat);
+    const double fee = DecimalOfSingle(league.WeeklyFee);
+    double sum = 0;
+    auto add = [&sum, fee, column](int nameIndex) {
+        if (nameIndex < 0 || nameIndex > MaxNameIndex) return;
+        sum += fee * DecimalOfSingle(league.StatTable[static_cast<std::size_t>(nameIndex)][column]);
+    };
+    for (int sub = 1; sub <= std::min(league.SubCount, MaxSubNumber); ++sub)
+        add(league.SubList[static_cast<std::size_t>(sub)]);
+    for (int team = 1; team <= std::min(league.TeamCount, MaxTeamNumber); ++team) {
+        for (int slot = 1; slot <= std::min(league.PlayersPerTeam, MaxRosterSlot); ++slot)
+            add(league.RosterTable[static_cast<std::size_t>(team)][static_cast<std::size_t>(slot)]);
+    }
+    kit::Svc().Beep();
+    return DollarsToCents(sum);
+}
+
+void StoreTeamPrizes(const std::array<std::string, PrizeEditCount>& texts, bool byPosition, bool atSplits) {
+    WriteTraceLine("StoreTeamPrizes");
+    league.TotalMoneyAvailable = static_cast<float>(ReadMoneyText(texts[PrizeTotal]));
+    league.LeagueExpenseMoney = static_cast<float>(ReadMoneyText(texts[PrizeExpense]));
+    league.TeamPrizeMoney = static_cast<float>(ReadMoneyText(texts[PrizeTeams]));
+    league.PositionDifference = static_cast<float>(ReadMoneyText(texts[PrizeDifference]));
+    if (league.PositionDifference == 0) league.PositionDifference = 10;
+    league.PrizeRounding = ReadMoneyText(texts[PrizeRoundTo]);
+    if (league.PrizeRounding == 0) league.PrizeRounding = 0.01;
+    league.PrizesByPosition = byPosition ? 1 : 0;
+    league.PrizesAtSplits = atSplits ? 1 : 0;
+    SetMainMenuItemGreyed(PrizesReportMenuId, !(league.TeamPrizeMoney > 0));
+}

@@ -1,0 +1,43 @@
+// The team prize setup without its form: the seven working amounts in whole cents with their limits and
+// fallbacks in the form scratch, money texts, the check of an entered amount, the fees collected and what OK
+// stores.
+#pragma once
+
+#include <array>
+#include <string>
+
+inline constexpr int PrizeEditCount = 5;
+// Amounts 0..4 are edited; 5 and 6 are shown in labels.
+enum PrizeAmount : int {
+    PrizeTotal = 0,
+    PrizeExpense = 1,
+    PrizeTeams = 2,
+    PrizeDifference = 3,
+    PrizeRoundTo = 4,
+    PrizeAvailable = 5,
+    PrizeOther = 6,
+};
+inline constexpr int MaximumTotalCents = 10000000;
+// The main menu's Reports > Money > Prizes.
+inline constexpr int PrizesReportMenuId = 6066;
+
+// Cents as the form shows money: "#,.00" (thousands separators, two decimals): 123456 is "1,234.56".
+std::string MoneyText(long long cents);
+// The dollars of an entered text: "$", "," and blanks removed, then its number (0 when there is none).
+double ReadMoneyText(const std::string& text);
+// Dollars to whole cents, fractions of a cent dropped; an amount of at most two decimals keeps its cents.
+long long DollarsToCents(double dollars);
+// The cents of a setting, rounded to the nearest cent (halves to even).
+int SettingToCents(double dollars);
+
+// Opening: amounts 0..6, minimums, the maximum of the total and the fallbacks from PrizeSettings.
+void InitTeamPrizeAmounts();
+// The clamps and derived amounts that showing the money makes, in their order (every clamp silent).
+void UpdatePrizeAmounts();
+// Leaving edit k: a value outside its limits beeps, shows "Out of Range" and takes the fallback.
+void CheckPrizeAmount(int k, const std::string& text);
+// The fees collected in cents (WeeklyFee x the "FEES" extra statistic of every rostered player and substitute);
+// 0 when no extra statistic is "FEES". Beeps when one is.
+long long SumCollectedFees();
+// OK: the five edits' dollars, the two choices; sets the Prizes report command.
+void StoreTeamPrizes(const std::array<std::string, PrizeEditCount>& texts, bool byPosition, bool atSplits);

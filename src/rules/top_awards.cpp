@@ -1,0 +1,147 @@
+// The top awards setup: working values, row sentences, entry checks and storing.
+#include "rules/top_awards.h"
+
+#include <algorithm>
+
+#include "app/main_window.h"
+#include "app/trace.h"
+#include "kit/services.h"
+#include "store/league.h"
+#include "store/league_helpers.h"
+
+namespace {
+
+constexpr std::size_t CategoryWordLength = 6;
+
+int32_t& Value(int k) {
+    return program.EditValues[static_cast<std::size_t>(k)];
+}
+
+void SetLimits(int k, int minimum, int maximum) {
+    program.EditMinimums[static_cast<std::size_t>(k)] = minimum;
+    program.EditMaximums[static_cast<std::size_t>(k)] = maximum;
+}
+
+}  // namespace
+
+void InitTopAwardsValues() {
+    WriteTraceLine("InitTopAwardsValues");
+    program.EditValues.fill(0);
+    program.EditMinimums.fill(0);
+    program.EditMaximums.fill(0);
+    const int maximumScore = league.GameParameters[0];
+    const int maximumSeries = league.GamesPerSeries * maximumScore;
+    Value(0) = league.TopAwardCount;
+    SetLimits(0, 1, league.TeamCount);
+    Value(1) = league.GamesToQualify;
+    SetLimits(1, 1, maximumScore);
+    Value(2) = league.AwardThresholdTable[0][0];
+    SetLimits(2, 1, maximumScore);
+    Value(3) = league.AwardThresholdTable[1][0];
+    SetLimits(3, 1, maximumSeries);
+    Value(4) = league.AwardThresholdTable[2][0];
+    SetLimits(4, 1, maximumSeries);
+    Value(5) = league.SeparateAwardsBySex;
+    Value(6) = league.SubsQualify;
+    Value(7) = league.AwardThresholdTable[3][0] != 0 || league.CustomAwardCount != 0 ? 1 : 0;
+    Value(8) = league.RecalcHandicapAwards;
+    for (int k = TopAwardsFirstCheck; k < TopAwardsValueCount; ++k) SetLimits(k, 0, 1);
+}
+
+std::string SeparateAwardsCaptionText(const std::string& firstWord, const std::string& secondWord) {
+    WriteTraceLine("SeparateAwardsCaptionText");
+    return "Separate awards for " + LowerCaseText(firstWord) + "s and " + LowerCaseText(secondWord) + "s";
+}
+
+std::string TopAwardsRowSentence(int row) {
+    WriteTraceLine("TopAwardsRowSentence");
+    const std::string bowled = LowerCaseText(league.SportTerms[2]);
+    const std::string bowler = LowerCaseText(league.SportTerms[4]);
+    const std::string series = LowerCaseText(league.SportTerms[8]);
+    switch (row) {
+        case 0:
+            return "top awards in each category will be listed on standing sheet";
+        case 1:
+            return "or more games must be " + bowled + " to qualify for an award";
+        case 2:
+            return "or more scratch game statistics will be tracked for each " + bowler;
+        case 3:
+        case 4:
+            return "or more scratch " + series + " statistics will be tracked for each " + bowler;
+        default:
+            return {};
+    }
+}
+
+int TopAwardsRowFallback(int row) {
+    WriteTraceLine("TopAwardsRowFallback");
+    switch (row) {
+        case 0:
+            return league.TeamCount <= 2 ? league.TeamCount : 3;
+        case 2:
+        case 3:
+        case 4:
+            return league.AwardThresholdTable[static_cast<std::size_t>(row - 2)][0];
+        default:
+            return 3;
+    }
+}
+
+std::string TopAwardsRowText(const std::string& sentence, int minimum, int maximum) {
+    WriteTraceLine("TopAwardsRowText");
+    const std::string maximumText = (maximum < 0 ? "" : " ") + std::to_string(maximum);
+    return sentence + " (" + std::to_string(minimum) + " to" + maximumText + ")";
+}
+
+int TakeTopAwardsNumber(int row, const std::string& text) {
+    WriteTraceLine("TakeTopAwardsNumber");
+    const int minimum = program.EditMinimums[static_cast<std::size_t>(row)];
+    const int maximum = program.EditMaximums[static_cast<std::size_t>(row)];
+    int value = Value(row);
+    if (value < minimum) value = minimum;
+    if (value > maximum) value = maximum;
+    // Halves go to the even neighbour; the limits are checked on the rounded number.
+    const int rounded = LeadingWholeNumberOfText(text);
+    if (rounded < minimum || rounded > maximum) {
+        kit::Svc().Beep();
+        return value;
+    }
+    return rounded;
+}
+
+std::string TakeCategoryWord(int index, const std::string& text) {
+    WriteTraceLine("TakeCategoryWord");
+    std::string word = TrimBlanks(text);
+    if (word.size() > CategoryWordLength) {
+        word.resize(CategoryWordLength);
+        kit::Svc().MessageBox("No more than 6 characters", "Category",
+                              kit::MbOk | kit::MbTaskModal | kit::MbSetForeground);
+    }
+    if (word.empty()) word = league.CategoryWords[static_cast<std::size_t>(index)];
+    return word;
+}
+
+void StoreTopAwards(const std::string& firstWord, const std::string& secondWord) {
+    WriteTraceLine("StoreTopAwards");
+    league.TopAwardCount = Value(0);
+    league.GamesToQualify = Value(1);
+    league.AwardThresholdTable[0][0] = Value(2);
+    league.AwardThresholdTable[1][0] = Value(3);
+    league.AwardThresholdTable[2][0] = Value(4);
+    league.SeparateAwardsBySex = Value(5);
+    league.SubsQualify = Value(6);
+    league.CategoryWords[0] = firstWord;
+    league.CategoryWords[1] = secondWord;
+    if (Value(7) == 0 && league.CustomAwardCount > 0) {
+        const int answer =
+            kit::Svc().MessageBox("Do you want to delete the custom awards that you previously defined?",
+                                  "CUSTOM AWARDS", kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal);
+        if (answer == kit::IdYes)
+            league.CustomAwardCount = 0;
+        else
+            Value(7) = 1;
+    }
+    league.AwardThresholdTable[3][0] = Value(7);
+    SetMainMenuItemGreyed(CustomAwardsMenuId, Value(7) != 1);
+    league.RecalcHandicapAwards = league.GamesPerSeries < league.GamesToQualify && Value(8) == 1 ? 1 : 0;
+}

@@ -1,0 +1,265 @@
+// The raw score editor's work on the loaded score record: every change goes to the score file at once and
+// nothing else is recomputed.
+#include "weekly/raw_score_edits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/main_window.h"
+#include "app/main_window_state.h"
+#include "app/trace.h"
+#include "kit/services.h"
+#include "store/backup.h"
+#include "store/league.h"
+#include "store/league_helpers.h"
+#include "store/score_file.h"
+
+namespace {
+
+int& Cell(RawScoreCell cell) {
+    return program.FormState[static_cast<std::size_t>(cell)];
+}
+
+const std::string& PlayerWord() {
+    return league.SportTerms[4];
+}
+
+}  // namespace
+
+RawScoreEditorCalls DefaultRawScoreEditorCalls() {
+    return {[](int offer) { RestoreBackup(offer); }, [] { FillStandingsGrid(); }};
+}
+
+RawScoreEditorCalls rawScoreEditorCalls = DefaultRawScoreEditorCalls();
+
+RawScoreCaptions MakeRawScoreCaptions() {
+    WriteTraceLine("MakeRawScoreCaptions");
+    RawScoreCaptions captions;
+    captions.PlayerName = "&2. " + UpperCaseText(PlayerWord()) + " NAME";
+    captions.Game = "&4. GAME";
+    captions.Handicap = "&1. HANDICAP";
+    captions.Incomplete = "&6. INCOMPLETE " + UpperCaseText(league.SportTerms[9]) + "S";
+    captions.Regular = "&A. Regular " + PlayerWord();
+    captions.Substitute = "&B. Substitute " + PlayerWord();
+    captions.Absent = "&E. Absent " + PlayerWord();
+    captions.Forfeited = "&F. Games Forfeited";
+    return captions;
+}
+
+int RawPointsMaximum() {
+    WriteTraceLine("RawPointsMaximum");
+    const int m = league.MatchPointOptions[0] != 0 ? 1 : 0;
+    const int perGame = std::max(league.PointsPerGameTeam, league.PointsPerGamePlayer);
+    const int perSeries = std::max(league.PointsPerSeriesTeam, league.PointsPerSeriesPlayer);
+    return (m * league.PlayersPerTeam + 1) * (perGame * league.GamesPerSeries + perSeries) +
+           std::abs(league.HighGamePoints);
+}
+
+void StartRawScoreState() {
+    WriteTraceLine("StartRawScoreState");
+    program.FormState.fill(0);
+    program.EditMinimums.fill(0);
+    program.EditMaximums.fill(0);
+    program.EditDefaults.fill(0);
+    Cell(RawPendingAction) = RawActionLoad;
+    Cell(RawTeam) = 1;
+    Cell(RawPosition) = 1;
+    Cell(RawWeek) = league.StartWeek;
+    Cell(RawGame) = 1;
+    const int maximumScore = league.GameParameters[0];
+    for (int f = 0; f <= RawHandicapField; ++f) program.EditMaximums[static_cast<std::size_t>(f)] = maximumScore;
+    program.EditMaximums[RawPointsField] = RawPointsMaximum();
+    for (int f = RawFirstExtraField; f <= 23; ++f) program.EditMaximums[static_cast<std::size_t>(f)] = 63;
+}
+
+std::vector<std::string> TeamComboEntries() {
+    WriteTraceLine("TeamComboEntries");
+    std::vector<std::string> entries;
+    for (int s = 1; s <= league.TeamSlotCount && s <= MaxTeamNumber; ++s) {
+        if (IsTeamSlotActive(s)) {
+            const int name = league.RosterTable[static_cast<std::size_t>(s)][0];
+            entries.push_back(name >= 0 && name <= MaxNameIndex ? league.NameTable[static_cast<std::size_t>(name)]
+                                                                : std::string());
+        } else {
+            entries.push_back("INACTIVE TEAM " + std::to_string(s));
+        }
+    }
+    return entries;
+}
+
+std::vector<std::string> ExtraStatComboEntries() {
+    WriteTraceLine("ExtraStatComboEntries");
+    std::vector<std::string> entries;
+    for (int i = 0; i < league.ExtraStatCount && i < 10; ++i)
+        entries.push_back(league.ExtraStatAbbrevs[static_cast<std::size_t>(i)]);
+    return entries;
+}
+
+std::vector<std::string> TwoDigitEntries(int first, int last) {
+    WriteTraceLine("TwoDigitEntries");
+    std::vector<std::string> entries;
+    for (int n = first; n <= last; ++n) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d", n);
+        entries.push_back(text);
+    }
+    return entries;
+}
+
+std::vector<std::string> PlayerComboEntries() {
+    WriteTraceLine("PlayerComboEntries");
+    std::vector<std::string> entries;
+    for (int k = 0; k < league.NameCount && k <= MaxNameIndex; ++k)
+        entries.push_back(league.NameTable[static_cast<std::size_t>(k)]);
+    return entries;
+}
+
+int RawScoreFieldOfEdit(int edit) {
+    switch (edit) {
+        case 0:
+            return RawHandicapField;
+        case 1:
+            return RawPointsField;
+        case 2:
+            return std::clamp(Cell(RawGame) - 1, 0, 11);
+        default:
+            return RawFirstExtraField + std::clamp(Cell(RawExtraStat), 0, 9);
+    }
+}
+
+float RawScoreShownNumber(int field) {
+    const float stored = static_cast<float>(program.EditDefaults[static_cast<std::size_t>(field)]);
+    return field == RawPointsField ? stored / 2.0f : stored;
+}
+
+std::string RawNumberText(float value) {
+    return SingleText(value);
+}
+
+int ReadRawScoreValue(int edit, const std::string& text) {
+    WriteTraceLine("ReadRawScoreValue");
+    const int field = RawScoreFieldOfEdit(edit);
+    const auto f = static_cast<std::size_t>(field);
+    double number = LeadingNumberOfText(text);
+    if (number < program.EditMinimums[f] || number > program.EditMaximums[f]) {
+        kit::Svc().Beep();
+        number = RawScoreShownNumber(field);
+    }
+    return static_cast<int>(std::floor(number * (field == RawPointsField ? 2.0 : 1.0)));
+}
+
+void StoreRawScoreValue(int edit, int value) {
+    WriteTraceLine("StoreRawScoreValue");
+    PlayerWeekRecord& record = league.ScoreRecord;
+    switch (edit) {
+        case 0:
+            record.WeekHandicap = value;
+            break;
+        case 1:
+            record.WeekPoints = static_cast<float>(value) / 2.0f;
+            break;
+        case 2:
+            record.GameScores[static_cast<std::size_t>(RawScoreFieldOfEdit(2))] = value;
+            break;
+        case 3:
+            record.ExtraStatValues[static_cast<std::size_t>(RawScoreFieldOfEdit(3) - RawFirstExtraField + 1)] = value;
+            break;
+        default:
+            break;
+    }
+}
+
+void LoadRawScoreValues() {
+    WriteTraceLine("LoadRawScoreValues");
+    int nameIndex = Cell(RawNameIndex);
+    ReadScoreRecord(Cell(RawWeek), Cell(RawTeam), Cell(RawPosition), nameIndex);
+    Cell(RawNameIndex) = nameIndex;
+    const PlayerWeekRecord& record = league.ScoreRecord;
+    program.EditDefaults[RawHandicapField] = record.WeekHandicap;
+    program.EditDefaults[RawPointsField] = static_cast<int>(std::floor(record.WeekPoints * 2.0f));
+    for (std::size_t g = 0; g < 12; ++g) program.EditDefaults[g] = record.GameScores[g];
+    for (int k = 0; k < league.ExtraStatCount && k < 10; ++k)
+        program.EditDefaults[static_cast<std::size_t>(RawFirstExtraField + k)] =
+            record.ExtraStatValues[static_cast<std::size_t>(k + 1)];
+}
+
+void CommitRawScoreRecord(const std::function<void()>& load) {
+    WriteTraceLine("CommitRawScoreRecord");
+    if (Cell(RawFormReady) != 1 || Cell(RawRecordShown) != 1 || Cell(RawPendingAction) <= 0) return;
+    const int action = Cell(RawPendingAction);
+    if (action == RawActionWrite || action == RawActionWriteLoad)
+        WriteScoreRecord(Cell(RawWeek), Cell(RawTeam), Cell(RawPosition), Cell(RawNameIndex));
+    if (action == RawActionLoad || action == RawActionWriteLoad) {
+        if (load) load();
+    }
+    Cell(RawPendingAction) = RawActionNone;
+}
+
+bool ChooseRawScoreRecord(int list, int k) {
+    WriteTraceLine("ChooseRawScoreRecord");
+    // A list closed with no entry selected names no record: nothing is loaded or written.
+    if (k < 0) return false;
+    switch (list) {
+        case 0:
+            Cell(RawWeek) = league.StartWeek + k;
+            Cell(RawPendingAction) = RawActionLoad;
+            break;
+        case 1:
+            Cell(RawTeam) = k + 1;
+            Cell(RawPendingAction) = RawActionLoad;
+            break;
+        case 2:
+            Cell(RawPosition) = k + 1;
+            Cell(RawPendingAction) = RawActionLoad;
+            break;
+        case 3:
+            Cell(RawNameIndex) = k;
+            Cell(RawDataChanged) = 1;
+            Cell(RawPendingAction) = RawActionWrite;
+            break;
+        case 4:
+            Cell(RawGame) = k + 1;
+            Cell(RawPendingAction) = RawActionLoad;
+            break;
+        case 5:
+            Cell(RawExtraStat) = k;
+            Cell(RawPendingAction) = RawActionLoad;
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+void MarkRawIncompleteGame(bool checked) {
+    WriteTraceLine("MarkRawIncompleteGame");
+    const int game = std::clamp(Cell(RawGame), 1, 12);
+    const int32_t bit = int32_t{1} << (game - 1);
+    if (checked)
+        league.ScoreRecord.IncompleteGames |= bit;
+    else
+        league.ScoreRecord.IncompleteGames &= ~bit;
+}
+
+void FinishRawScoreEditing() {
+    WriteTraceLine("FinishRawScoreEditing");
+    if (Cell(RawDataChanged) == 1) {
+        const std::string question =
+            std::string("You have changed some data. The changes have been saved.") + CrLf + CrLf +
+            "The only way to accurately restore the data will be to restore a BackUp of the data or use this same "
+            "form to carefully restore the data you changed." +
+            CrLf + CrLf + "Do you want to restore your most current BackUp now?";
+        const int answer = kit::Svc().MessageBox(
+            question, "IMPORTANT NOTICE",
+            kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal | kit::MbSetForeground);
+        if (answer == kit::IdYes) {
+            if (rawScoreEditorCalls.RestoreBackup) rawScoreEditorCalls.RestoreBackup(1);
+            if (rawScoreEditorCalls.FillStandingsGrid) rawScoreEditorCalls.FillStandingsGrid();
+        }
+    } else {
+        kit::Svc().MessageBox(std::string("No changes were made to your data.") + CrLf, "NO CHANGES MADE",
+                              kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+    }
+}

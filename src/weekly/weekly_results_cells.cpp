@@ -1,0 +1,314 @@
+// The weekly results form's cell rules, forfeits and saving.
+#include "weekly/weekly_results_cells.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/trace.h"
+#include "kit/cursor_and_message.h"
+#include "kit/services.h"
+#include "store/league.h"
+#include "store/league_helpers.h"
+#include "store/score_file.h"
+#include "weekly/automatic_scores.h"
+#include "weekly/week_arithmetic.h"
+#include "weekly/weekly_results_state.h"
+#include "weekly/weekly_results_team.h"
+
+namespace {
+
+constexpr unsigned RefusalStyle = kit::MbOk | kit::MbIconStop | kit::MbTaskModal;
+
+int Games() {
+    return std::clamp(league.GamesPerSeries, 1, 12);
+}
+int Extras() {
+    return std::clamp(league.ExtraStatCount, 0, 10);
+}
+int Players() {
+    return std::clamp(league.PlayersPerWeek, 0, 10);
+}
+bool IsAutomaticType(int type) {
+    return type == PlayerVacancy || type == PlayerRegularAbsent;
+}
+
+// The magnitude of the whole part of a typed number.
+long long TypedWhole(const std::string& text) {
+    return std::llabs(static_cast<long long>(std::floor(LeadingNumberOfText(text))));
+}
+
+void Refuse(const std::string& text, const std::string& caption) {
+    kit::Svc().MessageBox(text, caption, RefusalStyle);
+    ResultsView()->SetCell(weeklyResults.EditedRow, weeklyResults.EditedColumn, weeklyResults.PriorCellText);
+}
+
+int WrapRow(int row) {
+    if (row < 1) return Players();
+    if (row > Players()) return 1;
+    return row;
+}
+
+}  // namespace
+
+int OnWeeklyResultsGridNotify(int code, int row, int column, int value) {
+    WriteTraceLine("OnWeeklyResultsGridNotify");
+    if (weeklyResults.ResultsFormReady == 0 || !ResultsView()) return 0;
+    if (code == GridChangeNotification || code == GridChangeNotification2) {
+        OnResultsCellChanged(row, column);
+    } else if (code == GridCheckNotification) {
+        // A flag is set only while incomplete frames are being entered: otherwise its cell is emptied as the
+        // cursor reaches it, and the stored flag follows the cell.
+        if (row >= 0 && row <= 10 && IsIncompleteColumn(column))
+            weeklyResults.RowIncomplete[row][(column - 4) / 2] = value == -1 && ResultsView()->IsChecked(0) ? 1 : 0;
+    } else if (code == GridSaveNotification) {
+        OnResultsGridSave();
+    }
+    return 0;
+}
+
+int OnResultsGridSave() {
+    WriteTraceLine("OnResultsGridSave");
+    SaveResultsGrid();
+    return 0;
+}
+
+void OnResultsCellChanged(int row, int column) {
+    WriteTraceLine("OnResultsCellChanged");
+    WeeklyResultsView* view = ResultsView();
+    if (!view || weeklyResults.SelectedWeek != league.WeeksProcessed + 1) return;
+    if (row < 1 || row > Players() || column < 1 || column > weeklyResults.ResultsColumnCount) return;
+    weeklyResults.ResultsFormReady = 0;
+    view->CurrentCell(weeklyResults.CursorRow, weeklyResults.CursorColumn);
+    if (weeklyResults.CursorRow < 1 || weeklyResults.CursorColumn < 1) {
+        weeklyResults.CursorRow = row;
+        weeklyResults.CursorColumn = column;
+    }
+    weeklyResults.EditedRow = row;
+    weeklyResults.EditedColumn = column;
+    weeklyResults.EditedCellText = view->Cell(row, column);
+    weeklyResults.EditedCellValue = GetResultsCellValue(row, column);
+    if (column == PlayerTypeColumn || column == PlayerNameColumn) CheckPlayerCell();
+    MoveGridCursor();
+    CheckValueCell();
+    weeklyResults.PriorCellText = view->Cell(weeklyResults.CursorRow, weeklyResults.CursorColumn);
+    weeklyResults.ResultsFormReady = 1;
+}
+
+void CheckPlayerCell() {
+    WriteTraceLine("CheckPlayerCell");
+    WeeklyResultsView* view = ResultsView();
+    const int row = weeklyResults.EditedRow;
+    const std::string text = FixedText(weeklyResults.EditedCellText, 20);
+
+    if (weeklyResults.EditedColumn == PlayerTypeColumn) {
+        const std::string trimmed = TrimBlanks(text);
+        int type = 0;
+        for (int k = 0; k < 6; ++k) {
+            if (weeklyResults.PlayerTypeNames[k] == trimmed) type = k;
+        }
+        if (type == PlayerForfeit && !view->IsChecked(1)) {
+            Refuse("A forfeit can only be selected with the check box next to the team name on this form.",
+                   "USE CHECK BOX FOR FORFEIT");
+            return;
+        }
+        if (type == PlayerVacancy && !IsVacancyName(weeklyResults.RowNameIndex[row])) {
+            Refuse(
+                "A vacancy can only be selected if the player listed in this row of the spreadsheet is a vacancy. "
+                "Select the a vacancy from the player list.",
+                "WRONG PLAYER TYPE");
+            return;
+        }
+        if (type == PlayerSubstitute && league.SubCount == 0) {
+            Refuse("No substitute " + LowerCaseText(league.SportTerms[5]) +
+                       " have been established. To enter a substitute " + LowerCaseText(league.SportTerms[4]) +
+                       ", exit this form and select TEAMS AND SUBS from the Edit menu",
+                   "NO SUBSTITUTES");
+            return;
+        }
+        if (trimmed != TrimBlanks(weeklyResults.PriorCellText) &&
+            (type == PlayerSubstitute || type == PlayerRovingSub)) {
+            view->SetCell(row, PlayerNameColumn, "SELECT FROM LIST");
+        }
+        weeklyResults.RowPlayerType[row] = type;
+        weeklyResults.EditedCellText = text;
+        weeklyResults.EditedCellValue = type;
+        return;
+    }
+
+    // The name column.
+    const bool vacancy = text.compare(0, 8, "*VACANCY") == 0;
+    int type = weeklyResults.RowPlayerType[row];
+    if (vacancy && type == PlayerRovingSub) {
+        Refuse("A vacancy cannot be selected as a roving sub", "WRONG PLAYER TYPE");
+        return;
+    }
+    const int oldType = type;
+    if (vacancy) {
+        type = PlayerVacancy;
+    } else if (type == PlayerVacancy) {
+        type = PlayerRegular;
+    }
+    if (type != oldType) view->SetCell(row, PlayerTypeColumn, weeklyResults.PlayerTypeNames[type]);
+    weeklyResults.RowPlayerType[row] = type;
+
+    int name = weeklyResults.RowNameIndex[row];
+    int team = -1;
+    int slot = -1;
+    int found = 0;
+    FindPlayerByName(text, found, team, slot);
+    if (team >= 0) name = found;
+    if (!IsNameIndexInRange(name)) name = league.RosterTable[weeklyResults.ShownTeam][row];
+    view->SetCell(row, HandicapColumn, WholeText(RoundToWhole(league.StatTable[name][StatHandicap])));
+    view->SetCell(row, AverageColumn,
+                  WholeText(FloorToWhole(RoundAverage(league.StatTable[name][StatCurrentAverage]))));
+    if (IsAutomaticType(type)) {
+        const int score = type == PlayerVacancy ? ComputeVacancyScore(name) : ComputeAbsenteeScore(name);
+        for (int g = 1; g <= Games(); ++g) {
+            view->SetCell(row, 2 * g + 3, WholeText(score));
+            weeklyResults.RowIncomplete[row][g] = 0;
+            view->SetCell(row, 2 * g + 4, "");
+        }
+        for (int k = 1; k <= Extras(); ++k) view->SetCell(row, weeklyResults.TotalColumn + k, "0");
+    }
+    // The row's record is written with the chosen name at once, not with the one it replaces.
+    weeklyResults.RowNameIndex[row] = name;
+    SaveResultsGrid();
+    weeklyResults.EditedCellText = text;
+    weeklyResults.EditedCellValue = name;
+}
+
+void MoveGridCursor() {
+    WriteTraceLine("MoveGridCursor");
+    WeeklyResultsView* view = ResultsView();
+    const bool inc = view->IsChecked(0);
+    int& row = weeklyResults.CursorRow;
+    int& column = weeklyResults.CursorColumn;
+    const int columns = weeklyResults.ResultsColumnCount;
+    row = WrapRow(row);
+    if (!inc && IsIncompleteColumn(column)) view->SetCell(row, column, "");
+    const auto skipped = [&](int c) {
+        return c == HandicapColumn || c == AverageColumn || c == weeklyResults.TotalColumn ||
+               (!inc && IsIncompleteColumn(c));
+    };
+    int step = column > weeklyResults.EditedColumn ? 1 : column < weeklyResults.EditedColumn ? -1 : 0;
+    // Left in a skipped column of the edited cell, the cursor steps forward.
+    if (step == 0) step = 1;
+    for (int guard = 0; skipped(column) && guard <= columns; ++guard) {
+        column += step;
+        bool wrapped = false;
+        if (column > columns) {
+            column = 1;
+            wrapped = true;
+        } else if (column < 1) {
+            column = columns;
+            wrapped = true;
+        }
+        if (wrapped) row = WrapRow(row + step);
+    }
+    if (column > 3 && IsAutomaticType(weeklyResults.RowPlayerType[row])) {
+        column = 1;
+        row = WrapRow(row + 1);
+    }
+    if (column == PlayerNameColumn) {
+        const int type = weeklyResults.RowPlayerType[row];
+        const std::string& list = type == PlayerSubstitute  ? weeklyResults.SubDropList
+                                  : type == PlayerRovingSub ? weeklyResults.RovingSubDropList
+                                                            : weeklyResults.MemberDropList;
+        if (list != weeklyResults.SavedMemberDropList) {
+            view->SetNameColumnList(list);
+            weeklyResults.SavedMemberDropList = list;
+        }
+    }
+    view->SetCurrentCell(row, column);
+}
+
+void CheckValueCell() {
+    WriteTraceLine("CheckValueCell");
+    WeeklyResultsView* view = ResultsView();
+    const int row = weeklyResults.EditedRow;
+    const int column = weeklyResults.EditedColumn;
+    if (IsGameColumn(column)) {
+        long long value = TypedWhole(weeklyResults.EditedCellText);
+        if (value > league.GameParameters[0] || IsAutomaticType(weeklyResults.RowPlayerType[row]))
+            value = static_cast<long long>(std::floor(LeadingNumberOfText(weeklyResults.PriorCellText)));
+        weeklyResults.EditedCellText = WholeText(value);
+        view->SetCell(row, column, weeklyResults.EditedCellText);
+    } else if (IsIncompleteColumn(column)) {
+        weeklyResults.RowIncomplete[row][(column - 4) / 2] = weeklyResults.EditedCellValue;
+    } else if (column == PlayerTypeColumn) {
+        weeklyResults.RowPlayerType[row] = weeklyResults.EditedCellValue;
+    } else if (column == PlayerNameColumn) {
+        weeklyResults.RowNameIndex[row] = weeklyResults.EditedCellValue;
+    } else if (IsExtraStatColumn(column)) {
+        long long value = TypedWhole(weeklyResults.EditedCellText);
+        if (value > 63) {
+            kit::Svc().MessageBox(
+                "Extra statistics must be between 0 and 63. See the help file for more information on this.",
+                "OUT OF RANGE", RefusalStyle);
+            value = RoundToWhole(LeadingNumberOfText(weeklyResults.PriorCellText));
+        }
+        weeklyResults.EditedCellText = WholeText(value);
+        view->SetCell(row, column, weeklyResults.EditedCellText);
+    }
+    ComputeTeamTotals();
+}
+
+int OnWeeklyResultsForfeit(int index) {
+    WriteTraceLine("OnWeeklyResultsForfeit");
+    WeeklyResultsView* view = ResultsView();
+    const int team = weeklyResults.ShownTeam;
+    if (!view || index != 1 || team < 1 || team > MaxTeamNumber) return 0;
+    BusyCursorOn();
+    const bool checked = view->IsChecked(1);
+    league.ScoreRecord.ForfeitFlag = checked ? 1 : 0;
+    weeklyResults.TeamForfeited[team] = checked ? 1 : 0;
+    for (int r = 1; r <= Players(); ++r) {
+        if (checked) {
+            weeklyResults.RowNameIndex[r] = league.RosterTable[team][r];
+            weeklyResults.RowPlayerType[r] = PlayerForfeit;
+            for (int g = 1; g <= Games(); ++g) {
+                view->SetCell(r, 2 * g + 3, "0");
+                weeklyResults.RowIncomplete[r][g] = 0;
+            }
+            for (int k = 1; k <= Extras(); ++k) view->SetCell(r, weeklyResults.TotalColumn + k, "0");
+        } else {
+            weeklyResults.RowPlayerType[r] = PlayerRegular;
+        }
+    }
+    view->ResetPlayerRowFormats();
+    BusyCursorOff();
+    SaveResultsGrid();
+    LoadTeamResults();
+    SelectShownTeamInList();
+    return 0;
+}
+
+void SaveResultsGrid() {
+    WriteTraceLine("SaveResultsGrid");
+    WeeklyResultsView* view = ResultsView();
+    const int team = weeklyResults.ShownTeam;
+    if (!view || team < 1 || team > MaxTeamNumber) return;
+    BusyCursorOn();
+    ComputeTeamTotals();
+    if (weeklyResults.MissingNameReported == 0) {
+        const bool forfeit = view->IsChecked(1);
+        for (int r = 1; r <= Players(); ++r) {
+            const int name = weeklyResults.RowNameIndex[r];
+            PlayerWeekRecord record;
+            record.PlayerType = forfeit ? PlayerForfeit : weeklyResults.RowPlayerType[r];
+            record.ForfeitFlag = record.PlayerType == PlayerForfeit ? 1 : 0;
+            record.WeekPoints = 0;
+            record.WeekHandicap = IsNameIndexInRange(name) ? RoundToWhole(league.StatTable[name][StatHandicap]) : 0;
+            for (int g = 1; g <= Games(); ++g) {
+                if (weeklyResults.RowIncomplete[r][g] != 0) record.IncompleteGames += 1 << (g - 1);
+                record.GameScores[g - 1] = RoundToWhole(LeadingNumberOfText(view->Cell(r, 2 * g + 3)));
+            }
+            for (int k = 1; k <= Extras(); ++k)
+                record.ExtraStatValues[k - 1] =
+                    RoundToWhole(LeadingNumberOfText(view->Cell(r, weeklyResults.TotalColumn + k)));
+            league.ScoreRecord = record;
+            if (weeklyResults.TeamTotalsLive == 1) WriteScoreRecord(weeklyResults.ShownWeek, team, r, name);
+        }
+    }
+    BusyCursorOff();
+}

@@ -1,0 +1,112 @@
+// The weekly results form's shared state, its name lists and the grid's column numbering.
+#include "weekly/weekly_results_state.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/trace.h"
+#include "kit/services.h"
+#include "store/league.h"
+#include "store/league_helpers.h"
+
+WeeklyResultsState weeklyResults;
+
+namespace {
+
+// A name as a list item: "," would split it, so it becomes ".".
+std::string ListItem(std::string name) {
+    for (char& c : name) {
+        if (c == ',') c = '.';
+    }
+    return name;
+}
+
+std::string TrimTrailingBlanks(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+WeeklyResultsView* ResultsView() {
+    return weeklyResults.View;
+}
+
+void BuildMemberList(int team) {
+    WriteTraceLine("BuildMemberList");
+    std::string list = "SELECT TEAM MEMBER";
+    if (team >= 0 && team <= MaxTeamNumber) {
+        for (int j = 1; j <= std::min(league.PlayersPerTeam, MaxRosterSlot); ++j) {
+            const int name = league.RosterTable[team][j];
+            if (name < 0 || name > MaxNameIndex) continue;
+            list += "," + ListItem(FixedText(league.NameTable[name], 20));
+        }
+    }
+    weeklyResults.MemberDropList = list;
+}
+
+void BuildRovingSubList() {
+    WriteTraceLine("BuildRovingSubList");
+    std::string list = "SELECT ROVING SUB";
+    for (int t = 1; t <= std::min(league.TeamSlotCount, MaxTeamNumber); ++t) {
+        if (IsTeamSlotActive(t) == 0) continue;
+        for (int j = 1; j <= std::min(league.PlayersPerTeam, MaxRosterSlot); ++j) {
+            const int name = league.RosterTable[t][j];
+            if (name < 0 || name > MaxNameIndex) continue;
+            list += "," + ListItem(TrimTrailingBlanks(league.NameTable[name]));
+        }
+    }
+    weeklyResults.RovingSubDropList = list;
+}
+
+void BuildSubList() {
+    WriteTraceLine("BuildSubList");
+    std::string list = "SELECT SUB";
+    for (int k = 1; k <= std::min(league.SubCount, MaxSubNumber); ++k) {
+        const int name = league.SubList[k];
+        if (name < 0 || name > MaxNameIndex) continue;
+        list += "," + ListItem(TrimTrailingBlanks(league.NameTable[name]));
+    }
+    weeklyResults.SubDropList = list;
+}
+
+std::string PlayerTypeListText() {
+    std::string list;
+    for (const std::string& name : weeklyResults.PlayerTypeNames) {
+        if (!list.empty()) list += ",";
+        list += name;
+    }
+    return list;
+}
+
+bool IsGameColumn(int column) {
+    return column >= 5 && column < weeklyResults.TotalColumn && column % 2 == 1;
+}
+
+bool IsIncompleteColumn(int column) {
+    return column > 5 && column < weeklyResults.TotalColumn && column % 2 == 0;
+}
+
+bool IsExtraStatColumn(int column) {
+    return column > weeklyResults.TotalColumn && weeklyResults.TotalColumn > 0;
+}
+
+int SubTotalRow() {
+    return league.PlayersPerWeek + 1;
+}
+
+bool IsVacancyName(int nameIndex) {
+    if (nameIndex < 0 || nameIndex > MaxNameIndex) return false;
+    return league.NameTable[nameIndex].compare(0, 8, "*VACANCY") == 0;
+}
+
+std::string TodayDateText() {
+    const kit::DateTime now = kit::Svc().Now();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%02d", now.Month % 100, now.Day % 100, now.Year % 100);
+    return text;
+}
+
+std::string WholeText(long long value) {
+    return std::to_string(value);
+}

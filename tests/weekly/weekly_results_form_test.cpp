@@ -1,0 +1,895 @@
+// The weekly results form driven offscreen on a small league: opening the week to enter, lineups and scores
+// typed through the grid's notifications, the cell rules, forfeits, past weeks, and the ways out of the form
+// with and without processing the week.
+#include "weekly/weekly_results_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QTextBrowser>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "kit/grid.h"
+#include "kit/help_window.h"
+#include "kit/menu.h"
+#include "kit/qt_text.h"
+#include "kit/tooltip_window.h"
+#include "kit/tooltips.h"
+#include "store/backup.h"
+#include "store/league.h"
+#include "store/league_files.h"
+#include "store/league_helpers.h"
+#include "store/schedule_file.h"
+#include "store/score_file.h"
+#include "store/statistics_file.h"
+#include "support/league_fixture.h"
+#include "weekly/weekly_results_state.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Name indices: team t's own row is 10 x t, its roster slot j is 10 x t + j.
+int TeamRow(int team) {
+    return 10 * team;
+}
+int Bowler(int team, int slot) {
+    return 10 * team + slot;
+}
+std::string Name20(const std::string& text) {
+    return FixedText(text, 20);
+}
+
+class WeeklyResultsFormTest : public LeagueTest {
+protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        kit::SetDesignerScale(1.0);
+    }
+    void TearDown() override {
+        form.reset();
+        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
+        kit::SetHelpFolder({});
+        kit::SetDesignerScale(0);
+        LeagueTest::TearDown();
+    }
+
+    // Four teams of three bowlers, two bowling a week, scratch scoring with a point a game and a point for the
+    // series; weeks 1 and 2 paired (1-2, 3-4 and 1-3, 2-4), week 3 still TBD. Teams 1 and 3 average 150, teams 2
+    // and 4 average 140.
+    void BuildLeague(int games = 3, int extras = 0) {
+        ASSERT_TRUE(OpenNewLeague("Tuesday"));
+        program.AutoBackUp = 0;
+        program.AwardPopups = 0;
+        program.ToolTips = 0;
+        league.LeagueName = "Tuesday Mixed";
+        league.TeamCount = league.TeamSlotCount = 4;
+        league.PairsPerWeek = 2;
+        league.PlayersPerTeam = 3;
+        league.PlayersPerWeek = 2;
+        league.GamesPerSeries = games;
+        league.ExtraStatCount = extras;
+        for (int k = 0; k < extras; ++k)
+            league.ExtraStatAbbrevs[static_cast<std::size_t>(k)] = FixedText("XS" + std::to_string(k + 1), 5);
+        league.NameCount = 50;
+        league.SubCount = 0;
+        league.HandicapMethod = 1;
+        league.PointsPerGameTeam = league.PointsPerSeriesTeam = 1;
+        league.PointsPerGamePlayer = league.PointsPerSeriesPlayer = 0;
+        league.MatchPointOptions = {0, 0};
+        league.HighGamePoints = 0;
+        league.ScheduledWeeks = 3;
+        league.WeeksProcessed = 0;
+        for (int n = 0; n < league.NameCount; ++n) league.NameTable[static_cast<std::size_t>(n)] = Name20("?");
+        for (int t = 1; t <= 4; ++t) {
+            league.RosterTable[t][0] = TeamRow(t);
+            league.NameTable[TeamRow(t)] = Name20("TEAM " + std::to_string(t));
+            league.StatTable[TeamRow(t)][StatSexOrPosition] = static_cast<float>(t);
+            for (int j = 1; j <= 3; ++j) {
+                const int name = Bowler(t, j);
+                league.RosterTable[t][j] = name;
+                league.NameTable[name] = Name20("T" + std::to_string(t) + "P" + std::to_string(j));
+                auto& row = league.StatTable[name];
+                row[StatStartingAverage] = row[StatCurrentAverage] = t % 2 == 1 ? 150.0f : 140.0f;
+                row[StatGamesPlayed] = 9;
+                row[StatTotalPins] = row[StatCurrentAverage] * 9;
+                row[StatSexOrPosition] = 1;
+            }
+            league.LaneTable[t] = 10 + t;
+        }
+        // Every roster player has a lineup record of each week to come, as adding a player writes them.
+        for (int week = 1; week <= 3; ++week) {
+            for (int t = 1; t <= 4; ++t) {
+                for (int position = 1; position <= 2; ++position) {
+                    league.ScoreRecord = PlayerWeekRecord{};
+                    WriteScoreRecord(week, t, position, Bowler(t, position));
+                }
+            }
+        }
+        WriteWeek(1, {1, 2, 3, 4});
+        WriteWeek(2, {1, 3, 2, 4});
+        WriteWeek(3, {101, 101, 101, 101});
+        ASSERT_TRUE(SaveAllLeagueFiles());
+        OpenLeague();
+        ASSERT_EQ(league.TeamCount, 4);
+        services.Shown.clear();
+    }
+
+    void WriteWeek(int week, std::vector<int> pairings) {
+        league.PairingList.fill(0);
+        league.TeamWeekPoints.fill(0);
+        league.TeamWeekHandicap.fill(0);
+        for (std::size_t i = 0; i < pairings.size(); ++i) league.PairingList[i + 1] = pairings[i];
+        WriteScheduleWeek(week);
+    }
+
+    void OpenForm() {
+        form = std::make_unique<WeeklyResultsForm>();
+        ASSERT_TRUE(form->Create());
+    }
+
+    kit::Grid* Grid() const { return form->ResultsGrid(); }
+    std::string Cell(int row, int column) const { return Grid()->Cell(row, column); }
+
+    // A typed entry as the grid reports it: the text is committed into the cell, the cursor moves on to the next
+    // cell, and the grid's notification is handled when the event loop turns.
+    void Enter(int row, int column, const std::string& text) {
+        Grid()->item(row - 1, column - 1)->setText(kit::ToQt(text));
+        Grid()->SelectCell(row, std::min(column + 1, Grid()->Columns()));
+        QCoreApplication::processEvents();
+    }
+    // A choice from a list column's drop-down, made through the grid's editor; the cursor then moves on.
+    void Choose(int row, int column, const std::string& text) {
+        const QModelIndex index = Grid()->model()->index(row - 1, column - 1);
+        QAbstractItemDelegate* delegate = Grid()->itemDelegate();
+        std::unique_ptr<QWidget> editor(delegate->createEditor(Grid()->viewport(), QStyleOptionViewItem(), index));
+        auto* list = qobject_cast<QComboBox*>(editor.get());
+        ASSERT_NE(list, nullptr);
+        const int item = list->findText(kit::ToQt(text));
+        ASSERT_GE(item, 0) << text;
+        list->setCurrentIndex(item);
+        delegate->setModelData(editor.get(), Grid()->model(), index);
+        Grid()->SelectCell(row, column + 1);
+        QCoreApplication::processEvents();
+    }
+    // The cursor arrives on a cell: the text it finds is the one a refused entry restores.
+    void Arrive(int row, int column) {
+        Grid()->SelectCell(row, column);
+        weeklyResults.PriorCellText = Cell(row, column);
+    }
+    void EnterScores(int row, std::vector<int> scores) {
+        for (std::size_t g = 0; g < scores.size(); ++g) {
+            const int column = 2 * static_cast<int>(g) + 5;
+            Arrive(row, column);
+            Enter(row, column, std::to_string(scores[g]));
+        }
+    }
+    // The grid asks for its data to be saved as the focus leaves it for the list.
+    void ChooseTeam(int position) {
+        form->GridNotify(GridSaveNotification, 1, 1);
+        form->ResultsCombo(0)->showPopup();
+        form->ResultsCombo(0)->Select(position);
+        form->ResultsCombo(0)->hidePopup();
+    }
+    void ChooseWeek(int position) {
+        form->ResultsCombo(1)->showPopup();
+        form->ResultsCombo(1)->Select(position);
+        form->ResultsCombo(1)->hidePopup();
+    }
+    Texts ListItems(int index) const {
+        Texts items;
+        for (int i = 0; i < form->ResultsCombo(index)->count(); ++i)
+            items.push_back(kit::FromQt(form->ResultsCombo(index)->itemText(i)));
+        return items;
+    }
+    std::string EnteredLine() const { return kit::FromQt(form->ResultsLabel(0)->text()); }
+
+    // Every team of week 1 bowls 150 (teams 1, 3) or 140 (teams 2, 4) in every game, through the team list.
+    void EnterWholeWeek() {
+        for (int position = 0; position < 4; ++position) {
+            ChooseTeam(position);
+            const int team = weeklyResults.ShownTeam;
+            const int score = team % 2 == 1 ? 150 : 140;
+            for (int row = 1; row <= 2; ++row) EnterScores(row, {score, score, score});
+        }
+    }
+
+    PlayerWeekRecord StoredRecord(int week, int team, int position, int& name) {
+        name = -99;
+        ReadScoreRecord(week, team, position, name);
+        return league.ScoreRecord;
+    }
+
+    std::unique_ptr<WeeklyResultsForm> form;
+};
+
+TEST_F(WeeklyResultsFormTest, OpeningShowsTheWeekToEnterWithTheFirstTeamOfItsPairings) {
+    BuildLeague();
+    league.StatTable[Bowler(4, 2)][StatHandicap] = 12;
+    OpenForm();
+    EXPECT_EQ(kit::FromQt(form->windowTitle()), "TUESDAY MIXED -- WEEKLY RESULTS");
+    EXPECT_EQ(kit::FromQt(form->ResultsCheck(0)->text()), "Incomplete Frames");
+    EXPECT_EQ(ListItems(0), (Texts{Name20("TEAM 1"), Name20("TEAM 2"), Name20("TEAM 3"), Name20("TEAM 4")}));
+    // The week list ends before the first TBD week.
+    EXPECT_EQ(ListItems(1), (Texts{"01", "02"}));
+    EXPECT_EQ(form->ResultsCombo(1)->Selected(), 0);
+    EXPECT_EQ(weeklyResults.ShownTeam, 1);
+    EXPECT_EQ(weeklyResults.SessionAtOpen, 1);
+    EXPECT_EQ(weeklyResults.ResultsFormReady, 1);
+    EXPECT_EQ(weeklyResults.TeamTotalsLive, 1);
+    EXPECT_EQ(kit::FromQt(form->ResultsEdit(1)->text()), Name20("TEAM 2"));
+    EXPECT_EQ(kit::FromQt(form->ResultsLabel(5)->text()), "Lane 11");
+    EXPECT_EQ(kit::FromQt(form->ResultsLabel(6)->text()), "Lane 12");
+    EXPECT_EQ(EnteredLine(), "Results entered for 0 of the 4 teams");
+    // An empty date shows today's.
+    EXPECT_EQ(kit::FromQt(form->ResultsEdit(0)->text()), "12-17-26");
+
+    // 3 games, no extra statistics: 11 columns; two players and the three total rows.
+    ASSERT_EQ(Grid()->Columns(), 11);
+    ASSERT_EQ(Grid()->Rows(), 5);
+    const Texts headers = {"Player Type", "Hcp", "Player Name", "Avg", "Gm1", "I", "Gm2", "I", "Gm3", "I", "Total"};
+    for (int c = 1; c <= 11; ++c) EXPECT_EQ(Cell(0, c), headers[static_cast<std::size_t>(c - 1)]);
+    EXPECT_EQ(Cell(1, 1), "Regular");
+    EXPECT_EQ(Cell(1, 3), Name20("T1P1"));
+    EXPECT_EQ(Cell(2, 3), Name20("T1P2"));
+    EXPECT_EQ(Cell(1, 4), "150");
+    EXPECT_EQ(Cell(1, 2), "0");
+    EXPECT_EQ(Cell(3, 3), "SUB TOTAL");
+    EXPECT_EQ(Cell(4, 3), "HANDICAP");
+    EXPECT_EQ(Cell(5, 3), "TOTAL WITH HANDICAP");
+    EXPECT_EQ(Grid()->RowHighlight(2), -1);
+    EXPECT_EQ(Grid()->RowHighlight(1), 0);
+    EXPECT_EQ(Grid()->ColumnFormat(6).Kind, kit::GridCheck);
+    EXPECT_TRUE(Grid()->ColumnFormat(2).Locked);
+    EXPECT_EQ(Grid()->ColumnFormat(1).ListItems, "Regular,Substitute,Roving Sub,Vacancy,Regular - Absent,Forfeit");
+    EXPECT_EQ(Grid()->ColumnFormat(3).ListItems,
+              "SELECT TEAM MEMBER," + Name20("T1P1") + "," + Name20("T1P2") + "," + Name20("T1P3"));
+    // Loading every team wrote each lineup with its player's current handicap.
+    int name = 0;
+    EXPECT_EQ(StoredRecord(1, 4, 2, name).WeekHandicap, 12);
+    EXPECT_EQ(name, Bowler(4, 2));
+    EXPECT_TRUE(services.Shown.empty());
+}
+
+TEST_F(WeeklyResultsFormTest, AWholeWeekEnteredThroughTheGridIsProcessedAndSaved) {
+    BuildLeague();
+    OpenForm();
+    // The first score goes through the grid's own signal, as typing does.
+    Arrive(1, 5);
+    Grid()->SelectCell(1, 7);
+    Grid()->item(0, 4)->setText("150");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Cell(1, 11), "150");
+    EXPECT_EQ(Cell(3, 5), "150");
+
+    EnterWholeWeek();
+    EXPECT_EQ(EnteredLine(), "Results entered for 4 of the 4 teams");
+    // Team 3's second place is bowled by team 1's third bowler, who sits out for team 1, as a roving sub.
+    ChooseTeam(2);
+    ASSERT_EQ(weeklyResults.ShownTeam, 3);
+    league.PointsPerGamePlayer = 1;
+    Arrive(2, 1);
+    Choose(2, 1, "Roving Sub");
+    EXPECT_EQ(Cell(2, 3), "SELECT FROM LIST");
+    Choose(2, 3, "T1P3");
+    EXPECT_EQ(Cell(2, 3), "T1P3");
+    EXPECT_EQ(Cell(2, 4), "150");
+    EnterScores(2, {150, 150, 150});
+    EXPECT_EQ(EnteredLine(), "Results entered for 4 of the 4 teams");
+    ChooseTeam(0);
+    EXPECT_EQ(Cell(1, 11), "450");
+    EXPECT_EQ(Cell(3, 11), "900");
+    EXPECT_EQ(Cell(5, 11), "900");
+    form->ResultsEdit(0)->setText("12-01-26");
+
+    services.ExpectBox(kit::IdNo, "CREATE BackUp?");
+    services.ExpectBox(kit::IdYes, "PROCESS WEEKLY RESULTS");
+    form->ResultsButton(0)->click();
+
+    EXPECT_TRUE(form->CloseRequested());
+    EXPECT_EQ(form->CloseValue(), 0);
+    // A save the grid asks for on the way out writes nothing over the processed week.
+    const std::string processed = ReadBytes(DataFile("Tuesday.DT5"));
+    form->GridNotify(GridSaveNotification, 1, 1);
+    EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT5")), processed);
+    EXPECT_EQ(services.Shown[1].Text,
+              "Looks like all the scores are entered. Do you want to process all the scores and update the statistics "
+              "now?");
+    EXPECT_EQ(services.Shown[1].Style, kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal);
+    EXPECT_EQ(program.DialogAnswer, kit::IdYes);
+    // The league was saved with the new count and read back.
+    EXPECT_EQ(league.WeeksProcessed, 1);
+    EXPECT_EQ(GetWeekDate(1), "12-01-26");
+    // Team 1 won every game and the series: 4 points, stored doubled in the schedule record.
+    ReadScheduleWeek(1);
+    EXPECT_FLOAT_EQ(league.TeamWeekPoints[1], 4);
+    EXPECT_FLOAT_EQ(league.TeamWeekPoints[2], 0);
+    EXPECT_FLOAT_EQ(league.TeamWeekPoints[3], 4);
+    const std::string schedule = ReadBytes(DataFile("Tuesday.DT4"));
+    ASSERT_GE(schedule.size(), 24u);
+    EXPECT_EQ(schedule.substr(0, 6), std::string("\x01\x00\x08\x00\x00\x00", 6));
+    // The lineup records: name, type Regular, three games.
+    int name = 0;
+    const PlayerWeekRecord record = StoredRecord(1, 2, 1, name);
+    EXPECT_EQ(name, Bowler(2, 1));
+    EXPECT_EQ(record.PlayerType, PlayerRegular);
+    EXPECT_EQ(record.GameScores[0], 140);
+    EXPECT_EQ(record.GameScores[2], 140);
+    EXPECT_EQ(record.GameScores[3], 0);
+    // The computation stored points won in the records.
+    EXPECT_GT(StoredRecord(1, 1, 1, name).WeekPoints, 0);
+    const PlayerWeekRecord rover = StoredRecord(1, 3, 2, name);
+    EXPECT_EQ(name, Bowler(1, 3));
+    EXPECT_EQ(rover.PlayerType, PlayerRovingSub);
+    EXPECT_FLOAT_EQ(league.StatTable[Bowler(1, 3)][StatGamesPlayed], 12);
+    EXPECT_FLOAT_EQ(league.StatTable[Bowler(3, 2)][StatGamesPlayed], 9);
+    // Statistics of the week, in memory and in the statistics file.
+    EXPECT_FLOAT_EQ(league.StatTable[Bowler(1, 1)][StatGamesPlayed], 12);
+    EXPECT_FLOAT_EQ(league.StatTable[Bowler(1, 1)][StatTotalPins], 1800);
+    EXPECT_FLOAT_EQ(league.StatTable[TeamRow(1)][StatPointsWon], 4);
+    ReadSessionStatistics(1);
+    EXPECT_FLOAT_EQ(league.StatTable[Bowler(2, 2)][StatTotalPins], 140 * 12);
+}
+
+TEST_F(WeeklyResultsFormTest, ScoresAboveTheMaximumAreRefusedAndTypedNumbersTakeTheirWholeMagnitude) {
+    BuildLeague(3, 1);
+    OpenForm();
+    ASSERT_EQ(Grid()->Columns(), 12);
+    EXPECT_EQ(Cell(0, 12), "XS1  ");
+    struct Case {
+        const char* Typed;
+        const char* Stored;
+    };
+    EnterScores(1, {200});
+    for (const Case& c : {Case{"301", "200"}, Case{"-150", "150"}, Case{"187.9", "187"}, Case{"300", "300"}}) {
+        Arrive(1, 5);
+        Enter(1, 5, c.Typed);
+        EXPECT_EQ(Cell(1, 5), c.Stored) << c.Typed;
+    }
+    // Extra statistics: 63 is the most.
+    Arrive(1, 12);
+    Enter(1, 12, "63");
+    EXPECT_EQ(Cell(1, 12), "63");
+    services.ExpectBox(kit::IdOk, "OUT OF RANGE");
+    Arrive(1, 12);
+    Enter(1, 12, "64");
+    EXPECT_EQ(services.Shown.back().Text,
+              "Extra statistics must be between 0 and 63. See the help file for more information on this.");
+    EXPECT_EQ(Cell(1, 12), "63");
+    EXPECT_EQ(Cell(3, 12), "63");
+    // Saving writes what the grid holds.
+    form->GridNotify(GridSaveNotification, 1, 1);
+    int name = 0;
+    const PlayerWeekRecord record = StoredRecord(1, 1, 1, name);
+    EXPECT_EQ(record.GameScores[0], 300);
+    EXPECT_EQ(record.ExtraStatValues[0], 63);
+}
+
+TEST_F(WeeklyResultsFormTest, CursorSkipsLockedAndFlagColumnsAndFlagsAreStoredAsAMask) {
+    BuildLeague();
+    OpenForm();
+    Arrive(1, 5);
+    Enter(1, 5, "150");  // the grid moved to the flag column 6: skipped to game 2
+    int row = 0;
+    int column = 0;
+    Grid()->CurrentCell(row, column);
+    EXPECT_EQ(column, 7);
+    // From the last game the cursor passes the flag and total columns to the next row's first column.
+    Arrive(1, 9);
+    Enter(1, 9, "150");
+    Grid()->CurrentCell(row, column);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(column, 1);
+
+    // With the box unchecked a flag clicked in its cell does not hold: the cell is emptied and the cursor moves on.
+    Grid()->SelectCell(1, 6);
+    Grid()->item(0, 5)->setCheckState(Qt::Checked);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(weeklyResults.RowIncomplete[1][1], 0);
+    EXPECT_EQ(Cell(1, 6), "0");
+    Grid()->CurrentCell(row, column);
+    EXPECT_EQ(column, 7);
+
+    // With the incomplete-frames box checked the flags are entered per game.
+    form->ResultsCheck(0)->setChecked(true);
+    for (int flagColumn : {6, 10}) {
+        Grid()->SelectCell(1, flagColumn);
+        Grid()->item(0, flagColumn - 1)->setCheckState(Qt::Checked);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(weeklyResults.RowIncomplete[1][1], 1);
+    EXPECT_EQ(weeklyResults.RowIncomplete[1][2], 0);
+    EXPECT_EQ(weeklyResults.RowIncomplete[1][3], 1);
+    form->GridNotify(GridSaveNotification, 1, 1);
+    int name = 0;
+    EXPECT_EQ(StoredRecord(1, 1, 1, name).IncompleteGames, 5);
+}
+
+TEST_F(WeeklyResultsFormTest, PlayerTypeRules) {
+    BuildLeague();
+    league.NameTable[Bowler(1, 3)] = Name20("*VACANCY 1-3");
+    OpenForm();
+    // Forfeit only with the box; Vacancy only for a vacancy; Substitute only with substitutes.
+    struct Case {
+        const char* Type;
+        const char* Caption;
+    };
+    for (const Case& c : {Case{"Forfeit", "USE CHECK BOX FOR FORFEIT"}, Case{"Vacancy", "WRONG PLAYER TYPE"},
+                          Case{"Substitute", "NO SUBSTITUTES"}}) {
+        services.ExpectBox(kit::IdOk, c.Caption);
+        Arrive(1, 1);
+        Choose(1, 1, c.Type);
+        EXPECT_EQ(Cell(1, 1), "Regular") << c.Type;
+        EXPECT_EQ(weeklyResults.RowPlayerType[1], PlayerRegular) << c.Type;
+        EXPECT_EQ(services.Shown.back().Style, kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
+    }
+    EXPECT_EQ(services.Shown.back().Text,
+              "No substitute bowlers have been established. To enter a substitute bowler, exit this form and select "
+              "TEAMS AND SUBS from the Edit menu");
+
+    // A roving sub needs no substitutes; its name is then chosen from every team's players.
+    Arrive(1, 1);
+    Choose(1, 1, "Roving Sub");
+    EXPECT_EQ(weeklyResults.RowPlayerType[1], PlayerRovingSub);
+    EXPECT_EQ(Cell(1, 3), "SELECT FROM LIST");
+    int row = 0;
+    int column = 0;
+    Grid()->CurrentCell(row, column);
+    EXPECT_EQ(column, 3);  // the handicap column is passed over
+    EXPECT_EQ(Grid()->ColumnFormat(3).ListItems.substr(0, 32), "SELECT ROVING SUB,T1P1,T1P2,*VAC");
+    // A score typed while the name is still to be chosen: the notice, and nothing is written.
+    services.ExpectBox(kit::IdOk, "MISSING NAME");
+    Arrive(1, 5);
+    Enter(1, 5, "100");
+    // Each recount shows it once: the save recounts.
+    services.ExpectBox(kit::IdOk, "MISSING NAME");
+    form->GridNotify(GridSaveNotification, 1, 1);
+    int name = 0;
+    EXPECT_EQ(StoredRecord(1, 1, 1, name).GameScores[0], 0);
+    // A vacancy is no roving sub.
+    services.ExpectBox(kit::IdOk, "WRONG PLAYER TYPE");
+    Arrive(1, 3);
+    Choose(1, 3, "*VACANCY 1-3");
+    EXPECT_EQ(services.Shown.back().Text, "A vacancy cannot be selected as a roving sub");
+    EXPECT_EQ(Cell(1, 3), "SELECT FROM LIST");
+    Arrive(1, 3);
+    Choose(1, 3, "T3P2");
+    EXPECT_EQ(weeklyResults.RowNameIndex[1], Bowler(3, 2));
+    EXPECT_EQ(Cell(1, 4), "150");
+    EXPECT_EQ(StoredRecord(1, 1, 1, name).PlayerType, PlayerRovingSub);
+    EXPECT_EQ(name, Bowler(3, 2));
+}
+
+TEST_F(WeeklyResultsFormTest, VacanciesAndAbsentRegularsGetTheirScoresWhenTheNameIsChosen) {
+    struct Case {
+        int PercentOption;
+        int AbsentScore;
+    };
+    for (const Case& c : {Case{0, 140}, Case{1, 135}}) {
+        SCOPED_TRACE(c.PercentOption);
+        form.reset();
+        BuildLeague();
+        league.NameTable[Bowler(1, 3)] = Name20("*VACANCY 1-3");
+        league.AbsenteePercentOption = c.PercentOption;
+        OpenForm();
+        // A vacancy chosen in the name column makes the row a vacancy with the vacancy score in every game.
+        Arrive(1, 3);
+        Choose(1, 3, Name20("*VACANCY 1-3"));
+        EXPECT_EQ(Cell(1, 1), "Vacancy");
+        for (int column : {5, 7, 9}) EXPECT_EQ(Cell(1, column), "120");
+        // Its scores cannot be typed over.
+        Arrive(1, 5);
+        Enter(1, 5, "200");
+        EXPECT_EQ(Cell(1, 5), "120");
+        int name = 0;
+        PlayerWeekRecord record = StoredRecord(1, 1, 1, name);
+        EXPECT_EQ(name, Bowler(1, 3));
+        EXPECT_EQ(record.PlayerType, PlayerVacancy);
+        EXPECT_EQ(record.GameScores[1], 120);
+
+        // An absent regular: average 150 less 10, or 90 percent of it.
+        Arrive(2, 1);
+        Choose(2, 1, "Regular - Absent");
+        Arrive(2, 3);
+        Choose(2, 3, Name20("T1P2"));
+        EXPECT_EQ(Cell(2, 9), std::to_string(c.AbsentScore));
+        record = StoredRecord(1, 1, 2, name);
+        EXPECT_EQ(record.PlayerType, PlayerRegularAbsent);
+        EXPECT_EQ(record.GameScores[0], c.AbsentScore);
+        EXPECT_EQ(EnteredLine(), "Results entered for 1 of the 4 teams");
+    }
+}
+
+TEST_F(WeeklyResultsFormTest, ForfeitZeroesTheLineupCountsAsCompleteAndUncheckingMakesRowsRegular) {
+    BuildLeague();
+    OpenForm();
+    EnterScores(1, {150, 151, 152});
+    form->ResultsCheck(1)->click();
+    EXPECT_TRUE(form->ResultsCheck(1)->isChecked());
+    EXPECT_FALSE(Grid()->isEnabled());
+    EXPECT_EQ(Cell(1, 1), "Forfeit");
+    EXPECT_EQ(Cell(1, 5), "0");
+    EXPECT_EQ(weeklyResults.TeamForfeited[1], 1);
+    EXPECT_EQ(EnteredLine(), "Results entered for 1 of the 4 teams");
+    int name = 0;
+    for (int position : {1, 2}) {
+        const std::string bytes = ReadBytes(DataFile("Tuesday.DT5")).substr((position - 1) * 44, 44);
+        EXPECT_EQ(bytes[6], 5);
+        EXPECT_EQ(StoredRecord(1, 1, position, name).GameScores[0], 0);
+        EXPECT_EQ(name, Bowler(1, position));
+    }
+    // Another team and back: still shown as a forfeit.
+    ChooseTeam(1);
+    EXPECT_TRUE(Grid()->isEnabled());
+    ChooseTeam(0);
+    EXPECT_FALSE(Grid()->isEnabled());
+
+    form->ResultsCheck(1)->click();
+    EXPECT_FALSE(form->ResultsCheck(1)->isChecked());
+    EXPECT_TRUE(Grid()->isEnabled());
+    EXPECT_EQ(Cell(1, 1), "Regular");
+    EXPECT_EQ(Cell(1, 3), Name20("T1P1"));
+    EXPECT_EQ(StoredRecord(1, 1, 1, name).PlayerType, PlayerRegular);
+    EXPECT_EQ(EnteredLine(), "Results entered for 0 of the 4 teams");
+}
+
+TEST_F(WeeklyResultsFormTest, MissingResultsKeepTheEnteredScoresAndCloseWithoutProcessing) {
+    BuildLeague();
+    OpenForm();
+    EnterScores(1, {150, 150, 150});
+    services.ExpectBox(kit::IdNo, "CREATE BackUp?");
+    services.ExpectBox(kit::IdOk, "MISSING RESULTS");
+    form->ResultsButton(0)->click();
+    EXPECT_EQ(services.Shown.back().Text,
+              "The results you entered have been saved but the scores will not be processed now because there are "
+              "missing data.\r\n\r\nData are missing if there are any games with a score of zero for any bowler "
+              "including vacancies and absentees.");
+    EXPECT_EQ(services.Shown.back().Style, kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+    EXPECT_TRUE(form->CloseRequested());
+    EXPECT_EQ(league.WeeksProcessed, 0);
+    int name = 0;
+    EXPECT_EQ(StoredRecord(1, 1, 1, name).GameScores[2], 150);
+    EXPECT_FLOAT_EQ(league.StatTable[Bowler(1, 1)][StatGamesPlayed], 9);
+}
+
+TEST_F(WeeklyResultsFormTest, AnsweringNoLeavesTheWeekUnprocessed) {
+    BuildLeague();
+    OpenForm();
+    EnterWholeWeek();
+    services.ExpectBox(kit::IdNo, "CREATE BackUp?");
+    services.ExpectBox(kit::IdNo, "PROCESS WEEKLY RESULTS");
+    form->ResultsButton(0)->click();
+    EXPECT_TRUE(form->CloseRequested());
+    EXPECT_EQ(league.WeeksProcessed, 0);
+    EXPECT_EQ(program.DialogAnswer, kit::IdNo);
+    ReadScheduleWeek(1);
+    EXPECT_FLOAT_EQ(league.TeamWeekPoints[1], 1);  // the complete flag, not points
+    EXPECT_FLOAT_EQ(league.StatTable[TeamRow(1)][StatPointsWon], 0);
+}
+
+TEST_F(WeeklyResultsFormTest, EveryTeamCompleteButNoWeekLeftIsMissingResults) {
+    BuildLeague();
+    OpenForm();
+    EnterWholeWeek();
+    league.ScheduledWeeks = 0;
+    league.WeeksProcessed = 0;
+    // With automatic backup the archive is made without a question.
+    program.AutoBackUp = 1;
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 00");
+    services.ExpectBox(kit::IdOk, "MISSING RESULTS");
+    form->ResultsButton(0)->click();
+    EXPECT_EQ(league.WeeksProcessed, 0);
+    EXPECT_TRUE(std::filesystem::exists(BackupArchivePath(0)));
+}
+
+TEST_F(WeeklyResultsFormTest, SessionStartChangesSessionAndCancelOrCloseBoxReturnsToTheOldOne) {
+    BuildLeague();
+    league.WeeksProcessed = 1;
+    league.SessionCount = 2;
+    league.SessionStart[1] = 2;
+    OpenForm();
+    EXPECT_EQ(league.CurrentSession, 2);
+    EXPECT_EQ(weeklyResults.SessionAtOpen, 1);
+    form->close();  // the close box: as Cancel
+    EXPECT_TRUE(form->CloseRequested());
+    EXPECT_EQ(league.CurrentSession, 1);
+    EXPECT_TRUE(services.Shown.empty());
+
+    // No change with one session, nor when the week to enter is not the next session's start.
+    struct Case {
+        int Sessions, Processed;
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 0}}) {
+        form.reset();
+        league.SessionCount = c.Sessions;
+        league.WeeksProcessed = c.Processed;
+        OpenForm();
+        EXPECT_EQ(league.CurrentSession, 1);
+        form->ResultsButton(1)->click();
+    }
+}
+
+TEST_F(WeeklyResultsFormTest, ProcessingTheFirstWeekOfASessionBacksUpTheOldSession) {
+    BuildLeague();
+    league.WeeksProcessed = 1;
+    league.SessionCount = 2;
+    league.SessionStart[1] = 2;
+    OpenForm();
+    ChooseWeek(1);
+    for (int position = 0; position < 4; ++position) {
+        ChooseTeam(position);
+        for (int row = 1; row <= 2; ++row) EnterScores(row, {150, 150, 150});
+    }
+    services.ExpectBox(kit::IdNo, "CREATE BackUp?");
+    services.ExpectBox(kit::IdYes, "PROCESS WEEKLY RESULTS");
+    form->ResultsButton(0)->click();
+    EXPECT_EQ(league.WeeksProcessed, 2);
+    EXPECT_EQ(league.CurrentSession, 2);
+    EXPECT_FLOAT_EQ(league.StatTable[Bowler(1, 1)][StatGamesPlayed], 12);
+}
+
+TEST_F(WeeklyResultsFormTest, APastWeekIsShownReadOnlyWithPointsWonAndOkGoesBackToTheWeekToEnter) {
+    BuildLeague();
+    // Week 1 processed by hand: team 1's first bowler won two and a half points.
+    PlayerWeekRecord record;
+    record.GameScores = {150, 160, 170};
+    record.WeekPoints = 2.5f;
+    league.ScoreRecord = record;
+    WriteScoreRecord(1, 1, 1, Bowler(1, 1));
+    league.WeekDates[1] = "11-30-26";
+    league.WeekDates[2] = "12-07-26";
+    league.WeeksProcessed = 1;
+    OpenForm();
+    EXPECT_EQ(kit::FromQt(form->ResultsEdit(0)->text()), "12-07-26");
+    ChooseWeek(0);
+    EXPECT_EQ(weeklyResults.WeekEditable, 0);
+    EXPECT_EQ(weeklyResults.TeamTotalsLive, 0);
+    EXPECT_EQ(weeklyResults.ShownWeek, 1);
+    EXPECT_EQ(Cell(0, 4), "Won");
+    EXPECT_EQ(Cell(1, 4), "2.5");
+    EXPECT_EQ(Cell(2, 4), "0.0");
+    EXPECT_EQ(Cell(1, 11), "480");
+    EXPECT_EQ(kit::FromQt(form->ResultsButton(3)->text()), "&Print Results");
+    EXPECT_FALSE(form->ResultsCheck(0)->isEnabled());
+    EXPECT_FALSE(form->ResultsEdit(0)->isEnabled());
+    EXPECT_TRUE(Grid()->ColumnFormat(5).Locked);
+    EXPECT_NE(Grid()->ColumnFormat(6).Kind, kit::GridCheck);
+    EXPECT_EQ(Grid()->RowHighlight(2), 0);
+    EXPECT_EQ(kit::FromQt(form->ResultsEdit(0)->text()), "11-30-26");
+    EXPECT_EQ(EnteredLine(), "Results entered for 4 of the 4 teams");
+    // Typing into a past week changes nothing.
+    Enter(1, 5, "999");
+    EXPECT_EQ(Cell(1, 11), "480");
+    int name = 0;
+    EXPECT_EQ(StoredRecord(1, 1, 1, name).GameScores[0], 150);
+
+    services.ExpectBox(kit::IdNo, "CREATE BackUp?");
+    services.ExpectBox(kit::IdOk, "MISSING RESULTS");
+    form->ResultsButton(0)->click();
+    EXPECT_EQ(GetWeekDate(2), "12-07-26");
+    EXPECT_EQ(GetWeekDate(1), "11-30-26");
+}
+
+TEST_F(WeeklyResultsFormTest, APositionWeekIsPairedFromTheStandingsBeforeTheGridIsFilled) {
+    BuildLeague();
+    WriteWeek(1, {0, 0, 0, 0});
+    // Standing places: team 4 first, then 3, 2, 1.
+    for (int t = 1; t <= 4; ++t) league.StatTable[TeamRow(t)][StatSexOrPosition] = static_cast<float>(5 - t);
+    OpenForm();
+    ReadScheduleWeek(1);
+    ASSERT_NE(league.PairingList[1], 0);
+    const Texts expected = {Name20("TEAM " + std::to_string(league.PairingList[1])),
+                            Name20("TEAM " + std::to_string(league.PairingList[2])),
+                            Name20("TEAM " + std::to_string(league.PairingList[3])),
+                            Name20("TEAM " + std::to_string(league.PairingList[4]))};
+    EXPECT_EQ(ListItems(0), expected);
+    EXPECT_EQ(league.PairingList[1], 4);
+    // The first team shown is the one of slot 1.
+    EXPECT_EQ(weeklyResults.ShownTeam, league.PairingList[1]);
+}
+
+TEST_F(WeeklyResultsFormTest, OpponentButtonShowsTheOtherTeamOfThePair) {
+    BuildLeague();
+    OpenForm();
+    ChooseTeam(3);
+    EXPECT_EQ(weeklyResults.ShownTeam, 4);
+    form->ResultsButton(2)->click();
+    EXPECT_EQ(weeklyResults.ShownTeam, 3);
+    EXPECT_EQ(form->ResultsCombo(0)->Selected(), 2);
+    EXPECT_EQ(Cell(1, 3), Name20("T3P1"));
+    // The print button serves the week to enter with data-entry forms and does not close the form.
+    EXPECT_EQ(kit::FromQt(form->ResultsButton(3)->text()), "Print Form");
+    form->ResultsButton(3)->click();
+    EXPECT_FALSE(form->CloseRequested());
+}
+
+TEST_F(WeeklyResultsFormTest, AnEstablishingPlayerTakesTheFirstSeriesAsAverageAndHandicap) {
+    BuildLeague();
+    league.HandicapMethod = 0;
+    league.ScratchBase = {200, 200, 800};
+    league.HandicapPercent = {80, 80, 80};
+    league.HandicapMaximum = {80, 80, 80};
+    const int player = Bowler(1, 2);
+    league.EstablishingFlags[player] = 1;
+    league.StatTable[player][StatGamesPlayed] = 0;
+    league.StatTable[player][StatCurrentAverage] = 0;
+    OpenForm();
+    EnterScores(2, {150, 160, 171});
+    // 481 / 3 = 160; handicap (200 - 160) x 80% = 32.
+    EXPECT_FLOAT_EQ(league.StatTable[player][StatStartingAverage], 160);
+    EXPECT_FLOAT_EQ(league.StatTable[player][StatCurrentAverage], 160);
+    EXPECT_FLOAT_EQ(league.StatTable[player][StatHandicap], 32);
+    EXPECT_EQ(Cell(2, 4), "160");
+    EXPECT_EQ(Cell(2, 2), "32");
+    EXPECT_EQ(Cell(4, 5), "32");  // the team handicap: sum of the players'
+}
+
+TEST_F(WeeklyResultsFormTest, DateFieldFallsBackToTodayWhenEmptyOrTooLong) {
+    BuildLeague();
+    OpenForm();
+    struct Case {
+        const char* Typed;
+        const char* Kept;
+    };
+    for (const Case& c :
+         {Case{"", "12-17-26"}, Case{"123456789", "12-17-26"}, Case{"Dec 1", "Dec 1"}, Case{"12345678", "12345678"}}) {
+        form->ResultsEdit(0)->setText(c.Typed);
+        QFocusEvent focusOut(QEvent::FocusOut);
+        QApplication::sendEvent(form->ResultsEdit(0), &focusOut);
+        EXPECT_EQ(kit::FromQt(form->ResultsEdit(0)->text()), c.Kept) << c.Typed;
+    }
+}
+
+TEST_F(WeeklyResultsFormTest, TooltipsOnlyWithTheOption) {
+    BuildLeague();
+    program.ToolTips = 1;
+    OpenForm();
+    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->ToolText(form->ResultsCheck(0)).toStdString(), "Check this box if not all frame completed");
+    EXPECT_EQ(tips->ToolText(form->ResultsLabel(5)).toStdString(), "The lane this team bowled on this week");
+    EXPECT_EQ(tips->ToolText(form->ResultsEdit(1)).toStdString(), "The opposing team. Click button to edit.");
+    EXPECT_EQ(tips->ToolText(form->ResultsEdit(0)).toStdString(), "");
+}
+
+TEST_F(WeeklyResultsFormTest, GridSetUpFollowsGamesExtraStatisticsAndLineup) {
+    struct Case {
+        int Games, Extras, Players;
+        Texts Headers;
+    };
+    const Case cases[] = {
+        {1, 0, 2, {"Player Type", "Hcp", "Player Name", "Avg", "Gm1", "I", "Total"}},
+        {3,
+         2,
+         5,
+         {"Player Type", "Hcp", "Player Name", "Avg", "Gm1", "I", "Gm2", "I", "Gm3", "I", "Total", "XS1  ", "XS2  "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Games);
+        form.reset();
+        BuildLeague(c.Games, c.Extras);
+        league.PlayersPerWeek = c.Players;
+        OpenForm();
+        ASSERT_EQ(Grid()->Columns(), static_cast<int>(c.Headers.size()));
+        for (int col = 1; col <= Grid()->Columns(); ++col)
+            EXPECT_EQ(Cell(0, col), c.Headers[static_cast<std::size_t>(col - 1)]);
+        ASSERT_EQ(Grid()->Rows(), c.Players + 3);
+        EXPECT_EQ(Cell(c.Players + 1, 3), "SUB TOTAL");
+        EXPECT_EQ(Cell(c.Players + 3, 3), "TOTAL WITH HANDICAP");
+        for (int r = 1; r <= c.Players + 3; ++r)
+            EXPECT_EQ(Grid()->RowHighlight(r), r <= c.Players && r % 2 == 0 ? -1 : 0) << r;
+        // The total rows are never typed into.
+        EXPECT_FALSE(Grid()->item(c.Players, 4)->flags() & Qt::ItemIsEditable);
+        EXPECT_TRUE(Grid()->item(0, 4)->flags() & Qt::ItemIsEditable);
+        EXPECT_GT(weeklyResults.GridFirstSize[0], 0);
+    }
+    // A set-up while a past week is shown shades nothing and locks the flag columns.
+    weeklyResults.WeekEditable = 0;
+    form->SetupResultsGrid(1, 0);
+    EXPECT_EQ(Grid()->RowHighlight(2), 0);
+    EXPECT_EQ(Grid()->ColumnFormat(6).Kind, kit::GridText);
+    EXPECT_TRUE(Grid()->ColumnFormat(6).Locked);
+    EXPECT_EQ(Cell(0, 4), "Won");
+}
+
+TEST_F(WeeklyResultsFormTest, LayoutFitsTheFormToTheGridAndHidesThePrintedLines) {
+    BuildLeague();
+    OpenForm();
+    form->LayoutWeeklyResultsForm(0, 900, 700);
+    EXPECT_EQ(weeklyResults.ResultsFormReady, 1);
+    EXPECT_EQ(kit::FromQt(form->ResultsLabel(3)->text()), "of 3");
+    EXPECT_EQ(kit::FromQt(form->ResultsLabel(2)->text()), "Results for week");
+    EXPECT_LE(Grid()->width(), weeklyResults.GridFirstSize[0]);
+    EXPECT_EQ(Grid()->x(), 0);
+    EXPECT_FALSE(form->SignatureLabel(0)->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->SignatureLabel(1)->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->ResultsProgress()->isVisibleTo(form.get()));
+    EXPECT_EQ(form->ResultsButton(0)->y(), Grid()->y() + Grid()->height() + 5);
+    EXPECT_EQ(form->ResultsButton(0)->x(), 5);
+    // Nothing moves while the form is not ready or minimised.
+    weeklyResults.ResultsFormReady = 0;
+    form->ResultsLabel(3)->setText("x");
+    form->LayoutWeeklyResultsForm(0, 900, 700);
+    EXPECT_EQ(kit::FromQt(form->ResultsLabel(3)->text()), "x");
+}
+
+TEST_F(WeeklyResultsFormTest, OpeningAgainStartsAtTheWeekToEnter) {
+    BuildLeague();
+    league.WeeksProcessed = 1;
+    OpenForm();
+    ChooseWeek(0);
+    EXPECT_EQ(weeklyResults.ShownWeek, 1);
+    form->ResultsButton(1)->click();
+    form.reset();
+    OpenForm();
+    EXPECT_EQ(weeklyResults.ShownWeek, 2);
+    EXPECT_EQ(weeklyResults.SelectedWeek, 2);
+    EXPECT_EQ(weeklyResults.WeekEditable, -1);
+    EXPECT_EQ(Cell(0, 4), "Avg");
+    EXPECT_EQ(form->ResultsCombo(1)->Selected(), 1);
+    // Choosing the week to enter from the list makes it editable again.
+    ChooseWeek(0);
+    ChooseWeek(1);
+    EXPECT_EQ(weeklyResults.TeamTotalsLive, 1);
+    EXPECT_EQ(kit::FromQt(form->ResultsButton(3)->text()), "&Print Form");
+    EXPECT_TRUE(form->ResultsCheck(0)->isEnabled());
+}
+
+TEST_F(WeeklyResultsFormTest, HelpOpensAtItsContext) {
+    BuildLeague();
+    kit::SetHelpFolder(QString(SCOREWARDEN_SOURCE_DIR) + "/data/help");
+    OpenForm();
+    form->FormMenu()->Trigger(6001);
+    ASSERT_NE(kit::HelpBrowser(), nullptr);
+    EXPECT_EQ(kit::HelpBrowser()->source().fileName().toStdString(), kit::HelpPageFor(14000).toStdString());
+}
+
+TEST_F(WeeklyResultsFormTest, ShowRunsTheFormModallyAndGivesItsCloseValue) {
+    BuildLeague();
+    QTimer::singleShot(0, [] {
+        auto* shown = dynamic_cast<WeeklyResultsForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        shown->ResultsButton(1)->click();
+    });
+    EXPECT_EQ(ShowWeeklyResultsForm(nullptr, 1, 0), 0);
+    EXPECT_EQ(weeklyResults.View, nullptr);
+}
+
+TEST_F(WeeklyResultsFormTest, RowsWithoutScoresGoBackToTheirRosterPlaceAndRowsWithScoresKeepTheirPlayer) {
+    BuildLeague();
+    league.NameTable[Bowler(2, 2)] = Name20("*VACANCY 2-2");
+    // Team 1: place 1 bowled by a player of another team, with scores; place 2 by one without scores.
+    PlayerWeekRecord record;
+    record.GameScores = {150, 150, 150};
+    league.ScoreRecord = record;
+    WriteScoreRecord(1, 1, 1, Bowler(3, 3));
+    league.ScoreRecord = PlayerWeekRecord{};
+    WriteScoreRecord(1, 1, 2, Bowler(4, 3));
+    OpenForm();
+    EXPECT_EQ(Cell(1, 3), Name20("T3P3"));
+    EXPECT_EQ(Cell(1, 1), "Regular");
+    EXPECT_EQ(Cell(1, 11), "450");
+    EXPECT_EQ(Cell(2, 3), Name20("T1P2"));
+    EXPECT_EQ(weeklyResults.RowNameIndex[2], Bowler(1, 2));
+    // A vacancy in the roster place shows as a vacancy.
+    ChooseTeam(1);
+    EXPECT_EQ(Cell(2, 1), "Vacancy");
+    EXPECT_EQ(Cell(2, 3), Name20("*VACANCY 2-2"));
+    EXPECT_EQ(Cell(1, 1), "Regular");
+}
+
+}  // namespace
