@@ -48,7 +48,13 @@ TEST(Help, ShippedContextsOpenTheirPages) {
         {6000, "classes.html", "The Scorewarden Help - Classifications"},
         {9000, "extra_stats.html", "The Scorewarden Help - Extra Statistics"},
         {13020, "bulletin.html", "The Scorewarden Help - Bulletin"},
-        {2000, "split_season.html", "The Scorewarden Help - Split Season"},
+        {2000, "season_options.html", "The Scorewarden Help - Season Options"},
+        {3000, "top_awards.html", "The Scorewarden Help - Top Awards"},
+        {5000, "custom_awards.html", "The Scorewarden Help - Customized Special Awards"},
+        {10000, "team_prizes.html", "The Scorewarden Help - Team Prizes"},
+        {13030, "stat_editor.html", "The Scorewarden Help - Statistics Editor"},
+        {13040, "raw_scores.html", "The Scorewarden Help - Raw Score Editor"},
+        {14000, "weekly_results.html", "The Scorewarden Help - Weekly Results"},
         {12345, "fallback.html", "The Scorewarden Help"},
     };
     for (const Case& c : cases) {
@@ -65,7 +71,7 @@ TEST(Help, ShippedContextsOpenTheirPages) {
 TEST(Help, PagesLinkOnlyToPagesThatExist) {
     HelpFolderGuard guard(ShippedHelp);
     const QStringList pages = QDir(ShippedHelp).entryList({"*.html"}, QDir::Files);
-    EXPECT_GE(pages.size(), 15);
+    EXPECT_GE(pages.size(), 21);
     for (const QString& page : pages) {
         QFile file(ShippedHelp + "/" + page);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
