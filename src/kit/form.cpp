@@ -92,9 +92,16 @@ Form::Form(QWidget* owner, const std::string& caption, int clientWidth, int clie
 // closings and signals while QWidget takes them apart. None of these may reach the form or a form inside it.
 Form::~Form() {
     *m_alive = false;
-    for (QObject* child : findChildren<QObject*>()) {
-        QObject::disconnect(child, nullptr, this, nullptr);
-        if (auto* inner = dynamic_cast<Form*>(child)) *inner->m_alive = false;
+    const QList<QObject*> children = findChildren<QObject*>();
+    std::vector<QObject*> forms{this};
+    for (QObject* child : children) {
+        if (auto* inner = dynamic_cast<Form*>(child)) {
+            *inner->m_alive = false;
+            forms.push_back(inner);
+        }
+    }
+    for (QObject* child : children) {
+        for (QObject* form : forms) QObject::disconnect(child, nullptr, form, nullptr);
         if (auto* grid = dynamic_cast<Grid*>(child)) {
             grid->OnCellLeft = {};
             grid->OnCellEdited = {};

@@ -275,6 +275,7 @@ const std::vector<kit::MenuEntry> Table = {
 
 // A form whose handlers use its own members, which are gone once its destructor has run.
 bool focusFormDestroyed = false;
+bool hostFormDestroyed = false;
 int handlersAfterDestruction = 0;
 class FocusForm : public kit::Form {
 public:
@@ -303,7 +304,7 @@ protected:
 
 private:
     void Note(const std::string& what) {
-        if (focusFormDestroyed) ++handlersAfterDestruction;
+        if (focusFormDestroyed || hostFormDestroyed) ++handlersAfterDestruction;
         Seen.push_back(what);
     }
 };
@@ -321,6 +322,34 @@ TEST(Form, AFormDestroyedWithAFocusedEditHearsNothingFromItsControls) {
     ASSERT_EQ(QApplication::focusWidget(), form->Edit);
     form->Seen.assign(40, "filler");
     delete form;
+    EXPECT_TRUE(focusFormDestroyed);
+    EXPECT_EQ(handlersAfterDestruction, 0);
+}
+
+// A form that holds another form as a page inside it.
+class HostForm : public kit::Form {
+public:
+    HostForm() : Form(nullptr, "HOST FORM", 300, 200) {
+        Page = new FocusForm(this, 0);
+        Page->setWindowFlags(Qt::Widget);
+        Page->Create();
+    }
+    ~HostForm() override { hostFormDestroyed = true; }
+    FocusForm* Page;
+};
+
+TEST(Form, APageInsideADestroyedFormHearsNothingOnceItsHostIsGone) {
+    focusFormDestroyed = false;
+    hostFormDestroyed = false;
+    handlersAfterDestruction = 0;
+    auto* host = new HostForm;
+    host->show();
+    QApplication::setActiveWindow(host);
+    host->activateWindow();
+    QApplication::processEvents();
+    host->Page->Edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), host->Page->Edit);
+    delete host;
     EXPECT_TRUE(focusFormDestroyed);
     EXPECT_EQ(handlersAfterDestruction, 0);
 }
