@@ -6,6 +6,7 @@
 
 #include "app/main_menu_resource.h"
 #include "app/trace.h"
+#include "kit/text_encoding.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/league_helpers.h"
@@ -75,7 +76,7 @@ std::string BlankNumber(float value) {
 StatusLabelTexts StatusLabels(float pinSum, float gameSum) {
     StatusLabelTexts labels;
     labels.League = "League: " + league.LeagueName;
-    labels.DataFiles = "Data Files: " + program.DataPath + program.LeagueFileName;
+    labels.DataFiles = "Data Files: " + kit::PathForText(program.DataPath + program.LeagueFileName);
     labels.Week = "Week" + BlankNumber(static_cast<float>(league.WeeksProcessed)) + " of" +
                   BlankNumber(static_cast<float>(league.ScheduledWeeks));
     labels.Session = "Session" + BlankNumber(static_cast<float>(league.CurrentSession)) + " of" +

@@ -7,6 +7,7 @@
 
 #include "app/error_box.h"
 #include "app/main_window.h"
+#include "kit/text_encoding.h"
 #include "store/league.h"
 
 namespace {
@@ -49,7 +50,7 @@ void WriteTraceLine(const std::string& procedureName) {
         // written would otherwise show a box for every procedure that follows.
         program.ProgramTrace = 0;
         UpdateMenuChecks();
-        ShowProgramError(ErrorNumberFromErrno(failure), "Error writing file " + path);
+        ShowProgramError(ErrorNumberFromErrno(failure), "Error writing file " + kit::PathForText(path));
     }
     errno = savedErrno;
 }

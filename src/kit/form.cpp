@@ -20,6 +20,7 @@
 
 #include "kit/grid.h"
 #include "kit/help_window.h"
+#include "kit/number_field.h"
 #include "kit/progress.h"
 #include "kit/qt_text.h"
 #include "kit/up_down.h"
@@ -87,7 +88,38 @@ Form::Form(QWidget* owner, const std::string& caption, int clientWidth, int clie
     SetClientSize(clientWidth, clientHeight);
 }
 
-Form::~Form() = default;
+// The derived form's members are gone by now, but its controls still exist and report focus losses, list
+// closings and signals while QWidget takes them apart. None of these may reach the form or a form inside it.
+Form::~Form() {
+    *m_alive = false;
+    const QList<QObject*> children = findChildren<QObject*>();
+    std::vector<QObject*> forms{this};
+    for (QObject* child : children) {
+        if (auto* inner = dynamic_cast<Form*>(child)) {
+            *inner->m_alive = false;
+            forms.push_back(inner);
+        }
+    }
+    for (QObject* child : children) {
+        for (QObject* form : forms) QObject::disconnect(child, nullptr, form, nullptr);
+        if (auto* grid = dynamic_cast<Grid*>(child)) {
+            grid->OnCellLeft = {};
+            grid->OnCellEdited = {};
+            grid->OnResized = {};
+        } else if (auto* field = dynamic_cast<NumberField*>(child)) {
+            field->OnSettled = {};
+            field->OnScroll = {};
+        } else if (auto* upDown = dynamic_cast<UpDown*>(child)) {
+            upDown->OnScroll = {};
+        }
+    }
+}
+
+Handler Form::WhileAlive(Handler handler) const {
+    return [alive = m_alive, handler = std::move(handler)] {
+        if (*alive) handler();
+    };
+}
 
 bool Form::Create() {
     CreateControls();
@@ -133,14 +165,14 @@ QLabel* Form::AddLabel(const std::string& text, Place place, Handler onClick, un
     label->setWordWrap(true);
     label->setAlignment((style & (AlignCentre | AlignRight)) ? AlignmentOf(style) : Qt::AlignLeft | Qt::AlignTop);
     if (style & Bordered) label->setFrameShape(QFrame::Box);
-    if (onClick) new EventHook(label, QEvent::MouseButtonRelease, std::move(onClick));
+    if (onClick) new EventHook(label, QEvent::MouseButtonRelease, WhileAlive(std::move(onClick)));
     return Register(label, place, style);
 }
 
 QPushButton* Form::AddButton(const std::string& text, Place place, Handler onClick, unsigned style) {
     auto* button = new QPushButton(ToQt(text), m_client);
     button->setAutoDefault(false);
-    if (onClick) connect(button, &QPushButton::clicked, this, [handler = std::move(onClick)] { handler(); });
+    if (onClick) connect(button, &QPushButton::clicked, this, WhileAlive(std::move(onClick)));
     return Register(button, place, style);
 }
 
@@ -148,7 +180,7 @@ QLineEdit* Form::AddEdit(const std::string& text, Place place, Handler onFocusLo
     auto* edit = new QLineEdit(ToQt(text), m_client);
     edit->setAlignment(AlignmentOf(style));
     edit->setReadOnly(style & ReadOnly);
-    if (onFocusLost) new EventHook(edit, QEvent::FocusOut, std::move(onFocusLost));
+    if (onFocusLost) new EventHook(edit, QEvent::FocusOut, WhileAlive(std::move(onFocusLost)));
     return Register(edit, place, style);
 }
 
@@ -162,7 +194,7 @@ QTextEdit* Form::AddTextEdit(const std::string& text, Place place, bool rich, un
 
 QCheckBox* Form::AddCheck(const std::string& text, Place place, Handler onClick, unsigned style) {
     auto* check = new QCheckBox(ToQt(text), m_client);
-    if (onClick) connect(check, &QCheckBox::clicked, this, [handler = std::move(onClick)] { handler(); });
+    if (onClick) connect(check, &QCheckBox::clicked, this, WhileAlive(std::move(onClick)));
     return Register(check, place, style);
 }
 
@@ -177,19 +209,19 @@ QRadioButton* Form::AddOption(const std::string& text, Place place, int group, H
         m_groups.emplace_back(group, buttons);
     }
     buttons->addButton(option);
-    if (onClick) connect(option, &QRadioButton::clicked, this, [handler = std::move(onClick)] { handler(); });
+    if (onClick) connect(option, &QRadioButton::clicked, this, WhileAlive(std::move(onClick)));
     return Register(option, place, style);
 }
 
 QListWidget* Form::AddList(Place place, Handler onSelect, unsigned style) {
     auto* list = new QListWidget(m_client);
-    if (onSelect) connect(list, &QListWidget::itemClicked, this, [handler = std::move(onSelect)] { handler(); });
+    if (onSelect) connect(list, &QListWidget::itemClicked, this, WhileAlive(std::move(onSelect)));
     return Register(list, place, style);
 }
 
 ComboBox* Form::AddCombo(Place place, Handler onListClosed, unsigned style) {
     auto* combo = new ComboBox(m_client);
-    combo->OnListClosed = std::move(onListClosed);
+    if (onListClosed) combo->OnListClosed = WhileAlive(std::move(onListClosed));
     return Register(combo, place, style);
 }
 

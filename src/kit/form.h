@@ -133,8 +133,12 @@ protected:
 private:
     template <class T>
     T* Register(T* control, Place place, unsigned style);
+    // The handler, run only while the form has not begun to be destroyed.
+    Handler WhileAlive(Handler handler) const;
     void LayOut();
 
+    // Shared with every handler the form's controls hold; false from the moment the form is destroyed.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QWidget* m_client;
     std::unique_ptr<Menu> m_menu;
     std::vector<QWidget*> m_controls;

@@ -84,4 +84,8 @@ std::string Utf8ToWindows1252(const std::string& utf8) {
     return out;
 }
 
+std::string PathForText(const std::string& path) {
+    return Utf8ToWindows1252(path);
+}
+
 }  // namespace kit

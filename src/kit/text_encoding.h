@@ -16,4 +16,8 @@ std::string Windows1252ToUtf8(const std::string& bytes);
 // Characters without a Windows-1252 byte, and malformed UTF-8 sequences, become "?".
 std::string Utf8ToWindows1252(const std::string& utf8);
 
+// A file-system path (UTF-8 bytes) as the program's own text, to be joined into a message or label: characters
+// without a Windows-1252 byte show as "?".
+std::string PathForText(const std::string& path);
+
 }  // namespace kit

@@ -33,11 +33,6 @@ BulletinForm::BulletinForm(QWidget* owner, int user)
     setSizeGripEnabled(true);
 }
 
-BulletinForm::~BulletinForm() {
-    // The rich edit outlives this form's members while the controls are destroyed: it reports nothing more.
-    if (m_richEdit) QObject::disconnect(m_richEdit, nullptr, this, nullptr);
-}
-
 void BulletinForm::CreateControls() {
     SetHelpMenu(HelpContextId);
     m_richEdit = AddTextEdit("", {4, 0, 555, 292}, true);

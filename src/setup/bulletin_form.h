@@ -18,7 +18,6 @@ public:
     static constexpr int HelpContextId = 13020;
 
     explicit BulletinForm(QWidget* owner = nullptr, int user = 0);
-    ~BulletinForm() override;
 
     void InitBulletinForm();
     void OnBulletinSelChange();

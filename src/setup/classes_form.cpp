@@ -32,12 +32,6 @@ ClassesForm::ClassesForm(QWidget* owner, int user) : kit::Form(owner, "CLASSIFIC
     setObjectName("FORM_SCOREWARDEN_CLASSFORM_CLASS");
 }
 
-ClassesForm::~ClassesForm() {
-    // Destroying the controls would otherwise report the focused edit's focus loss to a form already gone.
-    m_destroying = true;
-    if (QWidget* focused = focusWidget()) focused->clearFocus();
-}
-
 void ClassesForm::CreateControls() {
     SetHelpMenu(HelpContextId);
     m_countLabel = AddLabel("Classes: 5", {76, 8, 100, 20}, {}, kit::Bordered | kit::AlignCentre);
@@ -140,7 +134,6 @@ void ClassesForm::NormalizeClassEnds() {
 }
 
 void ClassesForm::CheckClassEnd(int index) {
-    if (m_destroying) return;
     WriteTraceLine("CheckClassEnd");
     if (index < 0 || index >= 12) return;
     bool outOfLimits = false;

@@ -18,7 +18,6 @@ public:
     static constexpr int HelpContextId = 6000;
 
     explicit ClassesForm(QWidget* owner = nullptr, int user = 0);
-    ~ClassesForm() override;
 
     void InitClassesForm();
     void NormalizeClassEnds();
@@ -42,7 +41,6 @@ protected:
 
 private:
     // Set while the form is destroyed: the focused edit then reports a focus loss that is no user's.
-    bool m_destroying = false;
     void AddEndColumn(int first, int editX, int upDownX);
     void ShowEnd(int index);
 

@@ -47,12 +47,6 @@ ExtraStatsForm::ExtraStatsForm(QWidget* owner, int user) : kit::Form(owner, "EXT
     setSizeGripEnabled(true);
 }
 
-ExtraStatsForm::~ExtraStatsForm() {
-    // Destroying the controls would otherwise report the focused edit's focus loss to a form already gone.
-    m_destroying = true;
-    if (QWidget* focused = focusWidget()) focused->clearFocus();
-}
-
 void ExtraStatsForm::CreateControls() {
     SetHelpMenu(HelpContextId);
     const QColor windowText = palette().color(QPalette::WindowText);
@@ -210,7 +204,6 @@ void ExtraStatsForm::OnExtraStatsButton(int button) {
 }
 
 void ExtraStatsForm::OnWeeklyFeeLeave() {
-    if (m_destroying) return;
     WriteTraceLine("OnWeeklyFeeLeave");
     m_fee->setText(kit::ToQt(FeeEntryPictureText(kit::FromQt(m_fee->text()))));
 }

@@ -16,7 +16,6 @@ public:
     static constexpr int HelpContextId = 9000;
 
     explicit ExtraStatsForm(QWidget* owner = nullptr, int user = 0);
-    ~ExtraStatsForm() override;
 
     void InitExtraStatsForm();
     void FillExtraStatList();
@@ -46,7 +45,6 @@ protected:
 
 private:
     // Set while the form is destroyed: the focused edit then reports a focus loss that is no user's.
-    bool m_destroying = false;
     QLabel* m_description = nullptr;
     std::vector<QLabel*> m_labels;
     QLabel* m_countLabel = nullptr;

@@ -34,12 +34,6 @@ NamesForm::NamesForm(QWidget* owner, int user) : kit::Form(owner, "LEAGUE AND OF
     setAutoFillBackground(true);
 }
 
-NamesForm::~NamesForm() {
-    // Destroying the controls would otherwise report the focused edit's focus loss to a form already gone.
-    m_destroying = true;
-    if (QWidget* focused = focusWidget()) focused->clearFocus();
-}
-
 void NamesForm::CreateNamesFormControls() {
     SetHelpMenu(HelpContextId);
     const QColor windowText = palette().color(QPalette::WindowText);
@@ -138,7 +132,6 @@ void NamesForm::InitNamesForm() {
 }
 
 void NamesForm::OnLeagueNameChange() {
-    if (m_destroying) return;
     WriteTraceLine("OnLeagueNameChange");
     const std::string text = kit::FromQt(m_leagueName->text());
     const std::string cut = CutLeagueNameText(text);

@@ -18,7 +18,6 @@ public:
     static constexpr int HelpContextId = 8000;
 
     explicit NamesForm(QWidget* owner = nullptr, int user = 0);
-    ~NamesForm() override;
 
     void InitNamesForm();
     void OnLeagueNameChange();
@@ -48,7 +47,6 @@ protected:
 
 private:
     // Set while the form is destroyed: the focused edit then reports a focus loss that is no user's.
-    bool m_destroying = false;
     void CreateNamesFormControls();
     void AddOfficerRow(int officer, bool withListAndBox);
     void AddOfficerListAndBox(int officer);

@@ -7,6 +7,7 @@
 #include "kit/services.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
+#include "store/roster_edits.h"
 #include "weekly/award_text.h"
 
 namespace {
@@ -34,7 +35,7 @@ void PrepareParameterRow(int row) {
     WriteTraceLine("PrepareParameterRow");
     switch (row) {
         case TeamsRow:
-            SetRow(row, league.TeamSlotCount, 2, MaxTeamNumber, "teams on the league");
+            SetRow(row, league.TeamSlotCount, 2, MaxTeamsInSchedule, "teams on the league");
             break;
         case MembersRow:
             SetRow(row, league.PlayersPerTeam, 1, MaxRosterSlot, LowerSportWord(5) + " on each team's roster");

@@ -50,11 +50,6 @@ ParametersForm::ParametersForm(QWidget* owner, int user)
     setObjectName("FORM_SCOREWARDEN_PARAMETERSFORM_CLASS");
 }
 
-// Hidden while still whole, so that an edit's focus loss never reaches a handler of a form being taken apart.
-ParametersForm::~ParametersForm() {
-    hide();
-}
-
 QLabel* ParametersForm::AddStar(int x, int y) {
     QLabel* star = AddLabel("*", {x, y, 16, 32});
     kit::ApplyFont(star, StarFont);

@@ -27,7 +27,6 @@ public:
     static constexpr int HelpContextId = 17000;
 
     explicit ParametersForm(QWidget* owner = nullptr, int user = 0);
-    ~ParametersForm() override;
 
     int InitParametersForm();
     void InitParameterLimits();

@@ -7,6 +7,7 @@
 #include "app/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
+#include "store/league_files.h"
 #include "store/league_helpers.h"
 #include "store/roster_edits.h"
 #include "store/schedule_edits.h"
@@ -178,7 +179,11 @@ void OfferDummyTeam() {
     int teamSlot = 0;
     AddTeam(teamSlot);
     // A refused team leaves the count odd: rebuilding then would only turn the unprocessed weeks into TBD.
-    if (league.TeamCount != teamsBefore) RebuildSchedule();
+    if (league.TeamCount == teamsBefore) return;
+    RebuildSchedule();
+    // The new team's statistics and schedule are written already; its name and roster place must follow now, or
+    // a league closed without saving keeps a team its name and roster files know nothing of.
+    SaveAllLeagueFiles();
 }
 
 int ScheduleRowInRange(int row) {

@@ -43,11 +43,6 @@ SportsForm::SportsForm(QWidget* owner, int user) : kit::Form(owner, "Sports Info
     setSizeGripEnabled(true);
 }
 
-// Hidden while still whole, so that no field's focus loss reaches a handler of a form being taken apart.
-SportsForm::~SportsForm() {
-    hide();
-}
-
 void SportsForm::CreateControls() {
     SetHelpMenu(HelpContextId);
     m_tabs = new kit::TabPages(Client());

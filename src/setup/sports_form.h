@@ -24,7 +24,6 @@ public:
     static constexpr int HelpContextId = 12000;
 
     explicit SportsForm(QWidget* owner = nullptr, int user = 0);
-    ~SportsForm() override;
 
     int InitSportsForm();
     // 0 OK, 1 Cancel; then the form closes with 0.

@@ -70,12 +70,6 @@ SportTermsPage::SportTermsPage(SportsForm* editor, int user)
     MakeChildPage(this, editor);
 }
 
-// Each page is hidden while still whole, so that a field's focus loss never reaches a handler of a page being
-// taken apart.
-SportTermsPage::~SportTermsPage() {
-    hide();
-}
-
 void SportTermsPage::CreateControls() {
     m_header = AddLabel("10 Pin Bowling Term       Term for", {4, 11, 176, 18});
     kit::ApplyFont(m_header, HeaderFont);
@@ -124,10 +118,6 @@ GameParametersPage::GameParametersPage(SportsForm* editor, int user)
     MakeChildPage(this, editor);
 }
 
-GameParametersPage::~GameParametersPage() {
-    hide();
-}
-
 void GameParametersPage::CreateControls() {
     m_headers[0] = AddLabel("10 Pin Bowling Parameter", {6, 21, 182, 15});
     m_references[0] = SunkenReference(AddLabel(GameReferences[0], {8, 46, 180, 16}, {}, kit::AlignRight));
@@ -174,10 +164,6 @@ AwardConstantsPage::AwardConstantsPage(SportsForm* editor, int user)
     : kit::Form(editor, "Award Constants", 418, 316, user), m_editor(editor) {
     setObjectName("FORM_SCOREWARDEN_SPORTST3FORM_CLASS");
     MakeChildPage(this, editor);
-}
-
-AwardConstantsPage::~AwardConstantsPage() {
-    hide();
 }
 
 void AwardConstantsPage::CreateControls() {

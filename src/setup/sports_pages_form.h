@@ -19,7 +19,6 @@ class UpDown;
 class SportTermsPage final : public kit::Form {
 public:
     SportTermsPage(SportsForm* editor, int user);
-    ~SportTermsPage() override;
 
     void OnSportTermEdit(int k);
     void OnEditorSportSelected();
@@ -46,7 +45,6 @@ private:
 class GameParametersPage final : public kit::Form {
 public:
     GameParametersPage(SportsForm* editor, int user);
-    ~GameParametersPage() override;
 
     void OnGameParameterEdit(int k);
     void OnGameParameterSpin(int k, int position);
@@ -73,7 +71,6 @@ private:
 class AwardConstantsPage final : public kit::Form {
 public:
     AwardConstantsPage(SportsForm* editor, int user);
-    ~AwardConstantsPage() override;
 
     void OnAwardConstantEdit(int k);
     void OnAwardConstantSpin(int k, int position);

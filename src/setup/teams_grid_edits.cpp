@@ -255,7 +255,8 @@ void CheckNameCell(TeamsGridView& view, const TeamsRowPlace& place) {
     const std::string& typed = teamsEditor.NewCellText;
     if (TrimBlanks(typed) == TrimBlanks(teamsEditor.OldCellText)) return;
     std::string result;
-    if (typed.empty()) {
+    // An all-blank name would mark the record free, to be given to the next new name.
+    if (TrimBlanks(typed).empty()) {
         ShowInformation("You did not enter a name. Name will not be changed.", "NO NAME ENTERED");
         result = teamsEditor.OldCellText;
     } else {
@@ -272,7 +273,7 @@ void CheckNameCell(TeamsGridView& view, const TeamsRowPlace& place) {
             bool duplicate = false;
             for (int index = 0; index <= HighestStoredName && !duplicate; ++index) {
                 const std::string& other = league.NameTable[index];
-                if (index == place.NameIndex || other.empty() || other[0] == '?') continue;
+                if (index == place.NameIndex || IsNameRecordFree(index)) continue;
                 duplicate = UpperCaseText(TrimBlanks(other)) == wanted;
             }
             if (duplicate) {

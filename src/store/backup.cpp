@@ -23,6 +23,7 @@
 #include "app/error_box.h"
 #include "app/trace.h"
 #include "kit/services.h"
+#include "kit/text_encoding.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/league_files.h"
@@ -294,8 +295,9 @@ bool BackupLeague(int week) {
         kit::Svc().SetBusyCursor(false);
         std::error_code error;
         if (outcome.ProgramError == 0 && outcome.ZipError == 0 && fs::exists(archive, error)) {
-            kit::Svc().MessageBox("Created a backup file for week " + weekText + CrLf + CrLf + "   NAME:  " +
-                                      archive.substr(program.DataPath.size()) + CrLf + "FOLDER:  " + program.DataPath,
+            kit::Svc().MessageBox("Created a backup file for week " + weekText + CrLf + CrLf +
+                                      "   NAME:  " + kit::PathForText(archive.substr(program.DataPath.size())) + CrLf +
+                                      "FOLDER:  " + kit::PathForText(program.DataPath),
                                   "SUCCESS", kit::MbOk | kit::MbTaskModal);
             made = true;
             break;
@@ -345,8 +347,9 @@ void RestoreBackup(int offer) {
     const std::string folder = slash == std::string::npos ? program.DataPath : chosen.substr(0, slash + 1);
     const std::string fileName = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
     const std::string weekText = fileName.size() >= 2 ? fileName.substr(fileName.size() - 2) : fileName;
-    const std::string successText = "Restored BackUp file for week " + weekText + CrLf + CrLf + "   NAME:  " +
-                                    fileName + CrLf + "FOLDER:  " + folder;
+    const std::string successText = "Restored BackUp file for week " + weekText + CrLf + CrLf +
+                                    "   NAME:  " + kit::PathForText(fileName) + CrLf +
+                                    "FOLDER:  " + kit::PathForText(folder);
 
     kit::Svc().SetBusyCursor(true);
     int error = BadFileName;

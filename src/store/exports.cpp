@@ -11,6 +11,7 @@
 #include "app/error_box.h"
 #include "app/trace.h"
 #include "kit/services.h"
+#include "kit/text_encoding.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "store/schedule_file.h"
@@ -74,9 +75,10 @@ std::string FinalAveragesFilePath(int kind) {
 void ExportFinalAverages(int& kind) {
     WriteTraceLine("ExportFinalAverages");
     const std::string path = FinalAveragesFilePath(kind);
-    if (kit::Svc().MessageBox("The file " + path + " of final averages is about to be created. Are you sure you want to do this?",
-                              "EXPORT FINAL AVERAGES", kit::MbYesNo | kit::MbIconExclamation | kit::MbTaskModal) !=
-        kit::IdYes)
+    if (kit::Svc().MessageBox("The file " + kit::PathForText(path) +
+                                  " of final averages is about to be created. Are you sure you want to do this?",
+                              "EXPORT FINAL AVERAGES",
+                              kit::MbYesNo | kit::MbIconExclamation | kit::MbTaskModal) != kit::IdYes)
         return;
     std::string code = "BFJ-00";
     if (!kit::Svc().InputBox("The league code assigned to your league", "LEAGUE CODE", code) || code.empty())
@@ -120,17 +122,17 @@ void ExportFinalAverages(int& kind) {
     if (failure != 0)
         ShowProgramError(failure, "(E04) final average report");
     else
-        ReportSuccess("Created averages file: " + path);
+        ReportSuccess("Created averages file: " + kit::PathForText(path));
 }
 
 void ExportRawScores() {
     WriteTraceLine("ExportRawScores");
     const std::string path = program.DataPath + program.LeagueFileName + ".CSV";
-    if (kit::Svc().MessageBox("The file " + path + " of the raw scores from week " + std::to_string(league.StartWeek) +
-                                  " to week " + std::to_string(league.WeeksProcessed) +
-                                  " is about to be created. Are you sure you want to do this?",
-                              "EXPORT RAW SCORES", kit::MbYesNo | kit::MbIconExclamation | kit::MbTaskModal) !=
-        kit::IdYes)
+    if (kit::Svc().MessageBox(
+            "The file " + kit::PathForText(path) + " of the raw scores from week " + std::to_string(league.StartWeek) +
+                " to week " + std::to_string(league.WeeksProcessed) +
+                " is about to be created. Are you sure you want to do this?",
+            "EXPORT RAW SCORES", kit::MbYesNo | kit::MbIconExclamation | kit::MbTaskModal) != kit::IdYes)
         return;
 
     kit::Svc().SetBusyCursor(true);
@@ -191,7 +193,7 @@ void ExportRawScores() {
     if (failure != 0)
         ShowProgramError(failure, "(E16) scores export");
     else
-        ReportSuccess("Created raw scores file: " + path);
+        ReportSuccess("Created raw scores file: " + kit::PathForText(path));
 
     league.StatTable = *current;
     league.ScoreRecord = keptRecord;

@@ -13,6 +13,7 @@
 #include "app/error_box.h"
 #include "app/trace.h"
 #include "kit/services.h"
+#include "kit/text_encoding.h"
 #include "store/backup.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
@@ -163,9 +164,9 @@ void DeleteLeague(int& cancelled) {
         return;
     }
     int failure = 0;
-    if (kit::Svc().MessageBox("Are you sure you want to delete all the data files for the " + name + " league?",
-                              "CONFIRM FILE DELETION",
-                              kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2) == kit::IdYes)
+    if (kit::Svc().MessageBox(
+            "Are you sure you want to delete all the data files for the " + kit::PathForText(name) + " league?",
+            "CONFIRM FILE DELETION", kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2) == kit::IdYes)
         failure = DeleteNamedFiles(folder, LeagueFileNames(name));
     if (kit::Svc().MessageBox("Do you also want to delete the backup files", "BACKUP FILE DELETION",
                               kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2) == kit::IdYes)

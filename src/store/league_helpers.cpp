@@ -77,6 +77,12 @@ int LeadingWholeNumberOfText(const std::string& text) {
     return static_cast<int>(value);
 }
 
+bool IsNameRecordFree(int index) {
+    if (index < 0 || index > MaxNameIndex) return false;
+    const std::string& name = league.NameTable[static_cast<std::size_t>(index)];
+    return name.empty() || name[0] == '?' || name.find_first_not_of(' ') == std::string::npos;
+}
+
 int IsTeamSlotActive(int team) {
     WriteTraceLine("IsTeamSlotActive");
     if (team < 0 || team > MaxTeamNumber) return 0;

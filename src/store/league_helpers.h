@@ -8,6 +8,9 @@
 int IsTeamSlotActive(int team);
 // The number of active team slots among 1..team: the team's index into TeamWeekPoints and TeamWeekHandicap.
 int CountActiveTeams(int team);
+// A name record is free for a new name when its name begins with "?"; a name never given (empty or all blanks,
+// as in the unused records of a new league) is free as well. Indices outside 0..MaxNameIndex are never free.
+bool IsNameRecordFree(int index);
 // Searches the active teams' rosters (slots 0..PlayersPerTeam) and then the substitutes; team and slot stay -1
 // when nothing matches, team is 0 for a substitute.
 void FindPlayerByName(const std::string& name, int& nameIndex, int& team, int& slot);

@@ -61,10 +61,6 @@ bool ChooseNewLeague(std::string& folder, std::string& name) {
     }
 }
 
-bool IsNameInUse(int index) {
-    return !league.NameTable[index].empty() && league.NameTable[index][0] != '?';
-}
-
 std::string UpperPrefix(const std::string& text, std::size_t length) {
     std::string prefix = text.substr(0, std::min(length, text.size()));
     for (char& c : prefix)
@@ -151,7 +147,7 @@ void StartNewSeason() {
             row[StatHandicap] = handicap;
             row[StatSexOrPosition] = sex;
             // The new league has one class, so every name starts in it.
-            if (IsNameInUse(index)) row[StatClassification] = 1;
+            if (!IsNameRecordFree(index)) row[StatClassification] = 1;
         }
         program.DataPath = newFolder;
         program.LeagueFileName = newName;

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int HighestStoredName = MaxNameIndex - 1;  // the name file stores records 0..2099
-constexpr int MaxTeamsInSchedule = 52;               // a schedule week holds 52 slots
 const char* const PlaceholderPhone = "999-999-9999";
 
 int batchDepth = 0;
@@ -37,7 +36,7 @@ std::string NumberText(int value) {
 
 int FirstFreeNameRecord() {
     for (int index = 0; index <= HighestStoredName; ++index)
-        if (league.NameTable[index].empty() || league.NameTable[index][0] == '?') return index;
+        if (IsNameRecordFree(index)) return index;
     return -1;
 }
 
@@ -90,7 +89,7 @@ int CountFreeNameRecords() {
     WriteTraceLine("CountFreeNameRecords");
     int count = 0;
     for (int index = 0; index <= HighestStoredName; ++index)
-        if (league.NameTable[index].empty() || league.NameTable[index][0] == '?') ++count;
+        if (IsNameRecordFree(index)) ++count;
     return count;
 }
 

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The most teams a league may have: a week of the schedule file holds 52 slots.
+constexpr int MaxTeamsInSchedule = 52;
+
 // Builds the placeholder for the loaded player type: 3 gives the vacancy of (teamSlot, rosterSlot), any other
 // type the substitute numbered SubCount. Phone "999-999-9999", table index 1, starting average VacancyScore[1].
 void MakePlaceholderName(std::string& name, std::string& phone, int rosterSlot, int teamSlot, int& tableIndex,

@@ -12,6 +12,7 @@
 #include "app/trace.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
+#include "store/league_helpers.h"
 #include "store/record_file.h"
 
 namespace {
@@ -25,11 +26,8 @@ bool SessionFits(int session) {
     return session >= 1 && session <= MaxSession && league.NameCount <= MaxNameIndex;
 }
 
-// A free record's name begins with "?"; a name never given (empty or all blanks, as in a league whose teams do
-// not exist yet) holds no statistics either.
 bool IsRecordInUse(int index) {
-    const std::string& name = league.NameTable[index];
-    return !name.empty() && name[0] != '?' && name.find_first_not_of(' ') != std::string::npos;
+    return !IsNameRecordFree(index);
 }
 
 int RowsToMove() {

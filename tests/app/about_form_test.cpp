@@ -16,14 +16,10 @@
 #include "kit/tooltip_window.h"
 #include "kit/tooltips.h"
 #include "store/league.h"
+#include "support/form_fixture.h"
 #include "support/league_fixture.h"
 
 namespace {
-
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
 
 void Click(QWidget* control) {
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
@@ -31,27 +27,9 @@ void Click(QWidget* control) {
     QCoreApplication::sendEvent(control, &release);
 }
 
-class AboutFormTest : public LeagueTest {
+class AboutFormTest : public FormTest<AboutForm> {
 protected:
-    void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
-    }
-    void TearDown() override {
-        form.reset();
-        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
-        kit::SetHelpFolder({});
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
-    void CreateForm() {
-        form = std::make_unique<AboutForm>();
-        ASSERT_TRUE(form->Create());
-        form->show();
-    }
     std::string Text(int index) const { return form->AboutLabel(index)->text().toStdString(); }
-
-    std::unique_ptr<AboutForm> form;
 };
 
 TEST_F(AboutFormTest, ShowsTitleVersionContactLinesAndLinks) {

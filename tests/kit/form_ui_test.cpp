@@ -273,6 +273,95 @@ const std::vector<kit::MenuEntry> Table = {
     {1, "&Contents\tF1"},                   // 6010
 };
 
+// A form whose handlers use its own members, which are gone once its destructor has run.
+bool focusFormDestroyed = false;
+bool hostFormDestroyed = false;
+int handlersAfterDestruction = 0;
+class FocusForm : public kit::Form {
+public:
+    FocusForm(QWidget* owner, int user) : Form(owner, "FOCUS FORM", 200, 100, user) {}
+    ~FocusForm() override { focusFormDestroyed = true; }
+    QLineEdit* Edit = nullptr;
+    kit::ComboBox* Combo = nullptr;
+    std::vector<std::string> Seen;
+
+protected:
+    void CreateControls() override {
+        Edit = AddEdit("", {8, 8, 100, 24}, [this] { Note("edit"); });
+        AddEdit("", {8, 40, 100, 24}, [this] { Note("second"); });
+        Combo = AddCombo({8, 70, 100, 24}, [this] { Note("combo"); });
+        Combo->AddItem("A");
+        connect(Edit, &QLineEdit::textChanged, this, [this] { Note("text"); });
+    }
+    int Init() override {
+        QTimer::singleShot(0, this, [this] {
+            activateWindow();
+            Edit->setFocus();
+            CloseForm(3);
+        });
+        return 0;
+    }
+
+private:
+    void Note(const std::string& what) {
+        if (focusFormDestroyed || hostFormDestroyed) ++handlersAfterDestruction;
+        Seen.push_back(what);
+    }
+};
+
+TEST(Form, AFormDestroyedWithAFocusedEditHearsNothingFromItsControls) {
+    focusFormDestroyed = false;
+    handlersAfterDestruction = 0;
+    auto* form = new FocusForm(nullptr, 0);
+    ASSERT_TRUE(form->Create());
+    form->show();
+    QApplication::setActiveWindow(form);
+    form->activateWindow();
+    QApplication::processEvents();
+    form->Edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form->Edit);
+    form->Seen.assign(40, "filler");
+    delete form;
+    EXPECT_TRUE(focusFormDestroyed);
+    EXPECT_EQ(handlersAfterDestruction, 0);
+}
+
+// A form that holds another form as a page inside it.
+class HostForm : public kit::Form {
+public:
+    HostForm() : Form(nullptr, "HOST FORM", 300, 200) {
+        Page = new FocusForm(this, 0);
+        Page->setWindowFlags(Qt::Widget);
+        Page->Create();
+    }
+    ~HostForm() override { hostFormDestroyed = true; }
+    FocusForm* Page;
+};
+
+TEST(Form, APageInsideADestroyedFormHearsNothingOnceItsHostIsGone) {
+    focusFormDestroyed = false;
+    hostFormDestroyed = false;
+    handlersAfterDestruction = 0;
+    auto* host = new HostForm;
+    host->show();
+    QApplication::setActiveWindow(host);
+    host->activateWindow();
+    QApplication::processEvents();
+    host->Page->Edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), host->Page->Edit);
+    delete host;
+    EXPECT_TRUE(focusFormDestroyed);
+    EXPECT_EQ(handlersAfterDestruction, 0);
+}
+
+TEST(Form, AFormShownModallyAndClosedWithAFocusedEditHearsNothingAfterItsEnd) {
+    focusFormDestroyed = false;
+    handlersAfterDestruction = 0;
+    EXPECT_EQ(kit::ShowForm<FocusForm>(nullptr, 1, 0), 3);
+    EXPECT_TRUE(focusFormDestroyed);
+    EXPECT_EQ(handlersAfterDestruction, 0);
+}
+
 TEST(Menu, EntriesAreNumberedInTableOrderWithSeparatorsUsingANumber) {
     SampleForm form(nullptr, 0);
     kit::Menu* menu = form.SetMenu(Table);

@@ -39,7 +39,23 @@ TEST(Help, ShippedContextsOpenTheirPages) {
         {80, "search.html", "The Scorewarden Help - Finding a topic"},
         {800, "tutorial.html", "The Scorewarden Help - Tutorial"},
         {60, "faq.html", "The Scorewarden Help - Frequently Asked Questions"},
-        {19030, "fallback.html", "The Scorewarden Help"},
+        {19030, "about.html", "The Scorewarden Help - About"},
+        {17000, "parameters.html", "The Scorewarden Help - League Parameters"},
+        {12000, "sports.html", "The Scorewarden Help - Sports Information"},
+        {8000, "names.html", "The Scorewarden Help - League and Officer Names"},
+        {4000, "teams.html", "The Scorewarden Help - Team and Player Editor"},
+        {7000, "schedule.html", "The Scorewarden Help - League Schedule"},
+        {6000, "classes.html", "The Scorewarden Help - Classifications"},
+        {9000, "extra_stats.html", "The Scorewarden Help - Extra Statistics"},
+        {13020, "bulletin.html", "The Scorewarden Help - Bulletin"},
+        {2000, "season_options.html", "The Scorewarden Help - Season Options"},
+        {3000, "top_awards.html", "The Scorewarden Help - Top Awards"},
+        {5000, "custom_awards.html", "The Scorewarden Help - Customized Special Awards"},
+        {10000, "team_prizes.html", "The Scorewarden Help - Team Prizes"},
+        {13030, "stat_editor.html", "The Scorewarden Help - Statistics Editor"},
+        {13040, "raw_scores.html", "The Scorewarden Help - Raw Score Editor"},
+        {14000, "weekly_results.html", "The Scorewarden Help - Weekly Results"},
+        {12345, "fallback.html", "The Scorewarden Help"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kit::HelpPageFor(c.Context), c.Page);
@@ -54,15 +70,18 @@ TEST(Help, ShippedContextsOpenTheirPages) {
 
 TEST(Help, PagesLinkOnlyToPagesThatExist) {
     HelpFolderGuard guard(ShippedHelp);
-    for (const char* page : {"contents.html", "search.html", "tutorial.html", "faq.html", "fallback.html"}) {
+    const QStringList pages = QDir(ShippedHelp).entryList({"*.html"}, QDir::Files);
+    EXPECT_GE(pages.size(), 21);
+    for (const QString& page : pages) {
         QFile file(ShippedHelp + "/" + page);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
         const QString html = QString::fromUtf8(file.readAll());
         qsizetype at = 0;
         while ((at = html.indexOf("href=\"", at)) >= 0) {
             at += 6;
             const QString target = html.mid(at, html.indexOf('"', at) - at);
-            EXPECT_TRUE(QFile::exists(ShippedHelp + "/" + target)) << page << " links " << target.toStdString();
+            EXPECT_TRUE(QFile::exists(ShippedHelp + "/" + target))
+                << page.toStdString() << " links " << target.toStdString();
         }
     }
 }

@@ -54,4 +54,10 @@ TEST(TextEncoding, UnmappableAndMalformedInputBecomesQuestionMarks) {
     EXPECT_EQ(kit::UnicodeToWindows1252(0x0100), -1);
 }
 
+TEST(TextEncoding, PathsBecomeTextWithUnmappableCharactersAsQuestionMarks) {
+    EXPECT_EQ(kit::PathForText("/home/zo\xC3\xAB/Leagues/"), "/home/zo\xEB/Leagues/");
+    EXPECT_EQ(kit::PathForText("/data/\xE6\x97\xA5\xE6\x9C\xAC/x.DT0"), "/data/??/x.DT0");
+    EXPECT_EQ(kit::PathForText("/plain/ascii/"), "/plain/ascii/");
+}
+
 }  // namespace

@@ -16,33 +16,18 @@
 #include "kit/tooltip_window.h"
 #include "kit/tooltips.h"
 #include "store/league.h"
+#include "support/form_fixture.h"
 #include "support/league_fixture.h"
 
 namespace {
 
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
-
 constexpr unsigned QuestionStyle = kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal | kit::MbDefButton2;
 
-class BulletinFormTest : public LeagueTest {
+class BulletinFormTest : public FormTest<BulletinForm> {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
+        FormTest::SetUp();
         league.BulletinText = "Old news";
-    }
-    void TearDown() override {
-        form.reset();
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
-    void CreateForm() {
-        form = std::make_unique<BulletinForm>();
-        ASSERT_TRUE(form->Create());
-        form->show();
     }
     // Types keys into the rich edit; "\n" is the Enter key.
     void Type(const std::string& keys) {
@@ -54,8 +39,6 @@ protected:
     }
     void MoveToEnd() { form->RichEdit()->moveCursor(QTextCursor::End); }
     std::string CountText() const { return form->CountLabel()->text().toStdString(); }
-
-    std::unique_ptr<BulletinForm> form;
 };
 
 TEST_F(BulletinFormTest, BuildsItsControls) {

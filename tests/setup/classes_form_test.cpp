@@ -20,38 +20,23 @@
 #include "kit/up_down.h"
 #include "store/league.h"
 #include "store/statistics_file.h"
+#include "support/form_fixture.h"
 #include "support/league_fixture.h"
 
 namespace {
 
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
-
-class ClassesFormTest : public LeagueTest {
+class ClassesFormTest : public FormTest<ClassesForm> {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
+        FormTest::SetUp();
         league.GameParameters[0] = 300;
         league.SportTerms[5] = "Bowlers";
         SetEnds({300});
         league.ClassCount = 1;
     }
-    void TearDown() override {
-        form.reset();
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
     static void SetEnds(std::vector<int> ends) {
         league.ClassEnds.fill(0);
         for (std::size_t i = 0; i < ends.size(); ++i) league.ClassEnds[i] = ends[i];
-    }
-    void CreateForm() {
-        form = std::make_unique<ClassesForm>();
-        ASSERT_TRUE(form->Create());
-        form->show();
     }
     // Types an end and leaves the edit, as a focus loss reports it.
     void TypeEnd(int index, const std::string& text) {
@@ -66,8 +51,6 @@ protected:
         return texts;
     }
     std::string CountText() const { return form->CountLabel()->text().toStdString(); }
-
-    std::unique_ptr<ClassesForm> form;
 };
 
 TEST_F(ClassesFormTest, BuildsItsControls) {

@@ -18,14 +18,11 @@
 #include "kit/tooltip_window.h"
 #include "kit/tooltips.h"
 #include "store/league.h"
+#include "support/form_fixture.h"
+#include "support/league_builders.h"
 #include "support/league_fixture.h"
 
 namespace {
-
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
 
 // Records the menu states that the main window is asked for.
 class RecordingMainWindow final : public MainWindowView {
@@ -37,34 +34,17 @@ public:
     std::vector<int> States;
 };
 
-class ExtraStatsFormTest : public LeagueTest {
+class ExtraStatsFormTest : public FormTest<ExtraStatsForm> {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
+        FormTest::SetUp();
         SetMainWindowView(&mainWindow);
         league.WeeksProcessed = 0;
         league.StartWeek = 1;
     }
     void TearDown() override {
-        form.reset();
         SetMainWindowView(nullptr);
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
-    static void Define(std::initializer_list<std::pair<const char*, const char*>> stats) {
-        league.ExtraStatCount = static_cast<int>(stats.size());
-        std::size_t slot = 0;
-        for (const auto& [abbrev, name] : stats) {
-            league.ExtraStatAbbrevs[slot] = FixedText(abbrev, 5);
-            league.ExtraStatNames[slot] = FixedText(name, 20);
-            ++slot;
-        }
-    }
-    void CreateForm() {
-        form = std::make_unique<ExtraStatsForm>();
-        ASSERT_TRUE(form->Create());
-        form->show();
+        FormTest::TearDown();
     }
     void Click(int button) { form->Button(button)->click(); }
     // Chooses a statistic as closing the drop-down list on it does.
@@ -88,7 +68,6 @@ protected:
     std::string CountText() const { return form->CountLabel()->text().toStdString(); }
 
     RecordingMainWindow mainWindow;
-    std::unique_ptr<ExtraStatsForm> form;
 };
 
 TEST_F(ExtraStatsFormTest, BuildsItsControls) {
@@ -138,7 +117,7 @@ TEST_F(ExtraStatsFormTest, WithoutStatisticsOnlyAddIsOffered) {
 }
 
 TEST_F(ExtraStatsFormTest, ChoosingAStatisticShowsItsDescriptionAndFeesEnablesTheFee) {
-    Define({{"STRIK", "Strikes"}, {"FEES", "Weekly fees"}});
+    DefineExtraStats({{"STRIK", "Strikes"}, {"FEES", "Weekly fees"}});
     league.WeeklyFee = 2.5f;
     CreateForm();
     EXPECT_EQ(ListItems(), (std::vector<std::string>{"STRIK", "FEES "}));
@@ -186,7 +165,7 @@ TEST_F(ExtraStatsFormTest, AddAsksUntilAnsweredAndStoresUpperCaseAbbreviations) 
 }
 
 TEST_F(ExtraStatsFormTest, AddProposesTheSlotsTextsAndStopsAtTen) {
-    Define(
+    DefineExtraStats(
         {{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"E", "e"}, {"F", "f"}, {"G", "g"}, {"H", "h"}, {"I", "i"}});
     CreateForm();
     services.ExpectInput("Tenth statistic");
@@ -204,7 +183,7 @@ TEST_F(ExtraStatsFormTest, AddProposesTheSlotsTextsAndStopsAtTen) {
 }
 
 TEST_F(ExtraStatsFormTest, ModifyProposesTheSelectedTexts) {
-    Define({{"STRIK", "Strikes"}, {"SPARE", "Spares"}});
+    DefineExtraStats({{"STRIK", "Strikes"}, {"SPARE", "Spares"}});
     CreateForm();
     Choose(1);
     services.ExpectInput("Spares made");
@@ -216,7 +195,7 @@ TEST_F(ExtraStatsFormTest, ModifyProposesTheSelectedTexts) {
 }
 
 TEST_F(ExtraStatsFormTest, DeleteAsksAndMovesTheSelection) {
-    Define({{"AA", "First"}, {"BB", "Second"}, {"CC", "Third"}});
+    DefineExtraStats({{"AA", "First"}, {"BB", "Second"}, {"CC", "Third"}});
     CreateForm();
     Choose(1);
     services.ExpectBox(kit::IdNo);
@@ -247,7 +226,7 @@ TEST_F(ExtraStatsFormTest, DeleteAsksAndMovesTheSelection) {
 }
 
 TEST_F(ExtraStatsFormTest, FeeEntryShowsThePositiveAmountWhenLeft) {
-    Define({{"FEES", "Fees"}});
+    DefineExtraStats({{"FEES", "Fees"}});
     CreateForm();
     LeaveFee("-12.5");
     EXPECT_EQ(form->FeeEntry()->text().toStdString(), "12.5");
@@ -259,7 +238,7 @@ TEST_F(ExtraStatsFormTest, FeeEntryShowsThePositiveAmountWhenLeft) {
 
 TEST_F(ExtraStatsFormTest, OkStoresEverythingAndSetsTheTreasurerMenuState) {
     ASSERT_TRUE(OpenNewLeague("XSTATS"));
-    Define({{"STRIK", "Strikes"}});
+    DefineExtraStats({{"STRIK", "Strikes"}});
     CreateForm();
     services.ExpectInput("Say \"cheese\"");
     services.ExpectInput("fees");
@@ -279,7 +258,7 @@ TEST_F(ExtraStatsFormTest, OkStoresEverythingAndSetsTheTreasurerMenuState) {
 
 TEST_F(ExtraStatsFormTest, NoticeOnlyWhenResultsAndStatisticsExist) {
     league.WeeksProcessed = 2;
-    Define({{"STRIK", "Strikes"}});
+    DefineExtraStats({{"STRIK", "Strikes"}});
     services.ExpectBox(kit::IdOk, "IMPORTANT NOTICE");
     CreateForm();
     ASSERT_EQ(services.Shown.size(), 1u);
@@ -292,14 +271,14 @@ TEST_F(ExtraStatsFormTest, NoticeOnlyWhenResultsAndStatisticsExist) {
     // No statistic defined, or no week processed since the start week: no notice.
     league.ExtraStatCount = 0;
     CreateForm();
-    Define({{"STRIK", "Strikes"}});
+    DefineExtraStats({{"STRIK", "Strikes"}});
     league.StartWeek = 3;
     CreateForm();
     EXPECT_EQ(services.Shown.size(), 1u);
 }
 
 TEST_F(ExtraStatsFormTest, CancelAndCloseBoxKeepTheLeaguesStatistics) {
-    Define({{"STRIK", "Strikes"}, {"FEES", "Fees"}});
+    DefineExtraStats({{"STRIK", "Strikes"}, {"FEES", "Fees"}});
     league.WeeklyFee = 1.5f;
     for (bool closeBox : {false, true}) {
         CreateForm();

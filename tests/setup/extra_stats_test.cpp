@@ -4,26 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "store/league.h"
+#include "support/league_builders.h"
 #include "support/league_fixture.h"
 
 namespace {
 
 class ExtraStatsCommitTest : public LeagueTest {
 protected:
-    // Defines the league's statistics from abbreviation and description pairs.
-    static void Define(std::initializer_list<std::pair<const char*, const char*>> stats) {
-        league.ExtraStatCount = static_cast<int>(stats.size());
-        std::size_t slot = 0;
-        for (const auto& [abbrev, name] : stats) {
-            league.ExtraStatAbbrevs[slot] = FixedText(abbrev, 5);
-            league.ExtraStatNames[slot] = FixedText(name, 20);
-            ++slot;
-        }
-    }
 };
 
 TEST_F(ExtraStatsCommitTest, WorkingCopiesHoldTheLeaguesStatisticsThenTheDefaults) {
-    Define({{"STRIK", "Strikes"}, {"FEES", "Weekly fees"}});
+    DefineExtraStats({{"STRIK", "Strikes"}, {"FEES", "Weekly fees"}});
     const ExtraStatsWorking working = LoadExtraStatsWorking();
     EXPECT_EQ(working.Count, 2);
     EXPECT_EQ(working.Selected, 1);
@@ -44,7 +35,7 @@ TEST_F(ExtraStatsCommitTest, TextsAreCutOrPaddedAndAbbreviationsUpperCase) {
 }
 
 TEST_F(ExtraStatsCommitTest, DeletingMovesTheLaterStatisticsUp) {
-    Define({{"AA", "First"}, {"BB", "Second"}, {"CC", "Third"}});
+    DefineExtraStats({{"AA", "First"}, {"BB", "Second"}, {"CC", "Third"}});
     ExtraStatsWorking working = LoadExtraStatsWorking();
     working.Selected = 2;
     DeleteSelectedExtraStat(working);

@@ -18,45 +18,21 @@
 #include "kit/tooltip_window.h"
 #include "kit/tooltips.h"
 #include "store/league.h"
+#include "support/form_fixture.h"
+#include "support/league_builders.h"
 #include "support/league_fixture.h"
 
 namespace {
 
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
-
-class NamesFormTest : public LeagueTest {
+class NamesFormTest : public FormTest<NamesForm> {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
+        FormTest::SetUp();
         league.LeagueName = FixedText("Monday Mixers", 20);
-        // Two teams of two players (slot 2 dropped), then two substitutes.
-        league.TeamSlotCount = 3;
-        league.PlayersPerTeam = 2;
-        league.RosterTable[1] = {1, 2, 3};
-        league.RosterTable[2] = {4, 4, 4};
-        league.RosterTable[3] = {5, 6, 7};
-        league.SubCount = 2;
-        league.SubList[1] = 8;
-        league.SubList[2] = 9;
+        UseTwoTeamsAroundADroppedSlot();
         const char* const names[] = {"?", "TEAM 1", "ANN", "BOB", "GONE", "TEAM 3", "CAL", "DEE", "EVE", "FAY"};
         for (int i = 0; i < 10; ++i) league.NameTable[static_cast<std::size_t>(i)] = FixedText(names[i], 20);
         league.NameTable[4] = FixedText("DROPPED PLAYER", 20);
-    }
-    void TearDown() override {
-        form.reset();
-        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
-        kit::SetHelpFolder({});
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
-    void CreateForm() {
-        form = std::make_unique<NamesForm>();
-        ASSERT_TRUE(form->Create());
-        form->show();
     }
     // Picks an item as closing the drop-down list on it does.
     void Pick(int officer, int item) {
@@ -67,8 +43,6 @@ protected:
     void TypeTitle(int officer, const std::string& text) { form->TitleEdit(officer)->setText(kit::ToQt(text)); }
     void ClickNotUsed(int officer) { form->NotUsedBox(officer)->click(); }
     std::string LeagueEdit() const { return form->LeagueNameEdit()->text().toStdString(); }
-
-    std::unique_ptr<NamesForm> form;
 };
 
 TEST_F(NamesFormTest, BuildsItsControlsInTabOrder) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "store/league.h"
+#include "support/league_builders.h"
 #include "support/league_fixture.h"
 
 namespace {
@@ -28,15 +29,7 @@ TEST_F(NamesCommitTest, StoredLeagueNameIsTrimmedPaddedCutAndFreeOfQuotes) {
 }
 
 TEST_F(NamesCommitTest, ListsThePlayersOfActiveTeamsThenTheSubstitutes) {
-    league.TeamSlotCount = 3;
-    league.PlayersPerTeam = 2;
-    // Slot 2 is dropped: its roster slots 0 and 1 hold the same index.
-    league.RosterTable[1] = {1, 2, 3};
-    league.RosterTable[2] = {4, 4, 4};
-    league.RosterTable[3] = {5, 6, 7};
-    league.SubCount = 2;
-    league.SubList[1] = 8;
-    league.SubList[2] = 9;
+    UseTwoTeamsAroundADroppedSlot();
     EXPECT_EQ(OfficerNameChoices(), (std::vector<int>{2, 3, 6, 7, 8, 9}));
 }
 

@@ -24,38 +24,22 @@
 #include "store/league.h"
 #include "store/league_files.h"
 #include "store/sports_file.h"
+#include "support/form_fixture.h"
+#include "support/league_builders.h"
 #include "support/league_fixture.h"
 
 namespace {
 
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
-
-class ParametersFormTest : public LeagueTest {
+class ParametersFormTest : public FormTest<ParametersForm> {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
+        FormTest::SetUp();
         ASSERT_TRUE(OpenNewLeague("Params"));
         InstallShippedFile("SCHEDULE.DAT");
     }
     void TearDown() override {
-        form.reset();
         parametersSportsForm = ShowSportsForm;
-        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
-        kit::SetHelpFolder({});
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
-    void SetSizes(int teams, int members, int players, int subs, int weeks, int startWeek) {
-        league.TeamSlotCount = teams;
-        league.PlayersPerTeam = members;
-        league.PlayersPerWeek = players;
-        league.SubCount = subs;
-        league.ScheduledWeeks = weeks;
-        league.StartWeek = startWeek;
+        FormTest::TearDown();
     }
     void CreateForm(QWidget* owner = nullptr) {
         form = std::make_unique<ParametersForm>(owner);
@@ -77,12 +61,10 @@ protected:
         league.SportCount = 2;
         ReadSportRecord(league.LeagueSport);
     }
-
-    std::unique_ptr<ParametersForm> form;
 };
 
 TEST_F(ParametersFormTest, ShowsItsControlsAndTheRowsOfTheLeague) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     CreateForm();
     form->show();
     EXPECT_EQ(form->windowTitle().toStdString(), "GENERAL LEAGUE SETUP PARAMETERS");
@@ -109,7 +91,7 @@ TEST_F(ParametersFormTest, ShowsItsControlsAndTheRowsOfTheLeague) {
         EXPECT_EQ(form->RowUpDown(row)->Position(), std::stoi(texts[row]));
         EXPECT_TRUE(form->RowEdit(row)->alignment() & Qt::AlignRight);
     }
-    EXPECT_EQ(LabelText(TeamsRow), "teams on the league (2 to 100)");
+    EXPECT_EQ(LabelText(TeamsRow), "teams on the league (2 to 52)");
     EXPECT_EQ(LabelText(MembersRow), "bowlers on each team's roster (1 to 20)");
     EXPECT_EQ(LabelText(PlayersRow), "bowlers on each team that bowl each week (1 to 10)");
     EXPECT_EQ(LabelText(SubsRow), "substitute bowlers at this time (0 to 100)");
@@ -136,7 +118,7 @@ TEST_F(ParametersFormTest, ShowsItsControlsAndTheRowsOfTheLeague) {
 }
 
 TEST_F(ParametersFormTest, MembersAndWeeksLowerTheRowsThatDependOnThem) {
-    SetSizes(8, 12, 8, 0, 30, 20);
+    SetLeagueSizes(8, 12, 8, 0, 30, 20);
     CreateForm();
     Enter(MembersRow, "5");
     EXPECT_EQ(EditText(PlayersRow), "5");
@@ -153,7 +135,7 @@ TEST_F(ParametersFormTest, MembersAndWeeksLowerTheRowsThatDependOnThem) {
 }
 
 TEST_F(ParametersFormTest, PlayersOpenWithTheStoredLimitEvenWhenMembersAreFewer) {
-    SetSizes(8, 3, 2, 0, 30, 1);
+    SetLeagueSizes(8, 3, 2, 0, 30, 1);
     CreateForm();
     EXPECT_EQ(LabelText(PlayersRow), "bowlers on each team that bowl each week (1 to 10)");
     Enter(PlayersRow, "7");
@@ -161,7 +143,7 @@ TEST_F(ParametersFormTest, PlayersOpenWithTheStoredLimitEvenWhenMembersAreFewer)
 }
 
 TEST_F(ParametersFormTest, WithoutScheduledWeeksStartWeekRefusesEveryEntryUntilWeeksChange) {
-    SetSizes(8, 5, 4, 0, 0, 1);
+    SetLeagueSizes(8, 5, 4, 0, 0, 1);
     CreateForm();
     EXPECT_EQ(EditText(StartWeekRow), "1");
     EXPECT_EQ(LabelText(StartWeekRow), "is the week number you will start with (1 to 0)");
@@ -175,7 +157,7 @@ TEST_F(ParametersFormTest, WithoutScheduledWeeksStartWeekRefusesEveryEntryUntilW
 }
 
 TEST_F(ParametersFormTest, TypedEntriesAreReadAsTheirLeadingNumber) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     CreateForm();
     Enter(TeamsRow, "abc");
     EXPECT_EQ(EditText(TeamsRow), "8");
@@ -190,8 +172,21 @@ TEST_F(ParametersFormTest, TypedEntriesAreReadAsTheirLeadingNumber) {
     EXPECT_EQ(services.Beeps, 1);
 }
 
+TEST_F(ParametersFormTest, MoreThan52TeamsAreRefusedAtTheField) {
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
+    CreateForm();
+    EXPECT_EQ(form->RowUpDown(TeamsRow)->Maximum(), 52);
+    Enter(TeamsRow, "53");
+    EXPECT_EQ(services.Beeps, 1);
+    EXPECT_EQ(EditText(TeamsRow), "8");
+    EXPECT_EQ(program.EditValues[TeamsRow], 8);
+    Enter(TeamsRow, "52");
+    EXPECT_EQ(services.Beeps, 1);
+    EXPECT_EQ(EditText(TeamsRow), "52");
+}
+
 TEST_F(ParametersFormTest, OnlyTheEndOfAnArrowMoveEntersItsPosition) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     CreateForm();
     form->RowUpDown(TeamsRow)->Step(1);
     EXPECT_EQ(EditText(TeamsRow), "8");
@@ -207,7 +202,7 @@ TEST_F(ParametersFormTest, OnlyTheEndOfAnArrowMoveEntersItsPosition) {
 
 TEST_F(ParametersFormTest, ChoosingASportPutsEveryRowBackAndTakesItsWords) {
     AddSkittles();
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     CreateForm();
     ASSERT_EQ(form->SportList()->count(), 2);
     EXPECT_EQ(form->SportList()->itemText(1).toStdString(), "Skittles");
@@ -230,7 +225,7 @@ TEST_F(ParametersFormTest, ChoosingASportPutsEveryRowBackAndTakesItsWords) {
 }
 
 TEST_F(ParametersFormTest, NewSportOpensTheEditorOverTheMainWindowAndRefillsTheList) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     QWidget mainWindow;
     CreateForm(&mainWindow);
     std::vector<QWidget*> owners;
@@ -254,7 +249,7 @@ TEST_F(ParametersFormTest, NewSportOpensTheEditorOverTheMainWindowAndRefillsTheL
 }
 
 TEST_F(ParametersFormTest, ASportAddedInTheEditorIsListed) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     CreateForm();
     parametersSportsForm = [this](QWidget* owner, int, int) {
         auto editor = std::make_unique<SportsForm>(owner);
@@ -271,7 +266,7 @@ TEST_F(ParametersFormTest, ASportAddedInTheEditorIsListed) {
 }
 
 TEST_F(ParametersFormTest, OkBuildsTheLeagueAndTellsWhatToSetUpNext) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     CreateForm();
     Enter(TeamsRow, "6");
     Enter(MembersRow, "4");
@@ -308,7 +303,7 @@ TEST_F(ParametersFormTest, OkBuildsTheLeagueAndTellsWhatToSetUpNext) {
 }
 
 TEST_F(ParametersFormTest, ClickingOkTakesTheFocusSoATypedEntryCountsFirst) {
-    SetSizes(4, 3, 2, 0, 10, 1);
+    SetLeagueSizes(4, 3, 2, 0, 10, 1);
     CreateForm();
     form->show();
     form->activateWindow();
@@ -326,7 +321,7 @@ TEST_F(ParametersFormTest, ClickingOkTakesTheFocusSoATypedEntryCountsFirst) {
 }
 
 TEST_F(ParametersFormTest, TheCloseBoxBuildsTheLeagueWithoutTakingAnUnfinishedEntry) {
-    SetSizes(4, 3, 2, 0, 10, 1);
+    SetLeagueSizes(4, 3, 2, 0, 10, 1);
     CreateForm();
     form->show();
     form->RowEdit(TeamsRow)->setText("8");
@@ -339,7 +334,7 @@ TEST_F(ParametersFormTest, TheCloseBoxBuildsTheLeagueWithoutTakingAnUnfinishedEn
 }
 
 TEST_F(ParametersFormTest, ShowRunsTheFormModallyAndHelpOpensItsContext) {
-    SetSizes(4, 3, 2, 0, 10, 1);
+    SetLeagueSizes(4, 3, 2, 0, 10, 1);
     kit::SetHelpFolder(QString(SCOREWARDEN_SOURCE_DIR) + "/data/help");
     services.ExpectBox(kit::IdOk, "COMPLETING YOUR LEAGUE SETUP");
     QTimer::singleShot(0, [] {

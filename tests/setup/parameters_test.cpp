@@ -7,6 +7,7 @@
 #include "store/league.h"
 #include "store/league_files.h"
 #include "store/sports_file.h"
+#include "support/league_builders.h"
 #include "support/league_fixture.h"
 
 namespace {
@@ -17,14 +18,6 @@ protected:
         LeagueTest::SetUp();
         SetDefaultSport();
     }
-    void SetSizes(int teams, int members, int players, int subs, int weeks, int startWeek) {
-        league.TeamSlotCount = teams;
-        league.PlayersPerTeam = members;
-        league.PlayersPerWeek = players;
-        league.SubCount = subs;
-        league.ScheduledWeeks = weeks;
-        league.StartWeek = startWeek;
-    }
     static int Value(int row) { return program.EditValues[static_cast<std::size_t>(row)]; }
     static int Maximum(int row) { return program.EditMaximums[static_cast<std::size_t>(row)]; }
     static std::string Label(int row) {
@@ -34,11 +27,11 @@ protected:
 };
 
 TEST_F(ParameterRowsTest, RowsStartFromTheLeagueAndCarryTheSportsWords) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     PrepareParameterRows();
     const int values[] = {8, 5, 4, 3, 30, 2};
     const int minimums[] = {2, 1, 1, 0, 1, 1};
-    const int maximums[] = {100, 20, 10, 100, 52, 30};
+    const int maximums[] = {52, 20, 10, 100, 52, 30};
     for (int row = 0; row < ParameterRowCount; ++row) {
         const auto r = static_cast<std::size_t>(row);
         EXPECT_EQ(program.EditValues[r], values[row]) << row;
@@ -46,7 +39,7 @@ TEST_F(ParameterRowsTest, RowsStartFromTheLeagueAndCarryTheSportsWords) {
         EXPECT_EQ(program.EditDefaults[r], minimums[row]) << row;
         EXPECT_EQ(program.EditMaximums[r], maximums[row]) << row;
     }
-    EXPECT_EQ(Label(TeamsRow), "teams on the league (2 to 100)");
+    EXPECT_EQ(Label(TeamsRow), "teams on the league (2 to 52)");
     EXPECT_EQ(Label(MembersRow), "bowlers on each team's roster (1 to 20)");
     EXPECT_EQ(Label(PlayersRow), "bowlers on each team that bowl each week (1 to 10)");
     EXPECT_EQ(Label(SubsRow), "substitute bowlers at this time (0 to 100)");
@@ -69,7 +62,7 @@ TEST_F(ParameterRowsTest, StartValuesOutsideTheLimitsBecomeTheMinimum) {
 }
 
 TEST_F(ParameterRowsTest, WithoutStoredLimitsPlayersFollowMembersAndSubsStopAtOneHundred) {
-    SetSizes(6, 3, 2, 150, 10, 1);
+    SetLeagueSizes(6, 3, 2, 150, 10, 1);
     league.MaxPlayersPerWeek = 0;
     league.MaxSubs = 0;
     PrepareParameterRows();
@@ -79,7 +72,7 @@ TEST_F(ParameterRowsTest, WithoutStoredLimitsPlayersFollowMembersAndSubsStopAtOn
 }
 
 TEST_F(ParameterRowsTest, TypedNumbersAreRoundedHalfToEvenAndRefusedOutsideTheLimits) {
-    SetSizes(8, 5, 4, 3, 30, 2);
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
     PrepareParameterRows();
     struct Case {
         int Row;
@@ -88,9 +81,9 @@ TEST_F(ParameterRowsTest, TypedNumbersAreRoundedHalfToEvenAndRefusedOutsideTheLi
         int Beeps;
     };
     const Case cases[] = {
-        {TeamsRow, "abc", 8, 1},      {SubsRow, "abc", 0, 0},      {TeamsRow, "7.5", 8, 0}, {TeamsRow, "6.5", 6, 0},
-        {TeamsRow, "  12xyz", 12, 0}, {TeamsRow, "101", 12, 1},    {TeamsRow, "1", 12, 1},  {WeeksRow, "53", 30, 1},
-        {StartWeekRow, "31", 2, 1},   {StartWeekRow, "30", 30, 0},
+        {TeamsRow, "abc", 8, 1},      {SubsRow, "abc", 0, 0},     {TeamsRow, "7.5", 8, 0},     {TeamsRow, "6.5", 6, 0},
+        {TeamsRow, "  12xyz", 12, 0}, {TeamsRow, "53", 12, 1},    {TeamsRow, "101", 12, 1},    {TeamsRow, "1", 12, 1},
+        {WeeksRow, "53", 30, 1},      {StartWeekRow, "31", 2, 1}, {StartWeekRow, "30", 30, 0}, {TeamsRow, "52", 52, 0},
     };
     for (const Case& c : cases) {
         const int beeps = services.Beeps;
@@ -101,7 +94,7 @@ TEST_F(ParameterRowsTest, TypedNumbersAreRoundedHalfToEvenAndRefusedOutsideTheLi
 }
 
 TEST_F(ParameterRowsTest, MembersBoundPlayersAtTheSmallerOfMembersAndTen) {
-    SetSizes(8, 12, 8, 0, 30, 1);
+    SetLeagueSizes(8, 12, 8, 0, 30, 1);
     PrepareParameterRows();
     program.EditValues[MembersRow] = 5;
     EXPECT_TRUE(ApplyMembersLimit());
@@ -114,7 +107,7 @@ TEST_F(ParameterRowsTest, MembersBoundPlayersAtTheSmallerOfMembersAndTen) {
 }
 
 TEST_F(ParameterRowsTest, WeeksBoundStartWeek) {
-    SetSizes(8, 5, 4, 0, 30, 20);
+    SetLeagueSizes(8, 5, 4, 0, 30, 20);
     PrepareParameterRows();
     program.EditValues[WeeksRow] = 10;
     EXPECT_TRUE(ApplyWeeksLimit());

@@ -23,33 +23,19 @@
 #include "kit/window_helpers.h"
 #include "store/edit_fixture.h"
 #include "store/league.h"
+#include "store/league_files.h"
+#include "store/league_helpers.h"
 #include "store/roster_edits.h"
 #include "store/schedule_edits.h"
+#include "support/form_fixture.h"
 #include "support/league_fixture.h"
 
 namespace {
 
 using Texts = std::vector<std::string>;
 
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
-
-class ScheduleFormTest : public LeagueTest {
+class ScheduleFormTest : public FormTest<ScheduleForm> {
 protected:
-    void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
-    }
-    void TearDown() override {
-        form.reset();
-        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
-        kit::SetHelpFolder({});
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
-
     // A new league built as the parameters form builds it: teams of three, the schedule from the reference rotation
     // (when SCHEDULE.DAT is installed), lanes 101 upward.
     void BuildLeague(int teams, int weeks, bool referenceFile = true) {
@@ -106,7 +92,6 @@ protected:
     void Click(int button) { form->ScheduleButton(button)->click(); }
     std::string Label(int index) const { return form->CountLabel(index)->text().toStdString(); }
 
-    std::unique_ptr<ScheduleForm> form;
     kit::Grid* grid = nullptr;
 };
 
@@ -392,6 +377,27 @@ TEST_F(ScheduleFormTest, AnOddLeagueIsOfferedADummyTeamAtEveryOpeningUntilYes) {
     EXPECT_EQ(week1, (Texts{"1", "2", "3", "4", "5", "6"}));
     // The new team's lane is 0 until one is typed.
     EXPECT_EQ(RowTexts(1), (Texts{"101", "102", "103", "104", "105", "0"}));
+}
+
+TEST_F(ScheduleFormTest, TheDummyTeamIsSavedWithAllLeagueFilesAtOnce) {
+    BuildLeague(5, 4);
+    ASSERT_TRUE(SaveAllLeagueFiles());
+    services.ExpectBox(kit::IdYes, "ODD NUMBER OF TEAMS");
+    CreateForm();
+    ASSERT_EQ(league.TeamCount, 6);
+    form.reset();
+
+    // The league read back from its files, with no further save, knows the sixth team, its name and its roster.
+    const auto rosters = league.RosterTable;
+    const auto names = league.NameTable;
+    const int nameCount = league.NameCount;
+    OpenLeague();
+    ASSERT_TRUE(IsLeagueOpen());
+    EXPECT_EQ(league.TeamCount, 6);
+    EXPECT_EQ(league.TeamSlotCount, 6);
+    EXPECT_EQ(league.NameCount, nameCount);
+    EXPECT_EQ(league.RosterTable, rosters);
+    EXPECT_EQ(league.NameTable, names);
 }
 
 TEST_F(ScheduleFormTest, NoReferenceButtonForTwoTeams) {

@@ -21,35 +21,23 @@
 #include "setup/sports_pages_form.h"
 #include "store/league.h"
 #include "store/sports_file.h"
+#include "support/form_fixture.h"
 #include "support/league_fixture.h"
 
 namespace {
-
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
 
 std::string TextOf(const QLineEdit* edit) {
     return edit->text().toStdString();
 }
 
-class SportsFormTest : public LeagueTest {
+class SportsFormTest : public FormTest<SportsForm> {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
+        FormTest::SetUp();
         InstallShippedFile("SportsInfo.dat");
         league.SportCount = 1;
         league.LeagueSport = 1;
         ReadSportRecord(1);
-    }
-    void TearDown() override {
-        form.reset();
-        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
-        kit::SetHelpFolder({});
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
     }
     void CreateForm() {
         form = std::make_unique<SportsForm>();
@@ -75,7 +63,6 @@ protected:
         game->OnGameParameterEdit(k);
     }
 
-    std::unique_ptr<SportsForm> form;
     SportTermsPage* terms = nullptr;
     GameParametersPage* game = nullptr;
     AwardConstantsPage* awards = nullptr;

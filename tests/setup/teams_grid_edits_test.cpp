@@ -227,6 +227,8 @@ TEST_F(TeamsCellEdits, RefusedNamesKeepTheOldName) {
     };
     for (const Case& c : {
              Case{"", "NO NAME ENTERED", "You did not enter a name. Name will not be changed."},
+             // All blanks would mark the record free for the next new name.
+             Case{"   ", "NO NAME ENTERED", "You did not enter a name. Name will not be changed."},
              Case{"*vacancy joe", "NAME NOT ALLOWED",
                   "A name starting with *VACANCY cannot be used since this is a keyword for the program"},
              Case{"  alice ", "DUPLICATE NAME ENTERED",

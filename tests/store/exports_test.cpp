@@ -96,6 +96,20 @@ TEST_F(Exports, FinalAveragesTakeTheLeagueCodeAndStopOnNo) {
     EXPECT_EQ(ReadBytes(DataFile("$3esday.CSV")).substr(0, 22), "\"League Code: BFJ-07\",");
 }
 
+TEST_F(Exports, TheMessagesShowANonAsciiFolderAsWindows1252Text) {
+    // "Ménage 日" in UTF-8: é has a Windows-1252 byte, 日 has none.
+    const std::string folder = DataFile("M\xC3\xA9nage \xE6\x97\xA5/");
+    fs::create_directories(folder);
+    program.DataPath = folder;
+    const std::string shownFolder = DataFile("M\xE9nage ?/");
+    int kind = 2;
+    services.ExpectBox(kit::IdYes, "The file " + shownFolder + "$3esday.CSV of final averages");
+    services.ExpectInput("", false);
+    services.ExpectBox(kit::IdOk, "Created averages file: " + shownFolder + "$3esday.CSV");
+    ExportFinalAverages(kind);
+    EXPECT_TRUE(fs::exists(folder + "$3esday.CSV"));
+}
+
 TEST_F(Exports, RawScoresListEveryPositionOfEveryProcessedWeekWithTheWeeksSessionAverage) {
     // Week 2 opens session 2, whose stored table gives Anne another average.
     league.SessionCount = 2;

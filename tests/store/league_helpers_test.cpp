@@ -17,6 +17,23 @@ void SetName(int index, const std::string& name) {
 
 using LeagueHelpers = LeagueTest;
 
+TEST_F(LeagueHelpers, ARecordIsFreeWhenItsNameBeginsWithAQuestionMarkOrWasNeverGiven) {
+    struct Case {
+        const char* Name;
+        bool Free;
+    };
+    const Case cases[] = {{"?", true},      {"?OLD NAME", true}, {"", true},    {"                    ", true},
+                          {"SMITH", false}, {" ?", false},       {"A?", false}, {"   X", false}};
+    for (const Case& c : cases) {
+        league.NameTable[5] = c.Name;
+        EXPECT_EQ(IsNameRecordFree(5), c.Free) << '"' << c.Name << '"';
+    }
+    league.NameTable[MaxNameIndex] = "?";
+    EXPECT_TRUE(IsNameRecordFree(MaxNameIndex));
+    EXPECT_FALSE(IsNameRecordFree(-1));
+    EXPECT_FALSE(IsNameRecordFree(MaxNameIndex + 1));
+}
+
 TEST_F(LeagueHelpers, DroppedSlotIsInactiveAndLowersTheActiveNumberOfLaterSlots) {
     for (int slot = 1; slot <= 5; ++slot) league.RosterTable[slot] = {{10 * slot, 10 * slot + 1}};
     league.RosterTable[3][0] = league.RosterTable[3][1] = 0;

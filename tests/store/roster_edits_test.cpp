@@ -337,6 +337,26 @@ TEST_F(RosterEdits, ANewRecordFillsTheLowestFreeRecordBelowTheHighest) {
     }
 }
 
+TEST_F(RosterEdits, TheBlankRecordsOfANewLeagueAreFreeForNewTeams) {
+    // A new league's unused names are 20 blanks: only record 0 holds "?".
+    ASSERT_TRUE(OpenNewLeague("Tuesday"));
+    league.PlayersPerTeam = 3;
+    league.TeamCount = 0;
+    league.NameCount = 0;
+    ASSERT_EQ(league.NameTable[1], std::string(20, ' '));
+    EXPECT_EQ(CountFreeNameRecords(), MaxNameIndex);
+    for (int team = 1; team <= 2; ++team) {
+        int slot = 0;
+        AddTeam(slot);
+        EXPECT_EQ(slot, team);
+    }
+    EXPECT_TRUE(services.Shown.empty());
+    EXPECT_EQ(league.TeamCount, 2);
+    EXPECT_EQ(league.NameCount, 8);
+    EXPECT_EQ(league.RosterTable[2][0], 4);
+    EXPECT_EQ(CountFreeNameRecords(), MaxNameIndex - 8);
+}
+
 TEST_F(RosterEdits, OtherSessionsKeepTheirOtherRows) {
     BuildLeague();
     // Session 3 holds a result of the team-1 vacancy; a new substitute must not disturb it.

@@ -1,0 +1,46 @@
+// The base of the form tests: the league fixture with designer units taken as pixels, the form under test in
+// `form`, and the help window and help folder put back after each test. For form tests only (links Qt).
+#pragma once
+
+#include <QTextBrowser>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "kit/form.h"
+#include "kit/help_window.h"
+#include "kit/tooltip_window.h"
+#include "kit/tooltips.h"
+#include "support/league_fixture.h"
+
+// The tooltip text the shared tooltip window holds for a control; empty when it holds none.
+inline std::string TipOf(QWidget* control) {
+    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
+    return tips ? tips->ToolText(control).toStdString() : std::string();
+}
+
+template <class F>
+class FormTest : public LeagueTest {
+protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        kit::SetDesignerScale(1.0);
+    }
+    void TearDown() override {
+        form.reset();
+        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
+        kit::SetHelpFolder({});
+        kit::SetDesignerScale(0);
+        LeagueTest::TearDown();
+    }
+    // Builds the form and shows it offscreen.
+    void CreateForm() {
+        form = std::make_unique<F>();
+        ASSERT_TRUE(form->Create());
+        form->show();
+    }
+
+    std::unique_ptr<F> form;
+};
