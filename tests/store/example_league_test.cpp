@@ -171,6 +171,9 @@ TEST_F(ExampleLeagueTest, TheToolWritesTheSameBytesEveryRun) {
     EXPECT_EQ(made, ExampleLeagueFiles(ShippedFolder));
     EXPECT_EQ(made, ExampleLeagueFiles(runs[1]));
     for (const std::string& name : made) EXPECT_TRUE(ReadBytes(runs[0] + name) == ReadBytes(runs[1] + name)) << name;
+    // The shipped league is what today's computation makes: after changing it, run `build/make_example_league data`.
+    for (const std::string& name : made)
+        EXPECT_TRUE(ReadBytes(runs[0] + name) == ReadBytes(ShippedFolder + name)) << name << " is out of date";
     EXPECT_EQ(ReadBytes(runs[0] + "SCWARDEN.INI"), ReadBytes(ShippedFolder + "SCWARDEN.INI"));
     // The shipped shared files are read, never rewritten.
     for (const char* shared : {"SportsInfo.dat", "SCHEDULE.DAT"})
