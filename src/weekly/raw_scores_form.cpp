@@ -76,12 +76,6 @@ RawScoresForm::RawScoresForm(QWidget* owner, int user) : kit::Form(owner, "RAW S
     setAutoFillBackground(true);
 }
 
-RawScoresForm::~RawScoresForm() {
-    // Destroying the controls would otherwise report the focused edit's focus loss to a form already gone.
-    m_destroying = true;
-    if (QWidget* focused = focusWidget()) focused->clearFocus();
-}
-
 void RawScoresForm::AddValueEdit(kit::Place editPlace, kit::Place upDownPlace, unsigned style) {
     const int index = static_cast<int>(m_edits.size());
     QLineEdit* edit = AddEdit(
@@ -306,7 +300,7 @@ void RawScoresForm::OnRawScoreSelector(int list) {
 }
 
 void RawScoresForm::OnRawScoreValueChanged(int edit) {
-    if (m_destroying) return;
+    if (m_closing) return;
     WriteTraceLine("OnRawScoreValueChanged");
     if (edit < 0 || edit > 3) return;
     const int field = RawScoreFieldOfEdit(edit);
@@ -348,7 +342,7 @@ void RawScoresForm::OnPlayerType(int type) {
 void RawScoresForm::CloseRawScoreEditor() {
     WriteTraceLine("CloseRawScoreEditor");
     // An edit that loses the focus to the closing boxes commits nothing: the answer given there stands.
-    m_destroying = true;
+    m_closing = true;
     FinishRawScoreEditing();
     CloseForm(0);
 }
