@@ -15,6 +15,7 @@
 #include "kit/grid.h"
 #include "kit/help_window.h"
 #include "kit/window_helpers.h"
+#include "rules/ten_pin_league.h"
 #include "store/league.h"
 #include "support/form_fixture.h"
 
@@ -24,9 +25,7 @@ class CustomAwardsFormTest : public FormTest<CustomAwardsForm> {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        league.SportTerms = {"10 Pin Bowling", "Bowl", "Bowled", "Bowling", "Bowler",
-                             "Bowlers",        "Pin",  "Lane",   "Series",  "Frame"};
-        league.GameParameters = {300, 4, 0, 0};
+        UseTenPinBowling();
         league.GamesPerSeries = 3;
     }
     kit::Grid* Grid() const { return form->CustomAwardsGrid(); }

@@ -20,6 +20,7 @@
 #include "kit/tab_pages.h"
 #include "kit/up_down.h"
 #include "rules/scoring_pages_form.h"
+#include "rules/ten_pin_league.h"
 #include "store/league.h"
 #include "support/form_fixture.h"
 
@@ -41,9 +42,7 @@ class ScoringFormTest : public FormTest<ScoringForm> {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        league.SportTerms = {"10 Pin Bowling", "Bowl", "Bowled", "Bowling", "Bowler",
-                             "Bowlers",        "Pin",  "Lane",   "Series",  "Frame"};
-        league.GameParameters = {300, 4, 0, 0};
+        UseTenPinBowling();
         league.PlayersPerWeek = 4;
         league.HandicapMethod = 0;
         league.MatchPointOptions = {1, 1};

@@ -17,6 +17,7 @@
 #include "kit/up_down.h"
 #include "rules/award_options_form.h"
 #include "rules/menu_recorder.h"
+#include "rules/ten_pin_league.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "support/form_fixture.h"
@@ -27,9 +28,7 @@ class TopAwardsFormTest : public FormTest<TopAwardsForm> {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        league.SportTerms = {"10 Pin Bowling", "Bowl", "Bowled", "Bowling", "Bowler",
-                             "Bowlers",        "Pin",  "Lane",   "Series",  "Frame"};
-        league.GameParameters = {300, 4, 0, 0};
+        UseTenPinBowling();
         league.GamesPerSeries = 3;
         league.TeamCount = 10;
     }
