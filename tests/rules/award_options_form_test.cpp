@@ -29,7 +29,6 @@ protected:
     std::vector<int> Priority() const {
         return std::vector<int>(league.AwardPriority.begin(), league.AwardPriority.begin() + 10);
     }
-
 };
 
 TEST_F(AwardOptionsFormTest, ShowsItsControlsWithTheStandardOrder) {

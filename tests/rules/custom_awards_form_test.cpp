@@ -52,7 +52,6 @@ protected:
     std::vector<std::string> Row(int row) const {
         return {Grid()->Cell(row, 1), Grid()->Cell(row, 2), Grid()->Cell(row, 3), Grid()->Cell(row, 4)};
     }
-
 };
 
 TEST_F(CustomAwardsFormTest, ShowsItsGridNoteAndButtons) {

@@ -24,8 +24,8 @@
 #include "kit/qt_text.h"
 #include "kit/up_down.h"
 #include "store/league.h"
-#include "weekly/raw_score_edits.h"
 #include "weekly/editor_help_folder.h"
+#include "weekly/raw_score_edits.h"
 #include "weekly/week_league.h"
 
 namespace {
