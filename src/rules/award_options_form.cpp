@@ -37,11 +37,6 @@ AwardOptionsForm::AwardOptionsForm(QWidget* owner, int user)
     setObjectName("FORM_SCOREWARDEN_AWARDREPTOPTIONSFORM_CLASS");
 }
 
-// Hidden while still whole, so that an edit's focus loss never reaches a handler of a form being taken apart.
-AwardOptionsForm::~AwardOptionsForm() {
-    hide();
-}
-
 void AwardOptionsForm::CreateControls() {
     SetHelpMenu(HelpContextId);
     for (int row = 0; row < AwardCategoryCount; ++row)

@@ -17,7 +17,6 @@ public:
     static constexpr int HelpContextId = 2000;
 
     explicit AwardOptionsForm(QWidget* owner = nullptr, int user = 0);
-    ~AwardOptionsForm() override;
 
     int InitAwardOptionsForm();
     void ShowPriorityOrder();

@@ -16,15 +16,6 @@ CustomAwardsForm::CustomAwardsForm(QWidget* owner, int user)
     setObjectName("FORM_SCOREWARDEN_CUSTAWARDSFORM_CLASS");
 }
 
-// Hidden and deaf while still whole, so that no late grid or focus notification reaches a form being taken apart.
-CustomAwardsForm::~CustomAwardsForm() {
-    hide();
-    if (m_grid) {
-        m_grid->OnCellEdited = nullptr;
-        m_grid->OnCellLeft = nullptr;
-    }
-}
-
 void CustomAwardsForm::CreateControls() {
     SetHelpMenu(HelpContextId);
     m_grid = AddGrid("r20/c4/e2/t2", {8, 8, 500, 360});

@@ -19,7 +19,6 @@ public:
     static constexpr int HelpContextId = 5000;
 
     explicit CustomAwardsForm(QWidget* owner = nullptr, int user = 0);
-    ~CustomAwardsForm() override;
 
     int InitCustomAwardsForm();
     void SetupCustomAwardsGrid();

@@ -42,11 +42,6 @@ ScoringForm::ScoringForm(QWidget* owner, int user)
     setObjectName("FORM_SCOREWARDEN_SCOREP0FORM_CLASS");
 }
 
-// Hidden while still whole, so that no edit's focus loss reaches a handler of a form being taken apart.
-ScoringForm::~ScoringForm() {
-    hide();
-}
-
 void ScoringForm::CreateScoringFormControls() {
     WriteTraceLine("CreateScoringFormControls");
     SetHelpMenu(HelpContextId);

@@ -21,7 +21,6 @@ public:
     static constexpr int HelpContextId = 1010;
 
     explicit ScoringForm(QWidget* owner = nullptr, int user = 0);
-    ~ScoringForm() override;
 
     int InitScoringForm();
     // 0 OK: commits and closes; 1 Cancel: closes without change; any other index does nothing.

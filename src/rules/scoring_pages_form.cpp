@@ -71,11 +71,6 @@ PointsPage::PointsPage(ScoringForm* frame, int user)
     MakeChildPage(this, frame);
 }
 
-// Hidden while still whole, so that an edit's focus loss never reaches a handler of a page being taken apart.
-PointsPage::~PointsPage() {
-    hide();
-}
-
 void PointsPage::CreateControls() {
     static constexpr const char* StartTexts[RangedPointsItemCount] = {"3", "1", "1", "1", "1", "3", "0"};
     auto addItem = [this](int k, kit::Place edit, const char* text) {
@@ -144,10 +139,6 @@ OptionsPage::OptionsPage(ScoringForm* frame, int user)
     : kit::Form(frame, "Options", PageWidth, PageHeight, user), m_frame(frame) {
     setObjectName("FORM_SCOREWARDEN_SCOREP2FORM_CLASS");
     MakeChildPage(this, frame);
-}
-
-OptionsPage::~OptionsPage() {
-    hide();
 }
 
 void OptionsPage::CreateControls() {
@@ -260,10 +251,6 @@ HandicapPage::HandicapPage(ScoringForm* frame, int user)
     : kit::Form(frame, "Handicapping", PageWidth, PageHeight, user), m_frame(frame) {
     setObjectName("FORM_SCOREWARDEN_SCOREP3FORM_CLASS");
     MakeChildPage(this, frame);
-}
-
-HandicapPage::~HandicapPage() {
-    hide();
 }
 
 void HandicapPage::CreateControls() {

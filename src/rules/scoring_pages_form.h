@@ -21,7 +21,6 @@ class UpDown;
 class PointsPage final : public kit::Form {
 public:
     PointsPage(ScoringForm* frame, int user);
-    ~PointsPage() override;
 
     void OnPointsValueChanged(int k);
     void OnPointsSpin(int k, int code, int position);
@@ -51,7 +50,6 @@ private:
 class OptionsPage final : public kit::Form {
 public:
     OptionsPage(ScoringForm* frame, int user);
-    ~OptionsPage() override;
 
     void LoadOptionChecks();
     void ShowPetersonOptions();
@@ -78,7 +76,6 @@ private:
 class HandicapPage final : public kit::Form {
 public:
     HandicapPage(ScoringForm* frame, int user);
-    ~HandicapPage() override;
 
     void OnHandicapCellChanged(int k);
     void ShowHandicapCell(int k);

@@ -58,11 +58,6 @@ SplitSeasonForm::SplitSeasonForm(QWidget* owner, int user)
     setObjectName("FORM_SCOREWARDEN_SPLITSEASONFORM_CLASS");
 }
 
-SplitSeasonForm::~SplitSeasonForm() {
-    m_destroying = true;
-    if (QWidget* focused = focusWidget()) focused->clearFocus();
-}
-
 void SplitSeasonForm::CreateControls() {
     SetHelpMenu(HelpContextId);
     m_buttons.assign(3, nullptr);
@@ -236,7 +231,6 @@ void SplitSeasonForm::RecalcSessionRows() {
 }
 
 void SplitSeasonForm::ValidateSessionStartWeek(int row) {
-    if (m_destroying) return;
     WriteTraceLine("ValidateSessionStartWeek");
     if (row < 0 || row >= SessionRowCount) return;
     const auto r = static_cast<std::size_t>(row);

@@ -28,7 +28,6 @@ public:
     static constexpr int HelpContextId = 2000;
 
     explicit SplitSeasonForm(QWidget* owner = nullptr, int user = 0);
-    ~SplitSeasonForm() override;
 
     int InitSplitSeasonForm();
     void RecalcSessionRows();
@@ -65,8 +64,6 @@ private:
     void AddHeading(int index, const char* text, kit::Place place, bool underlined);
     void ShowRowWeek(int row);
 
-    // Set while the form is destroyed: the focused edit then reports a focus loss that is no user's.
-    bool m_destroying = false;
     std::vector<QPushButton*> m_buttons;
     std::vector<QLineEdit*> m_startWeekEdits;
     std::vector<kit::UpDown*> m_startWeekSpins;

@@ -33,11 +33,6 @@ TeamPrizesForm::TeamPrizesForm(QWidget* owner, int user) : kit::Form(owner, "Tea
     setObjectName("FORM_SCOREWARDEN_TEAMPRIZEFORM_CLASS");
 }
 
-// Hidden while still whole, so that an edit's focus loss never reaches a handler of a form being taken apart.
-TeamPrizesForm::~TeamPrizesForm() {
-    hide();
-}
-
 QLineEdit* TeamPrizesForm::AddAmountEdit(int index, kit::Place place) {
     QLineEdit* edit = AddEdit(
         "5,000.00", place, [this, index] { OnPrizeAmountExit(index); }, kit::AlignRight);

@@ -19,7 +19,6 @@ public:
     static constexpr int HelpContextId = 10000;
 
     explicit TeamPrizesForm(QWidget* owner = nullptr, int user = 0);
-    ~TeamPrizesForm() override;
 
     int InitTeamPrizesForm();
     void ShowPrizeMoney();

@@ -43,11 +43,6 @@ TopAwardsForm::TopAwardsForm(QWidget* owner, int user) : kit::Form(owner, "TOP A
     setObjectName("FORM_SCOREWARDEN_TOPAWARDSFORM_CLASS");
 }
 
-// Hidden while still whole, so that an edit's focus loss never reaches a handler of a form being taken apart.
-TopAwardsForm::~TopAwardsForm() {
-    hide();
-}
-
 void TopAwardsForm::CreateControls() {
     SetHelpMenu(HelpContextId);
     for (int row = 0; row < TopAwardsRowCount; ++row) {

@@ -29,7 +29,6 @@ public:
     static constexpr int HelpContextId = 3000;
 
     explicit TopAwardsForm(QWidget* owner = nullptr, int user = 0);
-    ~TopAwardsForm() override;
 
     int InitTopAwardsForm();
     void ShowSeparateAwardsCaption();

@@ -16,11 +16,11 @@
 #include "store/league_helpers.h"
 #include "store/score_file.h"
 
-namespace {
-
-int& Cell(RawScoreCell cell) {
+int& RawCell(RawScoreCell cell) {
     return program.FormState[static_cast<std::size_t>(cell)];
 }
+
+namespace {
 
 const std::string& PlayerWord() {
     return league.SportTerms[4];
@@ -63,11 +63,11 @@ void StartRawScoreState() {
     program.EditMinimums.fill(0);
     program.EditMaximums.fill(0);
     program.EditDefaults.fill(0);
-    Cell(RawPendingAction) = RawActionLoad;
-    Cell(RawTeam) = 1;
-    Cell(RawPosition) = 1;
-    Cell(RawWeek) = league.StartWeek;
-    Cell(RawGame) = 1;
+    RawCell(RawPendingAction) = RawActionLoad;
+    RawCell(RawTeam) = 1;
+    RawCell(RawPosition) = 1;
+    RawCell(RawWeek) = league.StartWeek;
+    RawCell(RawGame) = 1;
     const int maximumScore = league.GameParameters[0];
     for (int f = 0; f <= RawHandicapField; ++f) program.EditMaximums[static_cast<std::size_t>(f)] = maximumScore;
     program.EditMaximums[RawPointsField] = RawPointsMaximum();
@@ -123,9 +123,9 @@ int RawScoreFieldOfEdit(int edit) {
         case 1:
             return RawPointsField;
         case 2:
-            return std::clamp(Cell(RawGame) - 1, 0, 11);
+            return std::clamp(RawCell(RawGame) - 1, 0, 11);
         default:
-            return RawFirstExtraField + std::clamp(Cell(RawExtraStat), 0, 9);
+            return RawFirstExtraField + std::clamp(RawCell(RawExtraStat), 0, 9);
     }
 }
 
@@ -173,9 +173,9 @@ void StoreRawScoreValue(int edit, int value) {
 
 void LoadRawScoreValues() {
     WriteTraceLine("LoadRawScoreValues");
-    int nameIndex = Cell(RawNameIndex);
-    ReadScoreRecord(Cell(RawWeek), Cell(RawTeam), Cell(RawPosition), nameIndex);
-    Cell(RawNameIndex) = nameIndex;
+    int nameIndex = RawCell(RawNameIndex);
+    ReadScoreRecord(RawCell(RawWeek), RawCell(RawTeam), RawCell(RawPosition), nameIndex);
+    RawCell(RawNameIndex) = nameIndex;
     const PlayerWeekRecord& record = league.ScoreRecord;
     program.EditDefaults[RawHandicapField] = record.WeekHandicap;
     program.EditDefaults[RawPointsField] = static_cast<int>(std::floor(record.WeekPoints * 2.0f));
@@ -187,14 +187,14 @@ void LoadRawScoreValues() {
 
 void CommitRawScoreRecord(const std::function<void()>& load) {
     WriteTraceLine("CommitRawScoreRecord");
-    if (Cell(RawFormReady) != 1 || Cell(RawRecordShown) != 1 || Cell(RawPendingAction) <= 0) return;
-    const int action = Cell(RawPendingAction);
+    if (RawCell(RawFormReady) != 1 || RawCell(RawRecordShown) != 1 || RawCell(RawPendingAction) <= 0) return;
+    const int action = RawCell(RawPendingAction);
     if (action == RawActionWrite || action == RawActionWriteLoad)
-        WriteScoreRecord(Cell(RawWeek), Cell(RawTeam), Cell(RawPosition), Cell(RawNameIndex));
+        WriteScoreRecord(RawCell(RawWeek), RawCell(RawTeam), RawCell(RawPosition), RawCell(RawNameIndex));
     if (action == RawActionLoad || action == RawActionWriteLoad) {
         if (load) load();
     }
-    Cell(RawPendingAction) = RawActionNone;
+    RawCell(RawPendingAction) = RawActionNone;
 }
 
 bool ChooseRawScoreRecord(int list, int k) {
@@ -203,29 +203,29 @@ bool ChooseRawScoreRecord(int list, int k) {
     if (k < 0) return false;
     switch (list) {
         case 0:
-            Cell(RawWeek) = league.StartWeek + k;
-            Cell(RawPendingAction) = RawActionLoad;
+            RawCell(RawWeek) = league.StartWeek + k;
+            RawCell(RawPendingAction) = RawActionLoad;
             break;
         case 1:
-            Cell(RawTeam) = k + 1;
-            Cell(RawPendingAction) = RawActionLoad;
+            RawCell(RawTeam) = k + 1;
+            RawCell(RawPendingAction) = RawActionLoad;
             break;
         case 2:
-            Cell(RawPosition) = k + 1;
-            Cell(RawPendingAction) = RawActionLoad;
+            RawCell(RawPosition) = k + 1;
+            RawCell(RawPendingAction) = RawActionLoad;
             break;
         case 3:
-            Cell(RawNameIndex) = k;
-            Cell(RawDataChanged) = 1;
-            Cell(RawPendingAction) = RawActionWrite;
+            RawCell(RawNameIndex) = k;
+            RawCell(RawDataChanged) = 1;
+            RawCell(RawPendingAction) = RawActionWrite;
             break;
         case 4:
-            Cell(RawGame) = k + 1;
-            Cell(RawPendingAction) = RawActionLoad;
+            RawCell(RawGame) = k + 1;
+            RawCell(RawPendingAction) = RawActionLoad;
             break;
         case 5:
-            Cell(RawExtraStat) = k;
-            Cell(RawPendingAction) = RawActionLoad;
+            RawCell(RawExtraStat) = k;
+            RawCell(RawPendingAction) = RawActionLoad;
             break;
         default:
             return false;
@@ -235,7 +235,7 @@ bool ChooseRawScoreRecord(int list, int k) {
 
 void MarkRawIncompleteGame(bool checked) {
     WriteTraceLine("MarkRawIncompleteGame");
-    const int game = std::clamp(Cell(RawGame), 1, 12);
+    const int game = std::clamp(RawCell(RawGame), 1, 12);
     const int32_t bit = int32_t{1} << (game - 1);
     if (checked)
         league.ScoreRecord.IncompleteGames |= bit;
@@ -245,7 +245,7 @@ void MarkRawIncompleteGame(bool checked) {
 
 void FinishRawScoreEditing() {
     WriteTraceLine("FinishRawScoreEditing");
-    if (Cell(RawDataChanged) == 1) {
+    if (RawCell(RawDataChanged) == 1) {
         const std::string question =
             std::string("You have changed some data. The changes have been saved.") + CrLf + CrLf +
             "The only way to accurately restore the data will be to restore a BackUp of the data or use this same "

@@ -19,6 +19,8 @@ enum RawScoreCell : int {
     RawGame = 8,
     RawExtraStat = 9,
 };
+// The editor's state cell in program.FormState.
+int& RawCell(RawScoreCell cell);
 
 // What CommitRawScoreRecord does next.
 enum RawScoreAction : int { RawActionNone = 0, RawActionLoad = 1, RawActionWrite = 2, RawActionWriteLoad = 3 };

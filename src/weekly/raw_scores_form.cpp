@@ -34,10 +34,6 @@ const QColor DarkRed(196, 0, 0);
 const QColor Blue(0, 0, 255);
 const QColor Brown(128, 64, 0);
 
-int& Cell(RawScoreCell cell) {
-    return program.FormState[static_cast<std::size_t>(cell)];
-}
-
 void FillCombo(kit::ComboBox* list, const std::vector<std::string>& entries) {
     list->clear();
     for (const std::string& entry : entries) list->AddItem(entry);
@@ -74,12 +70,6 @@ RawScoresForm::RawScoresForm(QWidget* owner, int user) : kit::Form(owner, "RAW S
     colours.setColor(QPalette::Window, FormColour);
     setPalette(colours);
     setAutoFillBackground(true);
-}
-
-RawScoresForm::~RawScoresForm() {
-    // Destroying the controls would otherwise report the focused edit's focus loss to a form already gone.
-    m_destroying = true;
-    if (QWidget* focused = focusWidget()) focused->clearFocus();
 }
 
 void RawScoresForm::AddValueEdit(kit::Place editPlace, kit::Place upDownPlace, unsigned style) {
@@ -216,12 +206,12 @@ int RawScoresForm::InitRawScoresForm() {
     FillGameCombo();
     int extraSelection = 0;
     FillExtraStatCombo(Combo(5), extraSelection);
-    Cell(RawExtraStat) = extraSelection - 1;
+    RawCell(RawExtraStat) = extraSelection - 1;
     FillPositionCombo();
-    FillTeamCombo(Combo(1), Cell(RawTeam));
+    FillTeamCombo(Combo(1), RawCell(RawTeam));
     FillWeekCombo();
-    Cell(RawFormReady) = 1;
-    Cell(RawRecordShown) = 1;
+    RawCell(RawFormReady) = 1;
+    RawCell(RawRecordShown) = 1;
 
     const int answer =
         kit::Svc().MessageBox(RestoreWarningText, "IMPORTANT NOTICE",
@@ -238,28 +228,28 @@ int RawScoresForm::InitRawScoresForm() {
 void RawScoresForm::FillWeekCombo() {
     WriteTraceLine("FillWeekCombo");
     FillCombo(Combo(0), TwoDigitEntries(league.StartWeek, league.ScheduledWeeks));
-    Cell(RawWeek) = league.StartWeek;
+    RawCell(RawWeek) = league.StartWeek;
     Combo(0)->Select(0);
 }
 
 void RawScoresForm::FillPositionCombo() {
     WriteTraceLine("FillPositionCombo");
     FillCombo(Combo(2), TwoDigitEntries(1, league.PlayersPerWeek));
-    Cell(RawPosition) = 1;
+    RawCell(RawPosition) = 1;
     Combo(2)->Select(0);
 }
 
 void RawScoresForm::FillPlayerCombo() {
     WriteTraceLine("FillPlayerCombo");
     FillCombo(Combo(3), PlayerComboEntries());
-    Cell(RawNameIndex) = 0;
+    RawCell(RawNameIndex) = 0;
     Combo(3)->Select(0);
 }
 
 void RawScoresForm::FillGameCombo() {
     WriteTraceLine("FillGameCombo");
     FillCombo(Combo(4), TwoDigitEntries(1, league.GamesPerSeries));
-    Cell(RawGame) = 1;
+    RawCell(RawGame) = 1;
     Combo(4)->Select(0);
 }
 
@@ -276,26 +266,26 @@ void RawScoresForm::ShowRawScoreValue(int edit, int field) {
 
 void RawScoresForm::LoadRawScoreRecord() {
     WriteTraceLine("LoadRawScoreRecord");
-    Cell(RawRecordShown) = 0;
+    RawCell(RawRecordShown) = 0;
     LoadRawScoreValues();
     const PlayerWeekRecord& record = league.ScoreRecord;
     ShowRawScoreValue(0, RawHandicapField);
     ShowRawScoreValue(1, RawPointsField);
-    const int game = Cell(RawGame);
+    const int game = RawCell(RawGame);
     ShowRawScoreValue(2, RawScoreFieldOfEdit(2));
     IncompleteCheck()->setChecked(game >= 1 && game <= 12 && (record.IncompleteGames & (1 << (game - 1))) != 0);
-    const int nameIndex = Cell(RawNameIndex);
+    const int nameIndex = RawCell(RawNameIndex);
     Combo(3)->Select(nameIndex >= 0 && nameIndex < Combo(3)->count() ? nameIndex : -1);
     Combo(4)->Select(game - 1 < Combo(4)->count() ? game - 1 : -1);
     if (league.ExtraStatCount > 0) {
-        const int extra = Cell(RawExtraStat);
+        const int extra = RawCell(RawExtraStat);
         Combo(5)->Select(extra < Combo(5)->count() ? extra : -1);
         SetLabelText(m_description, league.ExtraStatNames[static_cast<std::size_t>(std::clamp(extra, 0, 9))]);
         ShowRawScoreValue(3, RawScoreFieldOfEdit(3));
     }
     const int type = record.PlayerType;
     for (int i = 0; i < 6; ++i) PlayerTypeOption(i)->setChecked(i == type);
-    Cell(RawRecordShown) = 1;
+    RawCell(RawRecordShown) = 1;
 }
 
 void RawScoresForm::OnRawScoreSelector(int list) {
@@ -306,7 +296,7 @@ void RawScoresForm::OnRawScoreSelector(int list) {
 }
 
 void RawScoresForm::OnRawScoreValueChanged(int edit) {
-    if (m_destroying) return;
+    if (m_closing) return;
     WriteTraceLine("OnRawScoreValueChanged");
     if (edit < 0 || edit > 3) return;
     const int field = RawScoreFieldOfEdit(edit);
@@ -316,8 +306,8 @@ void RawScoresForm::OnRawScoreValueChanged(int edit) {
     Edit(edit)->setText(kit::ToQt(RawNumberText(shown)));
     UpDown(edit)->SetPosition(static_cast<int>(std::nearbyint(shown)));
     StoreRawScoreValue(edit, value);
-    Cell(RawDataChanged) = 1;
-    Cell(RawPendingAction) = RawActionWriteLoad;
+    RawCell(RawDataChanged) = 1;
+    RawCell(RawPendingAction) = RawActionWriteLoad;
     CommitRawScoreRecord([this] { LoadRawScoreRecord(); });
 }
 
@@ -331,8 +321,8 @@ void RawScoresForm::OnRawScoreUpDown(int edit, int scrollCode, int position) {
 void RawScoresForm::OnIncompleteGame() {
     WriteTraceLine("OnIncompleteGame");
     MarkRawIncompleteGame(IncompleteCheck()->isChecked());
-    Cell(RawDataChanged) = 1;
-    Cell(RawPendingAction) = RawActionWrite;
+    RawCell(RawDataChanged) = 1;
+    RawCell(RawPendingAction) = RawActionWrite;
     CommitRawScoreRecord([this] { LoadRawScoreRecord(); });
 }
 
@@ -340,15 +330,15 @@ void RawScoresForm::OnPlayerType(int type) {
     WriteTraceLine("OnPlayerType");
     if (type < 0 || type > 5) return;
     league.ScoreRecord.PlayerType = type;
-    Cell(RawDataChanged) = 1;
-    Cell(RawPendingAction) = RawActionWrite;
+    RawCell(RawDataChanged) = 1;
+    RawCell(RawPendingAction) = RawActionWrite;
     CommitRawScoreRecord([this] { LoadRawScoreRecord(); });
 }
 
 void RawScoresForm::CloseRawScoreEditor() {
     WriteTraceLine("CloseRawScoreEditor");
     // An edit that loses the focus to the closing boxes commits nothing: the answer given there stands.
-    m_destroying = true;
+    m_closing = true;
     FinishRawScoreEditing();
     CloseForm(0);
 }

@@ -21,7 +21,6 @@ public:
     static constexpr int HelpContextId = 13040;
 
     explicit RawScoresForm(QWidget* owner = nullptr, int user = 0);
-    ~RawScoresForm() override;
 
     int InitRawScoresForm();
     void FillWeekCombo();
@@ -65,8 +64,8 @@ private:
     void AddValueEdit(kit::Place editPlace, kit::Place upDownPlace, unsigned style);
     void SetLabelText(QLabel* label, const std::string& text);
 
-    // Set while the form is destroyed or closing: the focused edit then reports a focus loss that is no user's.
-    bool m_destroying = false;
+    // Set once the form starts closing: the focused edit then reports a focus loss that is no user's.
+    bool m_closing = false;
     std::vector<kit::ComboBox*> m_combos;
     std::vector<QLineEdit*> m_edits;
     std::vector<kit::UpDown*> m_upDowns;

@@ -72,12 +72,6 @@ StatEditorForm::StatEditorForm(QWidget* owner, int user)
     setAutoFillBackground(true);
 }
 
-StatEditorForm::~StatEditorForm() {
-    // Destroying the controls would otherwise report the focused edit's focus loss to a form already gone.
-    m_destroying = true;
-    if (QWidget* focused = focusWidget()) focused->clearFocus();
-}
-
 void StatEditorForm::AddStatRow(int column, int x, int y) {
     const auto c = static_cast<std::size_t>(column);
     QLineEdit* edit = AddEdit(
@@ -296,7 +290,7 @@ void StatEditorForm::ShowStatRow() {
 }
 
 void StatEditorForm::RunCommand(const std::function<void()>& handler) {
-    if (m_destroying) return;
+    if (m_closing) return;
     OnStatEditorCommand(0);
     handler();
     if (StatCell(StatDisplayPending) != 0) QueueDisplay();
@@ -305,7 +299,7 @@ void StatEditorForm::RunCommand(const std::function<void()>& handler) {
 void StatEditorForm::QueueDisplay() {
     // The next command message: a zero-delay timer that dies with the form.
     QTimer::singleShot(0, this, [this] {
-        if (!m_destroying && !CloseRequested()) OnStatEditorCommand(0);
+        if (!m_closing && !CloseRequested()) OnStatEditorCommand(0);
     });
 }
 
@@ -417,7 +411,7 @@ void StatEditorForm::OnStatSelector(int list) {
 }
 
 void StatEditorForm::OnStatEditDone(int edit) {
-    if (m_destroying) return;
+    if (m_closing) return;
     WriteTraceLine("OnStatEditDone");
     if (StatCell(StatReady) == 0 || edit < 0 || edit > StatExtraEdit) return;
     const float value = CommitStatEdit(m_tables, edit, kit::FromQt(StatEdit(edit)->text()));
@@ -447,7 +441,7 @@ void StatEditorForm::OnStatSexOption(int option) {
 void StatEditorForm::OnStatEditorOK() {
     WriteTraceLine("OnStatEditorOK");
     // An edit that loses the focus to the closing boxes commits nothing: the answer given there stands.
-    m_destroying = true;
+    m_closing = true;
     FinishStatEditing(m_tables);
     CloseForm(0);
 }

@@ -22,7 +22,6 @@ public:
     static constexpr int HelpContextId = 13030;
 
     explicit StatEditorForm(QWidget* owner = nullptr, int user = 0);
-    ~StatEditorForm() override;
 
     int InitStatEditorForm();
     void FillStatSessionCombo();
@@ -68,7 +67,8 @@ private:
     void AddStatRow(int column, int x, int y);
     void SetLabelText(QLabel* label, const std::string& text);
 
-    bool m_destroying = false;
+    // Set once the form starts closing: the focused edit then reports a focus loss that is no user's.
+    bool m_closing = false;
     StatEditorTables m_tables;
     QLabel* m_petersonNote = nullptr;
     std::vector<kit::ComboBox*> m_combos;

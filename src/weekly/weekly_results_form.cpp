@@ -82,10 +82,9 @@ WeeklyResultsForm::WeeklyResultsForm(QWidget* owner, int user)
 }
 
 WeeklyResultsForm::~WeeklyResultsForm() {
-    // A focused edit reports its focus loss while the form goes: nothing may reach the logic by then.
+    // The results logic keeps no hold on a form that is gone.
     weeklyResults.ResultsFormReady = 0;
     if (weeklyResults.View == this) weeklyResults.View = nullptr;
-    hide();
 }
 
 void WeeklyResultsForm::CreateControls() {

@@ -7,52 +7,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTimer>
-#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "kit/help_window.h"
-#include "kit/tooltip_window.h"
-#include "kit/tooltips.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
-#include "support/league_fixture.h"
+#include "support/form_fixture.h"
 
 namespace {
 
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
-
-class AwardOptionsFormTest : public LeagueTest {
+class AwardOptionsFormTest : public FormTest<AwardOptionsForm> {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
+        FormTest::SetUp();
         SetDefaultAwardPriority();
-    }
-    void TearDown() override {
-        form.reset();
-        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
-        kit::SetHelpFolder({});
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
-    void CreateForm() {
-        form = std::make_unique<AwardOptionsForm>();
-        ASSERT_TRUE(form->Create());
-        form->show();
     }
     std::string EditText(int row) const { return form->PriorityEdit(row)->text().toStdString(); }
     void Enter(int row, const char* text) { form->PriorityEdit(row)->setText(text); }
     std::vector<int> Priority() const {
         return std::vector<int>(league.AwardPriority.begin(), league.AwardPriority.begin() + 10);
     }
-
-    std::unique_ptr<AwardOptionsForm> form;
 };
 
 TEST_F(AwardOptionsFormTest, ShowsItsControlsWithTheStandardOrder) {

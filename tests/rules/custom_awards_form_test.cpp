@@ -7,42 +7,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTimer>
 #include <cmath>
-#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "kit/grid.h"
 #include "kit/help_window.h"
 #include "kit/window_helpers.h"
+#include "rules/ten_pin_league.h"
 #include "store/league.h"
-#include "support/league_fixture.h"
+#include "support/form_fixture.h"
 
 namespace {
 
-class CustomAwardsFormTest : public LeagueTest {
+class CustomAwardsFormTest : public FormTest<CustomAwardsForm> {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
-        league.SportTerms = {"10 Pin Bowling", "Bowl", "Bowled", "Bowling", "Bowler",
-                             "Bowlers",        "Pin",  "Lane",   "Series",  "Frame"};
-        league.GameParameters = {300, 4, 0, 0};
+        FormTest::SetUp();
+        UseTenPinBowling();
         league.GamesPerSeries = 3;
-    }
-    void TearDown() override {
-        form.reset();
-        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
-        kit::SetHelpFolder({});
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
-    void CreateForm() {
-        form = std::make_unique<CustomAwardsForm>();
-        ASSERT_TRUE(form->Create());
-        form->show();
     }
     kit::Grid* Grid() const { return form->CustomAwardsGrid(); }
     // The user picks a type from the first column's list.
@@ -68,8 +52,6 @@ protected:
     std::vector<std::string> Row(int row) const {
         return {Grid()->Cell(row, 1), Grid()->Cell(row, 2), Grid()->Cell(row, 3), Grid()->Cell(row, 4)};
     }
-
-    std::unique_ptr<CustomAwardsForm> form;
 };
 
 TEST_F(CustomAwardsFormTest, ShowsItsGridNoteAndButtons) {

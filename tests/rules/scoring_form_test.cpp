@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
-#include <QTextBrowser>
 #include <QTimer>
 #include <memory>
 
@@ -19,12 +18,11 @@
 #include "kit/help_window.h"
 #include "kit/services.h"
 #include "kit/tab_pages.h"
-#include "kit/tooltip_window.h"
-#include "kit/tooltips.h"
 #include "kit/up_down.h"
 #include "rules/scoring_pages_form.h"
+#include "rules/ten_pin_league.h"
 #include "store/league.h"
-#include "support/league_fixture.h"
+#include "support/form_fixture.h"
 
 namespace {
 
@@ -35,40 +33,25 @@ std::string TextOf(const QWidget* control) {
     return {};
 }
 
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
-
 // Shown within its page, whether or not the page's tab is current.
 bool Shown(const QWidget* control) {
     return !control->isHidden();
 }
 
-class ScoringFormTest : public LeagueTest {
+class ScoringFormTest : public FormTest<ScoringForm> {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
-        league.SportTerms = {"10 Pin Bowling", "Bowl", "Bowled", "Bowling", "Bowler",
-                             "Bowlers",        "Pin",  "Lane",   "Series",  "Frame"};
-        league.GameParameters = {300, 4, 0, 0};
+        FormTest::SetUp();
+        UseTenPinBowling();
         league.PlayersPerWeek = 4;
         league.HandicapMethod = 0;
         league.MatchPointOptions = {1, 1};
         league.AutoWinOnForfeit = 0;
     }
-    void TearDown() override {
-        form.reset();
-        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
-        kit::SetHelpFolder({});
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
+    // Builds the form and keeps its three pages at hand.
     void CreateForm() {
-        form = std::make_unique<ScoringForm>();
-        ASSERT_TRUE(form->Create());
-        form->show();
+        FormTest::CreateForm();
+        if (HasFatalFailure()) return;
         points = form->Points();
         options = form->Options();
         handicap = form->Handicap();
@@ -83,7 +66,6 @@ protected:
     }
     static int Value(int k) { return program.EditValues[static_cast<std::size_t>(k)]; }
 
-    std::unique_ptr<ScoringForm> form;
     PointsPage* points = nullptr;
     OptionsPage* options = nullptr;
     HandicapPage* handicap = nullptr;

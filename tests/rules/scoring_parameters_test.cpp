@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/ten_pin_league.h"
 #include "store/league.h"
 #include "support/league_fixture.h"
 
@@ -13,9 +14,7 @@ class ScoringParametersTest : public LeagueTest {
 protected:
     void SetUp() override {
         LeagueTest::SetUp();
-        league.SportTerms = {"10 Pin Bowling", "Bowl", "Bowled", "Bowling", "Bowler",
-                             "Bowlers",        "Pin",  "Lane",   "Series",  "Frame"};
-        league.GameParameters = {300, 4, 0, 0};
+        UseTenPinBowling();
         league.PlayersPerWeek = 4;
         ResetScoringWorkArrays();
     }

@@ -10,9 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextBrowser>
 #include <QTimer>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,25 +18,17 @@
 
 #include "kit/help_window.h"
 #include "kit/qt_text.h"
-#include "kit/tooltip_window.h"
-#include "kit/tooltips.h"
 #include "kit/up_down.h"
 #include "store/league.h"
 #include "store/schedule_file.h"
-#include "support/league_fixture.h"
+#include "support/form_fixture.h"
 
 namespace {
 
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
-
-class SplitSeasonFormTest : public LeagueTest {
+class SplitSeasonFormTest : public FormTest<SplitSeasonForm> {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
+        FormTest::SetUp();
         savedOpener = statResetFormOpener;
         statResetFormOpener = [this](QWidget* owner, int modal, int user) {
             openerCalls.push_back({owner, modal, user});
@@ -46,12 +36,8 @@ protected:
         };
     }
     void TearDown() override {
-        form.reset();
+        FormTest::TearDown();
         statResetFormOpener = savedOpener;
-        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
-        kit::SetHelpFolder({});
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
     }
     // A schedule of `weeks` weeks (one pairing a week) in which the given weeks are position weeks; sessions
     // 2, 3, ... start as given, the rest unused.
@@ -69,11 +55,6 @@ protected:
         league.SessionStart.fill(53);
         league.SessionStart[0] = -1;
         for (std::size_t i = 0; i < starts.size(); ++i) league.SessionStart[i + 1] = starts[i];
-    }
-    void CreateForm() {
-        form = std::make_unique<SplitSeasonForm>();
-        ASSERT_TRUE(form->Create());
-        form->show();
     }
     // Types a week and leaves the edit, as a focus loss reports it.
     void TypeWeek(int row, const std::string& text) {
@@ -102,7 +83,6 @@ protected:
     };
     std::vector<OpenerCall> openerCalls;
     StatResetFormOpener savedOpener;
-    std::unique_ptr<SplitSeasonForm> form;
 };
 
 TEST_F(SplitSeasonFormTest, BuildsItsControlsInTabOrder) {

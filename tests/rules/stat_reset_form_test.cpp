@@ -6,26 +6,17 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTimer>
 #include <cstdint>
-#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "kit/help_window.h"
-#include "kit/tooltip_window.h"
-#include "kit/tooltips.h"
 #include "rules/split_season_form.h"
 #include "store/league.h"
-#include "support/league_fixture.h"
+#include "support/form_fixture.h"
 
 namespace {
-
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
 
 uint32_t Bit(int bit) {
     return 1u << bit;
@@ -34,26 +25,7 @@ uint32_t Options() {
     return static_cast<uint32_t>(league.StatResetOptions);
 }
 
-class StatResetFormTest : public LeagueTest {
-protected:
-    void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
-    }
-    void TearDown() override {
-        form.reset();
-        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
-        kit::SetHelpFolder({});
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
-    void CreateForm() {
-        form = std::make_unique<StatResetForm>();
-        ASSERT_TRUE(form->Create());
-        form->show();
-    }
-    std::unique_ptr<StatResetForm> form;
-};
+using StatResetFormTest = FormTest<StatResetForm>;
 
 TEST_F(StatResetFormTest, OpensWithCaptionsFromTheLeagueAndChecksFromTheBits) {
     league.AwardThresholdTable[1][0] = 500;

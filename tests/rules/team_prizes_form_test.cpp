@@ -9,49 +9,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextBrowser>
 #include <QTimer>
-#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "kit/help_window.h"
-#include "kit/tooltip_window.h"
-#include "kit/tooltips.h"
 #include "rules/menu_recorder.h"
 #include "store/league.h"
-#include "support/league_fixture.h"
+#include "support/form_fixture.h"
 
 namespace {
 
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
-
-class TeamPrizesFormTest : public LeagueTest {
+class TeamPrizesFormTest : public FormTest<TeamPrizesForm> {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
+        FormTest::SetUp();
         league.TeamCount = 12;
         league.TotalMoneyAvailable = 5000;
         league.LeagueExpenseMoney = 500;
         league.TeamPrizeMoney = 1000;
         league.PositionDifference = 5;
         league.PrizeRounding = 1;
-    }
-    void TearDown() override {
-        form.reset();
-        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
-        kit::SetHelpFolder({});
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
-    void CreateForm() {
-        form = std::make_unique<TeamPrizesForm>();
-        ASSERT_TRUE(form->Create());
-        form->show();
     }
     // Types into an edit and leaves it.
     void Enter(int index, const char* text) {
@@ -63,7 +41,6 @@ protected:
     std::string LabelText(int index) const { return form->Label(index)->text().toStdString(); }
 
     MenuRecorder menu;
-    std::unique_ptr<TeamPrizesForm> form;
 };
 
 TEST_F(TeamPrizesFormTest, ShowsItsControlsAndTheStoredAmounts) {

@@ -9,52 +9,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTimer>
-#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "kit/help_window.h"
-#include "kit/tooltip_window.h"
-#include "kit/tooltips.h"
 #include "kit/up_down.h"
 #include "rules/award_options_form.h"
 #include "rules/menu_recorder.h"
+#include "rules/ten_pin_league.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
-#include "support/league_fixture.h"
+#include "support/form_fixture.h"
 
 namespace {
 
-std::string TipOf(QWidget* control) {
-    kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    return tips ? tips->ToolText(control).toStdString() : std::string();
-}
-
-class TopAwardsFormTest : public LeagueTest {
+class TopAwardsFormTest : public FormTest<TopAwardsForm> {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
-        league.SportTerms = {"10 Pin Bowling", "Bowl", "Bowled", "Bowling", "Bowler",
-                             "Bowlers",        "Pin",  "Lane",   "Series",  "Frame"};
-        league.GameParameters = {300, 4, 0, 0};
+        FormTest::SetUp();
+        UseTenPinBowling();
         league.GamesPerSeries = 3;
         league.TeamCount = 10;
     }
     void TearDown() override {
-        form.reset();
+        FormTest::TearDown();
         topAwardsAwardOptionsForm = ShowAwardOptionsForm;
-        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
-        kit::SetHelpFolder({});
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
-    void CreateForm() {
-        form = std::make_unique<TopAwardsForm>();
-        ASSERT_TRUE(form->Create());
-        form->show();
     }
     // Types into a numeric field and leaves it.
     void Enter(int row, const char* text) {
@@ -65,7 +45,6 @@ protected:
     std::string RowText(int row) const { return form->RowText(row)->text().toStdString(); }
 
     MenuRecorder menu;
-    std::unique_ptr<TopAwardsForm> form;
 };
 
 TEST_F(TopAwardsFormTest, ShowsItsControlsAndTheLeaguesValues) {

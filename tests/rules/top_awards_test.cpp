@@ -5,6 +5,7 @@
 
 #include "kit/services.h"
 #include "rules/menu_recorder.h"
+#include "rules/ten_pin_league.h"
 #include "store/league.h"
 #include "support/league_fixture.h"
 
@@ -14,9 +15,7 @@ class TopAwardsTest : public LeagueTest {
 protected:
     void SetUp() override {
         LeagueTest::SetUp();
-        league.SportTerms = {"10 Pin Bowling", "Bowl", "Bowled", "Bowling", "Bowler",
-                             "Bowlers",        "Pin",  "Lane",   "Series",  "Frame"};
-        league.GameParameters = {300, 4, 0, 0};
+        UseTenPinBowling();
         league.GamesPerSeries = 3;
         league.TeamCount = 10;
     }

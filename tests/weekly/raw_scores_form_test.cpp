@@ -24,25 +24,11 @@
 #include "kit/qt_text.h"
 #include "kit/up_down.h"
 #include "store/league.h"
+#include "weekly/editor_help_folder.h"
 #include "weekly/raw_score_edits.h"
 #include "weekly/week_league.h"
 
 namespace {
-
-// A help folder of one page per editor, so that the page opened names the context.
-struct EditorHelpFolder {
-    explicit EditorHelpFolder(const std::string& folder) {
-        WriteBytes(folder + "contexts.txt", "13030 = stats.html\r\n13040 = scores.html\r\n");
-        WriteBytes(folder + "stats.html", "<html><title>Stats</title></html>");
-        WriteBytes(folder + "scores.html", "<html><title>Scores</title></html>");
-        WriteBytes(folder + "fallback.html", "<html><title>Fallback</title></html>");
-        kit::SetHelpFolder(QString::fromStdString(folder));
-    }
-    ~EditorHelpFolder() {
-        kit::SetHelpFolder(QString());
-        delete kit::HelpBrowser();
-    }
-};
 
 class RawScoresFormTest : public WeekLeagueTest {
 protected:

@@ -13,7 +13,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
-#include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -36,7 +35,7 @@
 #include "store/schedule_file.h"
 #include "store/score_file.h"
 #include "store/statistics_file.h"
-#include "support/league_fixture.h"
+#include "support/form_fixture.h"
 #include "weekly/weekly_results_state.h"
 
 namespace {
@@ -54,20 +53,8 @@ std::string Name20(const std::string& text) {
     return FixedText(text, 20);
 }
 
-class WeeklyResultsFormTest : public LeagueTest {
+class WeeklyResultsFormTest : public FormTest<WeeklyResultsForm> {
 protected:
-    void SetUp() override {
-        LeagueTest::SetUp();
-        kit::SetDesignerScale(1.0);
-    }
-    void TearDown() override {
-        form.reset();
-        if (QTextBrowser* help = kit::HelpBrowser()) delete help;
-        kit::SetHelpFolder({});
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
-
     // Four teams of three bowlers, two bowling a week, scratch scoring with a point a game and a point for the
     // series; weeks 1 and 2 paired (1-2, 3-4 and 1-3, 2-4), week 3 still TBD. Teams 1 and 3 average 150, teams 2
     // and 4 average 140.
@@ -213,8 +200,6 @@ protected:
         ReadScoreRecord(week, team, position, name);
         return league.ScoreRecord;
     }
-
-    std::unique_ptr<WeeklyResultsForm> form;
 };
 
 TEST_F(WeeklyResultsFormTest, OpeningShowsTheWeekToEnterWithTheFirstTeamOfItsPairings) {
