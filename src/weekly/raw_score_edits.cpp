@@ -164,7 +164,7 @@ void StoreRawScoreValue(int edit, int value) {
             record.GameScores[static_cast<std::size_t>(RawScoreFieldOfEdit(2))] = value;
             break;
         case 3:
-            record.ExtraStatValues[static_cast<std::size_t>(RawScoreFieldOfEdit(3) - RawFirstExtraField + 1)] = value;
+            record.ExtraStatValues[static_cast<std::size_t>(RawScoreFieldOfEdit(3) - RawFirstExtraField)] = value;
             break;
         default:
             break;
@@ -182,7 +182,7 @@ void LoadRawScoreValues() {
     for (std::size_t g = 0; g < 12; ++g) program.EditDefaults[g] = record.GameScores[g];
     for (int k = 0; k < league.ExtraStatCount && k < 10; ++k)
         program.EditDefaults[static_cast<std::size_t>(RawFirstExtraField + k)] =
-            record.ExtraStatValues[static_cast<std::size_t>(k + 1)];
+            record.ExtraStatValues[static_cast<std::size_t>(k)];
 }
 
 void CommitRawScoreRecord(const std::function<void()>& load) {

@@ -149,8 +149,8 @@ TEST_F(RawScoreEdits, FieldsOfTheEditsFollowTheGameAndExtraStatisticShown) {
     EXPECT_EQ(league.ScoreRecord.WeekHandicap, 25);
     EXPECT_FLOAT_EQ(league.ScoreRecord.WeekPoints, 2.5f);
     EXPECT_EQ(league.ScoreRecord.GameScores[3], 211);
-    // Extra statistic k (from 0) is value k + 1 of the record.
-    EXPECT_EQ(league.ScoreRecord.ExtraStatValues[3], 9);
+    // Extra statistic k (from 0) is value k of the record, as the week computation counts it.
+    EXPECT_EQ(league.ScoreRecord.ExtraStatValues[2], 9);
 }
 
 TEST_F(RawScoreEdits, IncompleteMarkOfTheGameShownIsItsOwnBit) {
@@ -167,7 +167,7 @@ TEST_F(RawScoreEdits, IncompleteMarkOfTheGameShownIsItsOwnBit) {
 
 TEST_F(RawScoreEdits, LoadKeepsTheStoredValuesOfTheRecord) {
     league.ExtraStatCount = 2;
-    WriteLineup(2, 1, 3, Bowler(1, 3), 14, {150, 160, 170}, PlayerSubstitute, 0b10, {0, 7, 8, 9});
+    WriteLineup(2, 1, 3, Bowler(1, 3), 14, {150, 160, 170}, PlayerSubstitute, 0b10, {7, 8, 9});
     league.ScoreRecord.WeekPoints = 0;
     StartRawScoreState();
     Cell(RawWeek) = 2;

@@ -312,7 +312,7 @@ TEST_F(RawScoresFormTest, ExtraStatisticsAreShownAndCommittedToTheirValue) {
     league.ExtraStatAbbrevs[1] = "SPARE";
     league.ExtraStatNames[0] = FixedText("Strikes", 20);
     league.ExtraStatNames[1] = FixedText("Spares", 20);
-    WriteLineup(3, 1, 1, Bowler(1, 1), 20, {150, 160, 170}, PlayerRegular, 0, {0, 4, 6});
+    WriteLineup(3, 1, 1, Bowler(1, 1), 20, {150, 160, 170}, PlayerRegular, 0, {4, 6});
     Open();
     EXPECT_FALSE(form->Edit(3)->isHidden());
     EXPECT_EQ(form->Combo(5)->count(), 2);
@@ -324,7 +324,7 @@ TEST_F(RawScoresFormTest, ExtraStatisticsAreShownAndCommittedToTheirValue) {
     Type(3, "64");
     EXPECT_EQ(services.Beeps, 1);
     Type(3, "63");
-    EXPECT_EQ(StoredScoreRecord(3, 1, 1), ScoreBytes(Bowler(1, 1), 20, 0, 0, 0, {150, 160, 170}, {0, 4, 63}));
+    EXPECT_EQ(StoredScoreRecord(3, 1, 1), ScoreBytes(Bowler(1, 1), 20, 0, 0, 0, {150, 160, 170}, {4, 63}));
     Leave(kit::IdNo);
 }
 
