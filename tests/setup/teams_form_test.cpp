@@ -201,15 +201,25 @@ TEST_F(TeamsFormTest, AddTeamThenOkRebuildsTheScheduleAndOpensTheScheduleForm) {
     EXPECT_EQ(league.OddTeamFlag, 1);
 }
 
-TEST_F(TeamsFormTest, ANameStillQueuedWhenOkIsClickedIsStoredFirst) {
-    Open();
-    TypeAndLeaveQueued(2, 5, "Alice Smith");
-    services.ExpectBox(kit::IdNo, "LEAGUE SETUP CHANGED");
-    form->Button(0)->click();
-    EXPECT_EQ(league.NameTable[1], FixedText("Alice Smith", 20));
-    EXPECT_NE(ReadBytes(Dt1()).find("\"Alice Smith         \""), std::string::npos);
-    HandleNotifications();
-    EXPECT_EQ(league.NameTable[1], FixedText("Alice Smith", 20));
+TEST_F(TeamsFormTest, ANameStillQueuedWhenOkOrTheCloseBoxIsUsedIsStoredFirst) {
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "OK");
+        program.FormState[6] = 0;
+        Open();
+        form->show();
+        const std::string name = closeBox ? "Ann Close" : "Alice Smith";
+        TypeAndLeaveQueued(2, 5, name);
+        services.ExpectBox(kit::IdNo, "LEAGUE SETUP CHANGED");
+        if (closeBox)
+            form->close();
+        else
+            form->Button(0)->click();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(league.NameTable[1], FixedText(name, 20));
+        EXPECT_NE(ReadBytes(Dt1()).find("\"" + FixedText(name, 20) + "\""), std::string::npos);
+        HandleNotifications();
+        EXPECT_EQ(league.NameTable[1], FixedText(name, 20));
+    }
 }
 
 TEST_F(TeamsFormTest, ANameStillQueuedWhenAddTeamRefillsTheFreedSlotGoesToItsOwnPlayer) {
