@@ -11,7 +11,11 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), m_up(new QToolButton(this)), 
     for (QToolButton* arrow : {m_up, m_down}) {
         arrow->setAutoRepeat(true);
         arrow->setFocusPolicy(Qt::NoFocus);
-        connect(arrow, &QToolButton::released, this, [this] { FinishScroll(); });
+        // Auto-repeat reports released, clicked and pressed at every repeat while the arrow stays down: only the
+        // release that lets it up ends the scroll.
+        connect(arrow, &QToolButton::released, this, [this, arrow] {
+            if (!arrow->isDown()) FinishScroll();
+        });
     }
     connect(m_up, &QToolButton::pressed, this, [this] { Step(1); });
     connect(m_down, &QToolButton::pressed, this, [this] { Step(-1); });

@@ -126,8 +126,9 @@ void ExtraStatsForm::FillExtraStatList() {
         m_working.Selected = 1;
         m_list->AddItem("TBD");
     } else {
+        // An upper-case list: an abbreviation stored in lower case shows, and is chosen, in capitals.
         for (int k = 0; k < m_working.Count && k < MaxExtraStats; ++k)
-            m_list->AddItem(m_working.Abbrevs[static_cast<std::size_t>(k)]);
+            m_list->AddItem(UpperCaseText(m_working.Abbrevs[static_cast<std::size_t>(k)]));
     }
     m_countLabel->setText(kit::ToQt(ExtraStatCountText(m_working.Count)));
     m_list->Select(m_working.Selected - 1);

@@ -46,7 +46,7 @@ void PrepareParameterRow(int row) {
                    LowerSportWord(5) + " on each team that " + LowerSportWord(1) + " each week");
             break;
         case SubsRow:
-            SetRow(row, league.SubCount, 0, league.MaxSubs > 0 ? league.MaxSubs : 100,
+            SetRow(row, league.SubCount, 0, league.MaxSubs > 0 ? std::min(league.MaxSubs, MaxSubNumber) : MaxSubNumber,
                    "substitute " + LowerSportWord(5) + " at this time");
             break;
         case WeeksRow:

@@ -1,6 +1,7 @@
 // SCHEDFORM, the lanes and schedule form.
 #include "setup/schedule_form.h"
 
+#include <QAbstractItemDelegate>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -63,6 +64,7 @@ void ScheduleForm::CreateControls() {
     kit::ApplyFont(m_labels[0], CountLabelFont);
     m_grid = AddGrid(GridSetup, {24, 24, 452, 408});
     m_grid->OnCellLeft = [this](int row, int column) { OnScheduleCellChanged(row, column); };
+    m_grid->OnCellEdited = [this](int row, int column) { OnScheduleCellEdited(row, column); };
     m_labels.push_back(AddLabel("Teams: 4", {377, 4, 95, 16}));
     kit::ApplyFont(m_labels[1], CountLabelFont);
     for (const ButtonEntry& entry : Buttons) {
@@ -181,6 +183,31 @@ void ScheduleForm::OnScheduleCellChanged(int row, int column) {
     m_state.CellRuleBusy = false;
 }
 
+void ScheduleForm::OnScheduleCellEdited(int row, int column) {
+    WriteTraceLine("OnScheduleCellEdited");
+    // A text committed while its cell stays current (Enter, or the focus going to a button) is checked at once. A
+    // text committed because the cursor moved on is checked when the grid reports the cell left, which follows.
+    int currentRow = 0;
+    int currentColumn = 0;
+    m_grid->CurrentCell(currentRow, currentColumn);
+    if (row == currentRow && column == currentColumn) OnScheduleCellChanged(row, column);
+}
+
+void ScheduleForm::CheckCurrentCell() {
+    WriteTraceLine("CheckCurrentCell");
+    int row = 0;
+    int column = 0;
+    m_grid->CurrentCell(row, column);
+    if (row < 1 || column < 1) return;
+    const QModelIndex index = m_grid->model()->index(row - 1, column - 1);
+    if (QWidget* editor = m_grid->indexWidget(index)) {
+        QAbstractItemDelegate* delegate = m_grid->itemDelegateForIndex(index);
+        emit delegate->commitData(editor);
+        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    OnScheduleCellChanged(row, column);
+}
+
 void ScheduleForm::OnScheduleButton(int index) {
     WriteTraceLine("OnScheduleButton");
     switch (index) {
@@ -247,6 +274,7 @@ void ScheduleForm::ApplyReferenceSchedule() {
 
 void ScheduleForm::SaveScheduleGrid() {
     WriteTraceLine("SaveScheduleGrid");
+    CheckCurrentCell();
     BusyCursorOn();
     SaveScheduleTexts([this](int row, int column) { return m_grid->Cell(row, column); });
     BusyCursorOff();

@@ -29,6 +29,8 @@ public:
     void OnScheduleButton(int index);
     // The grid's notification that the cell (row, column) was left for the grid's current cell.
     void OnScheduleCellChanged(int row, int column);
+    // The grid's notification that a text was committed into the cell (row, column).
+    void OnScheduleCellEdited(int row, int column);
 
     kit::Grid* ScheduleGrid() const { return m_grid; }
     QLabel* CountLabel(int index) const { return m_labels[static_cast<std::size_t>(index)]; }
@@ -44,6 +46,8 @@ protected:
 private:
     // The remembered current cell becomes the grid's current cell and the entered cell.
     void EnterRememberedCell();
+    // Text still open in the cell editor goes into the current cell, and the cell rule checks that cell.
+    void CheckCurrentCell();
     void InsertPositionWeekAtCurrentRow();
     void DropWeekAtCurrentRow();
     void ApplyReferenceSchedule();

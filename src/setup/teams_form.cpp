@@ -225,6 +225,9 @@ void TeamsForm::OnPhoneLabelEdited() {
 
 void TeamsForm::OnTeamsButton(int index) {
     WriteTraceLine("OnTeamsButton");
+    // A change typed just before the click is still queued: it belongs to the rows as they are now, before a new
+    // team or substitute rebuilds them and before the exit path closes the editor.
+    HandlePendingNotifications();
     switch (index) {
         case 1: {
             int slot = 0;
@@ -246,6 +249,7 @@ void TeamsForm::OnTeamsButton(int index) {
     // "OK", "Cancel" and the close box: the one exit path, run once.
     if (m_exiting) return;
     m_exiting = true;
+    bool restored = false;
     if (program.FormState[6] == 1) {
         const std::string question =
             std::string(
@@ -255,7 +259,7 @@ void TeamsForm::OnTeamsButton(int index) {
         if (kit::Svc().MessageBox(question, "LEAGUE SETUP CHANGED",
                                   kit::MbYesNo | kit::MbIconExclamation | kit::MbDefButton2 | kit::MbTaskModal) ==
             kit::IdYes) {
-            if (teamsFormCalls.RestoreBackup) teamsFormCalls.RestoreBackup(0);
+            if (teamsFormCalls.RestoreBackup) restored = teamsFormCalls.RestoreBackup(0);
         }
         if (league.ClassCount > 1) {
             const std::string players = league.SportTerms[5];
@@ -268,7 +272,8 @@ void TeamsForm::OnTeamsButton(int index) {
         }
     }
     RecalcHandicapsOnExit();
-    OpenScheduleIfTeamsChanged();
+    // A restored league brings its own schedule for its own teams; rebuilding it would undo the restore.
+    if (!restored) OpenScheduleIfTeamsChanged();
     // A notification still queued for the grid finds the editor closed.
     teamsEditor.GridReady = 0;
     CloseForm(0);
@@ -278,12 +283,25 @@ void TeamsForm::OpenScheduleIfTeamsChanged() {
     WriteTraceLine("OpenScheduleIfTeamsChanged");
     if (league.TeamCount == teamsEditor.TeamCountAtOpen) return;
     RebuildSchedule();
+    // The rebuild changed the pairs per week and the odd-team flag: the setup file must agree with the schedule.
+    SaveAllLeagueFiles();
     if (teamsFormCalls.ShowSchedule) teamsFormCalls.ShowSchedule(parentWidget(), 1, 0);
 }
 
 void TeamsForm::OnTeamsFormClose() {
     WriteTraceLine("OnTeamsFormClose");
+    HandlePendingNotifications();
     OnTeamsButton(3);
+}
+
+void TeamsForm::HandlePendingNotifications() {
+    WriteTraceLine("HandlePendingNotifications");
+    // The queued calls that would have handled these find the queue empty.
+    while (!m_pending.empty()) {
+        const PendingNotification next = m_pending.front();
+        m_pending.erase(m_pending.begin());
+        OnTeamsGridNotify(next.Notification, next.Row, next.Column);
+    }
 }
 
 void TeamsForm::PostGridNotification(int notification, int row, int column) {

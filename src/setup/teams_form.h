@@ -23,7 +23,8 @@ class Grid;
 // their place.
 struct TeamsFormCalls {
     std::function<int(QWidget* owner, int modal, int userValue)> ShowSchedule;
-    std::function<void(int offer)> RestoreBackup;
+    // True when a backup was restored and the league opened again.
+    std::function<bool(int offer)> RestoreBackup;
 };
 TeamsFormCalls DefaultTeamsFormCalls();
 extern TeamsFormCalls teamsFormCalls;
@@ -49,6 +50,8 @@ public:
     void ShowTeamsSummary();
     void FillTeamsGrid();
     void OpenScheduleIfTeamsChanged();
+    // Hands every grid notification still queued to the editor now, in order.
+    void HandlePendingNotifications();
 
     // TeamsGridView over the grid control.
     std::string CellText(int row, int column) const override;

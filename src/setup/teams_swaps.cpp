@@ -77,8 +77,15 @@ void DropFromTeamsGrid(TeamsGridView& view, const TeamsRowPlace& place) {
             view.SetupTeamsGrid();
         }
     } else {
+        // The vacancy may take the dropped player's freed name record: compare the name as well.
+        const int playerBefore = league.RosterTable[place.TeamSlot][place.Position];
+        const std::string nameBefore = league.NameTable[playerBefore];
         DropPlayerFromTeam(place.TeamSlot, place.Position);
-        if (league.SubCount != program.FormState[5]) {
+        // With the substitute list full the player is let go and the vacancy's statistics and score records are
+        // written at once: the names and rosters follow now, and the grid shows the vacancy.
+        if (league.SubCount != program.FormState[5] ||
+            league.RosterTable[place.TeamSlot][place.Position] != playerBefore ||
+            league.NameTable[league.RosterTable[place.TeamSlot][place.Position]] != nameBefore) {
             program.FormState[5] = league.SubCount;
             SaveAllLeagueFiles();
             view.SetupTeamsGrid();

@@ -324,14 +324,14 @@ bool BackupLeague(int week) {
     return made;
 }
 
-void RestoreBackup(int offer) {
+bool RestoreBackup(int offer) {
     WriteTraceLine("RestoreBackup");
     int answer = kit::IdNo;
     if (offer == 1) {
         answer = kit::Svc().MessageBox("Do you want to BackUp the current data files before replacing them with a BackUp?",
                                        "BackUp CURRENT DATA FILES?",
                                        kit::MbYesNoCancel | kit::MbIconExclamation | kit::MbTaskModal);
-        if (answer == kit::IdCancel) return;
+        if (answer == kit::IdCancel) return false;
     }
     if (answer == kit::IdYes) BackupLeague(league.WeeksProcessed);
 
@@ -341,7 +341,7 @@ void RestoreBackup(int offer) {
     request.InitialFolder = program.DataPath;
     request.FileMustExist = true;
     const std::string chosen = kit::Svc().OpenFileDialog(request);
-    if (chosen.empty()) return;
+    if (chosen.empty()) return false;
 
     const std::size_t slash = chosen.find_last_of('/');
     const std::string folder = slash == std::string::npos ? program.DataPath : chosen.substr(0, slash + 1);
@@ -362,10 +362,11 @@ void RestoreBackup(int offer) {
     if (error != 0) {
         kit::Svc().MessageBox("Restore failed. Error: " + FindErrorText(error), "RESTORE PROBLEM",
                               kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
-        return;
+        return false;
     }
     program.DataPath = folder;
     program.LeagueFileName = restoredLeague;
     kit::Svc().MessageBox(successText, "SUCCESS", kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
     OpenLeague();
+    return true;
 }

@@ -17,5 +17,6 @@ void PromptBackup();
 // Returns true when the week's archive was made.
 bool BackupLeague(int week);
 // Unpacks a chosen archive over the league's files in the archive's folder and opens the league again.
-// offer = 1 first asks whether to back up the current files.
-void RestoreBackup(int offer);
+// offer = 1 first asks whether to back up the current files. True when an archive was unpacked and the league
+// opened again.
+bool RestoreBackup(int offer);

@@ -151,6 +151,9 @@ bool ReadSetupItems(TextReader& in) {
     if (!InBounds(in, l.MaxPlayersPerWeek, 1, MaxLineupPosition) ||
         !InBounds(in, l.PlayersPerWeek, 0, l.MaxPlayersPerWeek))
         return false;
+    // The substitute limit likewise: none stored means the full substitute list, which it never exceeds.
+    if (l.MaxSubs == 0) l.MaxSubs = MaxSubNumber;
+    if (!InBounds(in, l.MaxSubs, 1, MaxSubNumber)) return false;
     // Any negative count means no custom awards.
     if (l.CustomAwardCount < 0) l.CustomAwardCount = -1;
     if (!InBounds(in, l.CustomAwardCount, -1, MaxCustomAward)) return false;

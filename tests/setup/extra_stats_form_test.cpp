@@ -138,6 +138,15 @@ TEST_F(ExtraStatsFormTest, ChoosingAStatisticShowsItsDescriptionAndFeesEnablesTh
     EXPECT_EQ(form->FeeEntry()->text().toStdString(), "2.5");
 }
 
+TEST_F(ExtraStatsFormTest, TheListShowsAbbreviationsStoredInLowerCaseInCapitals) {
+    DefineExtraStats({{"strik", "Strikes"}, {"fees", "Weekly fees"}});
+    CreateForm();
+    EXPECT_EQ(ListItems(), (std::vector<std::string>{"STRIK", "FEES "}));
+    EXPECT_FALSE(form->FeeEntry()->isEnabled());
+    Choose(1);
+    EXPECT_TRUE(form->FeeEntry()->isEnabled());
+}
+
 TEST_F(ExtraStatsFormTest, AddAsksUntilAnsweredAndStoresUpperCaseAbbreviations) {
     CreateForm();
     // An empty answer and a Cancel ask again.

@@ -69,6 +69,13 @@ TEST_F(ParameterRowsTest, WithoutStoredLimitsPlayersFollowMembersAndSubsStopAtOn
     EXPECT_EQ(Maximum(PlayersRow), 3);
     EXPECT_EQ(Maximum(SubsRow), 100);
     EXPECT_EQ(Value(SubsRow), 0);
+    // A stored limit beyond the substitute list is never offered.
+    league.MaxSubs = 250;
+    PrepareParameterRows();
+    EXPECT_EQ(Maximum(SubsRow), 100);
+    league.MaxSubs = 40;
+    PrepareParameterRows();
+    EXPECT_EQ(Maximum(SubsRow), 40);
 }
 
 TEST_F(ParameterRowsTest, TypedNumbersAreRoundedHalfToEvenAndRefusedOutsideTheLimits) {

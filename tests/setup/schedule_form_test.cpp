@@ -212,6 +212,63 @@ TEST_F(ScheduleFormTest, TextTypedInTheCellEditorIsCheckedWhenTheCursorMovesOn) 
     EXPECT_EQ(RowTexts(2), (Texts{"1", "2", "4", "3"}));
 }
 
+TEST_F(ScheduleFormTest, AnEntryCommittedInTheCurrentCellIsCheckedBeforeOkSavesIt) {
+    BuildLeague(4, 3);
+    // Each entry is committed into the cell (as Enter does) and OK is clicked without moving on.
+    struct Case {
+        int Row;
+        int Column;
+        const char* Text;
+        int Beeps;
+        Texts Week1;
+        Texts Week2;
+        int Lane1;
+        int Lane2;
+    };
+    const Texts unchanged1{"1", "4", "2", "3"};
+    const Texts tbd{"TBD", "TBD", "TBD", "TBD"};
+    const Case cases[] = {
+        {1, 1, "0", 1, unchanged1, WeekInFile(2), 101, 102},
+        {1, 2, "999", 1, unchanged1, WeekInFile(2), 101, 102},
+        {2, 1, "9", 1, unchanged1, WeekInFile(2), 101, 102},
+        {2, 2, "x", 1, unchanged1, WeekInFile(2), 101, 102},
+        // A team typed over a team changes places with it rather than standing in the week twice.
+        {2, 1, "2", 0, {"2", "4", "1", "3"}, WeekInFile(2), 101, 102},
+        // "tbd" becomes TBD for the whole week, not a position week.
+        {3, 1, "tbd", 0, {"2", "4", "1", "3"}, tbd, 101, 102},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.Text);
+        services.Beeps = 0;
+        if (std::string(entry.Text) == "tbd") services.ExpectBox(kit::IdOk, "INCOMPLETE SCHEDULE");
+        CreateForm();
+        MoveTo(entry.Row, entry.Column);
+        grid->item(entry.Row - 1, entry.Column - 1)->setText(QString::fromStdString(entry.Text));
+        Click(ScheduleForm::OkButton);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(services.Beeps, entry.Beeps);
+        EXPECT_EQ(WeekInFile(1), entry.Week1);
+        EXPECT_EQ(WeekInFile(2), entry.Week2);
+        EXPECT_EQ(league.LaneTable[1], entry.Lane1);
+        EXPECT_EQ(league.LaneTable[2], entry.Lane2);
+    }
+    EXPECT_EQ(league.IncompleteScheduleFlag, 1);
+}
+
+TEST_F(ScheduleFormTest, TextLeftOpenInTheCellEditorIsCheckedWhenOkIsClicked) {
+    BuildLeague(4, 2);
+    CreateForm();
+    MoveTo(2, 2);
+    grid->editItem(grid->item(1, 1));
+    auto* editor = grid->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("7");
+    Click(ScheduleForm::OkButton);
+    EXPECT_EQ(services.Beeps, 1);
+    EXPECT_EQ(RowTexts(2), (Texts{"1", "4", "2", "3"}));
+    EXPECT_EQ(WeekInFile(1), (Texts{"1", "4", "2", "3"}));
+}
+
 TEST_F(ScheduleFormTest, ACellTheRuleRewroteIsEnteredWithItsNewText) {
     BuildLeague(4, 2);
     CreateForm();

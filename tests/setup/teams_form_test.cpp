@@ -20,6 +20,7 @@
 #include "setup/teams_fixture.h"
 #include "setup/teams_form.h"
 #include "store/league_helpers.h"
+#include "store/setup_file.h"
 
 namespace {
 
@@ -39,7 +40,10 @@ protected:
             scheduleCalls.push_back({owner, modal, user});
             return 0;
         };
-        teamsFormCalls.RestoreBackup = [this](int offer) { restores.push_back(offer); };
+        teamsFormCalls.RestoreBackup = [this](int offer) {
+            restores.push_back(offer);
+            return restoreSucceeds;
+        };
     }
     void TearDown() override {
         form.reset();
@@ -64,6 +68,13 @@ protected:
         grid->setCurrentCell(toRow - 1, toColumn - 1);
         HandleNotifications();
     }
+    // The cursor arrives on a cell and the text is committed into it; the grid's notification is still queued.
+    void TypeAndLeaveQueued(int row, int column, const std::string& text) {
+        kit::Grid* grid = form->TeamsGrid();
+        grid->setCurrentCell(row - 1, column - 1);
+        HandleNotifications();
+        grid->item(row - 1, column - 1)->setText(QString::fromStdString(text));
+    }
     static void HandleNotifications() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
     std::string Label(int index) const { return form->SummaryLabel(index)->text().toStdString(); }
     std::string Cell(int row, int column) const { return form->TeamsGrid()->Cell(row, column); }
@@ -73,6 +84,7 @@ protected:
     std::unique_ptr<TeamsForm> form;
     std::vector<ScheduleCall> scheduleCalls;
     std::vector<int> restores;
+    bool restoreSucceeds = false;
 };
 
 TEST_F(TeamsFormTest, OpeningShowsTheNoticeAndTheLeaguesTeams) {
@@ -183,6 +195,63 @@ TEST_F(TeamsFormTest, AddTeamThenOkRebuildsTheScheduleAndOpensTheScheduleForm) {
     EXPECT_EQ(scheduleCalls[0].Owner, mainWindow.get());
     EXPECT_EQ(scheduleCalls[0].Modal, 1);
     EXPECT_EQ(scheduleCalls[0].User, 0);
+    // The setup file was saved after the rebuild: it carries the odd-team flag the rebuild set.
+    league.OddTeamFlag = 0;
+    ASSERT_EQ(TryReadSetupFile(), 0);
+    EXPECT_EQ(league.OddTeamFlag, 1);
+}
+
+TEST_F(TeamsFormTest, ANameStillQueuedWhenOkOrTheCloseBoxIsUsedIsStoredFirst) {
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "OK");
+        program.FormState[6] = 0;
+        Open();
+        form->show();
+        const std::string name = closeBox ? "Ann Close" : "Alice Smith";
+        TypeAndLeaveQueued(2, 5, name);
+        services.ExpectBox(kit::IdNo, "LEAGUE SETUP CHANGED");
+        if (closeBox)
+            form->close();
+        else
+            form->Button(0)->click();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(league.NameTable[1], FixedText(name, 20));
+        EXPECT_NE(ReadBytes(Dt1()).find("\"" + FixedText(name, 20) + "\""), std::string::npos);
+        HandleNotifications();
+        EXPECT_EQ(league.NameTable[1], FixedText(name, 20));
+    }
+}
+
+TEST_F(TeamsFormTest, ANameStillQueuedWhenAddTeamRefillsTheFreedSlotGoesToItsOwnPlayer) {
+    Open();
+    services.ExpectBox(kit::IdYes, "This entire team is about to be dropped");
+    for (int k = 0; k < 3; ++k) services.ExpectBox(kit::IdOk, "NEW SUBSTITUTE");
+    TypeInGrid(5, 1, "Drop", 6, 1);
+    ASSERT_EQ(league.TeamCount, 3);
+    // Team 3 now stands where team 2 stood; the new team takes slot 2 and pushes team 3 down.
+    const int player = league.RosterTable[3][1];
+    ASSERT_EQ(Cell(6, 5), league.NameTable[player]);
+    TypeAndLeaveQueued(6, 5, "Zed Young");
+    form->Button(1)->click();
+    HandleNotifications();
+    EXPECT_EQ(league.TeamCount, 4);
+    EXPECT_EQ(league.NameTable[player], FixedText("Zed Young", 20));
+    EXPECT_EQ(league.NameTable[league.RosterTable[2][1]].substr(0, 3), "*VA");
+    EXPECT_EQ(Cell(10, 5), FixedText("Zed Young", 20));
+}
+
+TEST_F(TeamsFormTest, AfterARestoredBackupTheTeamCountStepLeavesTheScheduleAlone) {
+    Open();
+    form->Button(1)->click();
+    ASSERT_EQ(league.TeamCount, 5);
+    TypeInGrid(2, 5, "Alice Smith", 2, 6);
+    const std::string schedule = ReadBytes(DataFile("Tuesday.DT4"));
+    restoreSucceeds = true;
+    services.ExpectBox(kit::IdYes, "LEAGUE SETUP CHANGED");
+    form->Button(0)->click();
+    EXPECT_EQ(restores, std::vector<int>{0});
+    EXPECT_TRUE(scheduleCalls.empty());
+    EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT4")), schedule);
 }
 
 TEST_F(TeamsFormTest, AddTeamThenDroppingItLeavesTheScheduleAlone) {

@@ -294,21 +294,32 @@ TEST_F(TeamsDrops, DroppingAPlayerKeepsItAsASubstitute) {
     EXPECT_EQ(FileLine(ReadBytes(Dt3()), RosterLine(0, 3)), "6");
 }
 
-TEST_F(TeamsDrops, DroppingAPlayerWithTheSubstituteListFullNeitherSavesNorRebuilds) {
+TEST_F(TeamsDrops, DroppingAPlayerWithTheSubstituteListFullSavesTheVacancyAndRebuilds) {
     league.MaxSubs = 2;
     services.ExpectBox(kit::IdYes, "This player is about to be dropped");
     services.ExpectBox(kit::IdOk, "NUMBER OF SUBS AT MAXIMUM");
-    const std::string rosters = ReadBytes(Dt3());
     Arrive(7, 1);
     Type("Drop", 8, 1);
     EXPECT_EQ(league.SubCount, 2);
-    EXPECT_EQ(grid.Rebuilds, 0);
-    EXPECT_EQ(ReadBytes(Dt3()), rosters);
+    EXPECT_EQ(program.FormState[5], 2);
     EXPECT_EQ(program.FormState[6], 1);
     EXPECT_EQ(grid.CellText(7, 1), "Edit");
-    // The place holds a new vacancy; the grid shows it only at the next rebuild.
-    EXPECT_EQ(grid.CellText(7, 5), "DAN                 ");
-    EXPECT_EQ(league.NameTable[league.RosterTable[2][2]].substr(0, 8), "*VACANCY");
+    // The vacancy's statistics and score records are written already; its name and roster place follow at once.
+    const std::string vacancy = league.NameTable[league.RosterTable[2][2]];
+    EXPECT_EQ(vacancy.substr(0, 8), "*VACANCY");
+    EXPECT_EQ(grid.Rebuilds, 1);
+    EXPECT_EQ(grid.CellText(7, 5), vacancy);
+    const std::string names = ReadBytes(Dt1());
+    EXPECT_NE(names.find("\"" + vacancy + "\""), std::string::npos);
+    EXPECT_EQ(names.find("\"DAN "), std::string::npos);
+
+    // A declined drop changes nothing, so nothing is saved or rebuilt.
+    services.ExpectBox(kit::IdNo, "This player is about to be dropped");
+    WriteBytes(Dt1(), "");
+    Arrive(8, 1);
+    Type("Drop", 9, 1);
+    EXPECT_EQ(grid.Rebuilds, 1);
+    EXPECT_EQ(ReadBytes(Dt1()), "");
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_F(Backup, RestoreUnpacksTheArchiveIntoItsFolderAndOpensItsLeague) {
 
     services.ExpectFile(moved);
     services.ExpectBox(kit::IdOk, "Restored BackUp file for week 02");
-    RestoreBackup(0);
+    EXPECT_TRUE(RestoreBackup(0));
     EXPECT_EQ(program.DataPath, (m_root / "elsewhere").string() + "/");
     EXPECT_EQ(program.LeagueFileName, "MYLEAGUE");
     EXPECT_EQ(ReadBytes(program.DataPath + "MYLEAGUE.DT5"), backedUpScores);
@@ -225,7 +225,7 @@ TEST_F(Backup, FailedRestoreLeavesTheFilesAndTheOpenLeagueAlone) {
     for (const Case& c : cases) {
         services.ExpectFile(c.file);
         services.ExpectBox(kit::IdOk, c.text);
-        RestoreBackup(0);
+        EXPECT_FALSE(RestoreBackup(0));
         EXPECT_EQ(services.Shown.back().Caption, "RESTORE PROBLEM");
         EXPECT_EQ(program.DataPath, dataPath);
         EXPECT_EQ(program.LeagueFileName, "MYLEAGUE");
@@ -259,7 +259,7 @@ TEST_F(Backup, AFailedMoveIntoPlacePutsEveryCurrentFileBack) {
     RestoreMoveFile = FailMovingTheNewScheduleIn;
     services.ExpectFile(DataFile("&YLEAGUE.Z01"));
     services.ExpectBox(kit::IdOk, "Restore failed. Error: ");
-    RestoreBackup(0);
+    EXPECT_FALSE(RestoreBackup(0));
     RestoreMoveFile = std::rename;
 
     EXPECT_EQ(services.Shown.back().Caption, "RESTORE PROBLEM");
@@ -285,13 +285,13 @@ TEST_F(Backup, OlderArchivesReceiveTheScoreFileUnderItsUpperCaseName) {
 TEST_F(Backup, RestoreOfferCanBackUpFirstOrCancel) {
     OpenTestLeague(1);
     services.ExpectBox(kit::IdCancel, "Do you want to BackUp the current data files");
-    RestoreBackup(1);
+    EXPECT_FALSE(RestoreBackup(1));
     EXPECT_EQ(services.Shown.back().Caption, "BackUp CURRENT DATA FILES?");
 
     services.ExpectBox(kit::IdYes, "Do you want to BackUp the current data files");
     services.ExpectBox(kit::IdOk, "Created a backup file for week 01");
     services.ExpectFile("");
-    RestoreBackup(1);
+    EXPECT_FALSE(RestoreBackup(1));
     EXPECT_TRUE(fs::exists(DataFile("&YLEAGUE.Z01")));
     EXPECT_EQ(program.LeagueFileName, "MYLEAGUE");
 }

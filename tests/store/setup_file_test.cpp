@@ -349,7 +349,8 @@ TEST_F(SetupFile, CountsOutsideTheirTablesFailWithErrorNine) {
         {6, "4,101,1,0"},       {6, "21,2,1,0"},       {6, "4,2,101,0"},      {7, "0,2101,2,3,10,3"},
         {7, "0,12,101,3,10,3"}, {7, "0,12,2,53,10,3"}, {7, "0,12,2,3,-1,3"},  {7, "0,12,2,3,10,13"},
         {9, "13,1,0,0,1,1"},    {9, "1,0,0,0,1,1"},    {12, "0,1,10,100,21"}, {2, "2101,\"Ann Lee\",\"Pres\""},
-        {12, "0,1,11,100,0"},   {12, "0,1,-1,100,0"},  {12, "0,1,3,100,0"},   {10, "11,0,0,0,1,1"}};
+        {12, "0,1,11,100,0"},   {12, "0,1,-1,100,0"},  {12, "0,1,3,100,0"},   {10, "11,0,0,0,1,1"},
+        {12, "0,1,10,101,0"},   {12, "0,1,10,-1,0"}};
     MakeSmallLeague();
     WriteSetupFile();
     const std::vector<std::string> lines = Lines(ReadBytes(SetupPath()));
@@ -372,15 +373,18 @@ TEST_F(SetupFile, CountsOutsideTheirTablesFailWithErrorNine) {
     EXPECT_TRUE(services.Shown.empty());
 }
 
-TEST_F(SetupFile, NoLineupMaximumMeansTenAndNegativeAwardCountsMeanNone) {
+TEST_F(SetupFile, NoLineupOrSubstituteMaximumMeansTheDefaultAndNegativeAwardCountsMeanNone) {
     MakeSmallLeague();
     league.MaxPlayersPerWeek = 0;
+    league.MaxSubs = 0;
     league.CustomAwardCount = -5;
     WriteSetupFile();
     league.MaxPlayersPerWeek = 3;
+    league.MaxSubs = 7;
     league.CustomAwardCount = 7;
     EXPECT_EQ(TryReadSetupFile(), 0);
     EXPECT_EQ(league.MaxPlayersPerWeek, 10);
+    EXPECT_EQ(league.MaxSubs, 100);
     EXPECT_EQ(league.PlayersPerWeek, 4);
     EXPECT_EQ(league.CustomAwardCount, -1);
     EXPECT_EQ(league.WeekDates[1], "09-01-26") << "no threshold line was read in place of a date";
