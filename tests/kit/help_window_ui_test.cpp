@@ -241,7 +241,7 @@ TEST(Help, ThePagesShippedWithTheProgramComeBeforeTheCopyInTheProgramFolder) {
     WriteHelp(root.filePath("bin/data/help"), "shipped with this build");
     kit::SetShippedHelpFolder(root.filePath("bin/data/help"));
     {
-        HelpFolderGuard guard(QString());
+        HelpFolderGuard guard{QString()};
         ASSERT_TRUE(kit::OpenHelp(10));
         EXPECT_EQ(kit::HelpBrowser()->document()->metaInformation(QTextDocument::DocumentTitle),
                   "shipped with this build");

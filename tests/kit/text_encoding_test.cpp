@@ -56,7 +56,7 @@ TEST(TextEncoding, UnmappableAndMalformedInputBecomesQuestionMarks) {
 
 TEST(TextEncoding, PathsBecomeTextWithUnmappableCharactersAsQuestionMarks) {
     EXPECT_EQ(kit::PathForText("/home/zo\xC3\xAB/Leagues/"), "/home/zo\xEB/Leagues/");
-    EXPECT_EQ(kit::PathForText("/data/\xE6\x97\xA5\xE6\x9C\xAC/x.DT0"), "/data/??/x.DT0");
+    EXPECT_EQ(kit::PathForText("/data/\xE6\x97\xA5\xE6\x9C\xAC/x.DT0"), "/data/?\?/x.DT0");
     EXPECT_EQ(kit::PathForText("/plain/ascii/"), "/plain/ascii/");
 }
 

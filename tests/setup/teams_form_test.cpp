@@ -151,7 +151,9 @@ TEST_F(TeamsFormTest, TooltipsOnlyWithTheOptionOnAndHelpAtItsContext) {
     program.ToolTips = 0;
     Open();
     kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
-    if (tips) EXPECT_TRUE(tips->ToolText(form->Button(0)).isEmpty());
+    if (tips) {
+        EXPECT_TRUE(tips->ToolText(form->Button(0)).isEmpty());
+    }
 
     kit::SetHelpFolder(QString(SCOREWARDEN_SOURCE_DIR) + "/data/help");
     form->FormMenu()->Trigger(6001);

@@ -246,7 +246,9 @@ TEST_F(TeamsCellEdits, RefusedNamesKeepTheOldName) {
         EXPECT_EQ(program.FormState[6], 1) << c.typed;
         ASSERT_EQ(services.Shown.size(), 1u);
         EXPECT_EQ(services.Shown[0].Caption, c.caption);
-        if (c.text) EXPECT_EQ(services.Shown[0].Text, c.text);
+        if (c.text) {
+            EXPECT_EQ(services.Shown[0].Text, c.text);
+        }
         EXPECT_EQ(services.Shown[0].Style, kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
     }
     // A name that only gains blanks is not a change.

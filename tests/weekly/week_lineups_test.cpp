@@ -257,7 +257,8 @@ TEST_F(WeekLineups, PositionsBeyondTheWorkTablesAreNotProcessed) {
             EXPECT_FLOAT_EQ(league.StatTable[name][StatPointsLost], 0);
         }
         EXPECT_EQ(StoredScoreRecord(1, 2, 10), ScoreBytes(210, 0, 80, 0, 0, {160, 160, 160}));
-        if (maxPlayersPerWeek == 12)
+        if (maxPlayersPerWeek == 12) {
             EXPECT_EQ(StoredScoreRecord(1, 1, 11), ScoreBytes(111, 0, 0, 0, 0, {300, 300, 300}));
+        }
     }
 }
