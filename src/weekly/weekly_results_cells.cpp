@@ -293,6 +293,8 @@ void SaveResultsGrid() {
     if (weeklyResults.MissingNameReported == 0) {
         const bool forfeit = view->IsChecked(1);
         for (int r = 1; r <= Players(); ++r) {
+            // Until its player is chosen the row still holds the previous player's index: its record stays as it was.
+            if (!forfeit && view->Cell(r, PlayerNameColumn).compare(0, 7, "SELECT ") == 0) continue;
             const int name = weeklyResults.RowNameIndex[r];
             PlayerWeekRecord record;
             record.PlayerType = forfeit ? PlayerForfeit : weeklyResults.RowPlayerType[r];

@@ -196,11 +196,13 @@ void ComputeTeamTotals() {
     int averageSum = 0;
 
     for (int r = 1; r <= players; ++r) {
-        if (view->Cell(r, PlayerNameColumn).compare(0, 7, "SELECT ") == 0 && weeklyResults.MissingNameReported == 0 &&
-            weeklyResults.EditedColumn > 3) {
+        const bool nameUnchosen = view->Cell(r, PlayerNameColumn).compare(0, 7, "SELECT ") == 0;
+        if (nameUnchosen && weeklyResults.MissingNameReported == 0 && weeklyResults.EditedColumn > 3) {
             kit::Svc().MessageBox(MissingNameText, "MISSING NAME", kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
             weeklyResults.MissingNameReported = 1;
         }
+        // A row whose player is still to be chosen cannot be saved, so the team is not entered until it is.
+        if (nameUnchosen && league.ScoreRecord.ForfeitFlag == 0) league.TeamWeekPoints[active] = 0;
         handicapSum = RoundToWhole(handicapSum + CellNumber(r, HandicapColumn));
         averageSum = RoundToWhole(averageSum + CellNumber(r, AverageColumn));
         long long rowTotal = 0;

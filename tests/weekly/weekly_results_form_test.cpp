@@ -878,3 +878,49 @@ TEST_F(WeeklyResultsFormTest, RowsWithoutScoresGoBackToTheirRosterPlaceAndRowsWi
 }
 
 }  // namespace
+
+TEST_F(WeeklyResultsFormTest, ARowWhosePlayerIsStillToBeChosenKeepsTheWeekFromBeingProcessed) {
+    // The row is switched to a substitute after the whole week was entered; in the second case a score is then
+    // typed before a name is chosen.
+    for (const bool scoreTyped : {false, true}) {
+        SCOPED_TRACE(scoreTyped);
+        form.reset();
+        services.Shown.clear();
+        BuildLeague();
+        league.SubCount = 1;
+        league.SubList[1] = 45;
+        league.NameTable[45] = Name20("SUB ONE");
+        OpenForm();
+        EnterWholeWeek();
+        ChooseTeam(0);
+        ASSERT_EQ(weeklyResults.ShownTeam, 1);
+        EXPECT_EQ(EnteredLine(), "Results entered for 4 of the 4 teams");
+        Arrive(1, 1);
+        Choose(1, 1, "Substitute");
+        EXPECT_EQ(Cell(1, 3), "SELECT FROM LIST");
+        EXPECT_EQ(weeklyResults.RowNameIndex[1], Bowler(1, 1));
+        EXPECT_EQ(EnteredLine(), "Results entered for 3 of the 4 teams");
+        if (scoreTyped) {
+            services.ExpectBox(kit::IdOk, "MISSING NAME");
+            Arrive(1, 5);
+            Enter(1, 5, "160");
+            services.ExpectBox(kit::IdOk, "MISSING NAME");
+        }
+        services.ExpectBox(kit::IdNo, "CREATE BackUp?");
+        services.ExpectBox(kit::IdOk, "MISSING RESULTS");
+        form->ResultsButton(0)->click();
+
+        EXPECT_TRUE(form->CloseRequested());
+        EXPECT_EQ(league.WeeksProcessed, 0);
+        EXPECT_FLOAT_EQ(league.StatTable[Bowler(1, 1)][StatGamesPlayed], 9);
+        // The regular's record is as last saved: no substitute under the regular's name.
+        int name = 0;
+        const PlayerWeekRecord record = StoredRecord(1, 1, 1, name);
+        EXPECT_EQ(name, Bowler(1, 1));
+        EXPECT_EQ(record.PlayerType, PlayerRegular);
+        EXPECT_EQ(record.GameScores[0], 150);
+        EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT5"))[6], PlayerRegular);
+        ReadScheduleWeek(1);
+        EXPECT_FLOAT_EQ(league.TeamWeekPoints[1], 0);
+    }
+}
