@@ -100,7 +100,7 @@ TEST_F(TopAwardsTest, CategoryWordsAreTrimmedCutOrRestored) {
     EXPECT_EQ(TakeCategoryWord(1, "   "), "Male");
 }
 
-TEST_F(TopAwardsTest, StoringWritesTheSettingsAndSetsTheCustomAwardsCommand) {
+TEST_F(TopAwardsTest, StoringWritesTheSettings) {
     InitTopAwardsValues();
     program.EditValues[0] = 5;
     program.EditValues[1] = 9;
