@@ -279,11 +279,6 @@ void MainForm::UpdateMenuChecks() {
     ApplyMenuStates();
 }
 
-void MainForm::SetMenuItemGreyed(int id, bool greyed) {
-    m_menuStates[id].Greyed = greyed;
-    ApplyMenuStates();
-}
-
 void MainForm::FillStandingsGrid() {
     WriteTraceLine("FillStandingsGrid");
     program.NewsLineIndex = 0;

@@ -54,7 +54,6 @@ public:
     void UpdateMenuState(int state) override;
     void UpdateMenuChecks() override;
     void FillStandingsGrid() override;
-    void SetMenuItemGreyed(int id, bool greyed) override;
     void LayoutMainWindow(int sizeType, int clientWidth, int clientHeight);
     void OnMainSize();
     void SetMainTooltips();

@@ -24,7 +24,3 @@ void UpdateMenuChecks() {
 void FillStandingsGrid() {
     if (mainWindow) mainWindow->FillStandingsGrid();
 }
-
-void SetMainMenuItemGreyed(int id, bool greyed) {
-    if (mainWindow) mainWindow->SetMenuItemGreyed(id, greyed);
-}

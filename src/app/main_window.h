@@ -9,8 +9,6 @@ public:
     virtual void UpdateMenuState(int state) = 0;
     virtual void UpdateMenuChecks() = 0;
     virtual void FillStandingsGrid() = 0;
-    // Enables or greys one item of the main menu, as a form's OK decides it.
-    virtual void SetMenuItemGreyed(int /*id*/, bool /*greyed*/) {}
 };
 
 // The running main window (not owned); null when none.
@@ -20,5 +18,3 @@ void UpdateMainCaption();
 void UpdateMenuState(int state);
 void UpdateMenuChecks();
 void FillStandingsGrid();
-// Enables (greyed false) or greys one item of the main menu by its identifier.
-void SetMainMenuItemGreyed(int id, bool greyed);

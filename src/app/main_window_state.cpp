@@ -37,7 +37,8 @@ void SetMenuStateTable(MainMenuStates& menu, int state) {
     // Statistics, team prizes, brackets and the bracket reports need a league, nothing more.
     for (int id : {6028, 6040, 6041, 6068, 6069}) set(id, state);
     set(6032, league.SessionCount < league.CurrentSession ? 1 : state);
-    set(6035, noLeague ? 1 : (league.AwardThresholdTable[3][0] & state));
+    // Customized Special Awards only while the top awards setup has them switched on.
+    set(6035, noLeague || league.AwardThresholdTable[3][0] == 0 ? 1 : 0);
     for (int id : {6048, 6049, 6050, 6051, 6053, 6054, 6055, 6056, 6058, 6062, 6071, 6072, 6073}) set(id, weeksState);
     set(6065, league.WeeklyFee == 0 ? 1 : weeksState);
     set(6066, league.TeamPrizeMoney > 0 ? weeksState : 1);

@@ -398,6 +398,14 @@ void SetColors(QWidget* control, const QColor& text, const QColor& background) {
     control->setAutoFillBackground(true);
 }
 
+void SetTextColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control->setPalette(palette);
+}
+
 int RunForm(Form* form, int modal) {
     if (modal) return form->exec();
     QObject::connect(form, &QDialog::finished, form, &QObject::deleteLater);

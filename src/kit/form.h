@@ -176,6 +176,8 @@ void SetRichEditText(QTextEdit* edit, const std::string& text);
 std::string GetRichEditText(const QTextEdit* edit);
 // Text and background colours of a control.
 void SetColors(QWidget* control, const QColor& text, const QColor& background);
+// Text colour of a control (label, caption, edit or button text), its background left as it is.
+void SetTextColour(QWidget* control, const QColor& colour);
 
 // Runs a created form: modal runs it to its end and gives its close value; modeless shows it, gives 0 and
 // deletes the form when it closes.

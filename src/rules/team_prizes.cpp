@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/main_window.h"
 #include "app/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
@@ -161,5 +160,4 @@ void StoreTeamPrizes(const std::array<std::string, PrizeEditCount>& texts, bool 
     if (league.PrizeRounding == 0) league.PrizeRounding = 0.01;
     league.PrizesByPosition = byPosition ? 1 : 0;
     league.PrizesAtSplits = atSplits ? 1 : 0;
-    SetMainMenuItemGreyed(PrizesReportMenuId, !(league.TeamPrizeMoney > 0));
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/main_window.h"
 #include "app/trace.h"
 #include "kit/font_string.h"
 #include "kit/services.h"
@@ -140,6 +141,8 @@ void TeamPrizesForm::OnTeamPrizesButton(int index) {
             std::array<std::string, PrizeEditCount> texts;
             for (int k = 0; k < PrizeEditCount; ++k) texts[At(k)] = Text(ControlId(m_edits[At(k)]));
             StoreTeamPrizes(texts, m_teamPosition->isChecked(), m_yes->isChecked());
+            // The main window's menu states decide the Prizes report from the stored prize money.
+            UpdateMenuState(0);
             CloseForm(0);
             break;
         }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/main_window.h"
 #include "app/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
@@ -142,6 +141,5 @@ void StoreTopAwards(const std::string& firstWord, const std::string& secondWord)
             Value(7) = 1;
     }
     league.AwardThresholdTable[3][0] = Value(7);
-    SetMainMenuItemGreyed(CustomAwardsMenuId, Value(7) != 1);
     league.RecalcHandicapAwards = league.GamesPerSeries < league.GamesToQualify && Value(8) == 1 ? 1 : 0;
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "app/main_window.h"
 #include "app/trace.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"
@@ -164,6 +165,8 @@ void TopAwardsForm::OnTopAwardsButton(int index) {
     switch (index) {
         case 0:
             StoreTopAwards(Text(ControlId(m_categoryFields[0])), Text(ControlId(m_categoryFields[1])));
+            // The main window's menu states decide Customized Special Awards from the stored flag.
+            UpdateMenuState(0);
             CloseForm(0);
             break;
         case 1:

@@ -32,13 +32,6 @@ constexpr int RowTops[ParameterRowCount] = {72, 96, 119, 144, 168, 192};
 constexpr const char* DesignerRowCaptions[ParameterRowCount] = {"Teams", "Members", "Players",
                                                                 "Subs",  "Weeks",   "Start Week "};
 
-void SetTextColour(QWidget* control, const QColor& colour) {
-    QPalette colours = control->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    colours.setColor(QPalette::Text, colour);
-    control->setPalette(colours);
-}
-
 std::size_t At(int row) {
     return static_cast<std::size_t>(row);
 }
@@ -53,7 +46,7 @@ ParametersForm::ParametersForm(QWidget* owner, int user)
 QLabel* ParametersForm::AddStar(int x, int y) {
     QLabel* star = AddLabel("*", {x, y, 16, 32});
     kit::ApplyFont(star, StarFont);
-    SetTextColour(star, Qt::red);
+    kit::SetTextColour(star, Qt::red);
     return star;
 }
 
@@ -70,7 +63,7 @@ void ParametersForm::CreateControls() {
                           "he OK button without starting a new league.",
                       {8, 224, 376, 48}, {}, kit::Bordered);
     kit::ApplyFont(m_note, BoldFont);
-    SetTextColour(m_note, Qt::red);
+    kit::SetTextColour(m_note, Qt::red);
     m_sportList = AddCombo({56, 34, 320, 23}, [this] { OnSportSelected(); });
     m_ok = AddButton("OK", {416, 232, 40, 32}, [this] { OnParametersButton(0); });
     m_newSport = AddButton("New Sport", {400, 26, 72, 32}, [this] { OnParametersButton(1); });
@@ -89,7 +82,7 @@ void ParametersForm::CreateControls() {
         m_rowLabels[At(row)] = AddLabel(DesignerRowCaptions[row], {120, RowTops[row], 450, 20});
     for (QLabel* label : m_rowLabels) {
         kit::ApplyFont(label, BoldFont);
-        SetTextColour(label, navy);
+        kit::SetTextColour(label, navy);
     }
     m_stars[1] = AddStar(7, 114);
     m_stars[2] = AddStar(7, 186);

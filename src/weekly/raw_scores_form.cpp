@@ -39,14 +39,6 @@ void FillCombo(kit::ComboBox* list, const std::vector<std::string>& entries) {
     for (const std::string& entry : entries) list->AddItem(entry);
 }
 
-void SetTextColour(QWidget* control, const QColor& colour) {
-    QPalette colours = control->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    colours.setColor(QPalette::Text, colour);
-    colours.setColor(QPalette::ButtonText, colour);
-    control->setPalette(colours);
-}
-
 }  // namespace
 
 void FillTeamCombo(kit::ComboBox* list, int& selection) {
@@ -140,7 +132,7 @@ void RawScoresForm::CreateControls() {
         QRadioButton* option =
             AddOption(optionTexts[i], {334, 180 + 28 * i, 172, 24}, 1, [this, i] { OnPlayerType(i); });
         kit::ApplyFont(option, BoldFont);
-        SetTextColour(option, DarkRed);
+        kit::SetTextColour(option, DarkRed);
         m_options.push_back(option);
     }
 
@@ -148,19 +140,19 @@ void RawScoresForm::CreateControls() {
     m_groups.push_back(AddGroupBox("RESULTS", {16, 156, 298, 210}));
     m_groups.push_back(AddGroupBox("CHANGES MADE IN THIS BOX WILL BE SAVED", {8, 68, 510, 306}));
     for (QGroupBox* group : m_groups) kit::ApplyFont(group, HeadingFont);
-    SetTextColour(m_groups[0], Brown);
-    SetTextColour(m_groups[2], DarkRed);
+    kit::SetTextColour(m_groups[0], Brown);
+    kit::SetTextColour(m_groups[2], DarkRed);
 
     auto addScoreLabel = [this](const char* text, kit::Place place, unsigned style) {
         QLabel* label = AddLabel(text, place, {}, style);
         kit::ApplyFont(label, BoldFont);
-        SetTextColour(label, Brown);
+        kit::SetTextColour(label, Brown);
         m_scoreLabels.push_back(label);
     };
     auto addSelectorLabel = [this](const char* text, kit::Place place) {
         QLabel* label = AddLabel(text, place);
         kit::ApplyFont(label, HeadingFont);
-        SetTextColour(label, Blue);
+        kit::SetTextColour(label, Blue);
         m_selectorLabels.push_back(label);
     };
     addScoreLabel("&1, HANDICAP", {28, 92, 110, 18}, kit::StyleNone);

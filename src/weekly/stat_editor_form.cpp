@@ -39,14 +39,6 @@ constexpr int RightColumns[9] = {7, 15, 12, 10, 14, 11, 8, 9, 16};
 constexpr int FirstRowTop = 134;
 constexpr int RowStep = 28;
 
-void SetTextColour(QWidget* control, const QColor& colour) {
-    QPalette colours = control->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    colours.setColor(QPalette::Text, colour);
-    colours.setColor(QPalette::ButtonText, colour);
-    control->setPalette(colours);
-}
-
 int RoundedPosition(float value) {
     const double rounded = std::nearbyint(static_cast<double>(value));
     if (!(rounded >= INT_MIN)) return INT_MIN;
@@ -78,7 +70,7 @@ void StatEditorForm::AddStatRow(int column, int x, int y) {
         std::to_string(column), {x, y, 70, 26},
         [this, column] { RunCommand([this, column] { OnStatEditDone(column); }); }, kit::AlignRight);
     kit::ApplyFont(edit, LargeFont);
-    SetTextColour(edit, DarkRed);
+    kit::SetTextColour(edit, DarkRed);
     m_edits[c] = edit;
     kit::UpDown* upDown = AddUpDown({x + 72, y, 18, 26});
     upDown->SetRange(1, 100);
@@ -127,19 +119,19 @@ void StatEditorForm::CreateControls() {
         AddOption("Male", {32, 444, 90, 22}, 1, [this] { RunCommand([this] { OnStatSexOption(0); }); }));
     m_sexOptions.push_back(
         AddOption("Female", {126, 444, 90, 22}, 1, [this] { RunCommand([this] { OnStatSexOption(1); }); }));
-    SetTextColour(m_sexOptions[0], Red);
+    kit::SetTextColour(m_sexOptions[0], Red);
     m_ok = AddButton("O&K", {562, 442, 50, 24}, [this] { RunCommand([this] { OnStatEditorOK(); }); });
     kit::ApplyFont(m_ok, SmallFont);
     const char* const kinds[3] = {"B&owler", "T&eam", "S&ub"};
     for (int i = 0; i < 3; ++i) {
         QRadioButton* option = AddOption(kinds[i], {20, 26 + 26 * i, 110, 22}, 2,
                                          [this, i] { RunCommand([this, i] { OnStatRowKind(i); }); });
-        SetTextColour(option, Red);
+        kit::SetTextColour(option, Red);
         m_kindOptions.push_back(option);
     }
     m_kindGroup = AddGroupBox("Stats &For", {8, 6, 132, 104});
     m_sexGroup = AddGroupBox("Se&x", {20, 422, 204, 50});
-    SetTextColour(m_kindGroup, Qt::black);
+    kit::SetTextColour(m_kindGroup, Qt::black);
 
     static const char* const designerCaptions[18] = {
         "High Scratch Game",   "Scratch Games over 200",  "High Scratch Series", "Scratch Series Over 500",
@@ -168,7 +160,7 @@ void StatEditorForm::CreateControls() {
     addRowLabel(0);
     for (QLabel* label : m_labels) {
         kit::ApplyFont(label, LargeFont);
-        SetTextColour(label, windowText);
+        kit::SetTextColour(label, windowText);
     }
     for (QRadioButton* option : m_kindOptions) kit::ApplyFont(option, LargeFont);
     for (QRadioButton* option : m_sexOptions) kit::ApplyFont(option, LargeFont);

@@ -86,7 +86,8 @@ TEST_F(MainMenu, SixteenAcceleratorsWithF4ForExit) {
 }
 
 // Greyed state of the items that the league decides, for: no league, a league before its first processed week,
-// a league after it. The league has a weekly fee and prize money, so only the week decides 6065 and 6066.
+// a league after it. The league has a weekly fee, prize money and customised awards, so only the week decides
+// 6065 and 6066 and only the league 6035.
 TEST_F(MainMenu, StateTableForNoLeagueBeforeAndAfterTheFirstWeek) {
     struct Case {
         int Id;
@@ -159,6 +160,7 @@ TEST_F(MainMenu, StateTableForNoLeagueBeforeAndAfterTheFirstWeek) {
     };
     league.WeeklyFee = 2.5f;
     league.TeamPrizeMoney = 100;
+    league.AwardThresholdTable[3][0] = 1;
 
     MainMenuStates noLeague = InitialMainMenuStates();
     SetMenuStateTable(noLeague, 1);
@@ -196,7 +198,7 @@ TEST_F(MainMenu, StateTableConditionsOfSplitSeasonCustomAwardsTreasurerAndPrizes
     league.AwardThresholdTable[3][0] = 1;
     SetMenuStateTable(menu, 0);
     EXPECT_TRUE(menu[6032].Greyed);
-    EXPECT_FALSE(menu[6035].Greyed);  // the customised-awards flag greys only together with no league
+    EXPECT_FALSE(menu[6035].Greyed);  // customised awards switched on
     EXPECT_TRUE(menu[6065].Greyed);
     EXPECT_TRUE(menu[6066].Greyed);
 
@@ -208,8 +210,13 @@ TEST_F(MainMenu, StateTableConditionsOfSplitSeasonCustomAwardsTreasurerAndPrizes
     EXPECT_FALSE(menu[6065].Greyed);
     EXPECT_FALSE(menu[6066].Greyed);
 
+    league.AwardThresholdTable[3][0] = 0;
+    SetMenuStateTable(menu, 0);
+    EXPECT_TRUE(menu[6035].Greyed);  // switched off
+
+    league.AwardThresholdTable[3][0] = 1;
     SetMenuStateTable(menu, 1);
-    EXPECT_TRUE(menu[6035].Greyed);
+    EXPECT_TRUE(menu[6035].Greyed);  // no league
 }
 
 TEST_F(MainMenu, StateChangesKeepCheckMarks) {

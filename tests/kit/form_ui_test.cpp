@@ -446,4 +446,14 @@ TEST(Menu, AcceleratorsSendTheirCommandUnlessTheItemIsGreyed) {
     EXPECT_EQ(form.Commands, (std::vector<int>{6001, 6006}));
 }
 
+TEST(SetTextColour, ColoursTheTextAndLeavesTheBackground) {
+    QPushButton button;
+    const QColor background = button.palette().color(QPalette::Window);
+    kit::SetTextColour(&button, QColor(196, 0, 0));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        EXPECT_EQ(button.palette().color(role), QColor(196, 0, 0)) << role;
+    EXPECT_EQ(button.palette().color(QPalette::Window), background);
+    EXPECT_FALSE(button.autoFillBackground());
+}
+
 }  // namespace

@@ -1,9 +1,8 @@
-// A stand-in main window for the rules tests: records the menu items that forms enable or grey.
+// A stand-in main window for the rules tests: keeps the main menu's states as the window's refresh sets them.
 #pragma once
 
-#include <map>
-
 #include "app/main_window.h"
+#include "app/main_window_state.h"
 
 class MenuRecorder final : public MainWindowView {
 public:
@@ -13,11 +12,15 @@ public:
     MenuRecorder& operator=(const MenuRecorder&) = delete;
 
     void UpdateMainCaption() override {}
-    void UpdateMenuState(int) override {}
+    void UpdateMenuState(int state) override {
+        ++Refreshes;
+        SetMenuStateTable(States, state);
+    }
     void UpdateMenuChecks() override {}
     void FillStandingsGrid() override {}
-    void SetMenuItemGreyed(int id, bool greyed) override { Greyed[id] = greyed; }
 
-    // Items set so far: true greyed, false enabled.
-    std::map<int, bool> Greyed;
+    bool Greyed(int id) const { return States.at(id).Greyed; }
+
+    MainMenuStates States = InitialMainMenuStates();
+    int Refreshes = 0;
 };

@@ -186,6 +186,8 @@ TEST_F(TeamPrizesFormTest, CollectedFillsTheTotalWithTheFeesOrSaysThereAreNone) 
 }
 
 TEST_F(TeamPrizesFormTest, OkStoresTheEditsAndChoicesAndSetsThePrizesCommand) {
+    league.StartWeek = 1;
+    league.WeeksProcessed = 1;  // the report waits for a processed week as well
     CreateForm();
     Enter(0, "2,000");
     Enter(2, "1,200");
@@ -202,13 +204,15 @@ TEST_F(TeamPrizesFormTest, OkStoresTheEditsAndChoicesAndSetsThePrizesCommand) {
     EXPECT_DOUBLE_EQ(league.PrizeRounding, 1);
     EXPECT_EQ(league.PrizesByPosition, 0);
     EXPECT_EQ(league.PrizesAtSplits, 0);
-    EXPECT_FALSE(menu.Greyed.at(PrizesReportMenuId));
+    EXPECT_EQ(menu.Refreshes, 1);
+    EXPECT_FALSE(menu.Greyed(PrizesReportMenuId));
 
     CreateForm();
     EXPECT_EQ(EditText(3), "10.00");
     Enter(2, "0");
     form->Button(0)->click();
-    EXPECT_TRUE(menu.Greyed.at(PrizesReportMenuId));
+    EXPECT_EQ(menu.Refreshes, 2);
+    EXPECT_TRUE(menu.Greyed(PrizesReportMenuId));
 }
 
 TEST_F(TeamPrizesFormTest, WithoutTeamsTheDifferenceAndRoundingAreHeldAtZero) {
@@ -235,7 +239,7 @@ TEST_F(TeamPrizesFormTest, CancelAndTheCloseBoxStoreNothing) {
         EXPECT_FALSE(form->isVisible());
         EXPECT_FLOAT_EQ(league.TotalMoneyAvailable, 5000);
         EXPECT_EQ(league.PrizesByPosition, 1);
-        EXPECT_TRUE(menu.Greyed.empty());
+        EXPECT_EQ(menu.Refreshes, 0);
     }
     CreateForm();
     EXPECT_EQ(EditText(0), "5,000.00");

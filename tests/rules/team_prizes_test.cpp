@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "kit/services.h"
-#include "rules/menu_recorder.h"
 #include "store/league.h"
 #include "support/league_fixture.h"
 
@@ -150,8 +149,7 @@ TEST_F(TeamPrizesTest, CollectedFeesSumTheFeesStatisticOfRostersAndSubstitutes) 
     EXPECT_EQ(SumCollectedFees(), 290);
 }
 
-TEST_F(TeamPrizesTest, OkStoresTheDollarsAsTypedAndSetsThePrizesCommand) {
-    MenuRecorder menu;
+TEST_F(TeamPrizesTest, OkStoresTheDollarsAsTyped) {
     StoreTeamPrizes({"5,000.00", "500.00", "1,000.00", "0.00", "0"}, false, true);
     EXPECT_FLOAT_EQ(league.TotalMoneyAvailable, 5000);
     EXPECT_FLOAT_EQ(league.LeagueExpenseMoney, 500);
@@ -160,14 +158,12 @@ TEST_F(TeamPrizesTest, OkStoresTheDollarsAsTypedAndSetsThePrizesCommand) {
     EXPECT_DOUBLE_EQ(league.PrizeRounding, 0.01);
     EXPECT_EQ(league.PrizesByPosition, 0);
     EXPECT_EQ(league.PrizesAtSplits, 1);
-    EXPECT_EQ(menu.Greyed, (std::map<int, bool>{{PrizesReportMenuId, false}}));
 
     StoreTeamPrizes({"100.00", "0.00", "0.00", "12.34", "5.00"}, true, false);
     EXPECT_FLOAT_EQ(league.PositionDifference, 12.34f);
     EXPECT_DOUBLE_EQ(league.PrizeRounding, 5.0);
     EXPECT_EQ(league.PrizesByPosition, 1);
     EXPECT_EQ(league.PrizesAtSplits, 0);
-    EXPECT_TRUE(menu.Greyed[PrizesReportMenuId]);
 }
 
 }  // namespace

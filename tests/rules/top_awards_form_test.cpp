@@ -204,7 +204,8 @@ TEST_F(TopAwardsFormTest, OkStoresTheEntriesAndSetsTheCustomAwardsCommand) {
     EXPECT_EQ(league.RecalcHandicapAwards, 1);
     EXPECT_EQ(league.CustomAwardCount, 2);
     EXPECT_EQ(league.AwardThresholdTable[3][0], 1);
-    EXPECT_FALSE(menu.Greyed.at(CustomAwardsMenuId));
+    EXPECT_EQ(menu.Refreshes, 1);
+    EXPECT_FALSE(menu.Greyed(CustomAwardsMenuId));
 
     CreateForm();
     form->CheckBox(2)->click();
@@ -212,7 +213,8 @@ TEST_F(TopAwardsFormTest, OkStoresTheEntriesAndSetsTheCustomAwardsCommand) {
     form->Button(0)->click();
     EXPECT_EQ(league.CustomAwardCount, 0);
     EXPECT_EQ(league.AwardThresholdTable[3][0], 0);
-    EXPECT_TRUE(menu.Greyed.at(CustomAwardsMenuId));
+    EXPECT_EQ(menu.Refreshes, 2);
+    EXPECT_TRUE(menu.Greyed(CustomAwardsMenuId));
 }
 
 TEST_F(TopAwardsFormTest, CancelAndTheCloseBoxStoreNothing) {
@@ -228,7 +230,7 @@ TEST_F(TopAwardsFormTest, CancelAndTheCloseBoxStoreNothing) {
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(league.TopAwardCount, 3);
         EXPECT_EQ(league.SubsQualify, 0);
-        EXPECT_TRUE(menu.Greyed.empty());
+        EXPECT_EQ(menu.Refreshes, 0);
     }
 }
 

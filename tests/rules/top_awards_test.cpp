@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "kit/services.h"
-#include "rules/menu_recorder.h"
 #include "rules/ten_pin_league.h"
 #include "store/league.h"
 #include "support/league_fixture.h"
@@ -101,8 +100,7 @@ TEST_F(TopAwardsTest, CategoryWordsAreTrimmedCutOrRestored) {
     EXPECT_EQ(TakeCategoryWord(1, "   "), "Male");
 }
 
-TEST_F(TopAwardsTest, StoringWritesTheSettingsAndSetsTheCustomAwardsCommand) {
-    MenuRecorder menu;
+TEST_F(TopAwardsTest, StoringWritesTheSettings) {
     InitTopAwardsValues();
     program.EditValues[0] = 5;
     program.EditValues[1] = 9;
@@ -125,7 +123,6 @@ TEST_F(TopAwardsTest, StoringWritesTheSettingsAndSetsTheCustomAwardsCommand) {
     EXPECT_EQ(league.CategoryWords[0], "Boy");
     EXPECT_EQ(league.CategoryWords[1], "Girl");
     EXPECT_EQ(league.RecalcHandicapAwards, 1);
-    EXPECT_EQ(menu.Greyed, (std::map<int, bool>{{CustomAwardsMenuId, false}}));
 }
 
 TEST_F(TopAwardsTest, HandicapRecalculationIsKeptOnlyWhenMoreGamesThanASeriesAreNeeded) {
@@ -144,15 +141,13 @@ TEST_F(TopAwardsTest, HandicapRecalculationIsKeptOnlyWhenMoreGamesThanASeriesAre
 }
 
 TEST_F(TopAwardsTest, ClearingCustomAwardsAsksOnlyWhenAwardsAreDefined) {
-    MenuRecorder menu;
-    // None defined: no question, switch off, command greyed.
+    // None defined: no question, switched off.
     league.AwardThresholdTable[3][0] = 1;
     InitTopAwardsValues();
     program.EditValues[7] = 0;
     StoreTopAwards("Female", "Male");
     EXPECT_TRUE(services.Shown.empty());
     EXPECT_EQ(league.AwardThresholdTable[3][0], 0);
-    EXPECT_TRUE(menu.Greyed[CustomAwardsMenuId]);
 
     // Defined, answered Yes: deleted.
     league.CustomAwardCount = 3;
@@ -167,7 +162,6 @@ TEST_F(TopAwardsTest, ClearingCustomAwardsAsksOnlyWhenAwardsAreDefined) {
     EXPECT_EQ(league.CustomAwardCount, 0);
     EXPECT_EQ(league.AwardThresholdTable[3][0], 0);
     EXPECT_EQ(league.AwardThresholdTable[1][2], 150);  // the rows stay; they no longer count
-    EXPECT_TRUE(menu.Greyed[CustomAwardsMenuId]);
 
     // Defined, answered No: kept and switched on again.
     league.CustomAwardCount = 3;
@@ -177,7 +171,6 @@ TEST_F(TopAwardsTest, ClearingCustomAwardsAsksOnlyWhenAwardsAreDefined) {
     StoreTopAwards("Female", "Male");
     EXPECT_EQ(league.CustomAwardCount, 3);
     EXPECT_EQ(league.AwardThresholdTable[3][0], 1);
-    EXPECT_FALSE(menu.Greyed[CustomAwardsMenuId]);
 }
 
 }  // namespace
