@@ -29,6 +29,7 @@
 #include "store/backup.h"
 #include "store/league.h"
 #include "store/league_files.h"
+#include "support/league_builders.h"
 #include "support/league_fixture.h"
 
 namespace {
@@ -61,23 +62,8 @@ protected:
     void OpenSmallLeague() {
         program.LeagueFileName = "CITY";
         league.LeagueName = "CITY MIXED";
-        league.TeamCount = 3;
-        league.TeamSlotCount = 3;
-        league.PlayersPerTeam = 1;
+        UseThreeTeamStandings();
         league.ScheduledWeeks = 30;
-        league.SportTerms[6] = "Pin";
-        const char* names[] = {"", "ALLEYCATS", "BOWLERS", "STRIKERS"};
-        const float stats[4][5] = {{}, {10, 6, 5000, 5600, 48}, {12, 4, 5100, 5500, 48}, {0, 0, 0, 0, 0}};
-        for (int t = 1; t <= 3; ++t) {
-            league.NameTable[t] = FixedText(names[t], 20);
-            league.RosterTable[t][0] = t;
-            league.RosterTable[t][1] = 3 + t;
-            league.StatTable[t][StatPointsWon] = stats[t][0];
-            league.StatTable[t][StatPointsLost] = stats[t][1];
-            league.StatTable[t][StatTotalPins] = stats[t][2];
-            league.StatTable[t][StatPinsPlusHandicap] = stats[t][3];
-            league.StatTable[t][StatGamesPlayed] = stats[t][4];
-        }
         // What opening a league does to the window.
         UpdateMainCaption();
         FillStandingsGrid();

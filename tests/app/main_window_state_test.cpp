@@ -6,6 +6,7 @@
 #include "app/main_menu_resource.h"
 #include "app/main_window_state.h"
 #include "store/league.h"
+#include "support/league_builders.h"
 #include "support/league_fixture.h"
 
 using MainMenu = LeagueTest;
@@ -333,22 +334,7 @@ protected:
     // Three teams (name indices 1..3, one player each at 4..6) with won, lost, pins, pins with handicap, games.
     void SetUp() override {
         LeagueTest::SetUp();
-        league.TeamCount = 3;
-        league.TeamSlotCount = 3;
-        league.PlayersPerTeam = 1;
-        league.SportTerms[6] = "Pin";
-        const char* names[] = {"", "ALLEYCATS", "BOWLERS", "STRIKERS"};
-        const float stats[4][5] = {{}, {10, 6, 5000, 5600, 48}, {12, 4, 5100, 5500, 48}, {0, 0, 0, 0, 0}};
-        for (int t = 1; t <= 3; ++t) {
-            league.NameTable[t] = FixedText(names[t], 20);
-            league.RosterTable[t][0] = t;
-            league.RosterTable[t][1] = 3 + t;
-            league.StatTable[t][StatPointsWon] = stats[t][0];
-            league.StatTable[t][StatPointsLost] = stats[t][1];
-            league.StatTable[t][StatTotalPins] = stats[t][2];
-            league.StatTable[t][StatPinsPlusHandicap] = stats[t][3];
-            league.StatTable[t][StatGamesPlayed] = stats[t][4];
-        }
+        UseThreeTeamStandings();
     }
 };
 

@@ -40,3 +40,24 @@ inline void UseTwoTeamsAroundADroppedSlot() {
     league.SubList[1] = 8;
     league.SubList[2] = 9;
 }
+
+// Three teams with standings (name indices 1..3, one player each at 4..6): ALLEYCATS 10-6, BOWLERS 12-4 and
+// STRIKERS without games; pins 5000/5600, 5100/5500, 48 games each for the first two.
+inline void UseThreeTeamStandings() {
+    league.TeamCount = 3;
+    league.TeamSlotCount = 3;
+    league.PlayersPerTeam = 1;
+    league.SportTerms[6] = "Pin";
+    const char* names[] = {"", "ALLEYCATS", "BOWLERS", "STRIKERS"};
+    const float stats[4][5] = {{}, {10, 6, 5000, 5600, 48}, {12, 4, 5100, 5500, 48}, {0, 0, 0, 0, 0}};
+    for (int t = 1; t <= 3; ++t) {
+        league.NameTable[t] = FixedText(names[t], 20);
+        league.RosterTable[t][0] = t;
+        league.RosterTable[t][1] = 3 + t;
+        league.StatTable[t][StatPointsWon] = stats[t][0];
+        league.StatTable[t][StatPointsLost] = stats[t][1];
+        league.StatTable[t][StatTotalPins] = stats[t][2];
+        league.StatTable[t][StatPinsPlusHandicap] = stats[t][3];
+        league.StatTable[t][StatGamesPlayed] = stats[t][4];
+    }
+}
