@@ -370,3 +370,10 @@ bool RestoreBackup(int offer) {
     OpenLeague();
     return true;
 }
+
+bool ShowRestoreWarning() {
+    WriteTraceLine("ShowRestoreWarning");
+    return kit::Svc().MessageBox(RestoreWarningText, "IMPORTANT NOTICE",
+                                 kit::MbOkCancel | kit::MbIconExclamation | kit::MbTaskModal | kit::MbSetForeground) !=
+           kit::IdCancel;
+}

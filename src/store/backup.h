@@ -20,3 +20,6 @@ bool BackupLeague(int week);
 // offer = 1 first asks whether to back up the current files. True when an archive was unpacked and the league
 // opened again.
 bool RestoreBackup(int offer);
+
+// The notice of the editors whose changes only a restore can undo ("IMPORTANT NOTICE"): true on OK.
+bool ShowRestoreWarning();

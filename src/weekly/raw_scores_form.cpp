@@ -19,6 +19,7 @@
 #include "kit/services.h"
 #include "kit/up_down.h"
 #include "kit/window_helpers.h"
+#include "store/backup.h"
 #include "store/league.h"
 #include "weekly/raw_score_edits.h"
 
@@ -205,10 +206,7 @@ int RawScoresForm::InitRawScoresForm() {
     RawCell(RawFormReady) = 1;
     RawCell(RawRecordShown) = 1;
 
-    const int answer =
-        kit::Svc().MessageBox(RestoreWarningText, "IMPORTANT NOTICE",
-                              kit::MbOkCancel | kit::MbIconExclamation | kit::MbTaskModal | kit::MbSetForeground);
-    if (answer == kit::IdCancel) {
+    if (!ShowRestoreWarning()) {
         CloseForm(0);
         return 0;
     }

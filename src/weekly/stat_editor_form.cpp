@@ -18,6 +18,7 @@
 #include "kit/services.h"
 #include "kit/up_down.h"
 #include "kit/window_helpers.h"
+#include "store/backup.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "store/statistics_file.h"
@@ -195,10 +196,7 @@ int StatEditorForm::InitStatEditorForm() {
     StatCell(StatRowName) = league.RosterTable[1][1];
     StatCell(StatDisplayPending) = 1;
 
-    const int answer =
-        kit::Svc().MessageBox(RestoreWarningText, "IMPORTANT NOTICE",
-                              kit::MbOkCancel | kit::MbIconExclamation | kit::MbTaskModal | kit::MbSetForeground);
-    if (answer == kit::IdCancel) {
+    if (!ShowRestoreWarning()) {
         CloseForm(0);
         return 0;
     }
