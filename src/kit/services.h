@@ -4,8 +4,11 @@
 // Texts passed here are the program's own single-byte (Windows-1252) texts.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "kit/print_device.h"
 
 namespace kit {
 
@@ -72,6 +75,13 @@ public:
     // Printer choice and set-up; returns false when cancelled. printerName is updated on OK.
     virtual bool PrinterDialog(std::string& printerName, int& copies) = 0;
     virtual std::string DefaultPrinterName() = 0;
+    // The printers offered: the system's and "Print to PDF". Looked up when asked, never at start-up.
+    virtual std::vector<std::string> InstalledPrinters() { return {}; }
+    // Attaches the named printer (empty: the default); null when it cannot be attached.
+    virtual std::unique_ptr<PrintDevice> AttachPrinter(const std::string& name) {
+        (void)name;
+        return nullptr;
+    }
 
     virtual void SetProgress(int percent) = 0;
     virtual void PumpEvents() = 0;
