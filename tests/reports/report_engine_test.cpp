@@ -177,8 +177,8 @@ TEST_F(ReportFontTest, PrintToChoicesAndPrinterSetup) {
     EXPECT_EQ(program.PrinterName, "Office");
 }
 
-// A page of the fake printer that holds 8 lines of 11 points: 12 - 1 - 2 x 2.2 ... the count after the eighth line
-// finds 8 x 220 + 2 x 220 >= 2200.
+// A printable page 2200 units high holds 8 lines of 11 points (220 units each): the count after the eighth line
+// finds 8 x 220 + 2 x 220 >= 2200 and starts a new page.
 class ReportPagingTest : public ReportTest {
 protected:
     void SetUp() override {
