@@ -156,7 +156,11 @@ int Chart::Draw(const ChartData& data) {
     chart->setTitleBrush(QColor::fromRgba(Black));
 
     auto* labels = new QBarCategoryAxis;
-    labels->append(CategoryLabels(data.Labels));
+    QStringList categories = CategoryLabels(data.Labels);
+    // Horizontal bars stack upwards from the first category; the first item's bar belongs at the top, as in a
+    // ranking read down the page.
+    if (data.Kind == ChartKind::Bar) std::reverse(categories.begin(), categories.end());
+    labels->append(categories);
     StyleAxis(labels, data.LabelAxisTitle);
     const Qt::Alignment labelSide = data.Kind == ChartKind::Bar ? Qt::AlignLeft : Qt::AlignBottom;
     const Qt::Alignment valueSide = data.Kind == ChartKind::Bar ? Qt::AlignBottom : Qt::AlignLeft;
@@ -169,7 +173,7 @@ int Chart::Draw(const ChartData& data) {
         case ChartKind::Bar: {
             auto* bars = new QHorizontalBarSeries;
             auto* set = new QBarSet(QString());
-            for (const double value : data.Values) set->append(value);
+            for (auto value = data.Values.rbegin(); value != data.Values.rend(); ++value) set->append(*value);
             if (!data.Colour) set->setColor(QColor::fromRgba(Grey));
             bars->append(set);
             bars->setBarWidth(0.8);

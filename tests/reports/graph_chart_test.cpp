@@ -119,6 +119,20 @@ TEST_F(GraphChart, ColourAndGreyscaleModes) {
     EXPECT_EQ(greyBars.pixel(2, 2), 0xFFFFFFFF);
     EXPECT_GT(CountColour(greyBars, grey), 1000);
     EXPECT_EQ(CountColour(colourBars, grey), 0);
+    // The first item's bar (210) stands at the top, the last (150) at the bottom.
+    const auto longestGreyRun = [&](int fromY, int toY) {
+        int longest = 0;
+        for (int y = fromY; y < toY; ++y) {
+            int count = 0;
+            for (int x = 0; x < greyBars.width(); ++x) count += greyBars.pixel(x, y) == grey ? 1 : 0;
+            longest = std::max(longest, count);
+        }
+        return longest;
+    };
+    const int top = longestGreyRun(0, 110);
+    const int bottom = longestGreyRun(300, greyBars.height());
+    ASSERT_GT(top, 0);
+    EXPECT_NEAR(static_cast<double>(bottom) / top, 150.0 / 210.0, 0.03);
 
     // The line chart: a blue line and a red mean line in colour, a grey line and a black mean line in greyscale,
     // on a beige grid in colour.

@@ -123,6 +123,29 @@ TEST_F(GraphPages, WeeklyPlayerItemsCountRegularsAndSubsOnly) {
     EXPECT_EQ(handicapped.Pages[0].ValueAxisTitle, "Handicap Scores");
 }
 
+TEST_F(GraphPages, AWeekTakesTheStatisticsOfItsSession) {
+    // Session 2 starts at week 2; on file T2P1's average there is 100.
+    league.SessionCount = 2;
+    league.SessionStart[1] = 2;
+    const StatTableType current = league.StatTable;
+    league.StatTable[Bowler(2, 1)][StatCurrentAverage] = 100;
+    WriteSessionStatistics(2);
+    league.StatTable = current;
+    EXPECT_EQ(GraphSessionOfWeek(1), 1);
+    EXPECT_EQ(GraphSessionOfWeek(2), 2);
+    EXPECT_EQ(GraphSessionOfWeek(60), 12);
+
+    RecordedChoices choices;
+    choices.Fill(GraphList::Week, GraphWeekListItems());
+    choices.Select(GraphList::Week, {0, 1});
+    const auto result = Run(GraphWeeklyIndividual, choices);
+    ASSERT_EQ(result.Pages.size(), 2u);
+    EXPECT_EQ(result.Pages[0].DataPoints[8], 190);
+    EXPECT_EQ(result.Pages[1].PageTitle, "Session 2 OF 2 - Week 2 OF 10 | Individual Results | Points 1 - 2");
+    EXPECT_EQ(result.Pages[1].DataPoints[0], 100);
+    EXPECT_TRUE(league.StatTable == current);
+}
+
 TEST_F(GraphPages, WeeklyPlayerItemsWithUnearnedPinsCountVacanciesButNeverForfeits) {
     WriteLineup(1, 2, 2, Bowler(2, 2), 0, {130, 130, 130}, PlayerVacancy);
     WriteLineup(1, 1, 2, Bowler(1, 2), 0, {0, 0, 0}, PlayerForfeit);
