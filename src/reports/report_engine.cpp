@@ -1,0 +1,521 @@
+// The report output engine: destinations, line and page counting, the printer font fit and the report run.
+#include "reports/report_engine.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <memory>
+
+#include "app/error_box.h"
+#include "app/trace.h"
+#include "kit/cursor_and_message.h"
+#include "kit/services.h"
+#include "store/league.h"
+
+ReportEngine reportEngine;
+
+namespace {
+
+enum class Destination { Screen, Printer, File };
+
+constexpr int LastReportType = 19;
+// The one type in 1..19 that has no report.
+constexpr int NoReportType = 15;
+// The error number of a printer that refused to print ("Device I/O error").
+constexpr int PrinterFailure = 57;
+constexpr const char* LineWriteLabel = "(E28) writing to printer";
+constexpr const char* BlankLineWriteLabel = "(E21) printing to file";
+constexpr const char* PrinterFace = "Courier New";
+constexpr int MarginCharacters = 10;
+constexpr int SmallestFontSize = 6;
+
+ReportView* view = nullptr;
+std::array<ReportGenerator, LastReportType + 1> generators;
+
+std::unique_ptr<kit::PrintDevice> printer;
+// The PrinterName the printer was attached for, so that a printer chosen since then replaces it.
+std::string printerAttachedFor;
+bool pageMeasured = false;
+bool jobActive = false;
+
+int printFile = -1;  // PrintFileNumber
+// Set by the first failed write of a run: the error has been shown and the run is ending.
+bool outputStopped = false;
+// The StatTable the run started with, put back when it ends.
+std::unique_ptr<StatTableType> runStatTable;
+
+Destination CurrentDestination() {
+    if (program.PrintToFile != 0) return Destination::File;
+    if (program.PrintToPrinter != 0) return Destination::Printer;
+    return Destination::Screen;
+}
+
+void StopOutput(int errorNumber, const char* label) {
+    if (outputStopped) return;
+    outputStopped = true;
+    ShowProgramError(errorNumber, label);
+}
+
+void AppendToScreen(const std::string& text) {
+    reportEngine.ScreenReportText += text;
+    if (view != nullptr) view->AppendReportText(text);
+}
+
+// Writes the bytes to the open text file; 0 or the program's error number of the failure.
+int WriteToPrintFile(const std::string& bytes) {
+    const char* next = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(printFile, next, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return ErrorNumberFromErrno(errno);
+        }
+        if (written == 0) return ErrorNumberFromErrno(ENOSPC);
+        next += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+// Closes the text file; 0 or the program's error number of the failure.
+int ClosePrintFile() {
+    if (printFile < 0) return 0;
+    const int result = ::close(printFile);
+    printFile = -1;
+    return result == 0 ? 0 : ErrorNumberFromErrno(errno);
+}
+
+// Writes one line to the destination; false when the write failed (the error is shown with label).
+bool WriteLine(const std::string& text, const char* label) {
+    switch (CurrentDestination()) {
+        case Destination::Printer:
+            if (printer == nullptr || !jobActive) return true;
+            if (printer->PrintText(text) && printer->NewLine()) return true;
+            StopOutput(PrinterFailure, label);
+            return false;
+        case Destination::File: {
+            if (printFile < 0) return true;
+            const int error = WriteToPrintFile(text + CrLf);
+            if (error == 0) return true;
+            StopOutput(error, label);
+            return false;
+        }
+        case Destination::Screen:
+            AppendToScreen(text + CrLf);
+            return true;
+    }
+    return true;
+}
+
+// Attaches the printer program.PrinterName names (the default when empty, and the default as well when that one
+// is gone); false when there is none.
+bool AttachDevice() {
+    if (printer != nullptr && printerAttachedFor == program.PrinterName) return true;
+    DetachReportPrinter();
+    if (kit::Svc().InstalledPrinters().empty()) return false;
+    printer = kit::Svc().AttachPrinter(program.PrinterName);
+    if (printer == nullptr && !program.PrinterName.empty()) printer = kit::Svc().AttachPrinter("");
+    if (printer == nullptr) return false;
+    printerAttachedFor = program.PrinterName;
+    pageMeasured = false;
+    return true;
+}
+
+void MeasurePage() {
+    ReportEngine& e = reportEngine;
+    e.PaperWidth = printer->PaperWidth();
+    e.PaperHeight = printer->PaperHeight();
+    e.PrinterMargins = printer->UnprintableMargins();
+    e.PageHeight = e.PaperHeight - e.PrinterMargins.Top - e.PrinterMargins.Bottom;
+    e.PrintableWidth = e.PaperWidth - e.PrinterMargins.Left - e.PrinterMargins.Right;
+    pageMeasured = true;
+}
+
+// The printer to fit the font on: attached (and measured) again when a run has detached it since.
+kit::PrintDevice* PrinterForFit() {
+    if (!AttachDevice()) {
+        program.PrintToPrinter = 0;
+        return nullptr;
+    }
+    if (!pageMeasured) MeasurePage();
+    return printer.get();
+}
+
+// Each printed copy after the first begins on a sheet of its own, with its page header.
+void StartCopyOnNewSheet() {
+    if (printer != nullptr && jobActive && (reportEngine.ReportLineCount > 0 || printer->CurrentY() > 0)) {
+        if (!printer->NewPage()) StopOutput(PrinterFailure, LineWriteLabel);
+    }
+    reportEngine.ReportLineCount = 0;
+}
+
+void FinishFile() {
+    const int error = ClosePrintFile();
+    if (error != 0) StopOutput(error, LineWriteLabel);
+    const std::string text = outputStopped
+                                 ? "The printing to the file " + reportEngine.PrintFileName +
+                                       " stopped at a write error. The file holds the report up to that point."
+                                 : "The printing to the file " + reportEngine.PrintFileName + " is done.";
+    kit::Svc().MessageBox(text, "", kit::MbOk | kit::MbTaskModal | kit::MbSetForeground);
+}
+
+void FinishPrinterJob() {
+    jobActive = false;
+    if (printer != nullptr && !printer->EndJob()) StopOutput(PrinterFailure, LineWriteLabel);
+    DetachReportPrinter();
+    if (outputStopped)
+        kit::Svc().MessageBox("The printing stopped at a write error. The report was not printed in full.", "",
+                              kit::MbOk | kit::MbTaskModal | kit::MbSetForeground);
+    else
+        kit::Svc().Beep();
+}
+
+}  // namespace
+
+void ResetReportEngine() {
+    if (jobActive && printer != nullptr) printer->EndJob();
+    jobActive = false;
+    printer.reset();
+    printerAttachedFor.clear();
+    pageMeasured = false;
+    ClosePrintFile();
+    outputStopped = false;
+    runStatTable.reset();
+    view = nullptr;
+    reportEngine = ReportEngine{};
+}
+
+void InstallReportView(ReportView* reportView) {
+    view = reportView;
+}
+
+ReportView* InstalledReportView() {
+    return view;
+}
+
+void RegisterReportGenerator(int reportType, ReportGenerator generator) {
+    if (reportType < 1 || reportType > LastReportType || reportType == NoReportType) return;
+    generators[reportType] = std::move(generator);
+}
+
+void ClearReportGenerators() {
+    for (ReportGenerator& generator : generators) generator = nullptr;
+}
+
+std::string ReportTitle(int reportType) {
+    switch (reportType) {
+        case 1:
+        case 2:
+        case 17:
+            return "Weekly Standing Sheet";
+        case 3:
+            return "Statistical Summary";
+        case 4:
+            return "Team Weekly Results";
+        case 5:
+            return "Team Results to Date";
+        case 6:
+            return "Statistic Rankings";
+        case 7:
+            return "League Setup Options";
+        case 8:
+            return "Special Individual Awards";
+        case 9:
+            return "Team Rosters";
+        case 10:
+            return league.SportTerms[3] + " Schedule";
+        case 11:
+            return league.SportTerms[4] + " Weekly Results";
+        case 12:
+            return league.SportTerms[4] + " Results to Date";
+        case 13:
+            return "Average List";
+        case 14:
+            return "Treasurer's Report";
+        case 16:
+            return "Team Prize Money Distribution";
+        case 18:
+            return "Brackets Summary Report";
+        case 19:
+            return "Bracket Details Report";
+        default:
+            return {};
+    }
+}
+
+void PrintReportLine(const std::string& text) {
+    WriteTraceLine("PrintReportLine");
+    if (outputStopped) return;
+    if (!WriteLine(text, LineWriteLabel)) return;
+    CountReportLine();
+}
+
+void PrintBlankLines(int n) {
+    WriteTraceLine("PrintBlankLines");
+    for (int i = 1; i <= n; ++i) {
+        if (outputStopped) return;
+        if (CurrentDestination() == Destination::Screen) {
+            AppendToScreen(CrLf);
+        } else if (!WriteLine(reportEngine.MarginText, BlankLineWriteLabel)) {
+            return;
+        }
+        CountReportLine();
+        if (reportEngine.ReportLineCount == 0) return;
+    }
+}
+
+void CountReportLine() {
+    WriteTraceLine("CountReportLine");
+    ReportEngine& e = reportEngine;
+    ++e.ReportLineCount;
+    if (outputStopped || CurrentDestination() != Destination::Printer || printer == nullptr) return;
+    if (printer->CurrentY() + 2 * e.LineHeight >= e.PageHeight) StartNewPage();
+}
+
+void StartNewPage() {
+    WriteTraceLine("StartNewPage");
+    ReportEngine& e = reportEngine;
+    ++e.ReportPageCount;
+    e.ReportLineCount = 0;
+    const Destination destination = CurrentDestination();
+    if (destination == Destination::Screen || e.ReportPageCount <= 1 || outputStopped) return;
+    if (destination == Destination::File) {
+        WriteLine("\x0c", LineWriteLabel);
+        return;
+    }
+    if (printer == nullptr || !jobActive) return;
+    if (e.PagingAnswer == kit::IdYes && printer->CurrentY() + 2 * e.LineHeight < e.PageHeight) {
+        PrintBlankLines(2);
+    } else if (!printer->NewPage()) {
+        StopOutput(PrinterFailure, LineWriteLabel);
+    }
+}
+
+void FitPrinterFont(int width) {
+    WriteTraceLine("FitPrinterFont");
+    ReportEngine& e = reportEngine;
+    kit::PrintDevice* device = CurrentDestination() == Destination::Printer ? PrinterForFit() : nullptr;
+    if (device == nullptr) {
+        e.ReportFontSize = e.BaseFontSize;
+        e.FittedFontSize = static_cast<float>(e.BaseFontSize);
+        e.MarginWidth = 0;
+        e.FittedMarginWidth = 0;
+        e.MarginText.clear();
+        e.FittedMarginText.clear();
+        e.BlankLineTemplate = std::string(static_cast<std::size_t>(std::max(width, 0)), ' ');
+        return;
+    }
+    const bool bold = view != nullptr && view->BoldChecked();
+    e.MarginText = view != nullptr && view->MarginChecked() ? std::string(MarginCharacters, ' ') : std::string();
+    e.MarginWidth = static_cast<int32_t>(e.MarginText.size());
+    // Halves go to the even neighbour, as the rounding of the first size always has.
+    int size = static_cast<int>(std::nearbyint(800.0 / std::max(width, 1) + 3));
+    for (;;) {
+        --size;
+        device->SelectFont(PrinterFace, size, bold);
+        const int characterWidth = device->CharacterWidth();
+        e.LineHeight = device->CharacterHeight();
+        const double perLine =
+            characterWidth > 0 ? std::nearbyint(static_cast<double>(e.PrintableWidth) / characterWidth) : 0.0;
+        if (perLine > width + static_cast<double>(e.MarginWidth) * e.BaseFontSize / size || size <= SmallestFontSize)
+            break;
+    }
+    e.ReportFontSize = size;
+    e.FittedFontSize = static_cast<float>(size);
+    e.FittedMarginWidth = e.BaseFontSize * e.MarginWidth / size;
+    e.FittedMarginText = std::string(static_cast<std::size_t>(e.FittedMarginWidth), ' ');
+    e.BlankLineTemplate = std::string(static_cast<std::size_t>(e.FittedMarginWidth + std::max(width, 0)), ' ');
+}
+
+void ResetFontSize() {
+    WriteTraceLine("ResetFontSize");
+    reportEngine.ReportFontSize = reportEngine.BaseFontSize;
+}
+
+std::string BuildBlankLineTemplate(int width) {
+    WriteTraceLine("BuildBlankLineTemplate");
+    const int length = width + reportEngine.MarginWidth;
+    if (static_cast<int>(reportEngine.BlankLineTemplate.size()) >= length) return reportEngine.BlankLineTemplate;
+    return std::string(static_cast<std::size_t>(std::max(length, 0)), ' ');
+}
+
+void ShowReportProgress(bool shown) {
+    if (view != nullptr) view->ShowProgressBar(shown);
+}
+
+void RestoreReportStatistics() {
+    if (runStatTable != nullptr) league.StatTable = *runStatTable;
+}
+
+bool ReportOutputStopped() {
+    return outputStopped;
+}
+
+void OpenReportEngine(ReportView* reportView) {
+    WriteTraceLine("OpenReportEngine");
+    view = reportView;
+    ReportEngine& e = reportEngine;
+    e.PagingAnswer = 0;
+    e.BaseFontSize = 10;
+    e.HeaderWidth = 65;
+    e.ReportWidth = 65;
+    AttachReportPrinter();
+    FitPrinterFont(e.ReportWidth);
+}
+
+void CloseReportEngine() {
+    WriteTraceLine("CloseReportEngine");
+    view = nullptr;
+}
+
+void AttachReportPrinter() {
+    WriteTraceLine("AttachReportPrinter");
+    if (!AttachDevice()) {
+        program.PrintToPrinter = 0;
+        return;
+    }
+    if (program.PrintToPrinter != 1) return;
+    if (reportEngine.PagingAnswer == 0) {
+        reportEngine.PagingAnswer =
+            kit::Svc().MessageBox("Conserve paper by minimizing the start of new pages?", "PAGING",
+                                  kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal);
+    }
+    MeasurePage();
+}
+
+void DetachReportPrinter() {
+    WriteTraceLine("DetachReportPrinter");
+    if (jobActive && printer != nullptr) printer->EndJob();
+    jobActive = false;
+    printer.reset();
+    printerAttachedFor.clear();
+    pageMeasured = false;
+}
+
+kit::PrintDevice* ReportPrinter() {
+    return printer.get();
+}
+
+void ChoosePrintFile(int& cancelled) {
+    WriteTraceLine("ChoosePrintFile");
+    cancelled = 0;
+    kit::FileDialogRequest request;
+    request.Title = "File to Print To";
+    request.Filter = "Text Files|*.txt;*.TXT";
+    request.InitialFolder = program.DataPath;
+    request.FileName = IsLeagueOpen() ? program.DataPath + program.LeagueFileName + ".txt" : std::string();
+    request.DefaultExtension = "TXT";
+    request.PromptOverwrite = true;
+    const std::string chosen = kit::Svc().SaveFileDialog(request);
+    if (chosen.empty()) {
+        cancelled = 1;
+        return;
+    }
+    ClosePrintFile();
+    printFile = ::open(chosen.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (printFile < 0) {
+        ShowProgramError(ErrorNumberFromErrno(errno), "(E26) opening print to file");
+        cancelled = 1;
+        reportEngine.PrintFileName.clear();
+        return;
+    }
+    reportEngine.PrintFileName = chosen;
+}
+
+void ShowMissingSelections() {
+    WriteTraceLine("ShowMissingSelections");
+    const std::string text =
+        std::string(
+            "You either have not fully defined your report, or there are no results available for the "
+            "selections you made.") +
+        CrLf + CrLf + "Click on one or more items in each list to define your report." + CrLf + CrLf +
+        "To select more than one item in a list:" + CrLf + "1. Hold down the CTRL key while clicking on each item, or" +
+        CrLf + "2. Hold down the SHIFT key, click the first item, then click the last item" + CrLf;
+    kit::Svc().MessageBox(text, "MISSING SELECTIONS or NO AVAILABLE RESULTS",
+                          kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+}
+
+void ChooseReportDestination(int index) {
+    WriteTraceLine("ChooseReportDestination");
+    program.PrintToPrinter = index == 1 ? 1 : 0;
+    program.PrintToFile = index == 2 ? 1 : 0;
+    if (index == 1) AttachReportPrinter();
+    FitPrinterFont(reportEngine.ReportWidth);
+}
+
+bool SetupReportPrinter() {
+    WriteTraceLine("SetupReportPrinter");
+    std::string name = program.PrinterName;
+    int copies = program.PrintCopies;
+    if (!kit::Svc().PrinterDialog(name, copies)) {
+        program.PrintToPrinter = 0;
+        return false;
+    }
+    DetachReportPrinter();
+    program.PrinterName = name;
+    program.PrintCopies = copies == 0 ? 1 : copies;
+    FitPrinterFont(reportEngine.ReportWidth);
+    AttachReportPrinter();
+    return true;
+}
+
+void RunReport() {
+    WriteTraceLine("RunReport");
+    ReportEngine& e = reportEngine;
+    int copies = 1;
+    e.ReportLineCount = 0;
+    outputStopped = false;
+    runStatTable = std::make_unique<StatTableType>(league.StatTable);
+
+    Destination destination = CurrentDestination();
+    if (destination != Destination::Screen) {
+        BusyCursorOn();
+        if (view != nullptr) view->ShowInProgress(true);
+        if (destination == Destination::File) {
+            int cancelled = 0;
+            ChoosePrintFile(cancelled);
+            if (cancelled == 1) copies = 0;
+        } else {
+            AttachReportPrinter();
+            if (CurrentDestination() != Destination::Printer) {
+                // No printer at all: this run and the following ones go to the screen.
+                destination = Destination::Screen;
+            } else {
+                copies = std::max(program.PrintCopies, 0);
+                if (copies > 0 && !printer->BeginJob()) {
+                    // Like a cancelled file dialog (the PDF printer asks for its file here).
+                    copies = 0;
+                    DetachReportPrinter();
+                }
+                jobActive = copies > 0;
+            }
+        }
+    }
+    if (destination == Destination::Screen) {
+        e.ScreenReportText.clear();
+        if (view != nullptr) view->ClearReportText();
+    }
+
+    e.ReportHasOutput = 0;
+    const int type = program.ReportType;
+    const ReportGenerator generator = type >= 1 && type <= LastReportType ? generators[type] : ReportGenerator(nullptr);
+    for (program.CopyCounter = 1; program.CopyCounter <= copies && !outputStopped; ++program.CopyCounter) {
+        if (program.CopyCounter > 1) StartCopyOnNewSheet();
+        if (!generator) continue;
+        if (view != nullptr) view->SetReportCaption("Scorewarden -- " + ReportTitle(type));
+        generator();
+    }
+
+    if (view != nullptr) view->ShowInProgress(false);
+    if (copies > 0 && destination == Destination::File) FinishFile();
+    if (copies > 0 && destination == Destination::Printer) FinishPrinterJob();
+    if (e.ReportHasOutput == 0) ShowMissingSelections();
+    RestoreReportStatistics();
+    runStatTable.reset();
+    BusyCursorOff();
+}

@@ -1,0 +1,6 @@
+// Registration of the report generators: one line per generator file, added with the file.
+#include "reports/report_generators.h"
+
+#include "reports/report_engine.h"
+
+void RegisterReportGenerators() {}
