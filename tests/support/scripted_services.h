@@ -3,6 +3,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,11 @@ public:
     double Random() override;
     void Randomize(unsigned seed) override { m_seed = seed; }
     void ShowAwardPopup(const std::string& text) override { Popups.push_back(text); }
+    std::vector<std::string> InstalledPrinters() override { return PrinterNames; }
+    std::unique_ptr<kit::PrintDevice> AttachPrinter(const std::string& name) override {
+        AttachRequests.push_back(name);
+        return PrinterSource ? PrinterSource(name) : nullptr;
+    }
     bool OpenExternal(const std::string& address) override {
         Opened.push_back(address);
         return OpenExternalResult;
@@ -59,6 +66,11 @@ public:
     // What OpenExternal answers: false as when no handler could open the link.
     bool OpenExternalResult = true;
     kit::DateTime Clock{2026, 12, 17, 19, 30, 0};
+    // Printers: the names InstalledPrinters lists, the device AttachPrinter hands out for a name (none: no device)
+    // and the names asked for.
+    std::vector<std::string> PrinterNames;
+    std::function<std::unique_ptr<kit::PrintDevice>(const std::string& name)> PrinterSource;
+    std::vector<std::string> AttachRequests;
 
 private:
     struct BoxAnswer {

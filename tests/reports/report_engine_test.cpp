@@ -1,0 +1,412 @@
+// The report engine's lines, pages and printer font: what reaches the printer, the text file and the screen.
+#include "reports/report_engine.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/services.h"
+#include "reports/report_lines.h"
+#include "store/league.h"
+#include "support/report_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Pages = std::vector<Lines>;
+
+// The fake printer's printable width (10000 - 200 - 200) holds 9600 / (10 x points) characters: exactly 80 at
+// 12 points.
+class ReportFontTest : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        ToPrinter();
+    }
+};
+
+TEST_F(ReportFontTest, TheSearchStartsOneBelowRoundedEightHundredOverWidthPlusThree) {
+    struct Case {
+        int width;
+        int firstSize;
+    };
+    for (const Case c : {Case{64, 15}, Case{65, 14}, Case{70, 13}, Case{75, 13}, Case{80, 12}, Case{111, 9}}) {
+        printer.FontSizes.clear();
+        FitPrinterFont(c.width);
+        ASSERT_FALSE(printer.FontSizes.empty());
+        EXPECT_EQ(printer.FontSizes.front(), c.firstSize) << "width " << c.width;
+        // Every size tried is one below the one before, down to the one chosen.
+        for (std::size_t i = 1; i < printer.FontSizes.size(); ++i)
+            EXPECT_EQ(printer.FontSizes[i], printer.FontSizes[i - 1] - 1) << "width " << c.width;
+        EXPECT_EQ(printer.FontSizes.back(), reportEngine.ReportFontSize) << "width " << c.width;
+    }
+}
+
+TEST_F(ReportFontTest, EightyCharactersAtTwelvePointsAreNotMoreThanEightySoElevenIsChosen) {
+    FitPrinterFont(80);
+    EXPECT_EQ(printer.FontSizes, (std::vector<int>{12, 11}));
+    EXPECT_EQ(printer.Calls.back(), "Font Courier New 11");
+    EXPECT_EQ(reportEngine.ReportFontSize, 11);
+    EXPECT_FLOAT_EQ(reportEngine.FittedFontSize, 11.0f);
+    EXPECT_EQ(reportEngine.LineHeight, 220);
+    EXPECT_EQ(reportEngine.BlankLineTemplate, std::string(80, ' '));
+    EXPECT_EQ(reportEngine.MarginText, "");
+    EXPECT_EQ(reportEngine.FittedMarginWidth, 0);
+}
+
+TEST_F(ReportFontTest, TheMarginKeepsTheWidthOfTenCharactersOfTenPoints) {
+    view.Margin = true;
+    view.Bold = true;
+    // 9 points hold 107 characters, not more than 100 + 100 / 9; 8 points hold 120 > 100 + 12.5.
+    FitPrinterFont(100);
+    EXPECT_EQ(printer.FontSizes, (std::vector<int>{10, 9, 8}));
+    EXPECT_EQ(printer.Calls.back(), "Font Courier New 8 bold");
+    EXPECT_EQ(reportEngine.MarginText, std::string(10, ' '));
+    EXPECT_EQ(reportEngine.MarginWidth, 10);
+    EXPECT_EQ(reportEngine.FittedMarginWidth, 12);
+    EXPECT_EQ(reportEngine.FittedMarginText, std::string(12, ' '));
+    EXPECT_EQ(reportEngine.BlankLineTemplate, std::string(112, ' '));
+
+    EXPECT_EQ(BuildBlankLineTemplate(102).size(), 112u);
+    EXPECT_EQ(BuildBlankLineTemplate(90), reportEngine.BlankLineTemplate);
+    EXPECT_EQ(BuildBlankLineTemplate(103), std::string(113, ' '));
+}
+
+TEST_F(ReportFontTest, TheSearchEndsAtSixPointsWhetherOrNotTheWidthFits) {
+    // 7 points hold 137 characters and 6 points 160: neither is tested past 6.
+    FitPrinterFont(150);
+    EXPECT_EQ(printer.FontSizes, (std::vector<int>{7, 6}));
+    EXPECT_EQ(reportEngine.ReportFontSize, 6);
+}
+
+TEST_F(ReportFontTest, OffThePrinterTheBaseSizeAndNoMarginWhateverTheOptions) {
+    view.Margin = true;
+    reportEngine.BaseFontSize = 10;
+    for (const auto destination : {&ReportTest::ToScreen, &ReportTest::ToFile}) {
+        destination();
+        FitPrinterFont(73);
+        EXPECT_EQ(reportEngine.ReportFontSize, 10);
+        EXPECT_FLOAT_EQ(reportEngine.FittedFontSize, 10.0f);
+        EXPECT_EQ(reportEngine.MarginText, "");
+        EXPECT_EQ(reportEngine.MarginWidth, 0);
+        EXPECT_EQ(reportEngine.FittedMarginText, "");
+        EXPECT_EQ(reportEngine.BlankLineTemplate, std::string(73, ' '));
+        EXPECT_EQ(BuildBlankLineTemplate(60).size(), 73u);
+        EXPECT_EQ(BuildBlankLineTemplate(74), std::string(74, ' '));
+    }
+    EXPECT_TRUE(printer.FontSizes.empty());
+}
+
+TEST_F(ReportFontTest, ResetFontSizeSelectsNothing) {
+    FitPrinterFont(80);
+    const std::size_t calls = printer.Calls.size();
+    ResetFontSize();
+    EXPECT_EQ(reportEngine.ReportFontSize, reportEngine.BaseFontSize);
+    EXPECT_EQ(printer.Calls.size(), calls);
+}
+
+TEST_F(ReportFontTest, AttachingMeasuresThePageAndAsksThePagingQuestionOncePerOpening) {
+    services.ExpectBox(kit::IdYes);
+    AttachReportPrinter();
+    AttachReportPrinter();
+    ASSERT_EQ(services.Shown.size(), 1u);
+    EXPECT_EQ(services.Shown[0].Text, "Conserve paper by minimizing the start of new pages?");
+    EXPECT_EQ(services.Shown[0].Caption, "PAGING");
+    EXPECT_EQ(services.Shown[0].Style, kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal);
+    EXPECT_EQ(reportEngine.PagingAnswer, kit::IdYes);
+    EXPECT_EQ(reportEngine.PaperWidth, 10000);
+    EXPECT_EQ(reportEngine.PaperHeight, 13000);
+    EXPECT_EQ(reportEngine.PrinterMargins.Left, 200);
+    EXPECT_EQ(reportEngine.PrinterMargins.Top, 500);
+    EXPECT_EQ(reportEngine.PrintableWidth, 9600);
+    EXPECT_EQ(reportEngine.PageHeight, 12000);
+    EXPECT_EQ(printer.Attached, 1);
+
+    // The next opening of the report form asks again.
+    services.ExpectBox(kit::IdNo);
+    OpenReportEngine(&view);
+    EXPECT_EQ(reportEngine.PagingAnswer, kit::IdNo);
+    EXPECT_EQ(reportEngine.ReportWidth, 65);
+    EXPECT_EQ(reportEngine.HeaderWidth, 65);
+    EXPECT_EQ(reportEngine.ReportFontSize, 14);
+}
+
+TEST_F(ReportFontTest, NoPrinterInstalledSendsTheOutputToTheScreenWithoutAQuestion) {
+    services.PrinterNames.clear();
+    AttachReportPrinter();
+    EXPECT_EQ(program.PrintToPrinter, 0);
+    EXPECT_EQ(ReportPrinter(), nullptr);
+    EXPECT_TRUE(services.Shown.empty());
+}
+
+TEST_F(ReportFontTest, APrinterThatIsGoneGivesWayToTheDefaultAndAChosenPrinterReplacesTheAttachedOne) {
+    services.PrinterSource = [this](const std::string& name) { return name == "Gone" ? nullptr : printer.Attach(); };
+    reportEngine.PagingAnswer = kit::IdNo;
+    program.PrinterName = "Gone";
+    AttachReportPrinter();
+    EXPECT_EQ(services.AttachRequests, (std::vector<std::string>{"Gone", ""}));
+    ASSERT_NE(ReportPrinter(), nullptr);
+
+    program.PrinterName = "Office";
+    AttachReportPrinter();
+    EXPECT_EQ(services.AttachRequests.back(), "Office");
+    EXPECT_EQ(printer.Attached, 2);
+    EXPECT_EQ(printer.Detached, 1);
+}
+
+TEST_F(ReportFontTest, PrintToChoicesAndPrinterSetup) {
+    services.ExpectBox(kit::IdNo, "PAGING");
+    ChooseReportDestination(1);
+    EXPECT_EQ(program.PrintToPrinter, 1);
+    EXPECT_EQ(reportEngine.ReportFontSize, 14);
+
+    ChooseReportDestination(2);
+    EXPECT_EQ(program.PrintToPrinter, 0);
+    EXPECT_EQ(program.PrintToFile, 1);
+    EXPECT_EQ(reportEngine.ReportFontSize, 10);
+
+    ToPrinter();
+    services.ExpectFile("Office");
+    services.PrinterCopies = 0;
+    EXPECT_TRUE(SetupReportPrinter());
+    EXPECT_EQ(program.PrinterName, "Office");
+    EXPECT_EQ(program.PrintCopies, 1);
+    EXPECT_EQ(services.AttachRequests.back(), "Office");
+
+    services.ExpectFile("");
+    EXPECT_FALSE(SetupReportPrinter());
+    EXPECT_EQ(program.PrintToPrinter, 0);
+    EXPECT_EQ(program.PrinterName, "Office");
+}
+
+// A page of the fake printer that holds 8 lines of 11 points: 12 - 1 - 2 x 2.2 ... the count after the eighth line
+// finds 8 x 220 + 2 x 220 >= 2200.
+class ReportPagingTest : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        ToPrinter();
+        program.ReportType = 3;
+        printer.PaperHeight = 3200;
+    }
+    void Run(int pagingAnswer) {
+        services.ExpectBox(pagingAnswer, "PAGING");
+        RunReport();
+    }
+};
+
+TEST_F(ReportPagingTest, ConservingPaperWithRoomSeparatesSectionsByTwoBlankLinesAndNoHeader) {
+    RegisterReportGenerator(3, SectionsReport({{"A1", "A2"}, {"B1"}}));
+    Run(kit::IdYes);
+    EXPECT_EQ(printer.Pages, (Pages{{"HEADER 1", "A1", "A2", "", "", "B1"}}));
+    EXPECT_EQ(printer.Count("NewPage"), 0);
+    EXPECT_EQ(printer.Count("BeginJob"), 1);
+    EXPECT_EQ(printer.Count("EndJob"), 1);
+    EXPECT_EQ(printer.Detached, 1);
+    EXPECT_EQ(services.Beeps, 1);
+    EXPECT_EQ(reportEngine.ReportPageCount, 2);
+}
+
+TEST_F(ReportPagingTest, ConservingPaperWithoutRoomEjectsThePageAndPrintsTheHeader) {
+    // Seven lines of 11 points leave room for two more of them, but not for two lines of 14 points.
+    RegisterReportGenerator(3, [] {
+        reportEngine.ReportPageCount = 1;
+        FitPrinterFont(80);
+        for (const char* line : {"A1", "A2", "A3", "A4", "A5", "A6"}) TestLine(line);
+        FitPrinterFont(65);
+        StartNewPage();
+        FitPrinterFont(80);
+        TestLine("B1");
+    });
+    printer.PaperHeight = 3000;
+    Run(kit::IdYes);
+    EXPECT_EQ(printer.Pages, (Pages{{"HEADER 1", "A1", "A2", "A3", "A4", "A5", "A6"}, {"HEADER 2", "B1"}}));
+    EXPECT_EQ(printer.Count("NewPage"), 1);
+}
+
+TEST_F(ReportPagingTest, AnswerNoEjectsAtEverySectionBreak) {
+    RegisterReportGenerator(3, SectionsReport({{"A1"}, {"B1"}, {"C1"}}));
+    Run(kit::IdNo);
+    EXPECT_EQ(printer.Pages, (Pages{{"HEADER 1", "A1"}, {"HEADER 2", "B1"}, {"HEADER 3", "C1"}}));
+    EXPECT_EQ(printer.Count("NewPage"), 2);
+}
+
+TEST_F(ReportPagingTest, AFullPageIsEjectedEvenWhenConservingPaper) {
+    RegisterReportGenerator(3, SectionsReport({{"1", "2", "3", "4", "5", "6", "7", "8", "9"}}));
+    Run(kit::IdYes);
+    EXPECT_EQ(printer.Pages, (Pages{{"HEADER 1", "1", "2", "3", "4", "5", "6", "7"}, {"HEADER 2", "8", "9"}}));
+    EXPECT_EQ(reportEngine.ReportPageCount, 2);
+}
+
+TEST_F(ReportPagingTest, BlankLinesStopAtAPageBreak) {
+    RegisterReportGenerator(3, [] {
+        reportEngine.ReportPageCount = 1;
+        FitPrinterFont(80);
+        for (const char* line : {"1", "2", "3", "4"}) TestLine(line);
+        // The page fills after the second of five blank lines.
+        TestLine("X", 5);
+        TestLine("Y", 0);
+        PrintBlankLines(0);
+        PrintBlankLines(-3);
+    });
+    Run(kit::IdNo);
+    EXPECT_EQ(printer.Pages, (Pages{{"HEADER 1", "1", "2", "3", "4", "X", "", ""}, {"HEADER 2", "Y"}}));
+}
+
+TEST_F(ReportPagingTest, MarginBlanksArePrintedAsBlankLinesOnPaper) {
+    view.Margin = true;
+    RegisterReportGenerator(3, SectionsReport({{"A1"}}, 1));
+    Run(kit::IdNo);
+    const std::string margin(10, ' ');
+    EXPECT_EQ(printer.Pages, (Pages{{margin + "HEADER 1", margin + "A1", margin}}));
+}
+
+// Page starts on every destination: a count that becomes 1 writes nothing, one that becomes 2 breaks the page even
+// when nothing was printed yet.
+class ReportNewPageTest : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        program.ReportType = 3;
+        reportEngine.PagingAnswer = kit::IdNo;
+    }
+    static ReportGenerator StartingAt(int pageCount) {
+        return [pageCount] {
+            reportEngine.ReportPageCount = pageCount;
+            FitPrinterFont(80);
+            StartNewPage();
+            TestLine("only");
+        };
+    }
+};
+
+TEST_F(ReportNewPageTest, ToTheTextFile) {
+    const std::string path = DataFile("pages.txt");
+    for (const int start : {0, 1}) {
+        RegisterReportGenerator(3, StartingAt(start));
+        ToFile();
+        services.ExpectFile(path);
+        services.ExpectBox(kit::IdOk, "is done.");
+        RunReport();
+        const std::string expected = start == 0 ? "HEADER 1\r\nonly\r\n" : "\x0c\r\nHEADER 2\r\nonly\r\n";
+        EXPECT_EQ(ReadBytes(path), expected) << "starting at " << start;
+    }
+}
+
+TEST_F(ReportNewPageTest, ToThePrinter) {
+    ToPrinter();
+    RegisterReportGenerator(3, StartingAt(0));
+    RunReport();
+    EXPECT_EQ(printer.Count("NewPage"), 0);
+    EXPECT_EQ(printer.Pages, (Pages{{"HEADER 1", "only"}}));
+
+    ToPrinter();
+    RegisterReportGenerator(3, StartingAt(1));
+    RunReport();
+    EXPECT_EQ(printer.Pages, (Pages{{}, {"HEADER 2", "only"}}));
+}
+
+TEST_F(ReportNewPageTest, ToTheScreen) {
+    RegisterReportGenerator(3, StartingAt(1));
+    RunReport();
+    EXPECT_EQ(reportEngine.ScreenReportText, "HEADER 2\r\nonly\r\n");
+    EXPECT_EQ(view.Text, reportEngine.ScreenReportText);
+}
+
+class ReportFileTest : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        ToFile();
+        program.ReportType = 3;
+    }
+};
+
+TEST_F(ReportFileTest, ThreeSectionsGiveTwoFormFeedLinesAndNoMarginBlanks) {
+    view.Margin = true;
+    RegisterReportGenerator(3, [] {
+        reportEngine.ReportPageCount = 0;
+        reportEngine.ReportWidth = 80;
+        FitPrinterFont(reportEngine.ReportWidth);
+        for (const char* section : {"Caf\xe9", "Two", "Three"}) {
+            StartNewPage();
+            TestLine(section, 1);
+            TestLine("end", 2);
+        }
+    });
+    const std::string path = DataFile("report.txt");
+    services.ExpectFile(path);
+    services.ExpectBox(kit::IdOk);
+    RunReport();
+
+    EXPECT_EQ(ReadBytes(path),
+              "HEADER 1\r\nCaf\xe9\r\n\r\nend\r\n\r\n\r\n"
+              "\x0c\r\n"
+              "HEADER 2\r\nTwo\r\n\r\nend\r\n\r\n\r\n"
+              "\x0c\r\n"
+              "HEADER 3\r\nThree\r\n\r\nend\r\n\r\n\r\n");
+    ASSERT_EQ(services.Shown.size(), 1u);
+    EXPECT_EQ(services.Shown[0].Text, "The printing to the file " + path + " is done.");
+    EXPECT_EQ(services.Shown[0].Caption, "");
+    EXPECT_EQ(services.Shown[0].Style, kit::MbOk | kit::MbTaskModal | kit::MbSetForeground);
+    EXPECT_EQ(reportEngine.PrintFileName, path);
+    EXPECT_EQ(view.InProgress, (std::vector<bool>{true, false}));
+    EXPECT_EQ(view.Text, "");
+}
+
+TEST_F(ReportFileTest, TheSaveDialogProposesTheLeagueNameInTheDataFolder) {
+    for (const bool open : {false, true}) {
+        program.LeagueFileName = open ? "TUESDAY" : NoLeagueMarker;
+        services.ExpectFile("");
+        services.ExpectBox(kit::IdOk, "MISSING SELECTIONS");
+        RunReport();
+        const kit::FileDialogRequest& request = services.FileRequests.back();
+        EXPECT_EQ(request.Title, "File to Print To");
+        EXPECT_EQ(request.InitialFolder, program.DataPath);
+        EXPECT_EQ(request.FileName, open ? program.DataPath + "TUESDAY.txt" : "");
+        EXPECT_EQ(request.DefaultExtension, "TXT");
+        EXPECT_TRUE(request.PromptOverwrite);
+    }
+}
+
+TEST_F(ReportFileTest, AnExistingFileIsReplaced) {
+    const std::string path = DataFile("old.txt");
+    WriteBytes(path, std::string(500, 'x'));
+    RegisterReportGenerator(3, SectionsReport({{"new"}}));
+    services.ExpectFile(path);
+    services.ExpectBox(kit::IdOk, "is done.");
+    RunReport();
+    EXPECT_EQ(ReadBytes(path), "HEADER 1\r\nnew\r\n");
+}
+
+TEST_F(ReportFileTest, AFileThatCannotBeOpenedReportsNothing) {
+    services.ExpectFile(DataFile("missing-folder/report.txt"));
+    services.ExpectBox(kit::IdOk, "(E26) opening print to file");
+    services.ExpectBox(kit::IdOk, "MISSING SELECTIONS");
+    int runs = 0;
+    RegisterReportGenerator(3, [&runs] { ++runs; });
+    RunReport();
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(reportEngine.PrintFileName, "");
+    EXPECT_EQ(services.Shown.size(), 2u);
+}
+
+TEST_F(ReportTest, OnTheScreenPagesAreCountedEverySectionHasItsHeaderAndNoFormFeedIsShown) {
+    ToScreen();
+    program.ReportType = 3;
+    view.Margin = true;
+    reportEngine.ScreenReportText = "WELCOME";
+    RegisterReportGenerator(3, SectionsReport({{"A1", "A2"}, {"B1"}, {"C1"}}, 1));
+    RunReport();
+    const std::string expected = "HEADER 1\r\nA1\r\n\r\nA2\r\n\r\nHEADER 2\r\nB1\r\n\r\nHEADER 3\r\nC1\r\n\r\n";
+    EXPECT_EQ(reportEngine.ScreenReportText, expected);
+    // The view was emptied once and then only appended to, line by line.
+    EXPECT_EQ(view.Clears, 1);
+    EXPECT_EQ(view.Text, expected);
+    EXPECT_EQ(view.Appends, 11);
+    EXPECT_EQ(reportEngine.ReportPageCount, 3);
+    EXPECT_EQ(view.Captions, (std::vector<std::string>{"Scorewarden -- Statistical Summary"}));
+    EXPECT_EQ(view.InProgress, (std::vector<bool>{false}));
+    EXPECT_TRUE(services.Shown.empty());
+    EXPECT_EQ(printer.Count("BeginJob"), 0);
+}
+
+}  // namespace
