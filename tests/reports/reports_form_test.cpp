@@ -13,9 +13,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
+#include "kit/qt_print_device.h"
 #include "kit/up_down.h"
 #include "reports/report_engine.h"
 #include "reports/report_form_state.h"
@@ -26,6 +30,7 @@
 #include "store/statistics_file.h"
 #include "support/form_fixture.h"
 #include "support/golden.h"
+#include "support/printed_pdf.h"
 
 namespace {
 
@@ -120,6 +125,13 @@ TEST_F(ReportsFormTest, ExcludeBoxesSetTheirFlagsOnAndOffForTheCustomSheet) {
     form->Button(0)->click();
     EXPECT_EQ(ViewText().find("LEAGUE:"), std::string::npos);
     EXPECT_EQ(ViewText().find("SCHEDULE"), std::string::npos);
+    // The No. Top Awards field sets the ranks per class.
+    EXPECT_NE(ViewText().find("402   ALLEY CATS"), std::string::npos);
+    form->NumberEdit(1)->setText("1");
+    form->OnReportsSpinEdit(1);
+    form->Button(0)->click();
+    EXPECT_EQ(ViewText().find("402   ALLEY CATS"), std::string::npos);
+    EXPECT_NE(ViewText().find("415   PIN PALS"), std::string::npos);
     form->Option(5)->click();
     EXPECT_EQ(league.ShowLeagueName, 1);
     form->Option(2)->click();
@@ -226,6 +238,64 @@ TEST_F(ReportsFormTest, OptionsOpensTheAwardOrderFormOverTheReportWindow) {
     Open(2);
     form->Button(3)->click();
     EXPECT_EQ(owner, form.get());
+}
+
+// The words of every line that holds any, in order.
+std::vector<std::vector<std::string>> WordLines(const std::string& text) {
+    std::vector<std::vector<std::string>> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (std::vector<std::string> words = Words(line); !words.empty()) lines.push_back(words);
+        start = end + 1;
+    }
+    return lines;
+}
+
+TEST_F(ReportsFormTest, PrinterChosenOnTheMainMenuPrintsTheSheetToPdfWithTheSameLines) {
+    // The main menu's Printer command leaves these for the form.
+    program.PrintToPrinter = 1;
+    program.PrintToFile = 0;
+    program.PrinterName = kit::PdfPrinterName;
+    services.Printers = {kit::PdfPrinterName};
+    services.PrinterFactory = [](const std::string& name) { return std::make_unique<kit::QtPrintDevice>(name); };
+    const std::string pdf = DataFile("sheet.pdf");
+    services.ExpectBox(kit::IdNo, "Conserve paper");
+    services.ExpectFile(pdf);
+    reportForm.TopAwardsShown = 2;
+    Open(1);
+    EXPECT_TRUE(form->PrintToOption(1)->isChecked());
+    EXPECT_TRUE(form->Option(0)->isVisible());
+    EXPECT_TRUE(form->Option(3)->isVisible());
+    EXPECT_TRUE(services.AllUsed());
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_FALSE(pages.empty());
+    std::string printed;
+    for (const std::string& page : pages) printed += page + "\n";
+    std::ifstream golden(GoldenPath("standing_sheet_normal.txt"), std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
+    // The sheet runs onto a second sheet of paper, which begins with the page header and the awards heading.
+    std::vector<std::vector<std::string>> lines = WordLines(expected);
+    std::vector<std::vector<std::string>> secondPage = {lines[0]};
+    secondPage[0][1] = "2";
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i][0] == "AWARDS") secondPage.insert(secondPage.end(), {lines[i], lines[i + 1]});
+    const std::vector<std::string> firstOnPageTwo = {"B", "6", "DEB", "DIAZ"};
+    const auto at = std::find(lines.begin(), lines.end(), firstOnPageTwo);
+    ASSERT_NE(at, lines.end());
+    lines.insert(at, secondPage.begin(), secondPage.end());
+    EXPECT_EQ(pages.size(), 2u);
+    EXPECT_EQ(WordLines(printed), lines) << printed;
+    // The paging question is asked once per opening: Setup and another printer run attach again without it.
+    services.ExpectFile(kit::PdfPrinterName);
+    form->Button(1)->click();
+    services.ExpectFile(DataFile("again.pdf"));
+    form->Button(0)->click();
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_FALSE(PdfPages(DataFile("again.pdf")).empty());
 }
 
 }  // namespace

@@ -51,11 +51,6 @@ public:
     double Random() override;
     void Randomize(unsigned seed) override { m_seed = seed; }
     void ShowAwardPopup(const std::string& text) override { Popups.push_back(text); }
-    std::vector<std::string> InstalledPrinters() override { return PrinterNames; }
-    std::unique_ptr<kit::PrintDevice> AttachPrinter(const std::string& name) override {
-        AttachRequests.push_back(name);
-        return PrinterSource ? PrinterSource(name) : nullptr;
-    }
     bool OpenExternal(const std::string& address) override {
         Opened.push_back(address);
         return OpenExternalResult;
@@ -82,11 +77,10 @@ public:
     // What OpenExternal answers: false as when no handler could open the link.
     bool OpenExternalResult = true;
     kit::DateTime Clock{2026, 12, 17, 19, 30, 0};
-    // Printers: the names InstalledPrinters lists, the device AttachPrinter hands out for a name (none: no device)
-    // and the names asked for.
-    std::vector<std::string> PrinterNames;
-    std::function<std::unique_ptr<kit::PrintDevice>(const std::string& name)> PrinterSource;
-    std::vector<std::string> AttachRequests;
+    // The same three under the names the report engine's tests use.
+    std::vector<std::string>& PrinterNames = Printers;
+    std::function<std::unique_ptr<kit::PrintDevice>(const std::string& name)>& PrinterSource = PrinterFactory;
+    std::vector<std::string>& AttachRequests = AttachedPrinters;
 
 private:
     struct BoxAnswer {
