@@ -10,10 +10,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QUrl>
 
 #include "kit/progress.h"
+#include "kit/qt_print_device.h"
 #include "kit/qt_text.h"
 
 namespace kit {
@@ -161,17 +161,33 @@ std::string QtServices::FolderDialog(const std::string& title, const std::string
 
 bool QtServices::PrinterDialog(std::string& printerName, int& copies) {
     QPrinter printer;
-    if (!printerName.empty()) printer.setPrinterName(ToQt(printerName));
+    if (printerName == PdfPrinterName) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    } else if (!printerName.empty()) {
+        printer.setPrinterName(ToQt(printerName));
+    }
     if (copies > 0) printer.setCopyCount(copies);
     QPrintDialog dialog(&printer);
     if (dialog.exec() != QDialog::Accepted) return false;
-    printerName = FromQt(printer.printerName());
+    // The dialog's file printer is ours: its file is asked for when a job starts.
+    printerName = printer.outputFormat() == QPrinter::PdfFormat ? std::string(PdfPrinterName)
+                                                                : FromQt(printer.printerName());
     copies = printer.copyCount();
     return true;
 }
 
 std::string QtServices::DefaultPrinterName() {
-    return FromQt(QPrinterInfo::defaultPrinterName());
+    return DefaultPrinter();
+}
+
+std::vector<std::string> QtServices::InstalledPrinters() {
+    return SystemPrinterNames();
+}
+
+std::unique_ptr<PrintDevice> QtServices::AttachPrinter(const std::string& name) {
+    auto device = std::make_unique<QtPrintDevice>(name);
+    if (!device->IsValid()) return nullptr;
+    return device;
 }
 
 void QtServices::SetProgress(int percent) {

@@ -1,5 +1,5 @@
-// The program's services over Qt: message and input boxes, file, folder and printer dialogs, beep, progress,
-// event pump, busy cursor, clock, random numbers, award pop-up and the desktop's link handler.
+// The program's services over Qt: message and input boxes, file, folder and printer dialogs, printers, beep,
+// progress, event pump, busy cursor, clock, random numbers, award pop-up and the desktop's link handler.
 // The boxes are built by the Build... functions so that their look can be checked without running them.
 #pragma once
 
@@ -24,8 +24,12 @@ public:
     std::string OpenFileDialog(const FileDialogRequest& request) override;
     std::string SaveFileDialog(const FileDialogRequest& request) override;
     std::string FolderDialog(const std::string& title, const std::string& initialFolder) override;
+    // Qt's print dialog with the printer and its copies; its "Print to File (PDF)" is "Print to PDF".
     bool PrinterDialog(std::string& printerName, int& copies) override;
+    // The system's default printer, or "Print to PDF" when the system has none.
     std::string DefaultPrinterName() override;
+    std::vector<std::string> InstalledPrinters() override;
+    std::unique_ptr<PrintDevice> AttachPrinter(const std::string& name) override;
     void SetProgress(int percent) override;
     void PumpEvents() override;
     // The wait cursor without nesting: on twice and off once leaves the normal cursor.

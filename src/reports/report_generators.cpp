@@ -2,5 +2,8 @@
 #include "reports/report_generators.h"
 
 #include "reports/report_engine.h"
+#include "reports/standing_sheet.h"
 
-void RegisterReportGenerators() {}
+void RegisterReportGenerators() {
+    RegisterStandingSheetGenerators();
+}

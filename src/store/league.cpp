@@ -1,7 +1,6 @@
 // Start-up values of the league tables and the program-wide state.
 #include "store/league.h"
 
-#include "kit/services.h"
 #include "store/league_helpers.h"
 
 League league;
@@ -178,8 +177,8 @@ void ResetToStartupDefaults() {
     program.HintTexts[2] = "Consult with your league officers on this option";
     program.HintTexts[3] = "Press F1 to see the help file for more information.";
 
-    // 16.
-    program.PrinterName = kit::Svc().DefaultPrinterName();
+    // 16. Empty names the system's default printer, which is looked up only when printing needs it.
+    program.PrinterName.clear();
 
     // 17.
     league.TotalMoneyAvailable = league.LeagueExpenseMoney = league.TeamPrizeMoney = 0;

@@ -167,6 +167,8 @@ void CreateEmptyLeagueFiles() {
     league.BulletinText = " ";
     WriteBulletinFile();
     league.LeagueName = "NEW";
+    // Start-up leaves the standing sheet options all 0, which would print a new league's sheet as a bare header.
+    ApplyStandingSheetDefaults();
     WriteSetupFile();
     StartAwardLog();
     ClearBracketTable();

@@ -59,13 +59,6 @@ void ApplyPrizeDefaults() {
     league.PrizesAtSplits = 1;
 }
 
-void ApplyStandingSheetDefaults() {
-    league.ShowExtraStatAwards = 1;
-    league.NamesOnRight = 0;
-    league.ShowLeagueName = league.ShowOfficerNames = league.ShowTeamStandings = 1;
-    league.ShowLeagueAverage = league.ShowNextWeekSchedule = league.ShowStandardAwards = 1;
-}
-
 void ApplyAwardOrderDefaults() {
     SetDefaultAwardPriority();
     league.OneAwardPerCategory = league.OneAwardOverall = 0;
@@ -358,6 +351,13 @@ std::string BuildSetupText() {
 }
 
 }  // namespace
+
+void ApplyStandingSheetDefaults() {
+    league.ShowExtraStatAwards = 1;
+    league.NamesOnRight = 0;
+    league.ShowLeagueName = league.ShowOfficerNames = league.ShowTeamStandings = 1;
+    league.ShowLeagueAverage = league.ShowNextWeekSchedule = league.ShowStandardAwards = 1;
+}
 
 void ConvertStatResetOptions() {
     WriteTraceLine("ConvertStatResetOptions");

@@ -12,3 +12,6 @@ int TryReadSetupFile();
 void WriteSetupFile();
 // Converts an old decimal StatResetOptions (0..2, plus 10 for carry-over) into the bit form in place.
 void ConvertStatResetOptions();
+// The standing sheet options of a setup file that has none, and of a new league: everything included,
+// names on the left.
+void ApplyStandingSheetDefaults();

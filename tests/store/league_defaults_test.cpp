@@ -67,11 +67,13 @@ TEST_F(LeagueDefaults, TablesHoldTheirStartupValues) {
     EXPECT_EQ(program.ProgramTrace, 0);
 }
 
-TEST_F(LeagueDefaults, PrinterNameComesFromTheSystemDefaultAndMayBeEmpty) {
-    EXPECT_EQ(program.PrinterName, "");
-    services.PrinterName = "Office Laser";
+TEST_F(LeagueDefaults, PrinterNameIsEmptyForTheDefaultPrinterWhichStartUpDoesNotLookUp) {
+    program.PrinterName = "Office Laser";
+    services.PrinterName = "Back Room Inkjet";
+    services.PrinterLookups = 0;
     ResetToStartupDefaults();
-    EXPECT_EQ(program.PrinterName, "Office Laser");
+    EXPECT_EQ(program.PrinterName, "");
+    EXPECT_EQ(services.PrinterLookups, 0);
 }
 
 TEST_F(LeagueDefaults, FixedTextsHoldBlanksOfTheirWidth) {

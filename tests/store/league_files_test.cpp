@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "store/bracket_file.h"
@@ -294,6 +295,11 @@ TEST_F(LeagueFiles, NewLeagueStartsAtItsStartWeekAndOpensWithoutABox) {
     EXPECT_EQ(league.NameTable[0], FixedText("?", 20));
     EXPECT_EQ(league.BracketCount, 0);
     EXPECT_EQ(league.SportTerms[0], "10 Pin Bowling");
+    // The standing sheet options that an older setup file without them gets: all included, names on the left.
+    const int32_t options[] = {league.ShowExtraStatAwards, league.NamesOnRight,         league.ShowLeagueName,
+                               league.ShowOfficerNames,    league.ShowTeamStandings,    league.ShowLeagueAverage,
+                               league.ShowNextWeekSchedule, league.ShowStandardAwards};
+    EXPECT_THAT(options, ::testing::ElementsAre(1, 0, 1, 1, 1, 1, 1, 1));
 }
 
 TEST_F(LeagueFiles, ANewLeagueWithoutASportsFileShowsOneBoxAndCreatesIt) {

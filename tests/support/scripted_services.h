@@ -34,7 +34,16 @@ public:
     std::string SaveFileDialog(const kit::FileDialogRequest& request) override;
     std::string FolderDialog(const std::string& title, const std::string& initialFolder) override;
     bool PrinterDialog(std::string& printerName, int& copies) override;
-    std::string DefaultPrinterName() override { return PrinterName; }
+    std::string DefaultPrinterName() override {
+        ++PrinterLookups;
+        return PrinterName;
+    }
+    std::vector<std::string> InstalledPrinters() override {
+        ++PrinterLookups;
+        return Printers;
+    }
+    // The device that PrinterFactory makes for the name; null when there is no factory or it makes none.
+    std::unique_ptr<kit::PrintDevice> AttachPrinter(const std::string& name) override;
     void SetProgress(int percent) override { Progress.push_back(percent); }
     void PumpEvents() override { ++Pumps; }
     void SetBusyCursor(bool on) override { BusyCursor = on; }
@@ -42,11 +51,6 @@ public:
     double Random() override;
     void Randomize(unsigned seed) override { m_seed = seed; }
     void ShowAwardPopup(const std::string& text) override { Popups.push_back(text); }
-    std::vector<std::string> InstalledPrinters() override { return PrinterNames; }
-    std::unique_ptr<kit::PrintDevice> AttachPrinter(const std::string& name) override {
-        AttachRequests.push_back(name);
-        return PrinterSource ? PrinterSource(name) : nullptr;
-    }
     bool OpenExternal(const std::string& address) override {
         Opened.push_back(address);
         return OpenExternalResult;
@@ -61,16 +65,22 @@ public:
     int Pumps = 0;
     bool BusyCursor = false;
     std::string PrinterName;
+    // The printers offered, and the maker of the attached device (form tests install one that prints a real
+    // PDF); the names asked for are recorded.
+    std::vector<std::string> Printers{kit::PdfPrinterName};
+    std::function<std::unique_ptr<kit::PrintDevice>(const std::string& name)> PrinterFactory;
+    std::vector<std::string> AttachedPrinters;
+    // How often the system's printers were looked up (default name or list).
+    int PrinterLookups = 0;
     // The copies that the printer dialog gives on OK; negative leaves the caller's value.
     int PrinterCopies = -1;
     // What OpenExternal answers: false as when no handler could open the link.
     bool OpenExternalResult = true;
     kit::DateTime Clock{2026, 12, 17, 19, 30, 0};
-    // Printers: the names InstalledPrinters lists, the device AttachPrinter hands out for a name (none: no device)
-    // and the names asked for.
-    std::vector<std::string> PrinterNames;
-    std::function<std::unique_ptr<kit::PrintDevice>(const std::string& name)> PrinterSource;
-    std::vector<std::string> AttachRequests;
+    // The same three under the names the report engine's tests use.
+    std::vector<std::string>& PrinterNames = Printers;
+    std::function<std::unique_ptr<kit::PrintDevice>(const std::string& name)>& PrinterSource = PrinterFactory;
+    std::vector<std::string>& AttachRequests = AttachedPrinters;
 
 private:
     struct BoxAnswer {

@@ -1,0 +1,123 @@
+// The standing sheet of the largest league (52 teams of 20 bowlers, 100 substitutes, ten extra statistics,
+// awards apart by sex in three classes) run to a text file, against the floor of writing the same bytes to a
+// file; both are timed in the same run and their ratio printed.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "kit/services.h"
+#include "maximum_league.h"
+#include "reports/report_engine.h"
+#include "reports/report_form_state.h"
+#include "reports/report_generators.h"
+#include "store/league.h"
+#include "store/league_files.h"
+#include "store/league_helpers.h"
+#include "store/schedule_file.h"
+#include "store/sports_file.h"
+#include "store/statistics_file.h"
+
+namespace {
+
+// Answers the save dialog with the report file and every box with OK.
+class BenchServices final : public kit::Services {
+public:
+    std::string ReportPath;
+    int MessageBox(const std::string&, const std::string&, unsigned) override { return kit::IdOk; }
+    void Beep() override {}
+    bool InputBox(const std::string&, const std::string&, std::string&) override { return false; }
+    std::string OpenFileDialog(const kit::FileDialogRequest&) override { return {}; }
+    std::string SaveFileDialog(const kit::FileDialogRequest&) override { return ReportPath; }
+    std::string FolderDialog(const std::string&, const std::string&) override { return {}; }
+    bool PrinterDialog(std::string&, int&) override { return false; }
+    std::string DefaultPrinterName() override { return {}; }
+    void SetProgress(int) override {}
+    void PumpEvents() override {}
+    void SetBusyCursor(bool) override {}
+    kit::DateTime Now() override { return {2026, 12, 17, 19, 30, 0}; }
+    double Random() override { return 0.5; }
+    void Randomize(unsigned) override {}
+    void ShowAwardPopup(const std::string&) override {}
+    bool OpenExternal(const std::string&) override { return false; }
+};
+
+void MakeMaximumLeague(const std::filesystem::path& root) {
+    BuildMaximumLeague(root);
+    League& l = league;
+    l.SubsQualify = 1;
+    l.ScheduledWeeks = 52;
+    l.WeeksProcessed = 30;
+    l.ClassCount = 3;
+    l.TopAwardCount = 3;
+    l.SeparateAwardsBySex = 1;
+    l.MatchPointOptions[0] = 1;
+    l.ExtraStatCount = 10;
+    for (int e = 0; e < 10; ++e) {
+        l.StatNames[18 + e] = "Extra " + std::to_string(e + 1);
+        l.AwardPriority[10 + e] = 18 + e;
+    }
+    l.OfficerTable[0] = {21, "Name 21", "President"};
+    l.BulletinText = std::string(400, 'x');
+    for (std::size_t at = 7; at < l.BulletinText.size(); at += 9) l.BulletinText[at] = ' ';
+    const int name = l.NameCount;
+    for (int n = 0; n < name; ++n) {
+        for (int c = 0; c <= 27; ++c) l.StatTable[n][c] = static_cast<float>((n * 37 + c * 11) % 250);
+        l.StatTable[n][StatGamesPlayed] = 90;
+        l.StatTable[n][StatSexOrPosition] = static_cast<float>(n % 2);
+        l.StatTable[n][StatClassification] = static_cast<float>(1 + n % 3);
+    }
+    for (int week = 1; week <= 52; ++week) {
+        for (int slot = 1; slot <= 52; ++slot) l.PairingList[slot] = 1 + (slot + week) % 52;
+        WriteScheduleWeek(week);
+    }
+    ReadScheduleWeek(l.WeeksProcessed);
+    SaveAllLeagueFiles();
+    ResetReportFormState();
+}
+
+template <class F>
+double MedianMilliseconds(int runs, F&& work) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "scorewarden-standing-sheet-bench";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    BenchServices services;
+    kit::InstallServices(&services);
+    MakeMaximumLeague(root);
+    RegisterReportGenerators();
+    services.ReportPath = (root / "sheet.txt").string();
+    program.ReportType = 1;
+    program.PrintToFile = 1;
+
+    const double sheet = MedianMilliseconds(15, [] { RunReport(); });
+    std::ifstream in(services.ReportPath, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string floorPath = (root / "floor.txt").string();
+    const double floor = MedianMilliseconds(15, [&] {
+        std::ofstream out(floorPath, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    });
+    std::printf("standing sheet, 52 teams, to a text file (%zu bytes): %.3f ms\n", bytes.size(), sheet);
+    std::printf("floor, writing the same bytes: %.3f ms\n", floor);
+    std::printf("ratio: %.1fx (target: within 50 ms and 5x)\n", floor > 0 ? sheet / floor : 0.0);
+    kit::InstallServices(nullptr);
+    std::filesystem::remove_all(root);
+    return 0;
+}

@@ -1,0 +1,167 @@
+// The print device over QPrinter and QPainter.
+#include "kit/qt_print_device.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPrinterInfo>
+#include <cmath>
+
+#include "kit/font_string.h"
+#include "kit/qt_text.h"
+#include "kit/services.h"
+#include "store/league.h"
+
+namespace kit {
+namespace {
+
+// A PDF page keeps the unprintable strips of an ordinary desktop printer, a quarter of an inch, so that what
+// fits a printed page fits the PDF page alike.
+constexpr double PdfMarginMillimetres = 6.35;
+
+}  // namespace
+
+std::vector<std::string> SystemPrinterNames() {
+    std::vector<std::string> names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(FromQt(name));
+    names.push_back(PdfPrinterName);
+    return names;
+}
+
+std::string DefaultPrinter() {
+    const QString name = QPrinterInfo::defaultPrinterName();
+    return name.isEmpty() ? std::string(PdfPrinterName) : FromQt(name);
+}
+
+QtPrintDevice::QtPrintDevice(const std::string& name) : m_name(name.empty() ? DefaultPrinter() : name) {
+    if (IsPdf()) {
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setPageMargins(
+            QMarginsF(PdfMarginMillimetres, PdfMarginMillimetres, PdfMarginMillimetres, PdfMarginMillimetres),
+            QPageLayout::Millimeter);
+        m_valid = true;
+    } else {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(ToQt(m_name));
+        m_valid = !info.isNull();
+        if (m_valid) m_printer.setPrinterName(info.printerName());
+    }
+    m_printer.setFullPage(false);
+    SelectFont("Courier New", 10, false);
+}
+
+QtPrintDevice::~QtPrintDevice() {
+    // A job that was never ended is dropped rather than half printed.
+    if (m_painter.isActive()) {
+        m_printer.abort();
+        m_painter.end();
+    }
+}
+
+void QtPrintDevice::SetOrientation(bool portrait) {
+    const QPageLayout::Orientation orientation = portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+    if (m_printer.pageLayout().orientation() != orientation) m_printer.setPageOrientation(orientation);
+}
+
+void QtPrintDevice::SetColourMode(int mode) {
+    if (mode == 1) m_printer.setColorMode(QPrinter::GrayScale);
+    if (mode == 2) m_printer.setColorMode(QPrinter::Color);
+}
+
+int QtPrintDevice::PaperWidth() const {
+    return m_printer.pageLayout().fullRectPixels(m_printer.resolution()).width();
+}
+
+int QtPrintDevice::PaperHeight() const {
+    return m_printer.pageLayout().fullRectPixels(m_printer.resolution()).height();
+}
+
+PageMargins QtPrintDevice::UnprintableMargins() const {
+    const QPageLayout layout = m_printer.pageLayout();
+    const QRect full = layout.fullRectPixels(m_printer.resolution());
+    const QRect paint = layout.paintRectPixels(m_printer.resolution());
+    return {paint.left() - full.left(), full.right() - paint.right(), paint.top() - full.top(),
+            full.bottom() - paint.bottom()};
+}
+
+void QtPrintDevice::SelectFont(const std::string& face, int points, bool bold) {
+    // Faces Linux lacks get their metric-compatible stand-in: Courier New's characters keep their width.
+    m_font = QFont(MapFontFamily(ToQt(face)));
+    m_font.setPointSize(std::max(1, points));
+    m_font.setBold(bold);
+    m_font.setStyleHint(QFont::TypeWriter);
+    m_font.setKerning(false);
+    m_font.setHintingPreference(QFont::PreferNoHinting);
+    if (m_painter.isActive()) m_painter.setFont(m_font);
+}
+
+int QtPrintDevice::CharacterWidth() const {
+    return static_cast<int>(std::lround(QFontMetricsF(m_font, &m_printer).horizontalAdvance(QChar('M'))));
+}
+
+int QtPrintDevice::CharacterHeight() const {
+    return static_cast<int>(std::lround(QFontMetricsF(m_font, &m_printer).height()));
+}
+
+bool QtPrintDevice::BeginJob() {
+    if (!m_valid || m_painter.isActive()) return false;
+    if (IsPdf()) {
+        std::string path = m_pdfFile;
+        if (path.empty()) {
+            FileDialogRequest request;
+            request.Title = PdfPrinterName;
+            request.Filter = "PDF Files (*.pdf)|*.pdf";
+            request.InitialFolder = program.DataPath;
+            if (program.LeagueFileName != NoLeagueMarker)
+                request.FileName = program.DataPath + program.LeagueFileName + ".pdf";
+            request.DefaultExtension = "pdf";
+            request.PromptOverwrite = true;
+            path = Svc().SaveFileDialog(request);
+            if (path.empty()) return false;
+        }
+        m_printer.setOutputFileName(PathToQt(path));
+    }
+    if (!m_painter.begin(&m_printer)) return false;
+    m_painter.setFont(m_font);
+    m_painter.setPen(Qt::black);
+    m_x = m_y = 0;
+    return true;
+}
+
+bool QtPrintDevice::PrintText(const std::string& text) {
+    if (!m_painter.isActive()) return false;
+    const QString qtText = ToQt(text);
+    const QFontMetricsF metrics(m_font, &m_printer);
+    m_painter.drawText(QPointF(m_x, m_y + metrics.ascent()), qtText);
+    m_x += static_cast<int>(std::lround(metrics.horizontalAdvance(qtText)));
+    return true;
+}
+
+bool QtPrintDevice::NewLine() {
+    if (!m_painter.isActive()) return false;
+    m_x = 0;
+    m_y += CharacterHeight();
+    return true;
+}
+
+bool QtPrintDevice::NewPage() {
+    if (!m_painter.isActive() || !m_printer.newPage()) return false;
+    m_x = m_y = 0;
+    return true;
+}
+
+bool QtPrintDevice::DrawImage(const std::string& path, int x1, int y1, int x2, int y2) {
+    if (!m_painter.isActive()) return false;
+    QImage image(PathToQt(path));
+    if (image.isNull()) return false;
+    if (m_printer.colorMode() == QPrinter::GrayScale) image = image.convertToFormat(QImage::Format_Grayscale8);
+    m_painter.drawImage(QRectF(x1, y1, x2 - x1, y2 - y1), image);
+    return true;
+}
+
+bool QtPrintDevice::EndJob() {
+    if (!m_painter.isActive()) return false;
+    return m_painter.end();
+}
+
+}  // namespace kit
