@@ -2,6 +2,7 @@
 #include "app/main_form.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <algorithm>
@@ -169,6 +170,14 @@ MainForm::MainForm(QWidget* owner, int user) : kit::Form(owner, "The Scorewarden
         m_labels[NewsLineId]->setText(kit::ToQt(text));
         m_labels[NewsLineId]->repaint();
     };
+}
+
+void MainForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    kit::Form::keyPressEvent(event);
 }
 
 MainForm::~MainForm() {

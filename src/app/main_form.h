@@ -76,6 +76,8 @@ protected:
     void OnCloseBox() override { OnMainSysCommand(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Escape, every other form's Cancel, never ends the program.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Opens a form with the main window as owner; its close value goes into DialogAnswer.

@@ -1,6 +1,7 @@
 // Form base: controls at designer coordinates, numbered controls, menu, help and close box.
 #include "kit/form.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,11 +19,13 @@
 #include <QTextEdit>
 #include <cmath>
 
+#include "kit/focus_loss.h"
 #include "kit/grid.h"
 #include "kit/help_window.h"
 #include "kit/number_field.h"
 #include "kit/progress.h"
 #include "kit/qt_text.h"
+#include "kit/services.h"
 #include "kit/up_down.h"
 
 namespace kit {
@@ -106,6 +109,7 @@ Form::~Form() {
             grid->OnCellLeft = {};
             grid->OnCellEdited = {};
             grid->OnResized = {};
+            grid->CellLocked = {};
         } else if (auto* field = dynamic_cast<NumberField*>(child)) {
             field->OnSettled = {};
             field->OnScroll = {};
@@ -172,7 +176,7 @@ QLabel* Form::AddLabel(const std::string& text, Place place, Handler onClick, un
 QPushButton* Form::AddButton(const std::string& text, Place place, Handler onClick, unsigned style) {
     auto* button = new QPushButton(ToQt(text), m_client);
     button->setAutoDefault(false);
-    if (onClick) connect(button, &QPushButton::clicked, this, WhileAlive(std::move(onClick)));
+    if (onClick) connect(button, &QPushButton::clicked, this, WhileAlive([this, onClick] { Act(onClick); }));
     return Register(button, place, style);
 }
 
@@ -180,7 +184,7 @@ QLineEdit* Form::AddEdit(const std::string& text, Place place, Handler onFocusLo
     auto* edit = new QLineEdit(ToQt(text), m_client);
     edit->setAlignment(AlignmentOf(style));
     edit->setReadOnly(style & ReadOnly);
-    if (onFocusLost) new EventHook(edit, QEvent::FocusOut, WhileAlive(std::move(onFocusLost)));
+    if (onFocusLost) OnFocusLost(edit, WhileAlive(std::move(onFocusLost)));
     return Register(edit, place, style);
 }
 
@@ -215,13 +219,13 @@ QRadioButton* Form::AddOption(const std::string& text, Place place, int group, H
 
 QListWidget* Form::AddList(Place place, Handler onSelect, unsigned style) {
     auto* list = new QListWidget(m_client);
-    if (onSelect) connect(list, &QListWidget::itemClicked, this, WhileAlive(std::move(onSelect)));
+    if (onSelect) connect(list, &QListWidget::itemClicked, this, WhileAlive([this, onSelect] { Act(onSelect); }));
     return Register(list, place, style);
 }
 
 ComboBox* Form::AddCombo(Place place, Handler onListClosed, unsigned style) {
     auto* combo = new ComboBox(m_client);
-    if (onListClosed) combo->OnListClosed = WhileAlive(std::move(onListClosed));
+    if (onListClosed) combo->OnListClosed = WhileAlive([this, onListClosed] { Act(onListClosed); });
     return Register(combo, place, style);
 }
 
@@ -291,7 +295,7 @@ std::string Form::Text(int id) const {
 
 Menu* Form::SetMenu(const std::vector<MenuEntry>& table) {
     m_menu = std::make_unique<Menu>(this, table);
-    m_menu->OnCommand = [this](int id) { OnMenuCommand(id); };
+    m_menu->OnCommand = [this](int id) { Act([this, id] { OnMenuCommand(id); }); };
     resize(width(), m_clientHeight + m_menu->Bar()->sizeHint().height());
     LayOut();
     return m_menu.get();
@@ -314,13 +318,52 @@ void Form::CloseForm(int value) {
     done(value);
 }
 
+void Form::Post(Handler notification) {
+    m_posted.push_back(std::move(notification));
+    QMetaObject::invokeMethod(
+        this, [this] { RunNextPosted(); }, Qt::QueuedConnection);
+}
+
+void Form::RunNextPosted() {
+    if (m_posted.empty()) return;
+    const Handler next = std::move(m_posted.front());
+    m_posted.pop_front();
+    if (*m_alive && next) next();
+}
+
+bool Form::SettleEdits() {
+    const unsigned long noticesBefore = NoticesShown();
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus)) focus = focusWidget();
+    for (QTableWidget* table : findChildren<QTableWidget*>()) {
+        auto* grid = dynamic_cast<Grid*>(table);
+        if (!grid || !grid->EditorOpen()) continue;
+        // The focus was in the cell editor: it is the grid's once the editor is gone.
+        if (focus && grid->isAncestorOf(focus)) focus = grid;
+        grid->CommitOpenEditor();
+    }
+    if (focus && isAncestorOf(focus)) RunFocusLost(focus);
+    // A notification may post another; every one runs before the action.
+    while (!m_posted.empty() && *m_alive) RunNextPosted();
+    return NoticesShown() == noticesBefore;
+}
+
+void Form::Act(const Handler& action) {
+    if (!SettleEdits() || !*m_alive || m_closing) return;
+    if (action) action();
+}
+
+void Form::CloseBoxAction() {
+    Act([this] { OnCloseBox(); });
+}
+
 void Form::closeEvent(QCloseEvent* event) {
     if (m_closing) {
         event->accept();
         return;
     }
     event->ignore();
-    OnCloseBox();
+    CloseBoxAction();
 }
 
 void Form::reject() {
@@ -328,14 +371,20 @@ void Form::reject() {
         QDialog::reject();
         return;
     }
-    OnCloseBox();
+    CloseBoxAction();
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Escape:
-            // Escape is not a close box.
+            // Escape is the form's Cancel: the close box's path, the pending edit settled first. A page inside
+            // another form leaves it to that form.
+            if (!isWindow()) {
+                event->ignore();
+                return;
+            }
             event->accept();
+            if (!m_closing) CloseBoxAction();
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:

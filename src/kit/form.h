@@ -4,12 +4,18 @@
 // as a std::vector and binds each element's handler to its index:
 //     m_buttons.push_back(AddButton("OK", {8, 436, 50, 24}, [this, i = m_buttons.size()] { OnButton(i); }));
 // The menu bar comes from a table (identifiers from 6000); Help > Contents and F1 open the help at the
-// form's context. The close box runs OnCloseBox, which the form overrides. Every Add takes the text, the
-// place, the handler and the style bits, in that order.
+// form's context. The close box and Escape run OnCloseBox, which the form overrides. Every Add takes the text,
+// the place, the handler and the style bits, in that order.
+//
+// Actions settle the edits first: before the handler of a button, a list or combo choice, a menu command or the
+// close box runs, the open cell editor of every grid is committed, the focused control runs what a focus loss
+// runs, and every notification the form has posted runs at once. When a check refuses a value (it beeps or
+// shows a box), the action does not run.
 #pragma once
 
 #include <QComboBox>
 #include <QDialog>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -116,6 +122,16 @@ public:
     int CloseValue() const { return m_closeValue; }
     bool CloseRequested() const { return m_closing; }
 
+    // Queues a notification to run when the event loop next turns, after the control that raised it has finished
+    // its own work, or sooner when an action settles the edits.
+    void Post(Handler notification);
+    // Commits the open editors and runs the posted notifications now, as a move of the focus away from the form's
+    // controls would; false when a check refused a value.
+    bool SettleEdits();
+    // Runs an action once the edits are settled; nothing when a value was refused. Controls added here act
+    // through it; a form runs its own signal connections through it too.
+    void Act(const Handler& action);
+
 protected:
     virtual void CreateControls() {}
     // Runs when the controls exist; any result but 0 refuses the creation.
@@ -136,6 +152,9 @@ private:
     // The handler, run only while the form has not begun to be destroyed.
     Handler WhileAlive(Handler handler) const;
     void LayOut();
+    void RunNextPosted();
+    // The close box and Escape.
+    void CloseBoxAction();
 
     // Shared with every handler the form's controls hold; false from the moment the form is destroyed.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
@@ -143,6 +162,7 @@ private:
     std::unique_ptr<Menu> m_menu;
     std::vector<QWidget*> m_controls;
     std::vector<std::pair<int, QButtonGroup*>> m_groups;
+    std::deque<Handler> m_posted;
     int m_user;
     int m_helpContext = 0;
     int m_helpCommand = 0;

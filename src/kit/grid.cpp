@@ -10,6 +10,19 @@
 #include "kit/qt_text.h"
 
 namespace kit {
+namespace {
+
+// Counts programmatic work so that it raises no notification.
+struct Quiet {
+    explicit Quiet(int& counter) : m_counter(counter) { ++m_counter; }
+    ~Quiet() { --m_counter; }
+    int& m_counter;
+};
+
+// Where a list cell keeps the position of the item chosen into it.
+constexpr int ListChoiceRole = Qt::UserRole + 1;
+
+}  // namespace
 
 // Edits the cells of a list column with a drop-down list of the column's items.
 class Grid::ListDelegate : public QStyledItemDelegate {
@@ -33,6 +46,11 @@ public:
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            {
+                // The chosen position goes with the text; on its own it is no edit.
+                Quiet quiet(m_grid->m_quiet);
+                model->setData(index, list->currentIndex(), ListChoiceRole);
+            }
             model->setData(index, list->currentText(), Qt::EditRole);
             return;
         }
@@ -42,17 +60,6 @@ public:
 private:
     Grid* m_grid;
 };
-
-namespace {
-
-// Counts programmatic work so that it raises no notification.
-struct Quiet {
-    explicit Quiet(int& counter) : m_counter(counter) { ++m_counter; }
-    ~Quiet() { --m_counter; }
-    int& m_counter;
-};
-
-}  // namespace
 
 Grid::Grid(QWidget* parent, const std::string& setup) : QTableWidget(parent) {
     int rows = 0;
@@ -144,6 +151,7 @@ void Grid::SetCell(int row, int column, const std::string& text) {
         setVerticalHeaderItem(row - 1, new QTableWidgetItem(value));
     } else if (row >= 1 && row <= rowCount() && column >= 1 && column <= columnCount()) {
         QTableWidgetItem* cell = item(row - 1, column - 1);
+        cell->setData(ListChoiceRole, QVariant());
         if (ColumnFormat(column).Kind == GridCheck) {
             cell->setCheckState(text == "1" ? Qt::Checked : Qt::Unchecked);
         } else {
@@ -163,6 +171,12 @@ std::string Grid::Cell(int row, int column) const {
         if (cell && ColumnFormat(column).Kind == GridCheck) return cell->checkState() == Qt::Checked ? "1" : "0";
     }
     return cell ? FromQt(cell->text()) : std::string();
+}
+
+int Grid::ListChoice(int row, int column) const {
+    const QTableWidgetItem* cell = row >= 1 && column >= 1 ? item(row - 1, column - 1) : nullptr;
+    const QVariant choice = cell ? cell->data(ListChoiceRole) : QVariant();
+    return choice.isValid() ? choice.toInt() : -1;
 }
 
 void Grid::SetColumnWidth(int column, int pixels) {
@@ -236,6 +250,14 @@ void Grid::SetRowHeight(int pixels) {
     verticalHeader()->setDefaultSectionSize(pixels);
 }
 
+void Grid::CommitOpenEditor() {
+    if (!EditorOpen()) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void Grid::BeginFill() {
     Quiet quiet(m_quiet);
     for (int r = 1; r <= rowCount(); ++r) {
@@ -243,6 +265,7 @@ void Grid::BeginFill() {
         delete takeVerticalHeaderItem(r - 1);
         for (int c = 1; c <= columnCount(); ++c) {
             item(r - 1, c - 1)->setText(QString());
+            item(r - 1, c - 1)->setData(ListChoiceRole, QVariant());
             ApplyFormat(r, c);
             if (ColumnFormat(c).Kind == GridCheck) item(r - 1, c - 1)->setCheckState(Qt::Unchecked);
         }
@@ -257,6 +280,11 @@ void Grid::BeginFill() {
 void Grid::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
     if (OnResized) OnResized();
+}
+
+bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (CellLocked && index.isValid() && CellLocked(index.row() + 1, index.column() + 1)) return false;
+    return QTableWidget::edit(index, trigger, event);
 }
 
 void Grid::EndFill() {

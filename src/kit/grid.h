@@ -44,6 +44,9 @@ public:
     void SetCell(int row, int column, const std::string& text);
     // A check column's cell reads "1" when checked, else "0".
     std::string Cell(int row, int column) const;
+    // The position in its column's list of the item last chosen into a list cell; -1 when the cell's text was not
+    // chosen from the list (a fill, a program's text).
+    int ListChoice(int row, int column) const;
 
     void SetColumnWidth(int column, int pixels);
     int ColumnWidth(int column) const;
@@ -67,6 +70,11 @@ public:
     int RowHeight() const;
     void SetRowHeight(int pixels);
 
+    // The text of an open cell editor goes into its cell, as a move of the cursor would put it there (the edit is
+    // reported), and the editor closes; nothing happens when no editor is open.
+    void CommitOpenEditor();
+    bool EditorOpen() const { return state() == QAbstractItemView::EditingState; }
+
     // A fill begins: every cell, row head and row format is cleared and drawing waits until EndFill or the
     // next turn of the event loop.
     void BeginFill();
@@ -76,9 +84,13 @@ public:
     std::function<void(int row, int column)> OnCellEdited;
     // The grid was moved to a new size.
     std::function<void()> OnResized;
+    // Asked before a cell editor opens: a cell it calls locked is never typed into.
+    std::function<bool(int row, int column)> CellLocked;
+    using QTableWidget::edit;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     class ListDelegate;

@@ -1,16 +1,18 @@
 // Number edit and up-down pair.
 #include "kit/number_field.h"
 
-#include <QEvent>
 #include <QLineEdit>
 
+#include "kit/focus_loss.h"
 #include "kit/qt_text.h"
 #include "kit/up_down.h"
 
 namespace kit {
 
 NumberField::NumberField(QLineEdit* edit, UpDown* upDown) : QObject(edit), m_edit(edit), m_upDown(upDown) {
-    m_edit->installEventFilter(this);
+    OnFocusLost(m_edit, [this] {
+        if (OnSettled) OnSettled();
+    });
     m_upDown->OnScroll = [this](int code, int position) {
         if (OnScroll) OnScroll(code, position);
         if (code != UpDown::EndScroll) return;
@@ -34,11 +36,6 @@ void NumberField::SetValue(int value) {
 
 void NumberField::SetRange(int minimum, int maximum) {
     m_upDown->SetRange(minimum, maximum);
-}
-
-bool NumberField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_edit && event->type() == QEvent::FocusOut && OnSettled) OnSettled();
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace kit

@@ -29,9 +29,6 @@ public:
     // Every scroll report of the up-down, before the field acts on it.
     std::function<void(int code, int position)> OnScroll;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QLineEdit* m_edit;
     UpDown* m_upDown;

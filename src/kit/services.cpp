@@ -47,6 +47,50 @@ private:
 
 SilentServices fallback;
 Services* installed = nullptr;
+unsigned long notices = 0;
+
+// What Svc() gives: passes every call to the installed services and counts what the user was shown.
+class CountingServices final : public Services {
+public:
+    int MessageBox(const std::string& text, const std::string& caption, unsigned style) override {
+        ++notices;
+        return Target().MessageBox(text, caption, style);
+    }
+    void Beep() override {
+        ++notices;
+        Target().Beep();
+    }
+    bool InputBox(const std::string& prompt, const std::string& title, std::string& value) override {
+        ++notices;
+        return Target().InputBox(prompt, title, value);
+    }
+    std::string OpenFileDialog(const FileDialogRequest& request) override { return Target().OpenFileDialog(request); }
+    std::string SaveFileDialog(const FileDialogRequest& request) override { return Target().SaveFileDialog(request); }
+    std::string FolderDialog(const std::string& title, const std::string& initialFolder) override {
+        return Target().FolderDialog(title, initialFolder);
+    }
+    bool PrinterDialog(std::string& printerName, int& copies) override {
+        return Target().PrinterDialog(printerName, copies);
+    }
+    std::string DefaultPrinterName() override { return Target().DefaultPrinterName(); }
+    std::vector<std::string> InstalledPrinters() override { return Target().InstalledPrinters(); }
+    std::unique_ptr<PrintDevice> AttachPrinter(const std::string& name) override {
+        return Target().AttachPrinter(name);
+    }
+    void SetProgress(int percent) override { Target().SetProgress(percent); }
+    void PumpEvents() override { Target().PumpEvents(); }
+    void SetBusyCursor(bool on) override { Target().SetBusyCursor(on); }
+    DateTime Now() override { return Target().Now(); }
+    double Random() override { return Target().Random(); }
+    void Randomize(unsigned seed) override { Target().Randomize(seed); }
+    void ShowAwardPopup(const std::string& text) override { Target().ShowAwardPopup(text); }
+    bool OpenExternal(const std::string& address) override { return Target().OpenExternal(address); }
+
+private:
+    static Services& Target() { return installed ? *installed : fallback; }
+};
+
+CountingServices counting;
 
 }  // namespace
 
@@ -66,7 +110,11 @@ std::vector<int> BoxAnswers(unsigned style) {
 }
 
 Services& Svc() {
-    return installed ? *installed : fallback;
+    return counting;
+}
+
+unsigned long NoticesShown() {
+    return notices;
 }
 
 void InstallServices(Services* services) {

@@ -99,6 +99,9 @@ public:
 
 // The installed services. Never null: before anything is installed a silent fallback answers.
 Services& Svc();
+// How many message boxes, input boxes and beeps have reached the user through Svc() so far. A check that
+// refuses a value always shows one, which is how a form learns that settling its edits was refused.
+unsigned long NoticesShown();
 // Installs services (not owned); null restores the silent fallback.
 void InstallServices(Services* services);
 

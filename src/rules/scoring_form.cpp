@@ -2,6 +2,8 @@
 // and the commit on OK.
 #include "rules/scoring_form.h"
 
+#include <tuple>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include "kit/tooltips.h"
 #include "kit/up_down.h"
 #include "rules/scoring_pages_form.h"
+#include "setup/teams_grid_edits.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 
@@ -103,7 +106,14 @@ void ScoringForm::AddScoringToolTips() {
 void ScoringForm::CommitScoringParameters(int index) {
     WriteTraceLine("CommitScoringParameters");
     if (index == 0) {
+        const auto rules = [] {
+            return std::tuple(league.HandicapMethod, league.ScratchBase, league.HandicapPercent,
+                              league.HandicapMaximum);
+        };
+        const auto rulesBefore = rules();
         CommitScoringValues(CurrentChoices());
+        // Handicaps in the statistics were computed under the old rules; the next week is entered with them.
+        if (rules() != rulesBefore) RecalcAllHandicaps();
         CloseForm(0);
     } else if (index == 1) {
         CloseForm(0);

@@ -111,7 +111,11 @@ void UpdatePrizeAmounts() {
 
 void CheckPrizeAmount(int k, const std::string& text) {
     WriteTraceLine("CheckPrizeAmount");
-    const long long value = DollarsToCents(ReadMoneyText(text));
+    CheckPrizeCents(k, DollarsToCents(ReadMoneyText(text)));
+}
+
+void CheckPrizeCents(int k, long long value) {
+    WriteTraceLine("CheckPrizeCents");
     const int minimum = program.EditMinimums[static_cast<std::size_t>(k)];
     const int maximum = program.EditMaximums[static_cast<std::size_t>(k)];
     if (value < minimum || value > maximum) {

@@ -36,6 +36,8 @@ void InitTeamPrizeAmounts();
 void UpdatePrizeAmounts();
 // Leaving edit k: a value outside its limits beeps, shows "Out of Range" and takes the fallback.
 void CheckPrizeAmount(int k, const std::string& text);
+// The same for an amount in cents that was not typed.
+void CheckPrizeCents(int k, long long value);
 // The fees collected in cents (WeeklyFee x the "FEES" extra statistic of every rostered player and substitute);
 // 0 when no extra statistic is "FEES". Beeps when one is.
 long long SumCollectedFees();

@@ -152,6 +152,8 @@ void TeamPrizesForm::OnTeamPrizesButton(int index) {
         case 2: {
             const long long collected = SumCollectedFees();
             program.EditValues[PrizeTotal] = static_cast<int32_t>(std::clamp<long long>(collected, INT_MIN, INT_MAX));
+            // A negative amount (a negative fee from a damaged file) is refused as a typed one is.
+            if (collected < 0) CheckPrizeCents(PrizeTotal, collected);
             if (collected == 0) {
                 kit::Svc().MessageBox("No collected fees tracked by the program. Manually enter your values.",
                                       "Fee tracking", kit::MbOk);

@@ -3,6 +3,8 @@
 // next save of the league.
 #include "setup/bulletin_form.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -95,6 +97,8 @@ void BulletinForm::OnBulletinButton(int button) {
     switch (button) {
         case 0:
             league.BulletinText = kit::GetRichEditText(m_richEdit);
+            // The bulletin file keeps a double quote as a single one: memory holds what the file will hold.
+            std::replace(league.BulletinText.begin(), league.BulletinText.end(), '"', '\'');
             CloseForm(0);
             break;
         case 1:

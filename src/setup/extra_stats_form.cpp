@@ -31,12 +31,12 @@ std::string WithHint(const std::string& text) {
     return text + program.HintTexts[3];
 }
 
-// An input box that cannot be left without an answer; Cancel counts as an empty answer.
+// An input box that cannot be left without an answer; Cancel and blanks only count as an empty answer.
 std::string AskUntilAnswered(const std::string& prompt, const std::string& title, const std::string& proposal) {
     for (;;) {
         std::string answer = proposal;
         if (!kit::Svc().InputBox(prompt, title, answer)) answer.clear();
-        if (!answer.empty()) return answer;
+        if (!TrimBlanks(answer).empty()) return answer;
     }
 }
 

@@ -1,6 +1,8 @@
 // The league and officer names without their form.
 #include "setup/names_commit.h"
 
+#include <algorithm>
+
 #include "app/trace.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
@@ -44,7 +46,9 @@ void CommitOfficers(const std::array<int, OfficerCount>& choices, const std::arr
         officer.NameIndex = index;
         if (index >= 0 && index <= MaxNameIndex)
             officer.Name = FixedText(league.NameTable[static_cast<std::size_t>(index)], 20);
-        const std::string title = TrimBlanks(titles[static_cast<std::size_t>(k)]);
+        std::string title = TrimBlanks(titles[static_cast<std::size_t>(k)]);
+        // The setup file keeps a title's double quote as a single one: memory holds what the file will hold.
+        std::replace(title.begin(), title.end(), '"', '\'');
         if (!title.empty()) officer.Title = title;
     }
 }

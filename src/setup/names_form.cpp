@@ -108,9 +108,9 @@ void NamesForm::InitNamesForm() {
     }
 
     for (int k = 0; k < OfficerCount; ++k) {
-        // An officer without a name shows the first item, yet stays without one until a name is picked.
-        int item = selected[static_cast<std::size_t>(k)];
-        if (m_officerChoice[static_cast<std::size_t>(k)] == -1) item = NameList(k)->count() > 0 ? 0 : -1;
+        // An officer without a name shows no name until one is picked.
+        const int item =
+            m_officerChoice[static_cast<std::size_t>(k)] == -1 ? -1 : selected[static_cast<std::size_t>(k)];
         NameList(k)->Select(item);
         if (program.ToolTips != 0) {
             AddToolTip(this, ControlId(TitleEdit(k)), "Editable Officer Title. Maximum number of characters is 20");

@@ -52,9 +52,12 @@ void PrepareParameterRow(int row) {
         case WeeksRow:
             SetRow(row, league.ScheduledWeeks, 1, 52, "weeks of league " + LowerSportWord(3) + " this season");
             break;
-        case StartWeekRow:
-            SetRow(row, league.StartWeek, 1, league.ScheduledWeeks, "is the week number you will start with");
+        case StartWeekRow: {
+            // At most the Weeks row's value, as that row shows it (1 when no week is scheduled yet).
+            const int weeks = league.ScheduledWeeks >= 1 && league.ScheduledWeeks <= 52 ? league.ScheduledWeeks : 1;
+            SetRow(row, league.StartWeek, 1, weeks, "is the week number you will start with");
             break;
+        }
         default:
             break;
     }

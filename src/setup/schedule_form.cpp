@@ -1,7 +1,6 @@
 // SCHEDFORM, the lanes and schedule form.
 #include "setup/schedule_form.h"
 
-#include <QAbstractItemDelegate>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "kit/tooltips.h"
 #include "kit/window_helpers.h"
 #include "store/league.h"
+#include "store/league_files.h"
 #include "store/league_helpers.h"
 #include "store/schedule_edits.h"
 #include "store/schedule_file.h"
@@ -128,8 +128,14 @@ void ScheduleForm::FillScheduleGrid() {
     BuildActiveTeamList(m_state);
     for (int week = firstWeek; week <= league.ScheduledWeeks; ++week) {
         ReadScheduleWeek(week);
-        for (int c = 1; c <= slotCount; ++c)
+        for (int c = 1; c <= slotCount; ++c) {
             m_grid->SetCell(week + 1, c, FormatScheduleEntry(ShownScheduleCode(m_state, c)));
+            // A processed week is shown as it was played and is never typed into.
+            if (week <= league.WeeksProcessed) {
+                QTableWidgetItem* cell = m_grid->item(week, c - 1);
+                cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+            }
+        }
     }
     ShowScheduleCounts();
     EnterRememberedCell();
@@ -199,12 +205,6 @@ void ScheduleForm::CheckCurrentCell() {
     int column = 0;
     m_grid->CurrentCell(row, column);
     if (row < 1 || column < 1) return;
-    const QModelIndex index = m_grid->model()->index(row - 1, column - 1);
-    if (QWidget* editor = m_grid->indexWidget(index)) {
-        QAbstractItemDelegate* delegate = m_grid->itemDelegateForIndex(index);
-        emit delegate->commitData(editor);
-        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
     OnScheduleCellChanged(row, column);
 }
 
@@ -217,6 +217,7 @@ void ScheduleForm::OnScheduleButton(int index) {
             break;
         case AddWeekButton:
             AddScheduleWeek(league.ScheduledWeeks + 1);
+            SaveScheduleStructure();
             FillScheduleGrid();
             break;
         case InsertWeekButton:
@@ -246,6 +247,7 @@ void ScheduleForm::InsertPositionWeekAtCurrentRow() {
     const std::string question = "Insert a position week after week number" + JoinedNumber(week) + "?" + CrLf;
     if (kit::Svc().MessageBox(question, "POSITION WEEK", QuestionStyle) != kit::IdYes) return;
     InsertPositionWeek(week);
+    SaveScheduleStructure();
     FillScheduleGrid();
 }
 
@@ -258,6 +260,7 @@ void ScheduleForm::DropWeekAtCurrentRow() {
     const std::string question = "Drop week" + JoinedNumber(week) + " from the schedule?" + CrLf;
     if (kit::Svc().MessageBox(question, "DROP A WEEK", QuestionStyle) != kit::IdYes) return;
     DropScheduleWeek(week);
+    SaveScheduleStructure();
     program.ScheduleCurrentRow = ScheduleRowInRange(program.ScheduleCurrentRow);
     FillScheduleGrid();
 }
@@ -268,8 +271,15 @@ void ScheduleForm::ApplyReferenceSchedule() {
                                  " to the end of the season with a standard reference schedule?" + CrLf;
     if (kit::Svc().MessageBox(question, "STANDARD REFERENCE SCHEDULE", QuestionStyle) != kit::IdYes) return;
     RebuildSchedule();
+    SaveScheduleStructure();
     program.ScheduleCurrentRow = ScheduleRowInRange(program.ScheduleCurrentRow);
     FillScheduleGrid();
+}
+
+void ScheduleForm::SaveScheduleStructure() {
+    // The schedule file was written at once: the setup file's week count and schedule flags must agree with it
+    // even when the form is left without saving.
+    SaveAllLeagueFiles();
 }
 
 void ScheduleForm::SaveScheduleGrid() {

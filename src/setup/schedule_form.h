@@ -46,8 +46,10 @@ protected:
 private:
     // The remembered current cell becomes the grid's current cell and the entered cell.
     void EnterRememberedCell();
-    // Text still open in the cell editor goes into the current cell, and the cell rule checks that cell.
+    // The cell rule checks the current cell (its open editor was committed as the action settled the edits).
     void CheckCurrentCell();
+    // After a change that wrote the schedule file at once, every league file is saved with it.
+    void SaveScheduleStructure();
     void InsertPositionWeekAtCurrentRow();
     void DropWeekAtCurrentRow();
     void ApplyReferenceSchedule();

@@ -56,17 +56,31 @@ void BuildActiveTeamList(ScheduleFormState& state) {
 }
 
 int ShownScheduleCode(const ScheduleFormState& state, int slot) {
-    const int code = league.PairingList[static_cast<std::size_t>(slot)];
-    if (code == PositionWeekCode || code == ToBeDecidedCode || IsTeamSlotActive(code)) return code;
-    // The team was dropped after the week was scheduled: show the first active team the week leaves out.
+    const auto codeAt = [](int s) { return league.PairingList[static_cast<std::size_t>(s)]; };
+    // A dropped team: a team number whose slot holds no team now. Codes outside 0..101 are never looked up.
+    const auto dropped = [&](int s) {
+        const int code = codeAt(s);
+        return code >= 1 && code < ToBeDecidedCode && !IsTeamSlotActive(code);
+    };
+    const int code = codeAt(slot);
+    if (code >= ToBeDecidedCode) return ToBeDecidedCode;
+    if (!dropped(slot)) return code;
+    // The team was dropped after the week was scheduled: show an active team the week leaves out, each dropped
+    // slot of the week its own one in slot order, and TBD once they run out.
     const int slotCount = ScheduleSlotsShown();
+    int earlierDropped = 0;
+    for (int s = 1; s < slot; ++s) {
+        if (dropped(s)) ++earlierDropped;
+    }
     for (int i = 1; i <= state.ActiveTeamCount; ++i) {
         const int team = state.ActiveTeamList[static_cast<std::size_t>(i)];
         bool held = false;
-        for (int s = 1; s <= slotCount && !held; ++s) held = league.PairingList[static_cast<std::size_t>(s)] == team;
-        if (!held) return team;
+        for (int s = 1; s <= slotCount && !held; ++s) held = codeAt(s) == team;
+        if (held) continue;
+        if (earlierDropped == 0) return team;
+        --earlierDropped;
     }
-    return PositionWeekCode;
+    return ToBeDecidedCode;
 }
 
 std::string ScheduledWeeksText() {
@@ -145,14 +159,15 @@ void SaveScheduleTexts(const std::function<std::string(int row, int column)>& ce
         league.LaneTable[static_cast<std::size_t>(c)] = LeadingWholeNumberOfText(cellText(1, c));
     league.IncompleteScheduleFlag = 0;
     bool undecided = false;
-    for (int week = std::max(league.StartWeek, 1); week <= league.ScheduledWeeks; ++week) {
+    // Processed weeks are shown read-only and never written again.
+    for (int week = std::max({league.StartWeek, 1, league.WeeksProcessed + 1}); week <= league.ScheduledWeeks; ++week) {
         // Read first, so that the week's points and handicaps are written back as they are.
         ReadScheduleWeek(week);
         for (int c = 1; c <= slotCount; ++c) {
             const std::string text = cellText(week + 1, c);
             const int code = ParseScheduleEntry(text);
             league.PairingList[static_cast<std::size_t>(c)] = code;
-            if (code == ToBeDecidedCode && week > league.WeeksProcessed) league.IncompleteScheduleFlag = 1;
+            if (code == ToBeDecidedCode) league.IncompleteScheduleFlag = 1;
             if (text == "TBD") undecided = true;
         }
         WriteScheduleWeek(week);

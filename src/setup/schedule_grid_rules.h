@@ -33,8 +33,9 @@ int ParseScheduleEntry(const std::string& text);
 int ScheduleSlotsShown();
 // Fills ActiveTeamList with the active team slots 1..TeamSlotCount.
 void BuildActiveTeamList(ScheduleFormState& state);
-// The code shown for slot of the loaded week: its code, or for a team slot no longer active the first active team
-// that no slot of the week holds (0 when the week holds every active team).
+// The code shown for slot of the loaded week: its code (101 for any code above it, a negative code as it is), or
+// for a team slot no longer active an active team that no slot of the week holds, each such slot its own, in
+// order (101 when none is left).
 int ShownScheduleCode(const ScheduleFormState& state, int slot);
 
 // "Scheduled weeks: n" and "Teams:  n".
@@ -48,9 +49,9 @@ bool IsReferenceScheduleOffered();
 // rule also sets LaneEdits[column]. True when the entry was refused with a beep.
 bool ApplyScheduleCellRule(ScheduleFormState& state, int row, int column, std::vector<std::string>& cells);
 
-// Saves the grid (cellText(row, column) reads a cell): the lanes into LaneTable, every week StartWeek..ScheduledWeeks
-// into the schedule file with its points and handicaps kept, IncompleteScheduleFlag, and the notice when a week holds
-// "TBD".
+// Saves the grid (cellText(row, column) reads a cell): the lanes into LaneTable, every week from StartWeek not yet
+// processed up to ScheduledWeeks into the schedule file with its points and handicaps kept,
+// IncompleteScheduleFlag, and the notice when such a week holds "TBD".
 void SaveScheduleTexts(const std::function<std::string(int row, int column)>& cellText);
 
 // With an odd team count, asks whether a dummy team should be added and on Yes adds it and rebuilds the schedule.

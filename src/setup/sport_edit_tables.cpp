@@ -50,7 +50,7 @@ void LoadListedSport(int sport) {
 
 int EditorSportCount() {
     WriteTraceLine("EditorSportCount");
-    return std::clamp(std::max(league.SportCount, CountStoredSports()), 1, MaxSport);
+    return std::clamp(CountStoredSports(), 1, MaxSport);
 }
 
 void LoadSportEditTables(SportEditTables& tables) {
@@ -67,8 +67,10 @@ void LoadSportEditTables(SportEditTables& tables) {
         tables.SportEditMinimums[At(s)][2] = 0;
         tables.SportEditMaximums[At(s)][2] = 1;
     }
+    const int stored = CountStoredSports();
     for (int s = 1; s <= program.FormState[0]; ++s) {
         LoadListedSport(s);
+        tables.SportKnown[At(s)] = s <= stored;
         tables.SportEditWords[At(s)] = league.SportTerms;
         for (int k = 0; k < 4; ++k) {
             tables.SportLoadedValues[At(s)][At(k)] = league.GameParameters[At(k)];
@@ -87,7 +89,7 @@ int SelectedSport() {
 std::string StoreSportTerm(SportEditTables& tables, int k, const std::string& text) {
     WriteTraceLine("StoreSportTerm");
     std::string& word = tables.SportEditWords[At(SelectedSport())][At(k)];
-    if (text.empty()) {
+    if (TrimBlanks(text).empty()) {
         kit::Svc().Beep();
     } else {
         word = text;
@@ -125,6 +127,7 @@ bool AddEditorSport(SportEditTables& tables) {
     }
     const int n = ++program.FormState[0];
     program.FormState[1] = n;
+    tables.SportKnown[At(n)] = true;
     for (int k = 0; k < SportWordCount; ++k)
         tables.SportEditWords[At(n)][At(k)] = "New " + tables.SportEditWords[1][At(k)];
     tables.SportEditValues[At(n)] = tables.SportEditValues[At(n - 1)];
@@ -136,6 +139,7 @@ void WriteEditorSports(const SportEditTables& tables) {
     WriteTraceLine("WriteEditorSports");
     league.SportCount = std::clamp(program.FormState[0], 1, MaxSport);
     for (int s = 1; s <= league.SportCount; ++s) {
+        if (!tables.SportKnown[At(s)]) continue;
         league.SportTerms = tables.SportEditWords[At(s)];
         for (int k = 0; k < 4; ++k) {
             league.GameParameters[At(k)] = tables.SportEditValues[At(s)][At(k)];

@@ -19,6 +19,8 @@ struct SportEditTables {
     std::array<std::array<int32_t, SportValueCount>, 33> SportLoadedValues{};
     std::array<std::array<int32_t, SportValueCount>, 33> SportEditMinimums{};
     std::array<std::array<int32_t, SportValueCount>, 33> SportEditMaximums{};
+    // The sports read from the file or added in the editor: only these are ever written.
+    std::array<bool, 33> SportKnown{};
 };
 
 extern const char* const SaveSportsText;
@@ -32,16 +34,15 @@ int CountStoredSports();
 // own sport.
 void LoadListedSport(int sport);
 
-// The number of sports the editor opens with: SportCount, or more when the sports file holds more records
-// (added while another league was open), so that an added sport never takes the number of a record in use;
-// never above 32.
+// The number of sports the editor opens with: the sports file's records (added sports included, whichever league
+// added them), 1 to 32.
 int EditorSportCount();
 // Makes the tables afresh and reads every sport of the editor into them, then the league's sport again;
 // FormState[0] := the editor's count, FormState[1] := LeagueSport.
 void LoadSportEditTables(SportEditTables& tables);
 // The selected sport (FormState[1]) and its row of a table.
 int SelectedSport();
-// Stores a word of the selected sport; an empty text beeps and the stored word stays. The word now held.
+// Stores a word of the selected sport; an empty or blank text beeps and the stored word stays. The word now held.
 std::string StoreSportTerm(SportEditTables& tables, int k, const std::string& text);
 // Takes the number a value field's text gives for column k of the selected sport; outside the column's limits
 // it beeps and the sport's value stands. The value now held.
@@ -51,5 +52,6 @@ int RefreshedSportValue(SportEditTables& tables, int k);
 // Adds a sport after the last, named "New " + sport 1's words, with the last sport's values, and selects it.
 // At 32 sports it shows the maximum box and changes nothing; false then.
 bool AddEditorSport(SportEditTables& tables);
-// After the confirmation: SportCount := the editor's count and every sport is written to the sports file.
+// After the confirmation: SportCount := the editor's count and every sport read or added is written to the sports
+// file; a sport never read is never written.
 void WriteEditorSports(const SportEditTables& tables);

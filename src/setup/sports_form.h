@@ -36,6 +36,9 @@ public:
     void FillEditorSportList();
     void FillRoundUpList();
     void RefreshSportValueField(QLineEdit* field, kit::UpDown* upDown, int k);
+    // The number field and up-down of value column k (any column but RoundUpColumn).
+    QLineEdit* ValueField(int k) const;
+    kit::UpDown* ValueUpDown(int k) const;
 
     SportEditTables& Tables() { return m_tables; }
     kit::TabPages* Tabs() const { return m_tabs; }
@@ -54,8 +57,6 @@ protected:
 private:
     // The number field and up-down of value column k (0..2 on the game parameters page, 4..7 on the award
     // constants page).
-    QLineEdit* ValueField(int k) const;
-    kit::UpDown* ValueUpDown(int k) const;
 
     SportEditTables m_tables;
     kit::TabPages* m_tabs = nullptr;

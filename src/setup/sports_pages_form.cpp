@@ -62,6 +62,8 @@ void ValidateSportParameter(SportsForm* editor, QLineEdit* field, int k) {
     WriteTraceLine("ValidateSportParameter");
     const int value = StoreSportValue(editor->Tables(), k, kit::FromQt(field->text()));
     field->setText(QString::number(value));
+    // The arrows go on from the value now held, typed or not.
+    if (kit::UpDown* upDown = editor->ValueUpDown(k)) upDown->SetPosition(value);
 }
 
 SportTermsPage::SportTermsPage(SportsForm* editor, int user)

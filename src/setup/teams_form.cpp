@@ -67,6 +67,8 @@ void TeamsForm::CreateTeamsFormControls() {
     m_grid = AddGrid("r2205/c12/e2/t2/a1/d-0", {8, 24, 1069, 350});
     m_grid->OnCellEdited = [this](int row, int column) { PostGridNotification(CellChangedNotification, row, column); };
     m_grid->OnCellLeft = [this](int row, int column) { PostGridNotification(CellLeftNotification, row, column); };
+    // A cell the cursor passes over opens no editor either.
+    m_grid->CellLocked = [](int row, int column) { return IsTeamsCellLockedAt(row, column) != 0; };
     // The cursor arriving on the grid from no cell raises no notification; the text it finds is the old text.
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int column, int previousRow, int) {
         if (previousRow < 0 && row >= 0 && teamsEditor.GridReady == 1)
@@ -225,9 +227,6 @@ void TeamsForm::OnPhoneLabelEdited() {
 
 void TeamsForm::OnTeamsButton(int index) {
     WriteTraceLine("OnTeamsButton");
-    // A change typed just before the click is still queued: it belongs to the rows as they are now, before a new
-    // team or substitute rebuilds them and before the exit path closes the editor.
-    HandlePendingNotifications();
     switch (index) {
         case 1: {
             int slot = 0;
@@ -249,8 +248,8 @@ void TeamsForm::OnTeamsButton(int index) {
     // "OK", "Cancel" and the close box: the one exit path, run once.
     if (m_exiting) return;
     m_exiting = true;
-    bool restored = false;
     if (program.FormState[6] == 1) {
+        bool restored = false;
         const std::string question =
             std::string(
                 "The changes you have made have been saved in your data files. The only way to undo the changes you "
@@ -260,6 +259,12 @@ void TeamsForm::OnTeamsButton(int index) {
                                   kit::MbYesNo | kit::MbIconExclamation | kit::MbDefButton2 | kit::MbTaskModal) ==
             kit::IdYes) {
             if (teamsFormCalls.RestoreBackup) restored = teamsFormCalls.RestoreBackup(0);
+        }
+        // The restored league is the one to keep: nothing may be reclassified, recomputed or rewritten over it.
+        if (restored) {
+            teamsEditor.GridReady = 0;
+            CloseForm(0);
+            return;
         }
         if (league.ClassCount > 1) {
             const std::string players = league.SportTerms[5];
@@ -272,8 +277,7 @@ void TeamsForm::OnTeamsButton(int index) {
         }
     }
     RecalcHandicapsOnExit();
-    // A restored league brings its own schedule for its own teams; rebuilding it would undo the restore.
-    if (!restored) OpenScheduleIfTeamsChanged();
+    OpenScheduleIfTeamsChanged();
     // A notification still queued for the grid finds the editor closed.
     teamsEditor.GridReady = 0;
     CloseForm(0);
@@ -290,18 +294,7 @@ void TeamsForm::OpenScheduleIfTeamsChanged() {
 
 void TeamsForm::OnTeamsFormClose() {
     WriteTraceLine("OnTeamsFormClose");
-    HandlePendingNotifications();
     OnTeamsButton(3);
-}
-
-void TeamsForm::HandlePendingNotifications() {
-    WriteTraceLine("HandlePendingNotifications");
-    // The queued calls that would have handled these find the queue empty.
-    while (!m_pending.empty()) {
-        const PendingNotification next = m_pending.front();
-        m_pending.erase(m_pending.begin());
-        OnTeamsGridNotify(next.Notification, next.Row, next.Column);
-    }
 }
 
 void TeamsForm::PostGridNotification(int notification, int row, int column) {
@@ -309,15 +302,12 @@ void TeamsForm::PostGridNotification(int notification, int row, int column) {
     if (!m_pending.empty() && m_pending.back().Row == row && m_pending.back().Column == column) return;
     m_pending.push_back({notification, row, column});
     // Handled after the grid has finished its own work on the event, never inside it.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_pending.empty()) return;
-            const PendingNotification next = m_pending.front();
-            m_pending.erase(m_pending.begin());
-            OnTeamsGridNotify(next.Notification, next.Row, next.Column);
-        },
-        Qt::QueuedConnection);
+    Post([this] {
+        if (m_pending.empty()) return;
+        const PendingNotification next = m_pending.front();
+        m_pending.erase(m_pending.begin());
+        OnTeamsGridNotify(next.Notification, next.Row, next.Column);
+    });
 }
 
 void TeamsForm::OnTeamsGridNotify(int notification, int row, int column) {

@@ -50,8 +50,6 @@ public:
     void ShowTeamsSummary();
     void FillTeamsGrid();
     void OpenScheduleIfTeamsChanged();
-    // Hands every grid notification still queued to the editor now, in order.
-    void HandlePendingNotifications();
 
     // TeamsGridView over the grid control.
     std::string CellText(int row, int column) const override;

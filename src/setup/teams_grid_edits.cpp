@@ -115,8 +115,10 @@ TeamsRowPlace LocateTeamsRow(int row) {
 
 int IsTeamsCellLocked() {
     WriteTraceLine("IsTeamsCellLocked");
-    const int row = teamsEditor.CurrentRow;
-    const int column = teamsEditor.CurrentColumn;
+    return IsTeamsCellLockedAt(teamsEditor.CurrentRow, teamsEditor.CurrentColumn);
+}
+
+int IsTeamsCellLockedAt(int row, int column) {
     if (column < 1 || column > TeamsGridColumns) return 1;
     if (program.FormState[3] == 1) return column != 1 ? 1 : 0;
     if (IsTeamsHeadingRow(row)) {
@@ -203,6 +205,12 @@ void EditTeamsCell(TeamsGridView& view) {
     const TeamsRowPlace place = LocateTeamsRow(row);
     if (column == 1) {
         OnToDoCell(view, place);
+        return;
+    }
+    // An established player's "Calc Start" is locked: whatever reached it is put back and nothing is stored.
+    if (column == 11 && IsTeamsCellLockedAt(row, column) != 0 && IsNameRecord(place.NameIndex)) {
+        const bool flagged = league.EstablishingFlags[place.NameIndex] == 1;
+        view.SetCellText(row, column, place.TeamSlot != 0 ? (flagged ? "Calc" : "Start") : "N.A.");
         return;
     }
     // Cells without anything to edit in their row (a heading's player columns, a player's team name, the
@@ -319,6 +327,21 @@ void SetPlayerPhone(TeamsGridView& view, const TeamsRowPlace& place) {
 
 void SetStartAverage(TeamsGridView& view, const TeamsRowPlace& place) {
     WriteTraceLine("SetStartAverage");
+    TeamsEditorState& e = teamsEditor;
+    const int typed = LeadingWholeNumberOfText(e.NewCellText);
+    if (typed < program.EditMinimums[1] || typed > program.EditMaximums[1]) {
+        // Refused: the old average stays and the cursor goes back to the cell.
+        kit::Svc().Beep();
+        view.SetCellText(e.EditedRow, e.EditedColumn, e.OldCellText);
+        if (e.CurrentRow != e.EditedRow) {
+            view.HighlightRow(e.CurrentRow, false);
+            view.HighlightRow(e.EditedRow, true);
+        }
+        e.CurrentRow = e.EditedRow;
+        e.CurrentColumn = e.EditedColumn;
+        view.SelectCell(e.CurrentRow, e.CurrentColumn);
+        return;
+    }
     const std::string text = ValidateNumberCell(1);
     view.SetCellText(teamsEditor.EditedRow, teamsEditor.EditedColumn, text);
     const int value = program.EditValues[1];
@@ -356,12 +379,15 @@ void SetEstablishingFlag(TeamsGridView&, const TeamsRowPlace& place) {
     program.FormState[6] = 1;
 }
 
-void RecalcHandicapsOnExit() {
-    WriteTraceLine("RecalcHandicapsOnExit");
-    const auto recalcHandicap = [](int nameIndex) {
+namespace {
+
+// Each roster player's and substitute's handicap from the current average (every one, or only those without
+// games), then every active team's totals, written with the current session's statistics.
+void RecalcHandicaps(bool everyPlayer) {
+    const auto recalcHandicap = [everyPlayer](int nameIndex) {
         if (!IsNameRecord(nameIndex)) return;
         StatRow& stats = league.StatTable[nameIndex];
-        if (stats[StatGamesPlayed] != 0) return;
+        if (!everyPlayer && stats[StatGamesPlayed] != 0) return;
         stats[StatHandicap] = static_cast<float>(
             ComputeHandicap(WholePart(stats[StatCurrentAverage]), WholePart(stats[StatSexOrPosition])));
     };
@@ -375,4 +401,16 @@ void RecalcHandicapsOnExit() {
     for (int number = 1; number <= std::min(league.SubCount, MaxSubNumber); ++number)
         recalcHandicap(league.SubList[number]);
     WriteSessionStatistics(league.CurrentSession);
+}
+
+}  // namespace
+
+void RecalcHandicapsOnExit() {
+    WriteTraceLine("RecalcHandicapsOnExit");
+    RecalcHandicaps(false);
+}
+
+void RecalcAllHandicaps() {
+    WriteTraceLine("RecalcAllHandicaps");
+    RecalcHandicaps(true);
 }

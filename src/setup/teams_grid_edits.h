@@ -59,6 +59,8 @@ void SetTeamsEditLimits();
 
 // 1 when the cursor may not stay on (CurrentRow, CurrentColumn).
 int IsTeamsCellLocked();
+// The same for any cell.
+int IsTeamsCellLockedAt(int row, int column);
 // Moves the cursor on from a cell that may not be edited, in the direction it moved, and highlights its row.
 void MoveTeamsGridCursor(TeamsGridView& view);
 // A cell was left or changed: moves the cursor on, applies the edit, records the new current cell's text.
@@ -79,3 +81,6 @@ void SetEstablishingFlag(TeamsGridView& view, const TeamsRowPlace& place);
 // The exit step: handicaps of players without games from their averages, every team's own row, and the current
 // session's statistics written.
 void RecalcHandicapsOnExit();
+// Every player's handicap from the current average under the league's handicap rules, games or not, then the
+// teams', written with the current session's statistics.
+void RecalcAllHandicaps();

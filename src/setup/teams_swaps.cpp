@@ -30,11 +30,9 @@ void PutIntoPlace(int slot, int position, int nameIndex) {
         league.SubList[position] = nameIndex;
 }
 
-// Rewrites the place's score record of the week with a new name index, every other field as read.
+// Gives the place's score record of the week a new name index, every other byte as stored.
 void RewriteScorePlace(int week, int slot, int position, int nameIndex) {
-    int storedName = 0;
-    ReadScoreRecord(week, slot, position, storedName);
-    WriteScoreRecord(week, slot, position, nameIndex);
+    WriteScoreNameIndex(week, slot, position, nameIndex);
 }
 
 }  // namespace
@@ -77,15 +75,10 @@ void DropFromTeamsGrid(TeamsGridView& view, const TeamsRowPlace& place) {
             view.SetupTeamsGrid();
         }
     } else {
-        // The vacancy may take the dropped player's freed name record: compare the name as well.
-        const int playerBefore = league.RosterTable[place.TeamSlot][place.Position];
-        const std::string nameBefore = league.NameTable[playerBefore];
+        // A dropped player joins the substitutes; the vacancy's statistics and score records are written at once,
+        // so the names and rosters follow now, and the grid shows the vacancy.
         DropPlayerFromTeam(place.TeamSlot, place.Position);
-        // With the substitute list full the player is let go and the vacancy's statistics and score records are
-        // written at once: the names and rosters follow now, and the grid shows the vacancy.
-        if (league.SubCount != program.FormState[5] ||
-            league.RosterTable[place.TeamSlot][place.Position] != playerBefore ||
-            league.NameTable[league.RosterTable[place.TeamSlot][place.Position]] != nameBefore) {
+        if (league.SubCount != program.FormState[5]) {
             program.FormState[5] = league.SubCount;
             SaveAllLeagueFiles();
             view.SetupTeamsGrid();

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int HighestStoredName = MaxNameIndex - 1;  // the name file stores records 0..2099
 const char* const PlaceholderPhone = "999-999-9999";
+const char* const SubsAtMaximum = "NUMBER OF SUBS AT MAXIMUM; CAN'T KEEP THIS PLAYER AS A SUB";
 
 int batchDepth = 0;
 std::vector<std::pair<int, StatRow>> pendingRows;
@@ -38,12 +39,6 @@ int FirstFreeNameRecord() {
     for (int index = 0; index <= HighestStoredName; ++index)
         if (IsNameRecordFree(index)) return index;
     return -1;
-}
-
-void ReleaseNameRecord(int index) {
-    if (index < 0 || index > MaxNameIndex) return;
-    league.NameTable[index] = FixedText("?", 20);
-    league.NameCount -= 1;
 }
 
 int SubLimit() {
@@ -169,9 +164,14 @@ void DropPlayerFromTeam(int teamSlot, int rosterSlot) {
     if (teamSlot < 1 || teamSlot > MaxTeamNumber || rosterSlot < 1 || rosterSlot > league.PlayersPerTeam ||
         rosterSlot > MaxRosterSlot || !IsTeamSlotActive(teamSlot))
         return;
-    const bool keepAsSub = league.SubCount < SubLimit();
-    // Keeping the player as a substitute leaves no record free for the vacancy; refuse before changing anything.
-    if (keepAsSub && CountFreeNameRecords() == 0) {
+    // The dropped player is kept as a substitute, and a vacancy takes the roster place. Without room for both
+    // the drop is refused before anything changes: letting the player go would hand its record, statistics and
+    // processed scores to the vacancy.
+    if (league.SubCount >= SubLimit()) {
+        ShowRefusal(SubsAtMaximum);
+        return;
+    }
+    if (CountFreeNameRecords() == 0) {
         ShowRefusal("NUMBER OF NAMES AT MAXIMUM; CAN'T DROP THIS PLAYER");
         return;
     }
@@ -184,13 +184,8 @@ void DropPlayerFromTeam(int teamSlot, int rosterSlot) {
     if (kit::Svc().MessageBox(question, "WARNING",
                               kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal) != kit::IdYes)
         return;
-    if (keepAsSub) {
-        league.SubCount += 1;
-        league.SubList[league.SubCount] = player;
-    } else {
-        ShowRefusal("NUMBER OF SUBS AT MAXIMUM; CAN'T KEEP THIS PLAYER AS A SUB");
-        ReleaseNameRecord(player);
-    }
+    league.SubCount += 1;
+    league.SubList[league.SubCount] = player;
     FillVacancySlot(rosterSlot, teamSlot);
 }
 
@@ -198,6 +193,12 @@ void DropTeamFromLeague(int teamSlot) {
     WriteTraceLine("DropTeamFromLeague");
     // Dropping a slot that holds no team would only corrupt the counts.
     if (teamSlot < 1 || teamSlot > MaxTeamNumber || !IsTeamSlotActive(teamSlot)) return;
+    const int lastSlot = std::min(league.PlayersPerTeam, MaxRosterSlot);
+    // Every player of the team is kept as a substitute; without room for all of them nothing is dropped.
+    if (league.SubCount + std::max(lastSlot, 0) > SubLimit()) {
+        ShowRefusal(SubsAtMaximum);
+        return;
+    }
     const std::string players = LowerCaseText(league.SportTerms[5]);
     const std::string question = league.NameTable[league.RosterTable[teamSlot][0]] + CrLf + CrLf +
                                  "This entire team is about to be dropped from the league" + CrLf + "The " + players +
@@ -208,20 +209,14 @@ void DropTeamFromLeague(int teamSlot) {
         return;
     auto& roster = league.RosterTable[teamSlot];
     roster[0] = 0;
-    const int lastSlot = std::min(league.PlayersPerTeam, MaxRosterSlot);
     for (int slot = 1; slot <= lastSlot; ++slot) {
         const int player = roster[slot];
         roster[slot] = 0;
-        if (league.SubCount < SubLimit()) {
-            league.SubCount += 1;
-            league.SubList[league.SubCount] = player;
-            program.DialogAnswer = kit::Svc().MessageBox(
-                league.NameTable[player] + CrLf + CrLf + "is now sub number" + NumberText(league.SubCount) + CrLf,
-                "NEW SUBSTITUTE", kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
-        } else {
-            ShowRefusal("NUMBER OF SUBS AT MAXIMUM; CAN'T KEEP THIS PLAYER AS A SUB");
-            ReleaseNameRecord(player);
-        }
+        league.SubCount += 1;
+        league.SubList[league.SubCount] = player;
+        program.DialogAnswer = kit::Svc().MessageBox(
+            league.NameTable[player] + CrLf + CrLf + "is now sub number" + NumberText(league.SubCount) + CrLf,
+            "NEW SUBSTITUTE", kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
     }
     league.TeamCount -= 1;
     if (teamSlot == league.TeamSlotCount) league.TeamSlotCount -= 1;

@@ -74,3 +74,23 @@ void WriteScoreRecord(int week, int team, int position, int nameIndex) {
     file.Close();
     if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E18) DT5 write");
 }
+
+void WriteScoreNameIndex(int week, int team, int position, int nameIndex) {
+    WriteTraceLine("WriteScoreNameIndex");
+    const int64_t number = ScoreRecordNumber(week, team, position);
+    if (number <= 0) return;
+    const std::string path = LeagueFilePath(".DT5");
+    unsigned char record[ScoreRecordLength];
+    RecordFile reader(path, RecordFile::ForReading);
+    reader.Read((number - 1) * ScoreRecordLength, record, sizeof record);
+    reader.Close();
+    if (reader.LastError() != 0) {
+        ShowProgramError(reader.LastError(), "(E17) DT5 read");
+        return;
+    }
+    PutInt16(record, nameIndex);
+    RecordFile writer(path, RecordFile::ForWriting);
+    writer.Write((number - 1) * ScoreRecordLength, record, sizeof record);
+    writer.Close();
+    if (writer.LastError() != 0) ShowProgramError(writer.LastError(), "(E18) DT5 write");
+}

@@ -5,3 +5,6 @@
 void ReadScoreRecord(int week, int team, int position, int& nameIndex);
 // Writes league.ScoreRecord with the name index as the record ("(E18) DT5 write").
 void WriteScoreRecord(int week, int team, int position, int nameIndex);
+// Puts a new name index into the record, every other byte as stored: a record moved to another player keeps its
+// scores exactly as they were written.
+void WriteScoreNameIndex(int week, int team, int position, int nameIndex);

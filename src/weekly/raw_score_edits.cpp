@@ -250,6 +250,9 @@ void FinishRawScoreEditing() {
             std::string("You have changed some data. The changes have been saved.") + CrLf + CrLf +
             "The only way to accurately restore the data will be to restore a BackUp of the data or use this same "
             "form to carefully restore the data you changed." +
+            CrLf + CrLf +
+            "Statistics, standings and awards of weeks already processed are not recomputed from edited scores. "
+            "To bring them in line, correct them with the statistics editor." +
             CrLf + CrLf + "Do you want to restore your most current BackUp now?";
         const int answer = kit::Svc().MessageBox(
             question, "IMPORTANT NOTICE",

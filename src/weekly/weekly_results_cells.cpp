@@ -151,12 +151,14 @@ void CheckPlayerCell() {
     if (type != oldType) view->SetCell(row, PlayerTypeColumn, weeklyResults.PlayerTypeNames[type]);
     weeklyResults.RowPlayerType[row] = type;
 
+    // The chosen item's own name index: a name's text may not survive the list (a comma in "ROE, BEN").
     int name = weeklyResults.RowNameIndex[row];
-    int team = -1;
-    int slot = -1;
-    int found = 0;
-    FindPlayerByName(text, found, team, slot);
-    if (team >= 0) name = found;
+    const int choice = view->ChosenListItem(row, PlayerNameColumn);
+    const std::vector<int>& indices = weeklyResults.SavedMemberDropIndices;
+    if (choice >= 0 && choice < static_cast<int>(indices.size())) {
+        const int chosen = indices[static_cast<std::size_t>(choice)];
+        if (IsNameIndexInRange(chosen)) name = chosen;
+    }
     if (!IsNameIndexInRange(name)) name = league.RosterTable[weeklyResults.ShownTeam][row];
     view->SetCell(row, HandicapColumn, WholeText(RoundToWhole(league.StatTable[name][StatHandicap])));
     view->SetCell(row, AverageColumn,
@@ -218,6 +220,9 @@ void MoveGridCursor() {
             view->SetNameColumnList(list);
             weeklyResults.SavedMemberDropList = list;
         }
+        weeklyResults.SavedMemberDropIndices = type == PlayerSubstitute  ? weeklyResults.SubDropIndices
+                                               : type == PlayerRovingSub ? weeklyResults.RovingSubDropIndices
+                                                                         : weeklyResults.MemberDropIndices;
     }
     view->SetCurrentCell(row, column);
 }

@@ -21,6 +21,7 @@
 
 #include "app/program_icon_ui.h"
 #include "app/trace.h"
+#include "kit/focus_loss.h"
 #include "kit/font_string.h"
 #include "kit/grid.h"
 #include "kit/progress.h"
@@ -147,7 +148,8 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
         combo->setMaxVisibleItems(std::max(1, kit::ScaleFromDesigner(200) / std::max(1, combo->height())));
         // A choice made with the mouse runs the selection when it changes and again when the list closes.
         const int index = combo == m_combos[0] ? 0 : 1;
-        connect(combo, &QComboBox::activated, this, [index] { OnWeeklyResultsSelection(index); });
+        connect(combo, &QComboBox::activated, this,
+                [this, index] { Act([index] { OnWeeklyResultsSelection(index); }); });
     }
     for (QLabel* signature : m_signatures) {
         kit::ApplyFont(signature, SignatureFont);
@@ -155,7 +157,14 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
     }
 
     m_grid->setFocusPolicy(Qt::StrongFocus);
-    m_grid->installEventFilter(this);
+    // The grid asks for its rows to be saved as the focus leaves it.
+    kit::OnFocusLost(m_grid, [this] {
+        if (weeklyResults.ResultsFormReady != 1) return;
+        int row = 0;
+        int column = 0;
+        m_grid->CurrentCell(row, column);
+        PostGridNotification(GridSaveNotification, row, column, 0);
+    });
     m_grid->OnCellEdited = [this](int row, int column) {
         if (m_grid->ColumnFormat(column).Kind == kit::GridCheck)
             PostGridNotification(GridCheckNotification, row, column, m_grid->Cell(row, column) == "1" ? -1 : 0);
@@ -199,29 +208,16 @@ void WeeklyResultsForm::PostGridNotification(int code, int row, int column, int 
         if (kind(pending.Code) == kind(code) && pending.Row == row && pending.Column == column) return;
     }
     m_pending.push_back({code, row, column, value});
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_pending.empty()) return;
-            const PendingNotification next = m_pending.front();
-            m_pending.erase(m_pending.begin());
-            GridNotify(next.Code, next.Row, next.Column, next.Value);
-        },
-        Qt::QueuedConnection);
+    Post([this] {
+        if (m_pending.empty()) return;
+        const PendingNotification next = m_pending.front();
+        m_pending.erase(m_pending.begin());
+        GridNotify(next.Code, next.Row, next.Column, next.Value);
+    });
 }
 
 void WeeklyResultsForm::GridNotify(int code, int row, int column, int value) {
     OnWeeklyResultsGridNotify(code, row, column, value);
-}
-
-bool WeeklyResultsForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_grid && event->type() == QEvent::FocusOut && weeklyResults.ResultsFormReady == 1) {
-        int row = 0;
-        int column = 0;
-        m_grid->CurrentCell(row, column);
-        PostGridNotification(GridSaveNotification, row, column, 0);
-    }
-    return kit::Form::eventFilter(watched, event);
 }
 
 void WeeklyResultsForm::resizeEvent(QResizeEvent* event) {
@@ -295,6 +291,7 @@ void WeeklyResultsForm::SetupResultsGrid(int team, int extraRows) {
     m_grid->SetColumnWidth(PlayerNameColumn, 20 * w);
     BuildMemberList(team);
     weeklyResults.SavedMemberDropList = weeklyResults.MemberDropList;
+    weeklyResults.SavedMemberDropIndices = weeklyResults.MemberDropIndices;
     m_grid->SetCell(0, AverageColumn, weeklyResults.WeekEditable != 0 ? "Avg" : "Won");
     m_grid->SetColumnWidth(AverageColumn, 4 * w);
     for (int g = 1; g <= games; ++g) {
@@ -392,6 +389,10 @@ void WeeklyResultsForm::CurrentCell(int& row, int& column) const {
 
 void WeeklyResultsForm::SetCurrentCell(int row, int column) {
     m_grid->SelectCell(row, column);
+}
+
+int WeeklyResultsForm::ChosenListItem(int row, int column) const {
+    return m_grid->ListChoice(row, column);
 }
 
 void WeeklyResultsForm::SetNameColumnList(const std::string& items) {

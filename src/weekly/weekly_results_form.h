@@ -44,6 +44,7 @@ public:
     void CurrentCell(int& row, int& column) const override;
     void SetCurrentCell(int row, int column) override;
     void SetNameColumnList(const std::string& items) override;
+    int ChosenListItem(int row, int column) const override;
     void SetPlayerRowsEditable(bool editable) override;
     void ResetPlayerRowFormats() override;
     void EnableGrid(bool enabled) override;
@@ -77,7 +78,6 @@ protected:
     // Help > Contents and F1 open the help at the form's context; the controls' own handlers do the rest.
     void OnMenuCommand(int id) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateWeeklyResultsFormControls();

@@ -35,39 +35,48 @@ WeeklyResultsView* ResultsView() {
 void BuildMemberList(int team) {
     WriteTraceLine("BuildMemberList");
     std::string list = "SELECT TEAM MEMBER";
+    std::vector<int> indices{-1};
     if (team >= 0 && team <= MaxTeamNumber) {
         for (int j = 1; j <= std::min(league.PlayersPerTeam, MaxRosterSlot); ++j) {
             const int name = league.RosterTable[team][j];
             if (name < 0 || name > MaxNameIndex) continue;
             list += "," + ListItem(FixedText(league.NameTable[name], 20));
+            indices.push_back(name);
         }
     }
     weeklyResults.MemberDropList = list;
+    weeklyResults.MemberDropIndices = indices;
 }
 
 void BuildRovingSubList() {
     WriteTraceLine("BuildRovingSubList");
     std::string list = "SELECT ROVING SUB";
+    std::vector<int> indices{-1};
     for (int t = 1; t <= std::min(league.TeamSlotCount, MaxTeamNumber); ++t) {
         if (IsTeamSlotActive(t) == 0) continue;
         for (int j = 1; j <= std::min(league.PlayersPerTeam, MaxRosterSlot); ++j) {
             const int name = league.RosterTable[t][j];
             if (name < 0 || name > MaxNameIndex) continue;
             list += "," + ListItem(TrimTrailingBlanks(league.NameTable[name]));
+            indices.push_back(name);
         }
     }
     weeklyResults.RovingSubDropList = list;
+    weeklyResults.RovingSubDropIndices = indices;
 }
 
 void BuildSubList() {
     WriteTraceLine("BuildSubList");
     std::string list = "SELECT SUB";
+    std::vector<int> indices{-1};
     for (int k = 1; k <= std::min(league.SubCount, MaxSubNumber); ++k) {
         const int name = league.SubList[k];
         if (name < 0 || name > MaxNameIndex) continue;
         list += "," + ListItem(TrimTrailingBlanks(league.NameTable[name]));
+        indices.push_back(name);
     }
     weeklyResults.SubDropList = list;
+    weeklyResults.SubDropIndices = indices;
 }
 
 std::string PlayerTypeListText() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Grid columns that do not move with the number of games.
 inline constexpr int PlayerTypeColumn = 1;
@@ -31,6 +32,12 @@ public:
     virtual void CurrentCell(int& row, int& column) const = 0;
     virtual void SetCurrentCell(int row, int column) = 0;
     virtual void SetNameColumnList(const std::string& items) = 0;
+    // The position in its list of the item last chosen into a list cell; -1 when its text was not chosen there.
+    virtual int ChosenListItem(int row, int column) const {
+        (void)row;
+        (void)column;
+        return -1;
+    }
     // The player rows of the shown week: editable with every even row shaded, or read-only and unshaded.
     virtual void SetPlayerRowsEditable(bool editable) = 0;
     // Every player row back to the standard row format; even rows shaded while the week is editable.
@@ -88,6 +95,12 @@ struct WeeklyResultsState {
     std::string RovingSubDropList;
     std::string SubDropList;
     std::string SavedMemberDropList;
+    // The name index of each item of those lists, in list order (-1 for the heading item), and of the list the name
+    // column holds: a chosen item is known by its position, never by its text.
+    std::vector<int> MemberDropIndices;
+    std::vector<int> RovingSubDropIndices;
+    std::vector<int> SubDropIndices;
+    std::vector<int> SavedMemberDropIndices;
 
     std::array<int, 11> RowPlayerType{};
     std::array<int, 11> RowNameIndex{};

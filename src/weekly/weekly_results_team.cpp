@@ -233,7 +233,9 @@ void ComputeTeamTotals() {
         }
         for (int k = 1; k <= extras; ++k) extraSums[k] += RoundToWhole(CellNumber(r, weeklyResults.TotalColumn + k));
     }
-    weeklyResults.TeamAverageTotal[team] = averageSum;
+    // A past week's column holds points won, not averages: only the week to enter gives the totals its team
+    // handicaps use.
+    if (IsWeekToEnter(weeklyResults.ShownWeek)) weeklyResults.TeamAverageTotal[team] = averageSum;
 
     int& teamHandicap = league.TeamWeekHandicap[active];
     switch (league.HandicapMethod) {

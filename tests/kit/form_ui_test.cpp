@@ -8,14 +8,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <functional>
 
 #include "kit/grid.h"
+#include "kit/services.h"
 #include "kit/up_down.h"
 
 namespace {
@@ -170,7 +174,7 @@ TEST(Form, EditReportsEveryFocusLossAndEnterMovesOn) {
     EXPECT_EQ(form.EditsLeft, 2);  // unchanged text still reports
 }
 
-TEST(Form, CloseBoxRunsTheHookAndOnlyCloseFormEndsTheForm) {
+TEST(Form, CloseBoxAndEscapeRunTheHookAndOnlyCloseFormEndsTheForm) {
     SampleForm form(nullptr, 0);
     form.Create();
     form.show();
@@ -180,7 +184,7 @@ TEST(Form, CloseBoxRunsTheHookAndOnlyCloseFormEndsTheForm) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&form, &escape);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.CloseBoxes, 1);
+    EXPECT_EQ(form.CloseBoxes, 2);
     form.CloseForm(3);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.CloseValue(), 3);
@@ -256,6 +260,158 @@ TEST(Form, ComboChoiceIsTakenWhenTheListCloses) {
     combo->hidePopup();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(combo->SelectedText(), "Golf");
+}
+
+// A grid whose typed values are checked when the grid's notification is handled (a game above 300 is refused
+// with a beep and the old value put back), a field checked as the focus leaves it (blank refused with a beep),
+// and the ways a form acts: a button, a list, a combo, a menu command and the close box.
+class SettleForm : public kit::Form {
+public:
+    SettleForm() : Form(nullptr, "SETTLE FORM", 400, 300) {}
+    kit::Grid* Scores = nullptr;
+    QLineEdit* Field = nullptr;
+    QPushButton* Ok = nullptr;
+    QListWidget* List = nullptr;
+    kit::ComboBox* Combo = nullptr;
+    std::vector<std::string> Seen;
+
+protected:
+    void CreateControls() override {
+        SetMenu({{0, "&File"}, {1, "&Save"}});
+        Scores = AddGrid("r2/c2", {8, 8, 300, 80});
+        Scores->OnCellEdited = [this](int row, int column) {
+            Post([this, row, column] {
+                const std::string text = Scores->Cell(row, column);
+                if (std::stoi("0" + text) > 300) {
+                    kit::Svc().Beep();
+                    Scores->SetCell(row, column, "0");
+                }
+                Seen.push_back("handled " + text);
+            });
+        };
+        Field = AddEdit("7", {8, 100, 100, 24}, [this] {
+            if (Field->text().trimmed().isEmpty()) {
+                kit::Svc().Beep();
+                Field->setText("7");
+            }
+            Seen.push_back("settled " + Field->text().toStdString());
+        });
+        Ok = AddButton("OK", {8, 130, 50, 24}, [this] { Seen.push_back("OK with " + Scores->Cell(1, 1)); });
+        List = AddList({120, 100, 100, 60}, [this] { Seen.push_back("list"); });
+        List->addItem("Week 1");
+        Combo = AddCombo({240, 100, 100, 24}, [this] { Seen.push_back("combo"); });
+        Combo->AddItem("Team 1");
+    }
+    void OnMenuCommand(int id) override { Seen.push_back("menu " + std::to_string(id)); }
+    void OnCloseBox() override { Seen.push_back("close box"); }
+};
+
+class FormSettling : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.Create();
+        form.show();
+        QApplication::setActiveWindow(&form);
+        form.activateWindow();
+        QApplication::processEvents();
+    }
+    // The user types into a cell; the editor is still open.
+    void TypeIntoCell(const std::string& text) {
+        form.Scores->setFocus();
+        form.Scores->setCurrentCell(0, 0);
+        form.Scores->editItem(form.Scores->item(0, 0));
+        // The editor of this edit (an earlier one may still wait for its deletion).
+        auto* editor = qobject_cast<QLineEdit*>(form.Scores->indexWidget(form.Scores->model()->index(0, 0)));
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        editor->setText(QString::fromStdString(text));
+        form.Seen.clear();
+    }
+    // A click whose press and release arrive together: nothing queued in between has run.
+    void Click(QWidget* control) {
+        const QPointF centre(control->width() / 2.0, control->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, centre, control->mapToGlobal(centre), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, control->mapToGlobal(centre), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &press);
+        QApplication::sendEvent(control, &release);
+    }
+    SettleForm form;
+};
+
+TEST_F(FormSettling, AClickWithACellEditorOpenActsOnTheCommittedAndCheckedValue) {
+    TypeIntoCell("250");
+    Click(form.Ok);
+    EXPECT_EQ(form.Seen, (std::vector<std::string>{"handled 250", "OK with 250"}));
+    QApplication::processEvents();
+    EXPECT_EQ(form.Seen.size(), 2u);  // the notification ran once
+}
+
+TEST_F(FormSettling, ARefusedValueStopsTheActionAndTheNextClickActs) {
+    TypeIntoCell("350");
+    Click(form.Ok);
+    EXPECT_EQ(form.Seen, (std::vector<std::string>{"handled 350"}));
+    EXPECT_EQ(form.Scores->Cell(1, 1), "0");
+    Click(form.Ok);
+    EXPECT_EQ(form.Seen, (std::vector<std::string>{"handled 350", "OK with 0"}));
+}
+
+TEST_F(FormSettling, EveryWayOfActingSettlesTheOpenEditorFirst) {
+    struct Case {
+        const char* Name;
+        std::function<void(SettleForm&)> Act;
+        std::string Action;
+    };
+    const std::vector<Case> cases = {
+        {"list", [](SettleForm& f) { emit f.List->itemClicked(f.List->item(0)); }, "list"},
+        {"combo",
+         [](SettleForm& f) {
+             f.Combo->showPopup();
+             f.Combo->hidePopup();
+         },
+         "combo"},
+        {"menu", [](SettleForm& f) { f.FormMenu()->Trigger(6001); }, "menu 6001"},
+        {"close box", [](SettleForm& f) { f.close(); }, "close box"},
+        {"Escape",
+         [](SettleForm& f) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&f, &escape);
+         },
+         "close box"},
+    };
+    int score = 120;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string typed = std::to_string(++score);
+        TypeIntoCell(typed);
+        c.Act(form);
+        EXPECT_EQ(form.Seen, (std::vector<std::string>{"handled " + typed, c.Action}));
+    }
+}
+
+TEST_F(FormSettling, TheCloseBoxAndEscapeRunTheFocusedFieldsCheckFirstAndARefusalKeepsTheFormOpen) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        form.Field->setFocus();
+        ASSERT_TRUE(form.Field->hasFocus());
+        const auto closeBox = [&] {
+            if (escape) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&form, &key);
+            } else {
+                form.close();
+            }
+        };
+        form.Seen.clear();
+        form.Field->setText("12");
+        closeBox();
+        EXPECT_EQ(form.Seen, (std::vector<std::string>{"settled 12", "close box"}));
+        form.Seen.clear();
+        form.Field->setText("  ");
+        closeBox();
+        EXPECT_EQ(form.Seen, (std::vector<std::string>{"settled 7"}));
+    }
 }
 
 // Menu tables: identifiers from 6000 in table order; separators use up a number.

@@ -22,6 +22,7 @@
 #include "rules/scoring_pages_form.h"
 #include "rules/ten_pin_league.h"
 #include "store/league.h"
+#include "store/league_helpers.h"
 #include "support/form_fixture.h"
 
 namespace {
@@ -501,6 +502,40 @@ TEST_F(ScoringFormTest, OkCommitsEveryPageAndClosesWithZero) {
     EXPECT_EQ(league.VacancyScore[1], 130);
     EXPECT_EQ(league.VacancyScore[2], 0);
     EXPECT_EQ(league.GamesToEstablish[7], 6);
+}
+
+TEST_F(ScoringFormTest, OkAfterAHandicapRuleChangeRecomputesTheBowlersHandicaps) {
+    league.HandicapMethod = 0;
+    league.SeparateScoringBySex = 0;
+    league.ScratchBase = {200, 200, 0};
+    league.HandicapPercent = {80, 80, 0};
+    league.HandicapMaximum = {100, 100, 0};
+    league.TeamSlotCount = league.TeamCount = 1;
+    league.PlayersPerTeam = 2;
+    league.NameCount = 3;
+    league.RosterTable[1][0] = 0;
+    league.NameTable[0] = FixedText("TEAM 1", 20);
+    for (int n : {1, 2}) {
+        league.RosterTable[1][n] = n;
+        league.NameTable[n] = FixedText("BOWLER " + std::to_string(n), 20);
+        auto& stats = league.StatTable[n];
+        stats[StatCurrentAverage] = static_cast<float>(150 + 10 * n);
+        stats[StatGamesPlayed] = 9;
+        stats[StatSexOrPosition] = 1;
+        stats[StatHandicap] = 5;  // left from rules no longer in force
+    }
+    // OK without a change of the rules leaves the handicaps alone.
+    CreateForm();
+    EnterPoints(5, "6");
+    form->ScoringButton(0)->click();
+    EXPECT_EQ(league.StatTable[1][StatHandicap], 5);
+    // A new scratch base: (220 - 160) x 80% = 48 and (220 - 170) x 80% = 40, games played or not.
+    CreateForm();
+    EnterCell(0, "220");
+    form->ScoringButton(0)->click();
+    EXPECT_EQ(league.ScratchBase[0], 220);
+    EXPECT_EQ(league.StatTable[1][StatHandicap], 48);
+    EXPECT_EQ(league.StatTable[2][StatHandicap], 40);
 }
 
 TEST_F(ScoringFormTest, CancelAndTheCloseBoxChangeNothing) {

@@ -185,6 +185,21 @@ TEST_F(TeamPrizesFormTest, CollectedFillsTheTotalWithTheFeesOrSaysThereAreNone) 
     EXPECT_EQ(EditText(0), "5,000.00");
 }
 
+TEST_F(TeamPrizesFormTest, ACollectedAmountBelowZeroIsRefusedAsATypedOneIs) {
+    CreateForm();
+    league.ExtraStatCount = 1;
+    league.ExtraStatAbbrevs[0] = "FEES ";
+    league.WeeklyFee = -15;  // a damaged setup file
+    league.PlayersPerTeam = 1;
+    league.RosterTable[1][1] = 20;
+    league.StatTable[20][StatFirstExtra] = 10;
+    services.ExpectBox(kit::IdOk, "Number must be between 0.00 and 100,000.00");
+    form->Button(2)->click();
+    EXPECT_EQ(services.Shown.back().Caption, "Out of Range");
+    EXPECT_EQ(EditText(0), "5,000.00");
+    EXPECT_GE(program.EditValues[0], 0);
+}
+
 TEST_F(TeamPrizesFormTest, OkStoresTheEditsAndChoicesAndSetsThePrizesCommand) {
     league.StartWeek = 1;
     league.WeeksProcessed = 1;  // the report waits for a processed week as well

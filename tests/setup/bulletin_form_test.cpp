@@ -103,6 +103,14 @@ TEST_F(BulletinFormTest, OkStoresTheTextInMemoryOnly) {
     EXPECT_TRUE(services.Shown.empty());
 }
 
+TEST_F(BulletinFormTest, ADoubleQuoteIsStoredAsTheFileWillHoldIt) {
+    CreateForm();
+    MoveToEnd();
+    Type("Bring a \"spare\" ball");
+    form->Button(0)->click();
+    EXPECT_EQ(league.BulletinText, "Old newsBring a 'spare' ball");
+}
+
 TEST_F(BulletinFormTest, PastedFormattingIsStoredAsItsCharactersOnly) {
     CreateForm();
     form->RichEdit()->clear();

@@ -149,13 +149,17 @@ TEST_F(ExtraStatsFormTest, TheListShowsAbbreviationsStoredInLowerCaseInCapitals)
 
 TEST_F(ExtraStatsFormTest, AddAsksUntilAnsweredAndStoresUpperCaseAbbreviations) {
     CreateForm();
-    // An empty answer and a Cancel ask again.
+    // An empty answer, a Cancel and blanks only ask again, for the description and for the abbreviation.
     services.ExpectInput("");
     services.ExpectInput("", true);
+    services.ExpectInput("   ");
     services.ExpectInput("Weekly fees paid by the player");
+    services.ExpectInput("     ");
     services.ExpectInput("fees");
     Click(2);
-    ASSERT_EQ(services.Shown.size(), 4u);
+    ASSERT_EQ(services.Shown.size(), 6u);
+    services.Shown.erase(services.Shown.begin() + 4);
+    services.Shown.erase(services.Shown.begin() + 2);
     EXPECT_EQ(services.Shown[0].Caption, "EXTRA STAT DescRIPTION");
     EXPECT_EQ(services.Shown[0].Text,
               "Enter a Description of the statistic\r\n\r\nMaximum of 20 characters\r\n\r\n"

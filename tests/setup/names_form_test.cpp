@@ -145,14 +145,14 @@ TEST_F(NamesFormTest, LeagueNameIsCutOnFocusLossAndStoredOnOk) {
     }
 }
 
-TEST_F(NamesFormTest, OfficerWithoutNameShowsFirstItemButStaysUnnamedUntilPicked) {
+TEST_F(NamesFormTest, OfficerWithoutNameShowsNoNameAndStaysUnnamedUntilPicked) {
     league.OfficerTable[2].NameIndex = -1;
     league.OfficerTable[3].NameIndex = -1;
     CreateForm();
-    EXPECT_EQ(form->NameList(2)->Selected(), 0);
+    EXPECT_EQ(form->NameList(2)->Selected(), -1);
+    EXPECT_EQ(form->NameList(2)->currentText(), "");
     EXPECT_EQ(form->OfficerChoice(2), -1);
-    // Opening and closing the list of officer 3 picks the name shown.
-    Pick(3, form->NameList(3)->Selected());
+    Pick(3, 0);
     Pick(2, 4);
     form->Button(0)->click();
     EXPECT_EQ(league.OfficerTable[2].NameIndex, 8);
@@ -214,10 +214,13 @@ TEST_F(NamesFormTest, TitlesAreTrimmedKeptWhenEmptiedAndNeverCut) {
     TypeTitle(0, "   ");
     TypeTitle(1, "  Deputy  ");
     TypeTitle(2, "Keeper of the Records and Minutes");
+    TypeTitle(3, "\"Money\" Keeper");
     form->Button(0)->click();
     EXPECT_EQ(league.OfficerTable[0].Title, "President");
     EXPECT_EQ(league.OfficerTable[1].Title, "Deputy");
     EXPECT_EQ(league.OfficerTable[2].Title, "Keeper of the Records and Minutes");
+    // A double quote is kept as the setup file keeps it.
+    EXPECT_EQ(league.OfficerTable[3].Title, "'Money' Keeper");
 }
 
 TEST_F(NamesFormTest, LeagueWithoutPlayersHasEmptyListsAndPickingChangesNothing) {

@@ -142,12 +142,15 @@ TEST_F(ParametersFormTest, PlayersOpenWithTheStoredLimitEvenWhenMembersAreFewer)
     EXPECT_EQ(EditText(PlayersRow), "7");
 }
 
-TEST_F(ParametersFormTest, WithoutScheduledWeeksStartWeekRefusesEveryEntryUntilWeeksChange) {
+TEST_F(ParametersFormTest, WithoutScheduledWeeksStartWeekFollowsTheWeeksRow) {
     SetLeagueSizes(8, 5, 4, 0, 0, 1);
     CreateForm();
+    EXPECT_EQ(EditText(WeeksRow), "1");
     EXPECT_EQ(EditText(StartWeekRow), "1");
-    EXPECT_EQ(LabelText(StartWeekRow), "is the week number you will start with (1 to 0)");
+    EXPECT_EQ(LabelText(StartWeekRow), "is the week number you will start with (1 to 1)");
     Enter(StartWeekRow, "1");
+    EXPECT_EQ(services.Beeps, 0);
+    Enter(StartWeekRow, "2");
     EXPECT_EQ(services.Beeps, 1);
     EXPECT_EQ(EditText(StartWeekRow), "1");
     Enter(WeeksRow, "12");
@@ -331,6 +334,19 @@ TEST_F(ParametersFormTest, TheCloseBoxBuildsTheLeagueWithoutTakingAnUnfinishedEn
     EXPECT_EQ(form->CloseValue(), 0);
     EXPECT_EQ(league.TeamCount, 4);
     EXPECT_EQ(league.ScheduledWeeks, 10);
+}
+
+TEST_F(ParametersFormTest, TheCloseBoxTakesTheEntryInTheFocusedFieldFirst) {
+    SetLeagueSizes(4, 3, 2, 0, 10, 1);
+    CreateForm();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->RowEdit(TeamsRow)->setFocus();
+    form->RowEdit(TeamsRow)->setText("8");
+    services.ExpectBox(kit::IdOk, "COMPLETING YOUR LEAGUE SETUP");
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(league.TeamCount, 8);
 }
 
 TEST_F(ParametersFormTest, ShowRunsTheFormModallyAndHelpOpensItsContext) {

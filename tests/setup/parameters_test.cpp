@@ -55,9 +55,9 @@ TEST_F(ParameterRowsTest, StartValuesOutsideTheLimitsBecomeTheMinimum) {
     EXPECT_EQ(Value(PlayersRow), 1);
     EXPECT_EQ(Value(SubsRow), 0);
     EXPECT_EQ(Value(WeeksRow), 1);
-    // No scheduled weeks: Start Week opens as 1 with the limits 1 to 0.
+    // No scheduled weeks: Start Week opens as 1, at most the Weeks row's 1.
     EXPECT_EQ(Value(StartWeekRow), 1);
-    EXPECT_EQ(Label(StartWeekRow), "is the week number you will start with (1 to 0)");
+    EXPECT_EQ(Label(StartWeekRow), "is the week number you will start with (1 to 1)");
     EXPECT_EQ(Maximum(PlayersRow), 10);
 }
 

@@ -27,6 +27,7 @@
 #include "store/league_helpers.h"
 #include "store/roster_edits.h"
 #include "store/schedule_edits.h"
+#include "store/setup_file.h"
 #include "support/form_fixture.h"
 #include "support/league_fixture.h"
 
@@ -369,6 +370,56 @@ TEST_F(ScheduleFormTest, ProcessedWeeksLimitInsertingAndDropping) {
     grid->CurrentCell(row, column);
     EXPECT_EQ(row, 9);
     EXPECT_EQ(form->State().EnteredText, grid->Cell(9, 1));
+}
+
+TEST_F(ScheduleFormTest, EveryChangeThatWritesTheScheduleAtOnceSavesTheSetupFileWithIt) {
+    BuildLeague(4, 6);
+    league.IncompleteScheduleFlag = 1;
+    ASSERT_TRUE(SaveAllLeagueFiles());
+    CreateForm();
+    struct Case {
+        const char* Name;
+        int Button;
+        const char* Question;
+        int Weeks;
+    };
+    const Case cases[] = {{"add", ScheduleForm::AddWeekButton, nullptr, 7},
+                          {"insert", ScheduleForm::InsertWeekButton, "POSITION WEEK", 8},
+                          {"drop", ScheduleForm::DropWeekButton, "DROP A WEEK", 7},
+                          {"reference", ScheduleForm::ReferenceButton, "STANDARD REFERENCE SCHEDULE", 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MoveTo(3, 1);
+        if (c.Question) services.ExpectBox(kit::IdYes, c.Question);
+        Click(c.Button);
+        ASSERT_EQ(league.ScheduledWeeks, c.Weeks);
+        // What the setup file holds now is what a league left without saving reopens with.
+        const int flag = league.IncompleteScheduleFlag;
+        league.ScheduledWeeks = 0;
+        league.IncompleteScheduleFlag = -1;
+        ASSERT_EQ(TryReadSetupFile(), 0);
+        EXPECT_EQ(league.ScheduledWeeks, c.Weeks);
+        EXPECT_EQ(league.IncompleteScheduleFlag, flag);
+    }
+    EXPECT_EQ(league.IncompleteScheduleFlag, 0);
+}
+
+TEST_F(ScheduleFormTest, ProcessedWeeksAreReadOnlyAndNeverSavedAgain) {
+    BuildLeague(4, 3);
+    league.WeeksProcessed = 1;
+    const std::string before = ReadBytes(DataFile("Tuesday.DT4"));
+    CreateForm();
+    for (int c = 1; c <= 4; ++c) {
+        EXPECT_FALSE(grid->item(1, c - 1)->flags() & Qt::ItemIsEditable) << c;
+        EXPECT_TRUE(grid->item(2, c - 1)->flags() & Qt::ItemIsEditable) << c;
+    }
+    // Even a text that reached a processed week's cell is not written.
+    grid->item(1, 0)->setText("3");
+    Click(ScheduleForm::OkButton);
+    EXPECT_FALSE(form->isVisible());
+    const std::string after = ReadBytes(DataFile("Tuesday.DT4"));
+    EXPECT_EQ(WeekInFile(1), (Texts{"1", "4", "2", "3"}));
+    EXPECT_EQ(after.substr(0, 52 * 6), before.substr(0, 52 * 6));
 }
 
 TEST_F(ScheduleFormTest, ReferenceScheduleReplacesTheOpenWeeksAfterAYes) {

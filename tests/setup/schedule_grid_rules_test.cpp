@@ -175,15 +175,35 @@ TEST_F(ScheduleGridRules, ADroppedTeamShowsAsTheFirstActiveTeamMissingFromTheWee
     for (int slot : {1, 2, 3, 4}) league.PairingList[slot] = std::vector<int>{0, 1, 2, 3, 2}[slot];
     EXPECT_EQ(ShownScheduleCode(state, 1), 1);
     EXPECT_EQ(ShownScheduleCode(state, 2), 4);
-    EXPECT_EQ(ShownScheduleCode(state, 4), 4);
-    // Every active team already stands in the week: a position slot is shown.
+    EXPECT_EQ(ShownScheduleCode(state, 4), 5);  // the second dropped slot: the next team left out
+    // Every active team already stands in the week: TBD is shown.
     league.RosterTable[5] = {};
     UseTeams({1, 3, 4}, 5, 2);
     league.PairingList[2] = 4;
     league.PairingList[4] = 2;
-    EXPECT_EQ(ShownScheduleCode(state, 4), 0);
+    EXPECT_EQ(ShownScheduleCode(state, 4), 101);
     league.PairingList[4] = 101;
     EXPECT_EQ(ShownScheduleCode(state, 4), 101);
+}
+
+TEST_F(ScheduleGridRules, CodesOutsideTheTeamsAreNeverLookedUpAndDroppedSlotsShowDistinctTeams) {
+    UseTeams({1, 3, 4, 5}, 5, 2);
+    // Codes above 101 read as TBD, negative ones stay what they are; neither becomes a team.
+    league.PairingList = {};
+    for (int slot : {1, 2, 3, 4}) league.PairingList[slot] = std::vector<int>{0, 1, 150, -3, 4}[slot];
+    EXPECT_EQ(ShownScheduleCode(state, 2), 101);
+    EXPECT_EQ(FormatScheduleEntry(ShownScheduleCode(state, 2)), "TBD");
+    EXPECT_EQ(ShownScheduleCode(state, 3), -3);
+    // Two dropped teams (2 twice) in a week holding 1 and 5: the first takes 3, the second 4.
+    for (int slot : {1, 2, 3, 4}) league.PairingList[slot] = std::vector<int>{0, 1, 2, 2, 5}[slot];
+    EXPECT_EQ(ShownScheduleCode(state, 2), 3);
+    EXPECT_EQ(ShownScheduleCode(state, 3), 4);
+    // Only one team left out: the second dropped slot shows TBD.
+    league.RosterTable[5] = {};
+    UseTeams({1, 3, 4}, 5, 2);
+    for (int slot : {1, 2, 3, 4}) league.PairingList[slot] = std::vector<int>{0, 1, 2, 2, 4}[slot];
+    EXPECT_EQ(ShownScheduleCode(state, 2), 3);
+    EXPECT_EQ(ShownScheduleCode(state, 3), 101);
 }
 
 class ScheduleGridSave : public ScheduleGridRules {
@@ -253,17 +273,22 @@ TEST_F(ScheduleGridSave, TbdInAnOpenWeekMarksTheScheduleIncompleteAndShowsTheNot
     EXPECT_EQ(StoredPairing(ReadBytes(DataFile("Tuesday.DT4")), 3, 2), 101);
 }
 
-TEST_F(ScheduleGridSave, TbdInAProcessedWeekShowsTheNoticeButLeavesTheScheduleComplete) {
+TEST_F(ScheduleGridSave, ProcessedWeeksAreNeverRewritten) {
     league.WeeksProcessed = 2;
     league.IncompleteScheduleFlag = 1;
+    const std::string before = ReadBytes(DataFile("Tuesday.DT4"));
     for (int week = 1; week <= 4; ++week) SetWeek(week, {"1", "2", "3", "4"});
+    // Whatever the processed weeks' cells hold is not written, and their TBD is no notice.
+    SetWeek(1, {"4", "3", "2", "1"});
     SetWeek(2, {"1", "TBD", "3", "4"});
     // A number above 100 typed without leaving the cell is no "TBD" text and no undecided code.
     SetWeek(4, {"1", "2", "3", "150"});
-    services.ExpectBox(kit::IdOk, "INCOMPLETE SCHEDULE");
     Save();
+    EXPECT_TRUE(services.Shown.empty());
     EXPECT_EQ(league.IncompleteScheduleFlag, 0);
-    EXPECT_EQ(StoredPairing(ReadBytes(DataFile("Tuesday.DT4")), 4, 4), 150);
+    const std::string after = ReadBytes(DataFile("Tuesday.DT4"));
+    EXPECT_EQ(after.substr(0, 2 * 52 * 6), before.substr(0, 2 * 52 * 6));
+    EXPECT_EQ(StoredPairing(after, 4, 4), 150);
 }
 
 }  // namespace

@@ -68,14 +68,27 @@ TEST_F(SportEditTablesTest, TheEditorShowsRecordsBeyondTheLeaguesCountSoAnAddedS
     EXPECT_EQ(program.FormState[1], 4);
 }
 
-TEST_F(SportEditTablesTest, SportsMissingFromTheFileReadAsEmptyWordsAndZerosWithoutAnError) {
+TEST_F(SportEditTablesTest, TheSportCountComesFromTheFileAndASportNeverReadIsNeverWritten) {
+    // The setup file says three sports; the sports file holds one record.
     league.SportCount = 3;
+    const std::string before = SportsFile();
+    ASSERT_EQ(before.size(), 336u);
     LoadSportEditTables(tables);
-    EXPECT_EQ(program.FormState[0], 3);
-    EXPECT_EQ(tables.SportEditWords[3][0], "");
-    EXPECT_EQ(tables.SportEditValues[3][0], 0);
+    EXPECT_EQ(program.FormState[0], 1);
     EXPECT_EQ(league.LeagueSport, 1);
     EXPECT_EQ(league.SportTerms[0], "10 Pin Bowling");
+    WriteEditorSports(tables);
+    EXPECT_EQ(league.SportCount, 1);
+    EXPECT_EQ(SportsFile(), before);
+    // A sport the editor never read is never written, even when the count would reach it.
+    program.FormState[0] = 3;
+    WriteEditorSports(tables);
+    EXPECT_EQ(SportsFile(), before);
+    // An added sport is written.
+    program.FormState[0] = 1;
+    ASSERT_TRUE(AddEditorSport(tables));
+    WriteEditorSports(tables);
+    EXPECT_EQ(SportsFile().size(), 2 * 336u);
 }
 
 TEST_F(SportEditTablesTest, WithoutASportsFileTheLeaguesSportIsRepairedFirst) {
@@ -89,10 +102,13 @@ TEST_F(SportEditTablesTest, WithoutASportsFileTheLeaguesSportIsRepairedFirst) {
     EXPECT_EQ(SportsFile().size(), 336u);
 }
 
-TEST_F(SportEditTablesTest, AnEmptyWordIsRefusedAndAnyOtherIsKeptAsTyped) {
+TEST_F(SportEditTablesTest, AnEmptyOrBlankWordIsRefusedAndAnyOtherIsKeptAsTyped) {
     LoadSportEditTables(tables);
     EXPECT_EQ(StoreSportTerm(tables, 1, ""), "Bowl");
     EXPECT_EQ(services.Beeps, 1);
+    EXPECT_EQ(StoreSportTerm(tables, 1, "   "), "Bowl");
+    EXPECT_EQ(services.Beeps, 2);
+    services.Beeps = 1;
     EXPECT_EQ(StoreSportTerm(tables, 1, " throw "), " throw ");
     EXPECT_EQ(tables.SportEditWords[1][1], " throw ");
     EXPECT_EQ(services.Beeps, 1);

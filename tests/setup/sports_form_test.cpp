@@ -224,15 +224,18 @@ TEST_F(SportsFormTest, NumberFieldsBeepAndKeepTheirValueOutsideTheirLimits) {
     EXPECT_EQ(form->Tables().SportEditValues[1][7], 130);
 }
 
-TEST_F(SportsFormTest, AnArrowStepsFromTheUpDownsOwnPositionNotFromATypedValue) {
+TEST_F(SportsFormTest, AnArrowStepsFromTheValueTypedBeforeIt) {
     CreateForm();
     EnterGame(0, "250");
-    EXPECT_EQ(game->UpDown(0)->Position(), 300);
+    EXPECT_EQ(game->UpDown(0)->Position(), 250);
     game->UpDown(0)->Step(1);
     EXPECT_EQ(TextOf(game->NumberField(0)), "250");
     game->UpDown(0)->FinishScroll();
-    EXPECT_EQ(TextOf(game->NumberField(0)), "301");
-    EXPECT_EQ(form->Tables().SportEditValues[1][0], 301);
+    EXPECT_EQ(TextOf(game->NumberField(0)), "251");
+    EXPECT_EQ(form->Tables().SportEditValues[1][0], 251);
+    // A refused value leaves the arrows at the value still held.
+    EnterGame(0, "20000");
+    EXPECT_EQ(game->UpDown(0)->Position(), 251);
     awards->UpDown(0)->Step(-1);
     awards->UpDown(0)->FinishScroll();
     EXPECT_EQ(TextOf(awards->NumberField(0)), "74");

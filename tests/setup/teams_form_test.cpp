@@ -2,6 +2,7 @@
 // clicked, its phone title edited and its close box used; the schedule form and the backup restore of its exit
 // path are recorded by stand-ins.
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -242,18 +243,57 @@ TEST_F(TeamsFormTest, ANameStillQueuedWhenAddTeamRefillsTheFreedSlotGoesToItsOwn
     EXPECT_EQ(Cell(10, 5), FixedText("Zed Young", 20));
 }
 
-TEST_F(TeamsFormTest, AfterARestoredBackupTheTeamCountStepLeavesTheScheduleAlone) {
+TEST_F(TeamsFormTest, AfterARestoredBackupTheExitStopsAndRewritesNothing) {
+    league.ClassCount = 2;
     Open();
     form->Button(1)->click();
     ASSERT_EQ(league.TeamCount, 5);
     TypeInGrid(2, 5, "Alice Smith", 2, 6);
+    // What the restore put back: no reclassify question, no handicap step and no schedule rebuild touch it.
     const std::string schedule = ReadBytes(DataFile("Tuesday.DT4"));
+    WriteBytes(Dt2(), "restored statistics");
     restoreSucceeds = true;
     services.ExpectBox(kit::IdYes, "LEAGUE SETUP CHANGED");
     form->Button(0)->click();
+    EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(restores, std::vector<int>{0});
+    EXPECT_EQ(services.Shown.back().Caption, "LEAGUE SETUP CHANGED");
     EXPECT_TRUE(scheduleCalls.empty());
     EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT4")), schedule);
+    EXPECT_EQ(ReadBytes(Dt2()), "restored statistics");
+}
+
+TEST_F(TeamsFormTest, TheCloseBoxWithANameStillInTheCellEditorStoresItFirst) {
+    Open();
+    form->show();
+    kit::Grid* grid = form->TeamsGrid();
+    grid->setCurrentCell(1, 4);
+    HandleNotifications();
+    grid->editItem(grid->item(1, 4));
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Ann Editor");
+    services.ExpectBox(kit::IdNo, "LEAGUE SETUP CHANGED");
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(league.NameTable[1], FixedText("Ann Editor", 20));
+    EXPECT_NE(ReadBytes(Dt1()).find("\"" + FixedText("Ann Editor", 20) + "\""), std::string::npos);
+}
+
+TEST_F(TeamsFormTest, ALockedCalcStartCellOpensNoEditor) {
+    league.StatTable[5][StatGamesPlayed] = 9;
+    league.EstablishingFlags[5] = 1;
+    Open();
+    form->show();
+    kit::Grid* grid = form->TeamsGrid();
+    ASSERT_EQ(Cell(6, 11), "Calc");
+    grid->setCurrentCell(5, 10);
+    HandleNotifications();
+    grid->editItem(grid->item(5, 10));
+    EXPECT_EQ(grid->viewport()->findChild<QComboBox*>(), nullptr);
+    // The cell still open for a player without the games is edited as before.
+    grid->editItem(grid->item(1, 10));
+    EXPECT_NE(grid->viewport()->findChild<QComboBox*>(), nullptr);
 }
 
 TEST_F(TeamsFormTest, AddTeamThenDroppingItLeavesTheScheduleAlone) {

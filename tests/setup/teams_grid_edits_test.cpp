@@ -331,21 +331,56 @@ TEST_F(TeamsCellEdits, StartingAverageOfAPlayerWithGamesChangesOnlyItAndThePerce
     EXPECT_EQ(StoredStat(ReadBytes(Dt2()), 1, 1, StatStartingAverage), 140);
 }
 
-TEST_F(TeamsCellEdits, NumberCellsOutsideTheirLimitsTakeTheDefault) {
+TEST_F(TeamsCellEdits, AStartingAverageOutsideItsLimitsBeepsKeepsTheOldValueAndTheCursor) {
     struct Case {
-        int column;
+        const char* typed;
+        const char* shown;
+        bool refused;
+    };
+    for (const Case& c :
+         {Case{"300", "300", false}, Case{"0", "300", true}, Case{"301", "300", true}, Case{"abc", "300", true},
+          Case{"  150.5", "150", false}, Case{"151.5", "152", false}, Case{"1", "1", false}}) {
+        SCOPED_TRACE(c.typed);
+        const int beeps = services.Beeps;
+        const float before = league.StatTable[2][StatStartingAverage];
+        Enter(3, 8, c.typed);
+        EXPECT_EQ(grid.CellText(3, 8), c.shown);
+        EXPECT_EQ(services.Beeps - beeps, c.refused ? 1 : 0);
+        if (c.refused) {
+            EXPECT_EQ(league.StatTable[2][StatStartingAverage], before);
+            EXPECT_EQ(grid.Row, 3);
+            EXPECT_EQ(grid.Column, 8);
+            EXPECT_EQ(teamsEditor.OldCellText, c.shown);
+        } else {
+            EXPECT_EQ(grid.Row, 4);
+        }
+    }
+    EXPECT_EQ(league.StatTable[2][StatStartingAverage], 1);
+}
+
+TEST_F(TeamsCellEdits, GamesToEstablishOutsideTheirLimitsTakeTheDefault) {
+    struct Case {
         const char* typed;
         const char* shown;
     };
-    for (const Case& c : {Case{8, "0", "120"}, Case{8, "301", "120"}, Case{8, "abc", "120"}, Case{8, "300", "300"},
-                          Case{8, "  150.5", "150"}, Case{8, "151.5", "152"}, Case{8, "1", "1"}, Case{10, "625", "3"},
-                          Case{10, "1", "3"}, Case{10, "624", "624"}, Case{10, "2", "2"}, Case{10, "12x", "12"}}) {
-        Enter(3, c.column, c.typed);
-        EXPECT_EQ(grid.CellText(3, c.column), c.shown) << c.column << " " << c.typed;
+    for (const Case& c : {Case{"625", "3"}, Case{"1", "3"}, Case{"624", "624"}, Case{"2", "2"}, Case{"12x", "12"}}) {
+        Enter(3, 10, c.typed);
+        EXPECT_EQ(grid.CellText(3, 10), c.shown) << c.typed;
     }
-    EXPECT_EQ(league.StatTable[2][StatStartingAverage], 1);
+    EXPECT_EQ(services.Beeps, 0);
     EXPECT_EQ(league.GamesToEstablish[2], 12);
     EXPECT_EQ(NameFileLine(ReadBytes(Dt1()), 2), "\"BOB                 \",\"999-999-9999\",0,12");
+}
+
+TEST_F(TeamsCellEdits, AnEstablishedPlayersCalcStartTakesNoEdit) {
+    league.StatTable[5][StatGamesPlayed] = 9;
+    league.EstablishingFlags[5] = 1;
+    WriteBytes(Dt1(), "");
+    Enter(6, 11, "No");
+    EXPECT_EQ(league.EstablishingFlags[5], 1);
+    EXPECT_EQ(grid.CellText(6, 11), "Calc");
+    EXPECT_EQ(ReadBytes(Dt1()), "");
+    EXPECT_EQ(program.FormState[6], 0);
 }
 
 TEST_F(TeamsCellEdits, PhoneAndCalcStartReachTheNameFile) {

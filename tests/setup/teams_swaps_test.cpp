@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "setup/teams_fixture.h"
 #include "setup/teams_swaps.h"
 #include "weekly/team_statistics.h"
@@ -149,6 +151,37 @@ TEST_F(TeamsSwaps, RosterPlayerAndSubstituteChangePlaces) {
     EXPECT_EQ(ReadRecord(11, 1, 2).Name, 2);
 }
 
+TEST_F(TeamsSwaps, MovedRecordsKeepEveryByteButTheNameIndex) {
+    // Stored values the reader would clean up: a forfeit's game 150 (read as 0 when forfeits win), a game of
+    // -140 (read as 140) and a handicap of 400 (read as 0).
+    league.AutoWinOnForfeit = 1;
+    PlayerWeekRecord& record = league.ScoreRecord;
+    record = PlayerWeekRecord{};
+    record.WeekHandicap = 400;
+    record.PlayerType = PlayerForfeit;
+    record.ForfeitFlag = 1;
+    record.GameScores[0] = 150;
+    record.GameScores[1] = -140;
+    record.IncompleteGames = 5;
+    record.ExtraStatValues[10] = 63;
+    WriteScoreRecord(20, 1, 2, 2);
+    WriteScoreRecord(20, 2, 1, 5);
+    constexpr std::size_t Length = 44;
+    const auto at = [](int week, int team, int position) {
+        return (static_cast<std::size_t>(week - 1) * 101 * league.MaxPlayersPerWeek + (team - 1) * 100 + position - 1) *
+               Length;
+    };
+    const std::string before = ReadBytes(Dt5());
+    ExchangeSwapPlaces(1, 2, 2, 2, 1, 5);
+    const std::string after = ReadBytes(Dt5());
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [team, position, name] : {std::tuple{1, 2, 5}, std::tuple{2, 1, 2}}) {
+        const std::size_t offset = at(20, team, position);
+        EXPECT_EQ(static_cast<unsigned char>(after[offset]) | static_cast<unsigned char>(after[offset + 1]) << 8, name);
+        EXPECT_EQ(after.substr(offset + 2, Length - 2), before.substr(offset + 2, Length - 2)) << team;
+    }
+}
+
 TEST_F(TeamsSwaps, SameTeamExchangesPositionsAndRecomputesTheTeamTheSame) {
     league.StatTable[1][StatCurrentAverage] = 150;
     RecalcTeamStats(1);
@@ -294,32 +327,23 @@ TEST_F(TeamsDrops, DroppingAPlayerKeepsItAsASubstitute) {
     EXPECT_EQ(FileLine(ReadBytes(Dt3()), RosterLine(0, 3)), "6");
 }
 
-TEST_F(TeamsDrops, DroppingAPlayerWithTheSubstituteListFullSavesTheVacancyAndRebuilds) {
+TEST_F(TeamsDrops, DroppingAPlayerWithTheSubstituteListFullIsRefusedAndChangesNothing) {
     league.MaxSubs = 2;
-    services.ExpectBox(kit::IdYes, "This player is about to be dropped");
+    const std::string names = ReadBytes(Dt1());
+    const std::string scores = ReadBytes(Dt5());
+    const int dan = league.RosterTable[2][2];
     services.ExpectBox(kit::IdOk, "NUMBER OF SUBS AT MAXIMUM");
     Arrive(7, 1);
     Type("Drop", 8, 1);
+    EXPECT_EQ(services.Shown.size(), 1u);
     EXPECT_EQ(league.SubCount, 2);
+    EXPECT_EQ(league.RosterTable[2][2], dan);
+    EXPECT_EQ(league.NameTable[dan], "DAN                 ");
     EXPECT_EQ(program.FormState[5], 2);
-    EXPECT_EQ(program.FormState[6], 1);
     EXPECT_EQ(grid.CellText(7, 1), "Edit");
-    // The vacancy's statistics and score records are written already; its name and roster place follow at once.
-    const std::string vacancy = league.NameTable[league.RosterTable[2][2]];
-    EXPECT_EQ(vacancy.substr(0, 8), "*VACANCY");
-    EXPECT_EQ(grid.Rebuilds, 1);
-    EXPECT_EQ(grid.CellText(7, 5), vacancy);
-    const std::string names = ReadBytes(Dt1());
-    EXPECT_NE(names.find("\"" + vacancy + "\""), std::string::npos);
-    EXPECT_EQ(names.find("\"DAN "), std::string::npos);
-
-    // A declined drop changes nothing, so nothing is saved or rebuilt.
-    services.ExpectBox(kit::IdNo, "This player is about to be dropped");
-    WriteBytes(Dt1(), "");
-    Arrive(8, 1);
-    Type("Drop", 9, 1);
-    EXPECT_EQ(grid.Rebuilds, 1);
-    EXPECT_EQ(ReadBytes(Dt1()), "");
+    EXPECT_EQ(grid.Rebuilds, 0);
+    EXPECT_EQ(ReadBytes(Dt1()), names);
+    EXPECT_EQ(ReadBytes(Dt5()), scores);
 }
 
 }  // namespace

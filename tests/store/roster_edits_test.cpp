@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "kit/services.h"
@@ -131,20 +132,42 @@ TEST_F(RosterEdits, DroppedPlayerBecomesTheLastSubstituteAndAVacancyTakesThePlac
     EXPECT_EQ(StoredScore(scores, 2, 3, 2).FirstGame, 177);
 }
 
-TEST_F(RosterEdits, DroppedPlayerIsReleasedWhenTheSubstituteListIsFull) {
+TEST_F(RosterEdits, DropsAreRefusedBeforeAnythingChangesWhenTheSubstitutesCannotTakeThePlayers) {
     BuildLeague();
-    league.MaxSubs = 2;
-    services.ExpectBox(kit::IdYes, "ARE YOU SURE");
-    services.ExpectBox(kit::IdOk, "NUMBER OF SUBS AT MAXIMUM; CAN'T KEEP THIS PLAYER AS A SUB");
-    DropPlayerFromTeam(2, 1);
-    EXPECT_EQ(services.Shown[1].Caption, "");
-    EXPECT_EQ(services.Shown[1].Style, kit::MbOk | kit::MbTaskModal);
-    EXPECT_EQ(league.SubCount, 2);
-    EXPECT_EQ(league.NameCount, 18);
-    // The released record is the lowest free one, so the vacancy takes it back.
-    EXPECT_EQ(league.RosterTable[2][1], 5);
-    EXPECT_EQ(league.NameTable[5], "*VACANCY 201        ");
-    EXPECT_EQ(league.NameTable[18][0], '?');
+    league.WeeksProcessed = 1;
+    league.StatTable[5][StatCurrentAverage] = 171;
+    SaveAllLeagueFiles();
+    const std::string scoresBefore = ReadBytes(Dt5());
+    const std::string statsBefore = ReadBytes(Dt2());
+    const auto names = league.NameTable;
+    const auto rosters = league.RosterTable;
+    struct Case {
+        const char* Name;
+        int MaxSubs;
+        std::function<void()> Drop;
+    };
+    // Two substitutes already: one more player fits under 3, a whole team of three fits only under 5.
+    const std::vector<Case> cases = {{"player, list full", 2, [] { DropPlayerFromTeam(2, 1); }},
+                                     {"team, list full", 2, [] { DropTeamFromLeague(2); }},
+                                     {"team, room for two of three", 4, [] { DropTeamFromLeague(2); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        league.MaxSubs = c.MaxSubs;
+        services.Shown.clear();
+        services.ExpectBox(kit::IdOk, "NUMBER OF SUBS AT MAXIMUM; CAN'T KEEP THIS PLAYER AS A SUB");
+        c.Drop();
+        ASSERT_EQ(services.Shown.size(), 1u);
+        EXPECT_EQ(services.Shown[0].Caption, "");
+        EXPECT_EQ(services.Shown[0].Style, kit::MbOk | kit::MbTaskModal);
+        EXPECT_EQ(league.SubCount, 2);
+        EXPECT_EQ(league.NameCount, 18);
+        EXPECT_EQ(league.TeamCount, 4);
+        EXPECT_EQ(league.NameTable, names);
+        EXPECT_EQ(league.RosterTable, rosters);
+        EXPECT_EQ(league.StatTable[5][StatCurrentAverage], 171);
+        EXPECT_EQ(ReadBytes(Dt5()), scoresBefore);
+        EXPECT_EQ(ReadBytes(Dt2()), statsBefore);
+    }
 }
 
 TEST_F(RosterEdits, AnsweringNoOrNamingNoPlayerChangesNothing) {
@@ -174,11 +197,11 @@ TEST_F(RosterEdits, DropPlayerIsRefusedWhenNoRecordIsLeftForTheVacancy) {
 
 TEST_F(RosterEdits, DroppedTeamMovesItsPlayersToTheSubstitutes) {
     BuildLeague();
-    league.MaxSubs = 4;
+    league.MaxSubs = 5;
     services.ExpectBox(kit::IdYes, "This entire team");
     services.ExpectBox(kit::IdOk, "is now sub number 3");
     services.ExpectBox(kit::IdOk, "is now sub number 4");
-    services.ExpectBox(kit::IdOk, "NUMBER OF SUBS AT MAXIMUM");
+    services.ExpectBox(kit::IdOk, "is now sub number 5");
     DropTeamFromLeague(2);
 
     EXPECT_EQ(services.Shown[0].Text,
@@ -189,11 +212,12 @@ TEST_F(RosterEdits, DroppedTeamMovesItsPlayersToTheSubstitutes) {
     EXPECT_EQ(services.Shown[1].Caption, "NEW SUBSTITUTE");
     EXPECT_EQ(services.Shown[1].Style, kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
     EXPECT_EQ(program.DialogAnswer, kit::IdOk);
-    EXPECT_EQ(league.SubCount, 4);
+    EXPECT_EQ(league.SubCount, 5);
     EXPECT_EQ(league.SubList[3], 5);
     EXPECT_EQ(league.SubList[4], 6);
-    EXPECT_EQ(league.NameTable[7][0], '?');
-    EXPECT_EQ(league.NameCount, 17);
+    EXPECT_EQ(league.SubList[5], 7);
+    EXPECT_EQ(league.NameTable[7], "*VACANCY 203        ");
+    EXPECT_EQ(league.NameCount, 18);
     EXPECT_EQ(league.TeamCount, 3);
     EXPECT_EQ(league.TeamSlotCount, 4);  // a lower slot leaves the slot count
     for (int slot = 0; slot <= 3; ++slot) EXPECT_EQ(league.RosterTable[2][slot], 0);
@@ -213,11 +237,12 @@ TEST_F(RosterEdits, RowsAboveTheCountSurviveADropASaveAndAReopen) {
     league.LeagueSport = 1;
     league.SportCount = 1;
     BuildLeague();
-    league.MaxSubs = 2;
-    services.ExpectBox(kit::IdYes, "This entire team");
-    for (int i = 0; i < 3; ++i) services.ExpectBox(kit::IdOk, "NUMBER OF SUBS AT MAXIMUM");
-    DropTeamFromLeague(2);
-    // Records 5..7 released: 15 names in use, yet team 4 and the substitutes hold records 12..17.
+    // Team 2's players let go (records 5..7 free): 15 names in use, yet team 4 and the substitutes hold records
+    // 12..17.
+    for (int index = 5; index <= 7; ++index) league.NameTable[index] = FixedText("?", 20);
+    for (int slot = 0; slot <= 3; ++slot) league.RosterTable[2][slot] = 0;
+    league.TeamCount = 3;
+    league.NameCount = 15;
     ASSERT_EQ(league.NameCount, 15);
     league.StatTable[15][StatCurrentAverage] = 165;
     league.StatTable[17][StatCurrentAverage] = 171;

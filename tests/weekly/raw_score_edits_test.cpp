@@ -239,7 +239,7 @@ TEST_F(RawScoreEdits, ChoosingARecord) {
     EXPECT_EQ(Cell(RawNameIndex), 7);
 }
 
-TEST_F(RawScoreEdits, LeavingAfterAChangeOffersTheRestoreOfABackup) {
+TEST_F(RawScoreEdits, LeavingAfterAChangeSaysWhatIsNotRecomputedAndOffersTheRestoreOfABackup) {
     StartRawScoreState();
     Cell(RawDataChanged) = 1;
     services.ExpectBox(kit::IdNo, "Do you want to restore your most current BackUp now?");
@@ -251,6 +251,8 @@ TEST_F(RawScoreEdits, LeavingAfterAChangeOffersTheRestoreOfABackup) {
               "You have changed some data. The changes have been saved.\r\n\r\n"
               "The only way to accurately restore the data will be to restore a BackUp of the data or use this same "
               "form to carefully restore the data you changed.\r\n\r\n"
+              "Statistics, standings and awards of weeks already processed are not recomputed from edited scores. "
+              "To bring them in line, correct them with the statistics editor.\r\n\r\n"
               "Do you want to restore your most current BackUp now?");
     EXPECT_EQ(services.Shown[0].Caption, "IMPORTANT NOTICE");
     EXPECT_EQ(services.Shown[0].Style & (kit::MbButtonMask | kit::MbIconMask | kit::MbDefButton2),

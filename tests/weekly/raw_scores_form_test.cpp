@@ -339,6 +339,20 @@ TEST_F(RawScoresFormTest, AnEditLosingTheFocusToTheClosingBoxWritesNothing) {
     EXPECT_EQ(ReadBytes(DataFile("WEEKTEST.DT5")), before);
 }
 
+TEST_F(RawScoresFormTest, TheCloseBoxStoresTheCorrectionInTheFocusedEditFirst) {
+    Open();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->Edit(2)->setFocus();
+    form->Edit(2)->setText("250");
+    const std::string before = ReadBytes(DataFile("WEEKTEST.DT5"));
+    services.ExpectBox(kit::IdNo, "IMPORTANT NOTICE");
+    form->close();
+    EXPECT_TRUE(form->CloseRequested());
+    EXPECT_EQ(Shown(2), "250");
+    EXPECT_NE(ReadBytes(DataFile("WEEKTEST.DT5")), before);
+}
+
 TEST_F(RawScoresFormTest, HelpContentsOpensTheEditorsPage) {
     EditorHelpFolder help(DataFile(""));
     Open();

@@ -384,6 +384,17 @@ TEST_F(StatEditorFormTest, AnEditLosingTheFocusToTheClosingBoxChangesNothing) {
     EXPECT_EQ(program.FormState[StatChanged], 0);
 }
 
+TEST_F(StatEditorFormTest, TheCloseBoxTakesTheCorrectionInTheFocusedEditFirst) {
+    Open();
+    QApplication::setActiveWindow(form.get());
+    form->StatEdit(0)->setFocus();
+    form->StatEdit(0)->setText("250");
+    services.ExpectBox(kit::IdNo, "IMPORTANT NOTICE");
+    form->close();
+    EXPECT_TRUE(form->CloseRequested());
+    EXPECT_FLOAT_EQ(league.StatTable[Bowler(1, 1)][0], 250);
+}
+
 TEST_F(StatEditorFormTest, HelpContentsDisplaysAPendingRowAndOpensTheEditorsPage) {
     EditorHelpFolder help(DataFile(""));
     services.ExpectBox(kit::IdOk, "IMPORTANT NOTICE");

@@ -10,10 +10,12 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -330,6 +332,62 @@ TEST_F(WeeklyResultsFormTest, AWholeWeekEnteredThroughTheGridIsProcessedAndSaved
     EXPECT_FLOAT_EQ(league.StatTable[Bowler(2, 2)][StatTotalPins], 140 * 12);
 }
 
+// A click whose press and release arrive together: nothing queued in between has run.
+void ClickAtOnce(QWidget* control) {
+    const QPointF centre(control->width() / 2.0, control->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, control->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, control->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(control, &press);
+    QApplication::sendEvent(control, &release);
+}
+
+TEST_F(WeeklyResultsFormTest, AScoreLeftInTheCellEditorIsCheckedBeforeAClickOnOkProcessesTheWeek) {
+    BuildLeague();
+    OpenForm();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    EnterWholeWeek();
+    const int team = weeklyResults.ShownTeam;
+    const int prior = team % 2 == 1 ? 150 : 140;
+    Grid()->setFocus();
+    Arrive(1, 5);
+    Grid()->editItem(Grid()->item(0, 4));
+    auto* editor = Grid()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("350");
+    services.ExpectBox(kit::IdNo, "CREATE BackUp?");
+    services.ExpectBox(kit::IdYes, "PROCESS WEEKLY RESULTS");
+    ClickAtOnce(form->ResultsButton(0));
+    EXPECT_TRUE(form->CloseRequested());
+    EXPECT_EQ(league.WeeksProcessed, 1);
+    int name = 0;
+    EXPECT_EQ(StoredRecord(1, team, 1, name).GameScores[0], prior);
+    EXPECT_EQ(name, Bowler(team, 1));
+}
+
+TEST_F(WeeklyResultsFormTest, ScoresTypedBeforeTheTeamListIsTurnedWithTheWheelAreSavedToTheirTeam) {
+    BuildLeague();
+    OpenForm();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    const int team = weeklyResults.ShownTeam;
+    Grid()->setFocus();
+    Arrive(1, 5);
+    // The typed score is committed into the cell; its notification and the row's save are still to come.
+    Grid()->item(0, 4)->setText("170");
+    kit::ComboBox* teams = form->ResultsCombo(0);
+    const QPointF centre(teams->width() / 2.0, teams->height() / 2.0);
+    QWheelEvent wheel(centre, teams->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(teams, &wheel);
+    ASSERT_NE(weeklyResults.ShownTeam, team);
+    int name = 0;
+    EXPECT_EQ(StoredRecord(1, team, 1, name).GameScores[0], 170);
+    EXPECT_EQ(name, Bowler(team, 1));
+}
+
 TEST_F(WeeklyResultsFormTest, ScoresAboveTheMaximumAreRefusedAndTypedNumbersTakeTheirWholeMagnitude) {
     BuildLeague(3, 1);
     OpenForm();
@@ -455,6 +513,22 @@ TEST_F(WeeklyResultsFormTest, PlayerTypeRules) {
     Choose(1, 3, "T3P2");
     EXPECT_EQ(weeklyResults.RowNameIndex[1], Bowler(3, 2));
     EXPECT_EQ(Cell(1, 4), "150");
+    EXPECT_EQ(StoredRecord(1, 1, 1, name).PlayerType, PlayerRovingSub);
+    EXPECT_EQ(name, Bowler(3, 2));
+}
+
+TEST_F(WeeklyResultsFormTest, ANameWrittenLastCommaFirstIsTakenByItsPlaceInTheList) {
+    BuildLeague();
+    league.NameTable[Bowler(3, 2)] = Name20("ROE, BEN");
+    OpenForm();
+    Arrive(1, 1);
+    Choose(1, 1, "Roving Sub");
+    Arrive(1, 3);
+    // The list cannot hold the comma: the item reads "ROE. BEN", a text no name has.
+    Choose(1, 3, "ROE. BEN");
+    EXPECT_EQ(weeklyResults.RowNameIndex[1], Bowler(3, 2));
+    EXPECT_EQ(Cell(1, 4), "150");
+    int name = 0;
     EXPECT_EQ(StoredRecord(1, 1, 1, name).PlayerType, PlayerRovingSub);
     EXPECT_EQ(name, Bowler(3, 2));
 }
@@ -667,6 +741,39 @@ TEST_F(WeeklyResultsFormTest, APastWeekIsShownReadOnlyWithPointsWonAndOkGoesBack
     form->ResultsButton(0)->click();
     EXPECT_EQ(GetWeekDate(2), "12-07-26");
     EXPECT_EQ(GetWeekDate(1), "11-30-26");
+}
+
+TEST_F(WeeklyResultsFormTest, AViewedPastWeekLeavesTheTeamDifferenceHandicapOfTheWeekToEnter) {
+    BuildLeague();
+    league.HandicapMethod = -2;
+    league.HandicapPercent[2] = 100;
+    league.HandicapMaximum[2] = 200;
+    // Week 2 pairs team 1 (averages 150) with team 3 (averages 130).
+    for (int j = 1; j <= 3; ++j) league.StatTable[Bowler(3, j)][StatCurrentAverage] = 130;
+    league.WeeksProcessed = 1;
+    OpenForm();
+    const auto position = [this](const std::string& team) {
+        const Texts items = ListItems(0);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].compare(0, team.size(), team) == 0) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    const auto handicapRow = [this] { return Grid()->Rows() - 1; };
+    ChooseTeam(position("TEAM 1"));
+    ChooseTeam(position("TEAM 3"));
+    const std::string handicap = Cell(handicapRow(), 5);
+    ASSERT_GT(std::stoi(handicap), 0);
+    // Team 1 seen in the past week, whose column holds points won, then team 3 again in the week to enter.
+    ChooseWeek(0);
+    ChooseTeam(position("TEAM 1"));
+    ChooseWeek(1);
+    ASSERT_EQ(weeklyResults.ShownWeek, 2);
+    ChooseTeam(position("TEAM 3"));
+    EXPECT_EQ(Cell(handicapRow(), 5), handicap);
+    // The schedule record keeps it for processing (team 3 is the third active team).
+    ReadScheduleWeek(2);
+    EXPECT_EQ(std::to_string(league.TeamWeekHandicap[3]), handicap);
 }
 
 TEST_F(WeeklyResultsFormTest, APositionWeekIsPairedFromTheStandingsBeforeTheGridIsFilled) {

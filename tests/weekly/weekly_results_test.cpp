@@ -191,7 +191,8 @@ TEST_F(WeeklyResultsLogic, TeamHandicapOfTheWeekByMethod) {
         ShowTeamOne(290, 310, 7, 5);
         ComputeTeamTotals();
         EXPECT_EQ(league.TeamWeekHandicap[1], c.Expected);
-        EXPECT_EQ(weeklyResults.TeamAverageTotal[1], 600);
+        // The shown week is not the one to enter: its totals are never kept for the opponents' handicaps.
+        EXPECT_EQ(weeklyResults.TeamAverageTotal[1], 0);
         // Handicap row and totals with handicap.
         EXPECT_EQ(view.Cell(4, 5), std::to_string(c.Expected));
         EXPECT_EQ(view.Cell(5, 5), std::to_string(200 + c.Expected));
