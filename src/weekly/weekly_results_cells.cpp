@@ -52,7 +52,8 @@ int WrapRow(int row) {
 
 int OnWeeklyResultsGridNotify(int code, int row, int column, int value) {
     WriteTraceLine("OnWeeklyResultsGridNotify");
-    if (weeklyResults.ResultsFormReady == 0 || !ResultsView()) return 0;
+    // The grid blanked for a printed form holds nothing to check or keep.
+    if (weeklyResults.ResultsFormReady == 0 || weeklyResults.PrintingForms != 0 || !ResultsView()) return 0;
     if (code == GridChangeNotification || code == GridChangeNotification2) {
         OnResultsCellChanged(row, column);
     } else if (code == GridCheckNotification) {
@@ -292,7 +293,7 @@ void SaveResultsGrid() {
     WriteTraceLine("SaveResultsGrid");
     WeeklyResultsView* view = ResultsView();
     const int team = weeklyResults.ShownTeam;
-    if (!view || team < 1 || team > MaxTeamNumber) return;
+    if (!view || weeklyResults.PrintingForms != 0 || team < 1 || team > MaxTeamNumber) return;
     BusyCursorOn();
     ComputeTeamTotals();
     if (weeklyResults.MissingNameReported == 0) {

@@ -3,8 +3,10 @@
 #include "weekly/weekly_results_form.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -30,6 +32,7 @@
 #include "kit/window_helpers.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
+#include "weekly/recap_print_form.h"
 #include "weekly/weekly_results_cells.h"
 #include "weekly/weekly_results_exit.h"
 #include "weekly/weekly_results_opening.h"
@@ -231,7 +234,9 @@ void WeeklyResultsForm::LayoutWeeklyResultsForm(int sizeType, int clientWidth, i
     weeklyResults.ResultsFormReady = 0;
     const int top = m_grid->y();
     const int gridWidth = std::min(clientWidth, weeklyResults.GridFirstSize[0]);
-    const int gridHeight = std::max(0, std::min(clientHeight - top - 80, weeklyResults.GridFirstSize[1]));
+    // A grid set up with the blank rows of a printed form shows them all.
+    const int fullHeight = std::max(weeklyResults.GridFirstSize[1], m_grid->height());
+    const int gridHeight = std::max(0, std::min(clientHeight - top - 80, fullHeight));
     if (!isMaximized()) {
         resize(std::max(gridWidth + 20, 640), gridHeight + top + 100);
         CENTERWINDOW(this);
@@ -360,6 +365,8 @@ void WeeklyResultsForm::ResetPlayerRowFormats() {
 void WeeklyResultsForm::StyleTotalRows() {
     // Formats only: the grid must not report them as edits.
     const QSignalBlocker quiet(m_grid);
+    // A printed form leaves them unshaded.
+    const bool shaded = weeklyResults.PrintingForms == 0;
     for (int r = m_playerRows + 1; r <= m_grid->Rows(); ++r) {
         m_grid->SetRowFormat(r, 0, weeklyResults.WeekEditable != 0 ? 1 : 3);
         for (int c = 1; c <= m_grid->Columns(); ++c) {
@@ -367,7 +374,7 @@ void WeeklyResultsForm::StyleTotalRows() {
             if (!cell) continue;
             cell->setFlags(Qt::ItemIsEnabled);
             cell->setData(Qt::CheckStateRole, QVariant());
-            cell->setBackground(TotalRowColour);
+            cell->setBackground(shaded ? QBrush(TotalRowColour) : QBrush());
         }
     }
 }
@@ -471,6 +478,41 @@ void WeeklyResultsForm::SetCaption(const std::string& caption) {
 }
 void WeeklyResultsForm::Maximise() {
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// --- printing ---
+
+void WeeklyResultsForm::ShowRecapPrintOptions() {
+    ShowRecapPrintForm(this, 1, 0);
+}
+
+void WeeklyResultsForm::ShowPrintLook(bool printing) {
+    m_printLook = printing;
+    // The bottom band goes under the grid as it is now set up (a printed form may have more rows).
+    LayoutWeeklyResultsForm(0, Client()->width(), Client()->height());
+    for (int index : {0, 1, 3}) m_buttons[static_cast<std::size_t>(index)]->setVisible(!printing);
+    if (printing) {
+        // The lines at their full length in their bold font; the signed line keeps its right edge.
+        for (QLabel* signature : m_signatures) signature->setWordWrap(false);
+        m_signatures[0]->adjustSize();
+        const int right = m_signatures[1]->x() + m_signatures[1]->width();
+        m_signatures[1]->adjustSize();
+        m_signatures[1]->move(right - m_signatures[1]->width(), m_signatures[1]->y());
+    }
+    for (QLabel* signature : m_signatures) {
+        signature->setVisible(printing);
+        signature->raise();
+    }
+    StyleTotalRows();
+    update();
+}
+
+bool WeeklyResultsForm::SaveFormBitmap(const std::string& path) {
+    // The window settles first (a maximised form is laid out anew, which hides the signature lines again).
+    QCoreApplication::processEvents();
+    ShowPrintLook(m_printLook);
+    const QImage picture = grab().toImage().convertToFormat(QImage::Format_RGB888);
+    return picture.save(kit::PathToQt(path), "BMP");
 }
 
 void WeeklyResultsForm::AddResultsTooltips() {

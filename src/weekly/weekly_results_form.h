@@ -70,6 +70,9 @@ public:
     void Maximise() override;
     void AddResultsTooltips() override;
     void CloseForm(int value) override { kit::Form::CloseForm(value); }
+    void ShowRecapPrintOptions() override;
+    void ShowPrintLook(bool printing) override;
+    bool SaveFormBitmap(const std::string& path) override;
 
 protected:
     void CreateControls() override;
@@ -101,6 +104,7 @@ private:
     QProgressBar* m_progress = nullptr;
     std::vector<PendingNotification> m_pending;
     int m_playerRows = 0;
+    bool m_printLook = false;
 };
 
 // Runs the form for (owner, modal, user value); its close value, or -1 when it could not be created.

@@ -8,6 +8,7 @@
 #include "kit/services.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
+#include "weekly/weekly_results_printing.h"
 
 WeeklyResultsState weeklyResults;
 
@@ -27,6 +28,10 @@ std::string TrimTrailingBlanks(std::string text) {
 }
 
 }  // namespace
+
+void WeeklyResultsView::ShowRecapPrintOptions() {
+    recapPrintOptions.RecapTeamCount = 0;
+}
 
 WeeklyResultsView* ResultsView() {
     return weeklyResults.View;

@@ -73,6 +73,16 @@ public:
     virtual void Maximise() = 0;
     virtual void AddResultsTooltips() = 0;
     virtual void CloseForm(int value) = 0;
+
+    // Printing the form. The recap printing options, run modally over the form (Cancel leaves no team to print).
+    virtual void ShowRecapPrintOptions();
+    // The printed look: the OK, Cancel and print buttons hidden and the signature lines shown; or the normal look.
+    virtual void ShowPrintLook(bool printing) { (void)printing; }
+    // Saves a picture of the whole form, as it looks now, as a Windows bitmap file; false when it could not.
+    virtual bool SaveFormBitmap(const std::string& path) {
+        (void)path;
+        return false;
+    }
 };
 
 struct WeeklyResultsState {
@@ -108,6 +118,10 @@ struct WeeklyResultsState {
     std::array<int, 101> TeamAverageTotal{};
     std::array<int, 101> TeamForfeited{};
     std::array<int, 101> PairingSlotOfTeam{};
+
+    // 1 while the form is being printed: the total rows are not shaded and the grid, blanked for the printed
+    // form, is never saved.
+    int PrintingForms = 0;
 
     // Team loading and cell edits.
     int OpponentSlot = 0;

@@ -38,6 +38,7 @@
 #include "store/score_file.h"
 #include "store/statistics_file.h"
 #include "support/form_fixture.h"
+#include "weekly/recap_print_form.h"
 #include "weekly/weekly_results_state.h"
 
 namespace {
@@ -805,6 +806,11 @@ TEST_F(WeeklyResultsFormTest, OpponentButtonShowsTheOtherTeamOfThePair) {
     EXPECT_EQ(Cell(1, 3), Name20("T3P1"));
     // The print button serves the week to enter with data-entry forms and does not close the form.
     EXPECT_EQ(kit::FromQt(form->ResultsButton(3)->text()), "Print Form");
+    QTimer::singleShot(0, [] {
+        auto* options = dynamic_cast<RecapPrintForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(options, nullptr);
+        options->RecapButton(1)->click();
+    });
     form->ResultsButton(3)->click();
     EXPECT_FALSE(form->CloseRequested());
 }
