@@ -13,6 +13,7 @@
 #include "store/league_file_path.h"
 #include "store/league_files.h"
 #include "store/league_helpers.h"
+#include "store/whole_file.h"
 
 namespace {
 
@@ -79,22 +80,6 @@ bool IsFlagOn(const std::string& value) {
     return LeadingWholeNumberOfText(value) != 0;
 }
 
-// Writes the bytes to a temporary file in the same folder and renames it over the file, so a failure never
-// leaves half a file. Returns 0 or the errno of the failure.
-int ReplaceWholeFile(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) return errno != 0 ? errno : EIO;
-    int failure = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0 ||
-        ::fsync(::fileno(file)) != 0)
-        failure = errno != 0 ? errno : EIO;
-    if (std::fclose(file) != 0 && failure == 0) failure = errno != 0 ? errno : EIO;
-    if (failure == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) failure = errno != 0 ? errno : EIO;
-    if (failure != 0) std::remove(temporary.c_str());
-    return failure;
-}
-
 }  // namespace
 
 std::string FindSettingValue(const std::string& settingsText, const std::string& key, const std::string& defaultValue) {
@@ -147,5 +132,5 @@ void WriteSettingsFile() {
                               "AwardPopups = " + flag(program.AwardPopups) + CrLf +    //
                               "ProgramTrace = " + flag(program.ProgramTrace) + CrLf;
     const int failure = ReplaceWholeFile(SettingsFilePath(), bytes);
-    if (failure != 0) ShowProgramError(ErrorNumberFromErrno(failure), "(E02) INI write");
+    if (failure != 0) ShowProgramError(failure, "(E02) INI write");
 }

@@ -17,6 +17,7 @@
 #include "store/league_file_path.h"
 #include "store/name_file.h"
 #include "store/roster_file.h"
+#include "store/save_journal.h"
 #include "store/schedule_file.h"
 #include "store/setup_file.h"
 #include "store/sports_file.h"
@@ -73,6 +74,13 @@ void MigrateOldExtensions() {
 void OpenLeague() {
     WriteTraceLine("OpenLeague");
     if (IsLeagueOpen()) {
+        // A save cut short is completed (or undone) before anything is read, so the files read belong to one save.
+        if (const int failure = RecoverLeagueFiles(program.DataPath, program.LeagueFileName); failure != 0) {
+            program.LeagueFileName = NoLeagueMarker;
+            ShowProgramError(failure, "(E09) DT0 read");
+            UpdateMainCaption();
+            return;
+        }
         MigrateOldExtensions();
         std::string version;
         const int error = ReadLeagueTextFile(".DT0", [&version](TextReader& in) { version = in.Text(); });
@@ -135,11 +143,19 @@ bool SaveAllLeagueFiles() {
     const int reportedBefore = ReportedProgramErrors();
     kit::Svc().SetBusyCursor(true);
     if (ShowNewsLineHook) ShowNewsLineHook("SAVING DATA, PLEASE WAIT");
+    // The files are written as one save: after a failure (or a kill) the league keeps its last save whole.
+    BeginLeagueSave();
     WriteSetupFile();
     WriteNameFile();
     WriteSessionStatistics(league.CurrentSession);
     WriteRosterFile();
     WriteBulletinFile();
+    if (ReportedProgramErrors() == reportedBefore) {
+        if (const int failure = CommitLeagueSave(); failure != 0)
+            ShowProgramError(failure, "Error writing file " + SaveJournalPath(program.DataPath, program.LeagueFileName));
+    } else {
+        AbandonLeagueSave();
+    }
     kit::Svc().SetBusyCursor(false);
     return ReportedProgramErrors() == reportedBefore;
 }

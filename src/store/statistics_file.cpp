@@ -14,6 +14,7 @@
 #include "store/league_file_path.h"
 #include "store/league_helpers.h"
 #include "store/record_file.h"
+#include "store/save_journal.h"
 
 namespace {
 
@@ -76,6 +77,13 @@ void WriteSessionStatistics(int session) {
     unsigned char* cell = bytes.data();
     for (int n = 0; n < rows; ++n)
         for (int c = 0; c < StoredColumns; ++c, cell += 4) PutFloat(cell, league.StatTable[n][c]);
+    // Within a league save the block is written with the save's other files, all of them or none.
+    int staged = 0;
+    if (StageRecordWrite(LeagueFilePath(".DT2"), SessionLength * (session - 1),
+                         std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), staged)) {
+        if (staged != 0) ShowProgramError(staged, "(E25) DT2 write");
+        return;
+    }
     RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForWriting);
     file.Write(SessionLength * (session - 1), bytes.data(), bytes.size());
     file.Close();

@@ -1,5 +1,9 @@
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
+
+#include <cerrno>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +13,7 @@
 #include "store/setup_file.h"
 #include "store/sports_file.h"
 #include "store/text_codec.h"
+#include "store/whole_file.h"
 #include "support/league_fixture.h"
 
 namespace {
@@ -428,10 +433,14 @@ TEST_F(SetupFile, FailedWriteLeavesTheOldFileIntact) {
     MakeSmallLeague();
     WriteSetupFile();
     const std::string before = ReadBytes(SetupPath());
-    std::filesystem::create_directory(SetupPath() + ".tmp");
+    SyncWrittenFile = [](int) {
+        errno = ENOSPC;
+        return -1;
+    };
     league.LeagueName = "Changed";
     services.ExpectBox(kit::IdOk, "(E10) DT0 write");
     WriteSetupFile();
+    SyncWrittenFile = ::fsync;
     EXPECT_EQ(ReadBytes(SetupPath()), before);
 }
 
@@ -445,7 +454,8 @@ TEST_F(SetupFile, LowerCaseFileIsReadAndReplacedByTheUpperCaseOne) {
     WriteSetupFile();
     EXPECT_TRUE(std::filesystem::exists(SetupPath()));
     EXPECT_FALSE(std::filesystem::exists(DataFile("Tuesday.dt0")));
-    EXPECT_FALSE(std::filesystem::exists(SetupPath() + ".tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(DataFile("")))
+        EXPECT_EQ(entry.path().string().find(".swtmp"), std::string::npos) << entry.path();
 }
 
 TEST_F(SetupFile, AnotherLeagueWhoseNameDiffersInCaseIsLeftAlone) {
