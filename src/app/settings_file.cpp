@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -107,7 +108,10 @@ void ReadSettingsFile() {
         program.DataPath = program.ProgramFolder + program.DataPath;
     program.LeagueFileName = FindSettingValue(text, "LeagueFileName", NoLeagueMarker);
     MigrateOldExtensions();
-    if (!LeagueSetupFileExists()) {
+    // A folder name holding a control character (a NUL cut it short) is damage: refused like a missing folder.
+    const bool controlByte = std::any_of(program.DataPath.begin(), program.DataPath.end(),
+                                         [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+    if (controlByte || !LeagueSetupFileExists()) {
         program.DataPath = program.ProgramFolder;
         program.LeagueFileName = NoLeagueMarker;
     }

@@ -345,7 +345,8 @@ int ExtractLeagueArchive(const std::string& archive, const std::string& folder, 
 
 namespace {
 
-// True when the archive holds a file of a league other than leagueName ("<other>.DT?" member).
+}  // namespace
+
 bool HoldsAnotherLeague(const std::string& archive, const std::string& leagueName) {
     int openError = 0;
     zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &openError);
@@ -360,6 +361,22 @@ bool HoldsAnotherLeague(const std::string& archive, const std::string& leagueNam
     zip_close(zip);
     return other;
 }
+
+std::vector<std::string> LeagueBackupArchiveNames(const std::string& folder, const std::string& leagueName) {
+    std::vector<std::string> names;
+    for (const std::string& base : {BackupBaseName(leagueName), "&" + leagueName})
+        for (const char* kind : {"", " before restore"})
+            for (int week = 0; week <= MaxWeek; ++week) {
+                const std::string name = base + kind + ".Z" + TwoDigits(week);
+                std::error_code error;
+                if (fs::exists(folder + name, error) && !HoldsAnotherLeague(folder + name, leagueName) &&
+                    std::find(names.begin(), names.end(), name) == names.end())
+                    names.push_back(name);
+            }
+    return names;
+}
+
+namespace {
 
 // The archive of this league for a base name ending: "&" + the name from its second character + ending, unless
 // that archive holds another league's files; then "&" + the whole name + ending. Empty when both do.

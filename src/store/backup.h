@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The archive path for a processed-week count: DataPath + the league file name with its first character
 // replaced by "&" + ".Z" + the count with at least two digits. When that archive holds another league's files
@@ -11,6 +12,12 @@ std::string BackupArchivePath(int week);
 // The archive that keeps the current files when a restore is asked to back them up first: the week's archive
 // name with " before restore" before its extension, which no week's backup writes.
 std::string PreRestoreArchivePath(int week);
+
+// True when the archive holds a file of a league other than leagueName (a "<other>.DT0".."<other>.DT8" member).
+bool HoldsAnotherLeague(const std::string& archive, const std::string& leagueName);
+// The backup archives of the league in folder: its week archives and those kept before a restore, under either
+// name, that exist and hold no other league's files.
+std::vector<std::string> LeagueBackupArchiveNames(const std::string& folder, const std::string& leagueName);
 
 // Unpacks an archive over the league files in folder, whole or not at all. Every member must be a plain file
 // "<league>.DT0".."<league>.DT8" of one league, the setup file among them, and no larger than that file can be

@@ -5,6 +5,7 @@
 #include "store/score_file.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/error_box.h"
 #include "app/trace.h"
@@ -73,4 +74,13 @@ void WriteScoreRecord(int week, int team, int position, int nameIndex) {
     file.Write((number - 1) * ScoreRecordLength, record, sizeof record);
     file.Close();
     if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E18) DT5 write");
+}
+
+int CheckScoreFileLength() {
+    WriteTraceLine("CheckScoreFileLength");
+    if (league.WeeksProcessed < 1) return 0;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(LeagueFilePath(".DT5"), error);
+    if (error) return 0;
+    return size == 0 ? 62 : 0;
 }

@@ -5,3 +5,6 @@
 void ReadScoreRecord(int week, int team, int position, int& nameIndex);
 // Writes league.ScoreRecord with the name index as the record ("(E18) DT5 write").
 void WriteScoreRecord(int week, int team, int position, int nameIndex);
+// 0, or 62 when the file is there but empty while weeks have been processed: a file cut short (records beyond the
+// file's end read as blank, so the damage would go unseen).
+int CheckScoreFileLength();

@@ -395,16 +395,23 @@ TEST_F(SetupFile, NoLineupOrSubstituteMaximumMeansTheDefaultAndNegativeAwardCoun
     EXPECT_EQ(league.WeekDates[1], "09-01-26") << "no threshold line was read in place of a date";
 }
 
-TEST_F(SetupFile, HandicapValuesAreAddedWithoutOverflow) {
-    // Added in 32 bits these four values wrap round to 0 and would make the league a scratch league.
+TEST_F(SetupFile, HandicapValuesAreReadUpToTheirBoundsAndRefusedBeyond) {
+    // Beyond their bounds the handicap arithmetic on these values could overflow; at the bounds it cannot.
     MakeSmallLeague();
     league.HandicapMethod = 2;
     league.SeparateScoringBySex = 1;
-    league.ScratchBase = {2147483647, 1, 0};
-    league.HandicapPercent = {2147483647, 1, 0};
+    league.ScratchBase = {100000, 100000, -100000};
+    league.HandicapPercent = {1000, 1000, 0};
     WriteSetupFile();
     EXPECT_EQ(TryReadSetupFile(), 0);
     EXPECT_EQ(league.HandicapMethod, 2);
+    league.ScratchBase = {2147483647, 1, 0};
+    WriteSetupFile();
+    EXPECT_EQ(TryReadSetupFile(), 9);
+    league.ScratchBase = {0, 0, 0};
+    league.HandicapPercent = {1001, 0, 0};
+    WriteSetupFile();
+    EXPECT_EQ(TryReadSetupFile(), 9);
 }
 
 TEST_F(SetupFile, ADamagedSecondLineGivesOneBoxAndLeavesTheSportsFile) {
