@@ -9,7 +9,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libzip-dev \
 	libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-liberation fontconfig xvfb xauth poppler-utils
 
-.PHONY: all deps missing-packages configure build run test bench test-asan format clean
+.PHONY: all deps missing-packages configure build run test bench test-asan fuzz format clean
 
 all: build
 
@@ -60,10 +60,33 @@ test-asan: deps
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
+# Fuzzing: every league reader and the restore under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer
+# (float-cast-overflow included), each for FUZZ_SECONDS, seeded from the example league and small hostile
+# archives; then the kill test with 200 trials. `make fuzz FUZZ_SECONDS=600` for the long runs.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := dt0 dt1 dt2 dt3 dt4 dt5 dt6 dt7 dt8 restore
+fuzz: build
+	@command -v clang++ >/dev/null || { $(SUDO) apt-get update -qq && \
+		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq clang; }
+	@$(call ninja-folder,$(BUILD)-fuzz)
+	cmake -G Ninja -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+		-DSCOREWARDEN_FUZZ=ON -DSCOREWARDEN_TESTS=OFF
+	cmake --build $(BUILD)-fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+		corpus=$(BUILD)-fuzz/corpus/$$t; mkdir -p $$corpus; \
+		if [ $$t = restore ]; then cp tests/fuzz/seeds/restore/* $$corpus/; \
+		else cp "data/Example League.$$(echo $$t | tr a-z A-Z)" $$corpus/ 2>/dev/null || touch $$corpus/empty; fi; \
+		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=0 \
+			$(BUILD)-fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=$(BUILD)-fuzz/fuzz_$$t- $$corpus || exit 1; \
+	done
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SCOREWARDEN_KILL_TRIALS=200 ./tests/store_tests --gtest_filter='SaveKill.*'
+
 format:
 	@command -v clang-format >/dev/null || { $(SUDO) apt-get update -qq && \
 		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq clang-format; }
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "store/league_file_path.h"
 #include "store/league_files.h"
 #include "store/league_helpers.h"
+#include "store/whole_file.h"
 
 namespace {
 
@@ -79,22 +81,6 @@ bool IsFlagOn(const std::string& value) {
     return LeadingWholeNumberOfText(value) != 0;
 }
 
-// Writes the bytes to a temporary file in the same folder and renames it over the file, so a failure never
-// leaves half a file. Returns 0 or the errno of the failure.
-int ReplaceWholeFile(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) return errno != 0 ? errno : EIO;
-    int failure = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0 ||
-        ::fsync(::fileno(file)) != 0)
-        failure = errno != 0 ? errno : EIO;
-    if (std::fclose(file) != 0 && failure == 0) failure = errno != 0 ? errno : EIO;
-    if (failure == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) failure = errno != 0 ? errno : EIO;
-    if (failure != 0) std::remove(temporary.c_str());
-    return failure;
-}
-
 }  // namespace
 
 std::string FindSettingValue(const std::string& settingsText, const std::string& key, const std::string& defaultValue) {
@@ -122,7 +108,10 @@ void ReadSettingsFile() {
         program.DataPath = program.ProgramFolder + program.DataPath;
     program.LeagueFileName = FindSettingValue(text, "LeagueFileName", NoLeagueMarker);
     MigrateOldExtensions();
-    if (!LeagueSetupFileExists()) {
+    // A folder name holding a control character (a NUL cut it short) is damage: refused like a missing folder.
+    const bool controlByte = std::any_of(program.DataPath.begin(), program.DataPath.end(),
+                                         [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+    if (controlByte || !LeagueSetupFileExists()) {
         program.DataPath = program.ProgramFolder;
         program.LeagueFileName = NoLeagueMarker;
     }
@@ -147,5 +136,5 @@ void WriteSettingsFile() {
                               "AwardPopups = " + flag(program.AwardPopups) + CrLf +    //
                               "ProgramTrace = " + flag(program.ProgramTrace) + CrLf;
     const int failure = ReplaceWholeFile(SettingsFilePath(), bytes);
-    if (failure != 0) ShowProgramError(ErrorNumberFromErrno(failure), "(E02) INI write");
+    if (failure != 0) ShowProgramError(failure, "(E02) INI write");
 }

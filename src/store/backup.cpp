@@ -10,13 +10,17 @@
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +31,8 @@
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/league_files.h"
+#include "store/setup_file.h"
+#include "store/whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +44,7 @@ constexpr int BadFileName = 64;
 constexpr int FileNotFound = 53;
 constexpr int DeviceIoError = 57;
 constexpr int PathFileAccessError = 75;
+constexpr int DiskFull = 61;
 
 std::string TwoDigits(int week) {
     std::string text = std::to_string(week);
@@ -133,26 +140,52 @@ std::string BackupFailureText(const ZipOutcome& outcome) {
            "Click the Retry button to try making a backup again.";
 }
 
-// A member that a restore may unpack: a bare "<league>.DT0".."<league>.DT8", no folder, no link.
-bool IsLeagueMember(zip_t* zip, zip_uint64_t index, const std::string& name, const std::string& league) {
-    if (name.size() != league.size() + 4 || name.find_first_of("/\\:") != std::string::npos) return false;
-    if (!EqualsIgnoringCase(name.substr(0, league.size() + 3), league + ".DT")) return false;
-    if (name.back() < '0' || name.back() > '8') return false;
+// The league a file name of the archive belongs to: "<league>.DT" + one digit 0..8, a bare name; else nothing.
+std::optional<std::string> MemberLeague(const std::string& name, char& digit) {
+    if (name.size() < 5 || name.find_first_of("/\\:") != std::string::npos) return std::nullopt;
+    for (const unsigned char c : name)
+        if (c < 0x20 || c == 0x7F) return std::nullopt;
+    digit = name.back();
+    if (digit < '0' || digit > '8' || !EqualsIgnoringCase(name.substr(name.size() - 4, 3), ".DT")) return std::nullopt;
+    const std::string league = name.substr(0, name.size() - 4);
+    if (league.find('.') != std::string::npos || league == "." || league.empty()) return std::nullopt;
+    return league;
+}
+
+bool IsPlainFile(zip_t* zip, zip_uint64_t index) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(zip, index, 0, &system, &attributes) == 0 && system == ZIP_OPSYS_UNIX &&
-        ((attributes >> 16) & S_IFMT) == S_IFLNK)
-        return false;
-    return true;
+    if (zip_file_get_external_attributes(zip, index, 0, &system, &attributes) != 0) return false;
+    if (system != ZIP_OPSYS_UNIX) return true;
+    const zip_uint32_t type = (attributes >> 16) & S_IFMT;
+    return type == 0 || type == S_IFREG;
 }
 
-bool IsBareDt0(const std::string& name) {
-    return name.size() > 4 && name.find_first_of("/\\:") == std::string::npos && name != "." && name != ".." &&
-           EqualsIgnoringCase(name.substr(name.size() - 4), ".DT0");
+// The largest size each league file can have for a league of the setup just read (text files: a bound far above
+// what the largest league writes).
+int64_t LargestFileSize(char digit) {
+    constexpr int64_t TextBound = 8 << 20;
+    const int64_t brackets = std::clamp<int64_t>(league.BracketCount, 0, MaxBrackets);
+    const int64_t players = std::clamp<int64_t>(league.MaxPlayersPerWeek, 1, MaxRosterSlot);
+    switch (digit) {
+    case '2':
+        return int64_t{MaxSession} * 2100 * 28 * 4;
+    case '4':
+        return int64_t{MaxWeek} * 52 * 6;
+    case '5':
+        return int64_t{MaxWeek} * 101 * std::max<int64_t>(players, 10) * 44;
+    case '7':
+        return 4 * TextBound;
+    case '8':
+        return std::max<int64_t>(brackets, 1) * int64_t{8420000} * 4;
+    default:
+        return TextBound;
+    }
 }
 
-// Copies one member to a file, reading it whole so that libzip checks its CRC. Returns an error number or 0.
-int ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& target) {
+// Copies one member to a file, reading it whole so that libzip checks its CRC; more than limit bytes is damage.
+// Returns an error number or 0.
+int ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& target, int64_t limit) {
     zip_file_t* member = zip_fopen_index(zip, index, 0);
     if (member == nullptr) return DeviceIoError;
     std::FILE* out = std::fopen(target.c_str(), "wb");
@@ -162,6 +195,7 @@ int ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& target) {
         return number;
     }
     int result = 0;
+    int64_t total = 0;
     std::vector<char> buffer(1 << 16);
     for (;;) {
         const zip_int64_t count = zip_fread(member, buffer.data(), buffer.size());
@@ -170,61 +204,107 @@ int ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& target) {
             break;
         }
         if (count == 0) break;
+        total += count;
+        if (total > limit) {
+            result = DeviceIoError;
+            break;
+        }
         if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(count), out) != static_cast<std::size_t>(count)) {
             result = ErrorNumberFromErrno(errno);
             break;
         }
     }
+    if (std::fflush(out) != 0 && result == 0) result = ErrorNumberFromErrno(errno);
+    if (result == 0 && ::fsync(::fileno(out)) != 0) result = ErrorNumberFromErrno(errno);
     if (std::fclose(out) != 0 && result == 0) result = ErrorNumberFromErrno(errno);
     zip_fclose(member);
     return result;
 }
 
-// Unpacks the league's files of an archive into folder. Gives the league's name from the archive's .DT0
-// member. Returns an error number, 0 on success; on failure nothing in folder has changed.
-int ExtractLeagueArchive(const std::string& archive, const std::string& folder, std::string& league) {
+struct Member {
+    zip_uint64_t Index = 0;
+    char Digit = '0';
+    int64_t Size = 0;
+};
+
+// Checks that every member of the archive is a plain file of one league, with a setup file among them; gives the
+// league's name (from its setup member) and the members. An error number, 0 when the archive is whole.
+int InspectArchive(zip_t* zip, std::string& leagueName, std::vector<Member>& members) {
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    std::optional<std::string> found;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        const char* rawName = zip_get_name(zip, index, ZIP_FL_ENC_RAW);
+        zip_stat_t stat;
+        char digit = 0;
+        const auto memberLeague = rawName ? MemberLeague(rawName, digit) : std::nullopt;
+        if (!memberLeague || !IsPlainFile(zip, index) || zip_stat_index(zip, index, 0, &stat) != 0 ||
+            (stat.valid & ZIP_STAT_SIZE) == 0 || stat.size > static_cast<zip_uint64_t>(INT64_MAX))
+            return BadFileName;
+        if (found && !EqualsIgnoringCase(*found, *memberLeague)) return BadFileName;
+        if (!found || digit == '0') found = *memberLeague;
+        // Two members for one file (names differing in letter case) are no whole archive either.
+        if (std::any_of(members.begin(), members.end(), [digit](const Member& m) { return m.Digit == digit; }))
+            return BadFileName;
+        members.push_back({index, digit, static_cast<int64_t>(stat.size)});
+    }
+    if (!std::any_of(members.begin(), members.end(), [](const Member& m) { return m.Digit == '0'; }))
+        return FileNotFound;
+    leagueName = *found;
+    std::sort(members.begin(), members.end(), [](const Member& a, const Member& b) { return a.Digit < b.Digit; });
+    return 0;
+}
+
+// Reads the setup file of a league in folder into the tables and gives each member its largest size; the tables
+// and paths are put back afterwards.
+int MeasureLeague(const std::string& folder, const std::string& leagueName, std::vector<int64_t>& limits) {
+    const auto kept = std::make_unique<League>(league);
+    const Program keptProgram = program;
+    program.DataPath = folder;
+    program.LeagueFileName = leagueName;
+    const int error = TryReadSetupFile();
+    limits.clear();
+    for (char digit = '0'; digit <= '8'; ++digit) limits.push_back(LargestFileSize(digit));
+    league = *kept;
+    program = keptProgram;
+    return error;
+}
+
+}  // namespace
+
+int ExtractLeagueArchive(const std::string& archive, const std::string& folder, std::string& leagueName,
+                         const std::function<bool(const std::string&)>& confirmLeague, std::string& keptAside) {
     int openError = 0;
     zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError);
     if (zip == nullptr) return openError == ZIP_ER_NOENT ? FileNotFound : PathFileAccessError;
-
-    const zip_int64_t count = zip_get_num_entries(zip, 0);
-    std::optional<std::string> found;
-    for (zip_int64_t i = 0; i < count && !found; ++i) {
-        const char* name = zip_get_name(zip, static_cast<zip_uint64_t>(i), 0);
-        if (name && IsBareDt0(name)) found = std::string(name).substr(0, std::string(name).size() - 4);
-    }
-    if (!found) {
+    std::vector<Member> members;
+    if (const int error = InspectArchive(zip, leagueName, members); error != 0) {
         zip_close(zip);
-        return FileNotFound;
+        return error;
     }
-    league = *found;
-
     std::string temporary = folder + ".scorewarden-restore-XXXXXX";
     if (mkdtemp(temporary.data()) == nullptr) {
         const int number = ErrorNumberFromErrno(errno);
         zip_close(zip);
         return number;
     }
-    struct Extracted {
-        std::string TemporaryPath;
-        std::string FinalName;
-    };
-    std::vector<Extracted> extracted;
-    int result = 0;
-    for (zip_int64_t i = 0; i < count && result == 0; ++i) {
-        const auto index = static_cast<zip_uint64_t>(i);
-        const char* rawName = zip_get_name(zip, index, 0);
-        if (rawName == nullptr || !IsLeagueMember(zip, index, rawName, league)) continue;
-        const std::string finalName = league + ".DT" + std::string(1, rawName[std::string(rawName).size() - 1]);
-        // Two members whose names differ only in letter case are one file: the first one counts.
-        if (std::any_of(extracted.begin(), extracted.end(),
-                        [&finalName](const Extracted& e) { return e.FinalName == finalName; }))
-            continue;
-        const std::string temporaryPath = temporary + "/" + finalName;
-        result = ExtractMember(zip, index, temporaryPath);
-        extracted.push_back({temporaryPath, finalName});
-    }
+    const auto fileName = [&leagueName](char digit) { return leagueName + ".DT" + std::string(1, digit); };
+    // The setup member comes first and gives the largest size of every other member.
+    int result = ExtractMember(zip, members[0].Index, temporary + "/" + fileName('0'), LargestFileSize('1'));
+    std::vector<int64_t> limits;
+    if (result == 0) result = MeasureLeague(temporary + "/", leagueName, limits);
+    int64_t needed = 0;
+    for (const Member& member : members)
+        if (result == 0 && member.Size > limits[member.Digit - '0']) result = DeviceIoError;
+    for (const Member& member : members) needed += member.Size;
+    std::error_code spaceError;
+    const fs::space_info space = fs::space(temporary, spaceError);
+    if (result == 0 && (spaceError || static_cast<uintmax_t>(needed) > space.available)) result = DiskFull;
+    for (std::size_t i = 1; i < members.size() && result == 0; ++i)
+        result = ExtractMember(zip, members[i].Index, temporary + "/" + fileName(members[i].Digit),
+                               std::min(members[i].Size, limits[members[i].Digit - '0']));
     zip_close(zip);
+    if (result == 0 && !confirmLeague(leagueName)) result = -1;
 
     // The current files move aside into the temporary folder first, then the new ones move in; any failed move
     // undoes every move made, so the folder holds either the old files or the new ones, never a mixture.
@@ -241,27 +321,110 @@ int ExtractLeagueArchive(const std::string& archive, const std::string& folder, 
     const std::string aside = temporary + "/current";
     if (result == 0 && ::mkdir(aside.c_str(), 0700) != 0) result = ErrorNumberFromErrno(errno);
     std::vector<std::string> targets;
-    for (std::size_t i = 0; i < extracted.size() && result == 0; ++i) {
-        const std::string target = FindFileIgnoringCase(folder, extracted[i].FinalName);
+    for (std::size_t i = 0; i < members.size() && result == 0; ++i) {
+        const std::string target = FindFileIgnoringCase(folder, fileName(members[i].Digit));
         targets.push_back(target);
         std::error_code error;
         if (fs::exists(fs::symlink_status(target, error)))
-            result = moveFile(target, aside + "/" + extracted[i].FinalName);
+            result = moveFile(target, aside + "/" + fileName(members[i].Digit));
     }
-    for (std::size_t i = 0; i < extracted.size() && result == 0; ++i)
-        result = moveFile(extracted[i].TemporaryPath, targets[i]);
+    for (std::size_t i = 0; i < members.size() && result == 0; ++i)
+        result = moveFile(temporary + "/" + fileName(members[i].Digit), targets[i]);
+    bool undone = true;
     if (result != 0)
         for (auto move = moves.rbegin(); move != moves.rend(); ++move)
-            std::rename(move->To.c_str(), move->From.c_str());
+            if (RestoreMoveFile(move->To.c_str(), move->From.c_str()) != 0) undone = false;
+    SyncFolderOf(folder + ".");
     std::error_code ignored;
-    fs::remove_all(temporary, ignored);
+    if (undone)
+        fs::remove_all(temporary, ignored);
+    else
+        keptAside = aside;  // the files that were in place stay where they are, never deleted
     return result;
+}
+
+namespace {
+
+}  // namespace
+
+bool HoldsAnotherLeague(const std::string& archive, const std::string& leagueName) {
+    int openError = 0;
+    zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &openError);
+    if (zip == nullptr) return false;
+    bool other = false;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0) && !other; ++i) {
+        const char* name = zip_get_name(zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        char digit = 0;
+        const auto memberLeague = name ? MemberLeague(name, digit) : std::nullopt;
+        other = memberLeague && !EqualsIgnoringCase(*memberLeague, leagueName);
+    }
+    zip_close(zip);
+    return other;
+}
+
+std::vector<std::string> LeagueBackupArchiveNames(const std::string& folder, const std::string& leagueName) {
+    std::vector<std::string> names;
+    for (const std::string& base : {BackupBaseName(leagueName), "&" + leagueName})
+        for (const char* kind : {"", " before restore"})
+            for (int week = 0; week <= MaxWeek; ++week) {
+                const std::string name = base + kind + ".Z" + TwoDigits(week);
+                std::error_code error;
+                if (fs::exists(folder + name, error) && !HoldsAnotherLeague(folder + name, leagueName) &&
+                    std::find(names.begin(), names.end(), name) == names.end())
+                    names.push_back(name);
+            }
+    return names;
+}
+
+namespace {
+
+// The archive of this league for a base name ending: "&" + the name from its second character + ending, unless
+// that archive holds another league's files; then "&" + the whole name + ending. Empty when both do.
+std::string OwnArchivePath(const std::string& ending) {
+    const std::string& name = program.LeagueFileName;
+    for (const std::string& base : {BackupBaseName(name), "&" + name}) {
+        const std::string path = program.DataPath + base + ending;
+        std::error_code error;
+        if (!fs::exists(path, error) || !HoldsAnotherLeague(path, name)) return path;
+    }
+    return {};
+}
+
+// Packs the league's saved data files into archive, with the Retry loop of a failed backup; true when made.
+bool PackLeague(const std::string& archive, const std::string& weekText) {
+    for (;;) {
+        kit::Svc().SetBusyCursor(true);
+        ZipOutcome outcome;
+        if (!SaveAllLeagueFiles()) outcome.ProgramError = PathFileAccessError;
+        if (ShowNewsLineHook) ShowNewsLineHook("BACKING UP DATA, PLEASE WAIT");
+        if (outcome.ProgramError == 0 && archive.empty()) outcome.ZipError = ZIP_ER_EXISTS;
+        if (outcome.ProgramError == 0 && outcome.ZipError == 0)
+            outcome = AddFilesToArchive(archive, LeagueDataEntries(), true);
+        kit::Svc().SetBusyCursor(false);
+        std::error_code error;
+        if (outcome.ProgramError == 0 && outcome.ZipError == 0 && fs::exists(archive, error)) {
+            kit::Svc().MessageBox("Created a backup file for week " + weekText + CrLf + CrLf +
+                                      "   NAME:  " + kit::PathForText(archive.substr(program.DataPath.size())) + CrLf +
+                                      "FOLDER:  " + kit::PathForText(program.DataPath),
+                                  "SUCCESS", kit::MbOk | kit::MbTaskModal);
+            return true;
+        }
+        const int answer = kit::Svc().MessageBox(BackupFailureText(outcome), "Backup PROBLEM",
+                                                 kit::MbRetryCancel | kit::MbIconStop | kit::MbTaskModal);
+        if (answer != kit::IdRetry) return false;
+    }
 }
 
 }  // namespace
 
 std::string BackupArchivePath(int week) {
-    return program.DataPath + BackupBaseName(program.LeagueFileName) + ".Z" + TwoDigits(week);
+    const std::string ending = ".Z" + TwoDigits(week);
+    const std::string path = OwnArchivePath(ending);
+    return path.empty() ? program.DataPath + "&" + program.LeagueFileName + ending : path;
+}
+
+std::string PreRestoreArchivePath(int week) {
+    return OwnArchivePath(" before restore.Z" + TwoDigits(week));
 }
 
 void PromptBackup() {
@@ -283,40 +446,18 @@ bool BackupLeague(int week) {
                               kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
         return false;
     }
-    const std::string weekText = TwoDigits(week);
-    const std::string archive = BackupArchivePath(week);
-    bool made = false;
-    for (;;) {
-        kit::Svc().SetBusyCursor(true);
-        ZipOutcome outcome;
-        if (!SaveAllLeagueFiles()) outcome.ProgramError = PathFileAccessError;
-        if (ShowNewsLineHook) ShowNewsLineHook("BACKING UP DATA, PLEASE WAIT");
-        if (outcome.ProgramError == 0) outcome = AddFilesToArchive(archive, LeagueDataEntries(), true);
-        kit::Svc().SetBusyCursor(false);
-        std::error_code error;
-        if (outcome.ProgramError == 0 && outcome.ZipError == 0 && fs::exists(archive, error)) {
-            kit::Svc().MessageBox("Created a backup file for week " + weekText + CrLf + CrLf +
-                                      "   NAME:  " + kit::PathForText(archive.substr(program.DataPath.size())) + CrLf +
-                                      "FOLDER:  " + kit::PathForText(program.DataPath),
-                                  "SUCCESS", kit::MbOk | kit::MbTaskModal);
-            made = true;
-            break;
-        }
-        const int answer = kit::Svc().MessageBox(BackupFailureText(outcome), "Backup PROBLEM",
-                                                 kit::MbRetryCancel | kit::MbIconStop | kit::MbTaskModal);
-        if (answer != kit::IdRetry) break;
-    }
+    const bool made = PackLeague(OwnArchivePath(".Z" + TwoDigits(week)), TwoDigits(week));
 
     if (week > 0) {
         kit::Svc().SetBusyCursor(true);
         // The score file goes in under the league's name with the upper-case extension, whatever its spelling on
-        // disk, and replaces the archive's copy in any spelling.
+        // disk, and replaces the archive's copy in any spelling. Another league's archive is never touched.
         const std::string scoreMember = program.LeagueFileName + ".DT5";
         const std::string scorePath = FindFileIgnoringCase(program.DataPath, scoreMember);
         std::error_code error;
         for (int older = 0; older < week; ++older) {
-            const std::string olderArchive = BackupArchivePath(older);
-            if (fs::exists(olderArchive, error) && fs::exists(scorePath, error))
+            const std::string olderArchive = OwnArchivePath(".Z" + TwoDigits(older));
+            if (!olderArchive.empty() && fs::exists(olderArchive, error) && fs::exists(scorePath, error))
                 AddFilesToArchive(olderArchive, {{scorePath, scoreMember}}, false);
         }
         kit::Svc().SetBusyCursor(false);
@@ -333,7 +474,13 @@ bool RestoreBackup(int offer) {
                                        kit::MbYesNoCancel | kit::MbIconExclamation | kit::MbTaskModal);
         if (answer == kit::IdCancel) return false;
     }
-    if (answer == kit::IdYes) BackupLeague(league.WeeksProcessed);
+    // The current files go to an archive of their own that no week's backup uses, so the archive chosen next is
+    // restored as it was, even when it is this week's.
+    std::string keptArchive;
+    if (answer == kit::IdYes && IsLeagueOpen()) {
+        const std::string path = PreRestoreArchivePath(league.WeeksProcessed);
+        if (PackLeague(path, TwoDigits(league.WeeksProcessed))) keptArchive = path;
+    }
 
     kit::FileDialogRequest request;
     request.Title = "Select BackUp to Restore";
@@ -347,21 +494,46 @@ bool RestoreBackup(int offer) {
     const std::string folder = slash == std::string::npos ? program.DataPath : chosen.substr(0, slash + 1);
     const std::string fileName = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
     const std::string weekText = fileName.size() >= 2 ? fileName.substr(fileName.size() - 2) : fileName;
-    const std::string successText = "Restored BackUp file for week " + weekText + CrLf + CrLf +
-                                    "   NAME:  " + kit::PathForText(fileName) + CrLf +
-                                    "FOLDER:  " + kit::PathForText(folder);
+    std::string successText = "Restored BackUp file for week " + weekText + CrLf + CrLf +
+                              "   NAME:  " + kit::PathForText(fileName) + CrLf + "FOLDER:  " + kit::PathForText(folder);
+    if (!keptArchive.empty())
+        successText += std::string(CrLf) + CrLf + "The data files as they were before the restore are kept in " +
+                       kit::PathForText(keptArchive.substr(program.DataPath.size())) + ".";
+
+    // A backup of another league (or of this one in another folder) replaces nothing before the user agrees.
+    const bool wasOpen = IsLeagueOpen();
+    const std::string openFolder = program.DataPath;
+    const std::string openName = program.LeagueFileName;
+    const auto confirmLeague = [&](const std::string& archiveLeague) {
+        if (wasOpen && archiveLeague == openName && SameLeagueFile(folder, archiveLeague, openFolder, openName))
+            return true;
+        const std::string open = wasOpen ? "the open league is " + kit::PathForText(openName) : "no league is open";
+        return kit::Svc().MessageBox("This BackUp holds the data files of the league " + kit::PathForText(archiveLeague) +
+                                         "; " + open + "." + CrLf + CrLf + "Replace the data files of " +
+                                         kit::PathForText(archiveLeague) + " in " + kit::PathForText(folder) +
+                                         " with the BackUp?",
+                                     "RESTORE OTHER LEAGUE?",
+                                     kit::MbYesNo | kit::MbIconExclamation | kit::MbDefButton2 | kit::MbTaskModal) ==
+               kit::IdYes;
+    };
 
     kit::Svc().SetBusyCursor(true);
     int error = BadFileName;
     std::string restoredLeague;
+    std::string keptAside;
     const std::size_t dot = fileName.find_last_of('.');
     if (dot != std::string::npos && fileName.size() - dot == 4 && EqualsIgnoringCase(fileName.substr(dot + 1, 1), "Z"))
-        error = ExtractLeagueArchive(chosen, folder, restoredLeague);
+        error = ExtractLeagueArchive(chosen, folder, restoredLeague, confirmLeague, keptAside);
     kit::Svc().SetBusyCursor(false);
 
+    if (error == -1) return false;  // the user kept the other league's files
     if (error != 0) {
-        kit::Svc().MessageBox("Restore failed. Error: " + FindErrorText(error), "RESTORE PROBLEM",
-                              kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
+        std::string text = "Restore failed. Error: " + FindErrorText(error);
+        if (!keptAside.empty())
+            text += std::string(CrLf) + CrLf + "The data files that were in place could not all be put back; they are "
+                    "kept in " + kit::PathForText(keptAside) + ".";
+        kit::Svc().MessageBox(text, "RESTORE PROBLEM", kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
+        if (!keptAside.empty()) program.LeagueFileName = NoLeagueMarker;
         return false;
     }
     program.DataPath = folder;

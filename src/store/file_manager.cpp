@@ -170,7 +170,7 @@ void DeleteLeague(int& cancelled) {
         failure = DeleteNamedFiles(folder, LeagueFileNames(name));
     if (kit::Svc().MessageBox("Do you also want to delete the backup files", "BACKUP FILE DELETION",
                               kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2) == kit::IdYes)
-        failure = DeleteNamedFiles(folder, BackupArchiveNames(name));
+        failure = DeleteNamedFiles(folder, LeagueBackupArchiveNames(folder, name));
     if (failure != 0) ShowProgramError(failure, "(E30) File Manager");
 }
 

@@ -65,9 +65,3 @@ std::string BackupBaseName(const std::string& league) {
     return base;
 }
 
-std::vector<std::string> BackupArchiveNames(const std::string& league) {
-    std::vector<std::string> names;
-    const std::string base = BackupBaseName(league);
-    for (int week = 0; week <= 52; ++week) names.push_back(base + ".Z" + (week < 10 ? "0" : "") + std::to_string(week));
-    return names;
-}

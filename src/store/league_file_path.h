@@ -16,7 +16,5 @@ bool SameLeagueFile(const std::string& folderA, const std::string& nameA, const 
                     const std::string& nameB);
 // Every file name that belongs to a league: .DT0-.DT8, the old extensions and its comma-separated exports.
 std::vector<std::string> LeagueFileNames(const std::string& league);
-// The league's backup archives "&" + name from its second character + ".Z00" .. ".Z52".
-std::vector<std::string> BackupArchiveNames(const std::string& league);
 // "&" + the league name from its second character: the base name of its backup archives.
 std::string BackupBaseName(const std::string& league);

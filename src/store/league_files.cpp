@@ -17,7 +17,9 @@
 #include "store/league_file_path.h"
 #include "store/name_file.h"
 #include "store/roster_file.h"
+#include "store/save_journal.h"
 #include "store/schedule_file.h"
+#include "store/score_file.h"
 #include "store/setup_file.h"
 #include "store/sports_file.h"
 #include "store/statistics_file.h"
@@ -73,6 +75,13 @@ void MigrateOldExtensions() {
 void OpenLeague() {
     WriteTraceLine("OpenLeague");
     if (IsLeagueOpen()) {
+        // A save cut short is completed (or undone) before anything is read, so the files read belong to one save.
+        if (const int failure = RecoverLeagueFiles(program.DataPath, program.LeagueFileName); failure != 0) {
+            program.LeagueFileName = NoLeagueMarker;
+            ShowProgramError(failure, "(E09) DT0 read");
+            UpdateMainCaption();
+            return;
+        }
         MigrateOldExtensions();
         std::string version;
         const int error = ReadLeagueTextFile(".DT0", [&version](TextReader& in) { version = in.Text(); });
@@ -100,12 +109,28 @@ void OpenLeague() {
         const Reader readers[] = {
             {"(E09) DT0 read", TryReadSetupFile},
             {"(E05) DT1 read", TryReadNameFile},
-            {"(E24) DT2 read", [] { return TryReadSessionStatistics(league.CurrentSession); }},
+            {"(E24) DT2 read",
+             [] {
+                 const int error = TryReadSessionStatistics(league.CurrentSession);
+                 return error != 0 ? error : CheckStatisticsFileLength();
+             }},
             {"(E12) DT3 read", TryReadRosterFile},
             {"(E07) DT6 read", TryReadBulletinFile},
+            {"(E17) DT5 read", CheckScoreFileLength},
             {"(E32) DT8 read",
              [] {
-                 if (!LeagueFileExists(".DT8")) ClearBracketTable();
+                 // Brackets counted by the setup file without a bracket file keep their settings (the next save
+                 // would otherwise drop them); the user is told that the file is missing.
+                 if (!LeagueFileExists(".DT8") && league.BracketCount > 0) {
+                     const int32_t brackets = league.BracketCount;
+                     ClearBracketTable();
+                     league.BracketCount = brackets;
+                     kit::Svc().MessageBox("The bracket file " + LeagueFileWritePath(".DT8") +
+                                               " is missing. The bracket settings are kept; the brackets' matches "
+                                               "read as not yet played.",
+                                           "BRACKET FILE MISSING", kit::MbOk | kit::MbIconExclamation);
+                 } else if (!LeagueFileExists(".DT8"))
+                     ClearBracketTable();
                  return TryReadBracketMatches(1);
              }},
         };
@@ -135,11 +160,19 @@ bool SaveAllLeagueFiles() {
     const int reportedBefore = ReportedProgramErrors();
     kit::Svc().SetBusyCursor(true);
     if (ShowNewsLineHook) ShowNewsLineHook("SAVING DATA, PLEASE WAIT");
+    // The files are written as one save: after a failure (or a kill) the league keeps its last save whole.
+    BeginLeagueSave();
     WriteSetupFile();
     WriteNameFile();
     WriteSessionStatistics(league.CurrentSession);
     WriteRosterFile();
     WriteBulletinFile();
+    if (ReportedProgramErrors() == reportedBefore) {
+        if (const int failure = CommitLeagueSave(); failure != 0)
+            ShowProgramError(failure, "Error writing file " + SaveJournalPath(program.DataPath, program.LeagueFileName));
+    } else {
+        AbandonLeagueSave();
+    }
     kit::Svc().SetBusyCursor(false);
     return ReportedProgramErrors() == reportedBefore;
 }

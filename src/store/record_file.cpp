@@ -105,3 +105,10 @@ int32_t FloorToInt32(float value) {
     if (floored >= 2147483647.0) return INT32_MAX;
     return static_cast<int32_t>(floored);
 }
+
+bool GetStoredValue(const unsigned char* at, float& value) {
+    value = GetFloat(at);
+    if (std::isfinite(value) && std::fabs(value) <= 1e9f) return true;
+    value = 0;
+    return false;
+}

@@ -54,3 +54,6 @@ void PutFloat(unsigned char* at, float value);
 // makes the conversion undefined.
 int32_t FloorToInt32(float value);
 float GetFloat(const unsigned char* at);
+// The stored single at `at` as a statistic: false (value 0) when it is not finite or lies beyond what a statistic
+// can hold (its magnitude above 10^9), so that a damaged record never reaches the arithmetic.
+bool GetStoredValue(const unsigned char* at, float& value);

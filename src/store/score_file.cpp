@@ -5,6 +5,7 @@
 #include "store/score_file.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/error_box.h"
 #include "app/trace.h"
@@ -93,4 +94,13 @@ void WriteScoreNameIndex(int week, int team, int position, int nameIndex) {
     writer.Write((number - 1) * ScoreRecordLength, record, sizeof record);
     writer.Close();
     if (writer.LastError() != 0) ShowProgramError(writer.LastError(), "(E18) DT5 write");
+}
+
+int CheckScoreFileLength() {
+    WriteTraceLine("CheckScoreFileLength");
+    if (league.WeeksProcessed < 1) return 0;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(LeagueFilePath(".DT5"), error);
+    if (error) return 0;
+    return size == 0 ? 62 : 0;
 }

@@ -43,6 +43,21 @@ bool InBounds(TextReader& in, int32_t& value, int32_t low, int32_t high) {
     return false;
 }
 
+// The largest magnitude of a setup value that is a score, an average, a handicap figure or a lane: far above
+// what any sport uses, and small enough that the handicap arithmetic on it never overflows 32 bits.
+constexpr int32_t MaxSetupValue = 100000;
+// Handicap percentages.
+constexpr int32_t MaxPercent = 1000;
+// The award numbers of the award order.
+constexpr int32_t MaxAwardNumber = 99;
+
+bool InSetupRange(TextReader& in, int32_t& value) {
+    if (value >= -MaxSetupValue && value <= MaxSetupValue) return true;
+    value = 0;
+    in.Fail(TextErrorOutOfRange);
+    return false;
+}
+
 void ApplyPetersonDefaults() {
     league.PetersonBonus = league.PetersonBasis = league.PetersonRecipients = 0;
     league.PetersonSetSize.fill(25);
@@ -114,6 +129,7 @@ bool ReadSetupItems(TextReader& in) {
     l.StartWeek = in.Whole();
     program.PrintCopies = in.Whole();
     l.IncompleteScheduleFlag = in.Whole();
+    if (!InBounds(in, l.StartWeek, 0, MaxWeek) || !InBounds(in, program.PrintCopies, 0, MaxSetupValue)) return false;
     if (l.TeamCount / 2 != l.PairsPerWeek) l.PairsPerWeek = l.TeamCount / 2;
 
     l.SessionCount = in.Whole();
@@ -164,8 +180,12 @@ bool ReadSetupItems(TextReader& in) {
     for (int i = 0; i <= 11; ++i) {
         l.SessionStart[i] = in.Whole();
         l.SessionResetClass[i] = in.Whole();
+        if (!InBounds(in, l.SessionStart[i], -MaxWeek - 1, MaxWeek + 1)) return false;
     }
-    for (int i = 0; i <= 12; ++i) l.ClassEnds[i] = in.Whole();
+    for (int i = 0; i <= 12; ++i) {
+        l.ClassEnds[i] = in.Whole();
+        if (!InSetupRange(in, l.ClassEnds[i])) return false;
+    }
     for (int i = 0; i <= 9; ++i) {
         l.ExtraStatAbbrevs[i] = in.FixedText(5);
         l.ExtraStatNames[i] = in.FixedText(20);
@@ -180,6 +200,10 @@ bool ReadSetupItems(TextReader& in) {
         l.VacancyScore[c] = in.Whole();
         l.HandicapMaximum[c] = in.Whole();
         l.WinForfeitDeduction[c] = in.Whole();
+        for (int32_t* value : {&l.ScratchBase[c], &l.AbsenteeDeduction[c], &l.VacancyScore[c], &l.HandicapMaximum[c],
+                               &l.WinForfeitDeduction[c]})
+            if (!InSetupRange(in, *value)) return false;
+        if (!InBounds(in, l.HandicapPercent[c], -MaxPercent, MaxPercent)) return false;
         handicapSum += int64_t{l.ScratchBase[c]} + l.HandicapPercent[c];
     }
     if (l.SeparateScoringBySex == 0) {
@@ -192,7 +216,10 @@ bool ReadSetupItems(TextReader& in) {
     }
     if (handicapSum == 0) l.HandicapMethod = 1;
 
-    for (int slot = 1; slot <= l.TeamCount; ++slot) l.LaneTable[slot] = in.Whole();
+    for (int slot = 1; slot <= l.TeamCount; ++slot) {
+        l.LaneTable[slot] = in.Whole();
+        if (!InBounds(in, l.LaneTable[slot], 0, MaxSetupValue)) return false;
+    }
     for (int row = 0; row <= l.CustomAwardCount; ++row)
         for (int value = 0; value <= 3; ++value) l.AwardThresholdTable[value][row] = in.Whole();
     for (int week = 1; week <= MaxWeek; ++week) l.WeekDates[week] = in.FixedText(8);
@@ -254,7 +281,10 @@ bool ReadSetupItems(TextReader& in) {
     } else {
         l.OneAwardPerCategory = in.Whole();
         l.OneAwardOverall = in.Whole();
-        for (int i = 0; i <= 9; ++i) l.AwardPriority[i] = in.Whole();
+        for (int i = 0; i <= 9; ++i) {
+            l.AwardPriority[i] = in.Whole();
+            if (!InBounds(in, l.AwardPriority[i], 0, MaxAwardNumber)) return false;
+        }
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "store/statistics_file.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "store/league_file_path.h"
 #include "store/league_helpers.h"
 #include "store/record_file.h"
+#include "store/save_journal.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ constexpr int StoredColumns = 28;
 constexpr int64_t NameLength = 4 * StoredColumns;
 constexpr int64_t SessionLength = int64_t{2100} * NameLength;
 constexpr int SubscriptOutOfRange = 9;
+constexpr int InputPastEnd = 62;
+constexpr int BadRecord = 63;
 
 bool SessionFits(int session) {
     return session >= 1 && session <= MaxSession && league.NameCount <= MaxNameIndex;
@@ -53,10 +57,22 @@ int TryReadSessionStatistics(int session) {
     RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForReading);
     file.Read(SessionLength * (session - 1), bytes.data(), bytes.size());
     file.Close();
+    if (file.LastError() != 0) return file.LastError();
     const unsigned char* cell = bytes.data();
     for (int n = 0; n < rows; ++n)
-        for (int c = 0; c < StoredColumns; ++c, cell += 4) league.StatTable[n][c] = GetFloat(cell);
-    return file.LastError();
+        for (int c = 0; c < StoredColumns; ++c, cell += 4)
+            if (!GetStoredValue(cell, league.StatTable[n][c])) return BadRecord;
+    return 0;
+}
+
+int CheckStatisticsFileLength() {
+    WriteTraceLine("CheckStatisticsFileLength");
+    if (league.NameCount <= 1 || !SessionFits(league.CurrentSession)) return 0;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(LeagueFilePath(".DT2"), error);
+    if (error) return 0;
+    const int64_t needed = SessionLength * (league.CurrentSession - 1) + int64_t{league.NameCount} * NameLength;
+    return static_cast<int64_t>(size) < needed ? InputPastEnd : 0;
 }
 
 void ReadSessionStatistics(int session) {
@@ -76,6 +92,13 @@ void WriteSessionStatistics(int session) {
     unsigned char* cell = bytes.data();
     for (int n = 0; n < rows; ++n)
         for (int c = 0; c < StoredColumns; ++c, cell += 4) PutFloat(cell, league.StatTable[n][c]);
+    // Within a league save the block is written with the save's other files, all of them or none.
+    int staged = 0;
+    if (StageRecordWrite(LeagueFilePath(".DT2"), SessionLength * (session - 1),
+                         std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), staged)) {
+        if (staged != 0) ShowProgramError(staged, "(E25) DT2 write");
+        return;
+    }
     RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForWriting);
     file.Write(SessionLength * (session - 1), bytes.data(), bytes.size());
     file.Close();
@@ -92,8 +115,10 @@ void ReadStatisticsRow(int session, int name, StatRow& row) {
     RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForReading);
     file.Read(SessionLength * (session - 1) + NameLength * name, bytes, sizeof bytes);
     file.Close();
-    for (int c = 0; c < StoredColumns; ++c) row[c] = GetFloat(bytes + 4 * c);
+    bool whole = true;
+    for (int c = 0; c < StoredColumns; ++c) whole = GetStoredValue(bytes + 4 * c, row[c]) && whole;
     if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E24) DT2 read");
+    else if (!whole) ShowProgramError(BadRecord, "(E24) DT2 read");
 }
 
 void WriteStatisticsRow(int session, int name, const StatRow& row) {

@@ -222,7 +222,8 @@ std::optional<Number> TextReader::NextNumber() {
     if (!NumberItem(number)) return std::nullopt;
     Number value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc()) {
+    // Infinities and NaN are no numbers of any field.
+    if (result.ec != std::errc() || !std::isfinite(static_cast<double>(value))) {
         Fail(TextErrorOverflow);
         return std::nullopt;
     }

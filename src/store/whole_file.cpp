@@ -1,8 +1,12 @@
 // Reading and replacing whole files.
 #include "store/whole_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -10,12 +14,29 @@
 #include "app/error_box.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
+#include "store/save_journal.h"
 #include "store/text_codec.h"
+
+int (*SyncWrittenFile)(int descriptor) = ::fsync;
 
 namespace {
 
-int ErrorNumberFromCode(const std::error_code& error) {
-    return ErrorNumberFromErrno(error.value());
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+bool WriteAll(int descriptor, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
 }
 
 }  // namespace
@@ -50,44 +71,64 @@ int ReadLeagueTextFile(const std::string& extension, const std::function<void(Te
     return readError != 0 ? readError : in.LastError();
 }
 
-int ReplaceWholeFile(const std::string& path, const std::string& bytes) {
+int WriteSyncedTemporary(const std::string& path, const std::string& bytes, std::string& temporary) {
+    const std::string suffix = TemporarySuffix;
+    std::string name = path + ".XXXXXX" + suffix;
+    const int descriptor = ::mkstemps(name.data(), static_cast<int>(suffix.size()));
+    if (descriptor < 0) return ErrorNumberFromErrno(errno);
+    int failure = 0;
+    if (!WriteAll(descriptor, bytes) || SyncWrittenFile(descriptor) != 0) failure = errno;
+    if (::close(descriptor) != 0 && failure == 0) failure = errno;
+    if (failure != 0) {
+        ::unlink(name.c_str());
+        return ErrorNumberFromErrno(failure);
+    }
+    temporary = name;
+    return 0;
+}
+
+void SyncFolderOf(const std::string& path) {
+    const int descriptor = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    SyncWrittenFile(descriptor);
+    ::close(descriptor);
+}
+
+void RemoveOtherSpellings(const std::string& path) {
     namespace fs = std::filesystem;
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) return ErrorNumberFromErrno(errno);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const int writeErrno = errno;
-    const bool closed = std::fclose(file) == 0;
-    const int closeErrno = errno;
-    if (!written || !closed) {
-        std::remove(temporary.c_str());
-        return ErrorNumberFromErrno(!written ? writeErrno : closeErrno);
-    }
-    std::error_code error;
-    fs::rename(temporary, path, error);
-    if (error) {
-        std::remove(temporary.c_str());
-        return ErrorNumberFromCode(error);
-    }
     // The same name with its extension in other letter case ("Tuesday.dt0" beside "Tuesday.DT0") is the old copy
     // of this file. A name that differs anywhere else in case ("tuesday.DT0") is another file and stays.
     const fs::path writtenPath(path);
     const fs::path folder = writtenPath.has_parent_path() ? writtenPath.parent_path() : fs::path(".");
     const std::string name = writtenPath.filename().string();
     const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return;
+    const std::string base = name.substr(0, dot + 1);
     std::vector<fs::path> oldCopies;
-    if (dot != std::string::npos && dot > 0) {
-        const std::string base = name.substr(0, dot + 1);
-        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-            const std::string other = it->path().filename().string();
-            if (other != name && other.size() == name.size() && other.compare(0, base.size(), base) == 0 &&
-                EqualsIgnoringCase(other, name))
-                oldCopies.push_back(it->path());
-        }
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string other = it->path().filename().string();
+        if (other != name && other.size() == name.size() && other.compare(0, base.size(), base) == 0 &&
+            EqualsIgnoringCase(other, name))
+            oldCopies.push_back(it->path());
     }
     for (const fs::path& oldCopy : oldCopies) {
         std::error_code ignored;
         fs::remove(oldCopy, ignored);
     }
+}
+
+int ReplaceWholeFile(const std::string& path, const std::string& bytes) {
+    std::string temporary;
+    const int failure = WriteSyncedTemporary(path, bytes, temporary);
+    if (failure != 0) return failure;
+    if (StageRename(temporary, path)) return 0;
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int number = ErrorNumberFromErrno(errno);
+        std::remove(temporary.c_str());
+        return number;
+    }
+    SyncFolderOf(path);
+    RemoveOtherSpellings(path);
     return 0;
 }

@@ -108,6 +108,15 @@ TEST_F(SettingsFile, LeagueWhoseSetupFileIsGoneFallsBackToTheProgramFolder) {
     EXPECT_EQ(program.DataPath, program.ProgramFolder);
     EXPECT_EQ(program.LeagueFileName, "NOT-OPEN");
 
+    // A folder name cut short by a NUL (or holding another control character) names no folder, though the part
+    // before it does.
+    for (const char control : {'\0', '\t', '\x1b'}) {
+        WriteBytes(IniPath(), "DataPath = " + DataFile("") + std::string(1, control) + "x/\r\nLeagueFileName = Kept\r\n");
+        ReadSettingsFile();
+        EXPECT_EQ(program.DataPath, program.ProgramFolder) << int(control);
+        EXPECT_EQ(program.LeagueFileName, "NOT-OPEN");
+    }
+
     // A data folder without a league key: there is no setup file for "NOT-OPEN" either.
     WriteBytes(IniPath(), "DataPath = " + DataFile("") + "\r\n");
     ReadSettingsFile();

@@ -161,6 +161,7 @@ TEST_F(Backup, RestoreUnpacksTheArchiveIntoItsFolderAndOpensItsLeague) {
     program.LeagueFileName = "NOT-OPEN";
 
     services.ExpectFile(moved);
+    services.ExpectBox(kit::IdYes, "This BackUp holds the data files of the league MYLEAGUE; no league is open.");
     services.ExpectBox(kit::IdOk, "Restored BackUp file for week 02");
     EXPECT_TRUE(RestoreBackup(0));
     EXPECT_EQ(program.DataPath, (m_root / "elsewhere").string() + "/");
@@ -170,37 +171,134 @@ TEST_F(Backup, RestoreUnpacksTheArchiveIntoItsFolderAndOpensItsLeague) {
     EXPECT_EQ(services.FileRequests.back().Title, "Select BackUp to Restore");
 }
 
-TEST_F(Backup, RestoreUnpacksOnlyTheLeaguesOwnFileNames) {
+// Everything in the data folder, by name.
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) contents[entry.path().filename().string()] = ReadBytes(entry.path().string());
+    return contents;
+}
+
+TEST_F(Backup, AnArchiveWithAnyMemberThatIsNotAFileOfItsLeagueIsRefusedWhole) {
     OpenTestLeague(0);
     const std::string setup = ReadBytes(DataFile("MYLEAGUE.DT0"));
-    fs::create_directories(m_root / "data" / "sub");
-    MakeArchive(DataFile("&YLEAGUE.Z00"), {{"MYLEAGUE.DT0", setup},
-                                            {"MYLEAGUE.DT4", "schedule"},
-                                            {"../escaped.DT1", "outside"},
-                                            {"sub/MYLEAGUE.DT2", "nested"},
-                                            {"OTHER.DT3", "other league"},
-                                            {"MYLEAGUE.TXT", "not a data file"},
-                                            {"@MYLEAGUE.DT6", "/etc/passwd"},
-                                            {"myleague.dt4", "the same file spelt again"},
-                                            {(m_root / "abs" / "MYLEAGUE.DT1").string(), "absolute"}});
     fs::create_directories(m_root / "abs");
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> members;
+        const char* error;
+    } cases[] = {
+        {"a link", {{"MYLEAGUE.DT0", setup}, {"@MYLEAGUE.DT6", "/etc/passwd"}}, "Bad file name"},
+        {"a path out of the folder", {{"MYLEAGUE.DT0", setup}, {"../escaped.DT1", "outside"}}, "Bad file name"},
+        {"a nested name", {{"MYLEAGUE.DT0", setup}, {"sub/MYLEAGUE.DT2", "nested"}}, "Bad file name"},
+        {"an absolute name", {{"MYLEAGUE.DT0", setup}, {(m_root / "abs" / "MYLEAGUE.DT1").string(), "x"}},
+         "Bad file name"},
+        {"another league's file", {{"MYLEAGUE.DT0", setup}, {"OTHER.DT3", "other league"}}, "Bad file name"},
+        {"another file of the league", {{"MYLEAGUE.DT0", setup}, {"MYLEAGUE.TXT", "text"}}, "Bad file name"},
+        {"one file spelt twice", {{"MYLEAGUE.DT0", setup}, {"MYLEAGUE.DT4", "a"}, {"myleague.dt4", "b"}},
+         "Bad file name"},
+        {"no setup file", {{"MYLEAGUE.DT4", "schedule"}, {"MYLEAGUE.DT5", "scores"}}, "File not found"},
+        {"a schedule larger than 52 weeks of 52 slots", {{"MYLEAGUE.DT0", setup}, {"MYLEAGUE.DT4", std::string(16225, 's')}},
+         "Device I/O error"},
+    };
     WriteBytes(DataFile("MYLEAGUE.DT6"), "bulletin");
-    const std::string names = ReadBytes(DataFile("MYLEAGUE.DT1"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeArchive(DataFile("&YLEAGUE.Z00"), c.members);
+        const auto before = FolderContents(m_root / "data");
+        services.ExpectFile(DataFile("&YLEAGUE.Z00"));
+        services.ExpectBox(kit::IdOk, std::string("Restore failed. Error: ") + c.error);
+        EXPECT_FALSE(RestoreBackup(0));
+        EXPECT_EQ(services.Shown.back().Caption, "RESTORE PROBLEM");
+        EXPECT_EQ(FolderContents(m_root / "data"), before);
+        EXPECT_FALSE(fs::exists(m_root / "escaped.DT1"));
+        EXPECT_FALSE(fs::exists(m_root / "abs" / "MYLEAGUE.DT1"));
+        for (const auto& entry : fs::directory_iterator(m_root / "data"))
+            EXPECT_EQ(entry.path().filename().string().find(".scorewarden-restore"), std::string::npos);
+    }
+}
+
+TEST_F(Backup, AMemberLargerThanItDeclaresIsRefused) {
+    OpenTestLeague(0);
+    MakeArchive(DataFile("&YLEAGUE.Z00"), {{"MYLEAGUE.DT0", ReadBytes(DataFile("MYLEAGUE.DT0"))},
+                                            {"MYLEAGUE.DT5", std::string(3000, 'x')}});
+    // The central directory and the local header declare 30 bytes; the data inflates to 3000.
+    std::string bytes = ReadBytes(DataFile("&YLEAGUE.Z00"));
+    const std::string declared("\xB8\x0B\x00\x00", 4);
+    for (std::size_t at = 0; (at = bytes.find(declared + declared, at)) != std::string::npos; at += 8)
+        bytes.replace(at + 4, 4, std::string("\x1E\x00\x00\x00", 4));
+    WriteBytes(DataFile("&YLEAGUE.Z00"), bytes);
+    const auto before = FolderContents(m_root / "data");
     services.ExpectFile(DataFile("&YLEAGUE.Z00"));
-    services.ExpectBox(kit::IdOk, "Restored BackUp file for week 00");
-    RestoreBackup(0);
-    EXPECT_EQ(ReadBytes(DataFile("MYLEAGUE.DT4")), "schedule") << "the first of two spellings";
-    EXPECT_FALSE(fs::exists(DataFile("myleague.dt4")));
-    EXPECT_EQ(ReadBytes(DataFile("MYLEAGUE.DT6")), "bulletin");
-    EXPECT_FALSE(fs::exists(m_root / "abs" / "MYLEAGUE.DT1"));
-    EXPECT_EQ(ReadBytes(DataFile("MYLEAGUE.DT1")), names);
-    EXPECT_TRUE(services.FileRequests.back().FileMustExist);
-    EXPECT_FALSE(fs::exists(m_root / "escaped.DT1"));
-    EXPECT_FALSE(fs::exists(DataFile("sub/MYLEAGUE.DT2")));
-    EXPECT_FALSE(fs::exists(DataFile("OTHER.DT3")));
-    EXPECT_FALSE(fs::exists(DataFile("MYLEAGUE.TXT")));
-    for (const auto& entry : fs::directory_iterator(m_root / "data"))
-        EXPECT_EQ(entry.path().filename().string().find(".scorewarden-restore"), std::string::npos);
+    services.ExpectBox(kit::IdOk, "Restore failed. Error: ");
+    EXPECT_FALSE(RestoreBackup(0));
+    EXPECT_EQ(services.Shown.back().Caption, "RESTORE PROBLEM");
+    EXPECT_EQ(FolderContents(m_root / "data"), before);
+}
+
+TEST_F(Backup, TwoLeaguesWhoseNamesDifferInTheFirstCharacterKeepTheirOwnArchives) {
+    ASSERT_TRUE(OpenNewLeague("A League"));
+    league.WeeksProcessed = 3;
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 03");
+    ASSERT_TRUE(BackupLeague(3));
+    MakeArchive(DataFile("& League.Z00"), {{"A League.DT0", "A's old setup"}, {"A League.DT5", "A's old scores"}});
+    const std::string archiveOfA = ReadBytes(DataFile("& League.Z03"));
+    const std::string olderOfA = ReadBytes(DataFile("& League.Z00"));
+
+    ASSERT_TRUE(OpenNewLeague("B League"));
+    league.WeeksProcessed = 3;
+    WriteBytes(DataFile("B League.DT5"), "B's scores");
+    services.ExpectBox(kit::IdOk, "NAME:  &B League.Z03");
+    ASSERT_TRUE(BackupLeague(3));
+    EXPECT_EQ(ReadBytes(DataFile("& League.Z03")), archiveOfA);
+    EXPECT_EQ(ReadBytes(DataFile("& League.Z00")), olderOfA);
+    EXPECT_EQ(ArchiveMembers(DataFile("&B League.Z03")).count("B League.DT0"), 1u);
+    EXPECT_EQ(BackupArchivePath(3), DataFile("&B League.Z03"));
+
+    // B's backup, while A is open, replaces nothing before the user agrees, and then only B's files.
+    ASSERT_TRUE(OpenNewLeague("A League"));
+    const auto before = FolderContents(m_root / "data");
+    services.ExpectFile(DataFile("&B League.Z03"));
+    services.ExpectBox(kit::IdNo, "This BackUp holds the data files of the league B League; the open league is A League.");
+    EXPECT_FALSE(RestoreBackup(0));
+    EXPECT_EQ(services.Shown.back().Caption, "RESTORE OTHER LEAGUE?");
+    EXPECT_EQ(FolderContents(m_root / "data"), before);
+    EXPECT_EQ(program.LeagueFileName, "A League");
+}
+
+TEST_F(Backup, AnotherLeaguesArchiveUnderThisLeaguesNameNeverReplacesThisLeaguesFiles) {
+    OpenTestLeague(1);
+    MakeArchive(DataFile("&YLEAGUE.Z01"),
+                {{"OTHER.DT0", ReadBytes(DataFile("MYLEAGUE.DT0"))}, {"OTHER.DT5", "other scores"}});
+    WriteBytes(DataFile("OTHER.DT0"), "other's current setup");
+    const auto before = FolderContents(m_root / "data");
+    services.ExpectFile(DataFile("&YLEAGUE.Z01"));
+    services.ExpectBox(kit::IdNo, "league OTHER; the open league is MYLEAGUE");
+    EXPECT_FALSE(RestoreBackup(0));
+    EXPECT_EQ(FolderContents(m_root / "data"), before);
+    EXPECT_EQ(program.LeagueFileName, "MYLEAGUE");
+}
+
+TEST_F(Backup, TheBackupBeforeARestoreNeverReplacesTheArchiveThenRestored) {
+    OpenTestLeague(1);
+    const std::string teamName = league.NameTable[0];
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 01");
+    ASSERT_TRUE(BackupLeague(1));
+    const std::string archive = ReadBytes(DataFile("&YLEAGUE.Z01"));
+
+    league.NameTable[0] = FixedText("Renamed", 20);
+    SaveAllLeagueFiles();
+    services.ExpectBox(kit::IdYes, "Do you want to BackUp the current data files");
+    services.ExpectBox(kit::IdOk, "NAME:  &YLEAGUE before restore.Z01");
+    services.ExpectFile(DataFile("&YLEAGUE.Z01"));
+    services.ExpectBox(kit::IdOk, "Restored BackUp file for week 01");
+    ASSERT_TRUE(RestoreBackup(1));
+    EXPECT_NE(services.Shown.back().Text.find("before the restore are kept in &YLEAGUE before restore.Z01."),
+              std::string::npos);
+    EXPECT_EQ(ReadBytes(DataFile("&YLEAGUE.Z01")), archive);
+    EXPECT_EQ(league.NameTable[0], teamName);
+    EXPECT_NE(ArchiveMembers(DataFile("&YLEAGUE before restore.Z01")).at("MYLEAGUE.DT1").find("Renamed"),
+              std::string::npos);
 }
 
 TEST_F(Backup, FailedRestoreLeavesTheFilesAndTheOpenLeagueAlone) {
@@ -271,6 +369,32 @@ TEST_F(Backup, AFailedMoveIntoPlacePutsEveryCurrentFileBack) {
     EXPECT_EQ(league.WeeksProcessed, 1);
 }
 
+// Fails the new schedule file's move, and putting the setup file back afterwards.
+int FailMovingTheNewScheduleInAndTheSetupBack(const char* from, const char* to) {
+    const std::string source = from;
+    if (source.find("/current/") != std::string::npos && source.substr(source.size() - 12) == "MYLEAGUE.DT0") {
+        errno = EIO;
+        return -1;
+    }
+    return FailMovingTheNewScheduleIn(from, to);
+}
+
+TEST_F(Backup, AFailedRollbackKeepsTheSetAsideFilesAndSaysWhereTheyAre) {
+    OpenTestLeague(1);
+    const std::string setup = ReadBytes(DataFile("MYLEAGUE.DT0"));
+    MakeArchive(DataFile("&YLEAGUE.Z01"), {{"MYLEAGUE.DT0", setup}, {"MYLEAGUE.DT4", "new schedule"}});
+    RestoreMoveFile = FailMovingTheNewScheduleInAndTheSetupBack;
+    services.ExpectFile(DataFile("&YLEAGUE.Z01"));
+    services.ExpectBox(kit::IdOk, "could not all be put back; they are kept in ");
+    EXPECT_FALSE(RestoreBackup(0));
+    RestoreMoveFile = std::rename;
+    const std::string text = services.Shown.back().Text;
+    const std::size_t at = text.find("kept in ") + 8;
+    const std::string folder = text.substr(at, text.size() - at - 1);
+    EXPECT_EQ(ReadBytes(folder + "/MYLEAGUE.DT0"), setup);
+    EXPECT_FALSE(IsLeagueOpen());
+}
+
 TEST_F(Backup, OlderArchivesReceiveTheScoreFileUnderItsUpperCaseName) {
     OpenTestLeague(1);
     fs::rename(DataFile("MYLEAGUE.DT5"), DataFile("MYLEAGUE.dt5"));
@@ -289,10 +413,11 @@ TEST_F(Backup, RestoreOfferCanBackUpFirstOrCancel) {
     EXPECT_EQ(services.Shown.back().Caption, "BackUp CURRENT DATA FILES?");
 
     services.ExpectBox(kit::IdYes, "Do you want to BackUp the current data files");
-    services.ExpectBox(kit::IdOk, "Created a backup file for week 01");
+    services.ExpectBox(kit::IdOk, "NAME:  &YLEAGUE before restore.Z01");
     services.ExpectFile("");
     EXPECT_FALSE(RestoreBackup(1));
-    EXPECT_TRUE(fs::exists(DataFile("&YLEAGUE.Z01")));
+    EXPECT_TRUE(fs::exists(DataFile("&YLEAGUE before restore.Z01")));
+    EXPECT_FALSE(fs::exists(DataFile("&YLEAGUE.Z01")));
     EXPECT_EQ(program.LeagueFileName, "MYLEAGUE");
 }
 

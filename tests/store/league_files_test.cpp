@@ -343,14 +343,17 @@ TEST_F(LeagueFiles, SavingRewritesTheLeaguesSportRecordFromASportThatWasRead) {
     EXPECT_TRUE(services.Shown.empty());
 }
 
-TEST_F(LeagueFiles, MissingBracketFileClearsTheBrackets) {
+TEST_F(LeagueFiles, MissingBracketFileKeepsTheBracketSettingsAndClearsTheMatches) {
     BuildLeague();
+    const int brackets = league.BracketCount;
+    ASSERT_GT(brackets, 0);
     std::filesystem::remove(DataFile("Tuesday.DT8"));
     Restart();
     league.BracketMatchGrid[2105][1][3] = 9;
+    services.ExpectBox(kit::IdOk, "Tuesday.DT8 is missing");
     OpenLeague();
     ASSERT_TRUE(IsLeagueOpen());
-    EXPECT_EQ(league.BracketCount, 0);
+    EXPECT_EQ(league.BracketCount, brackets);
     EXPECT_EQ(league.BracketMatchGrid[0][0][1], 0);
     EXPECT_EQ(league.BracketMatchGrid[2105][1][3], 0);
 }

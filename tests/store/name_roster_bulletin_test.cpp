@@ -1,12 +1,17 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 #include "store/bulletin_file.h"
 #include "store/league.h"
 #include "store/name_file.h"
 #include "store/roster_file.h"
+#include "store/whole_file.h"
 #include "support/league_fixture.h"
 
 namespace {
@@ -124,8 +129,10 @@ TEST_F(TextLeagueFiles, FailedWritesLeaveTheOldFilesIntact) {
     const std::string bulletin = ReadBytes(DataFile("Tuesday.DT6"));
     const std::string roster = ReadBytes(DataFile("Tuesday.DT3"));
     const std::string names = ReadBytes(DataFile("Tuesday.DT1"));
-    for (const char* name : {"Tuesday.DT6.tmp", "Tuesday.DT3.tmp", "Tuesday.DT1.tmp"})
-        std::filesystem::create_directory(DataFile(name));
+    SyncWrittenFile = [](int) {
+        errno = ENOSPC;
+        return -1;
+    };
     league.BulletinText = "new";
     league.RosterTable[1][1] = 5;
     league.NameTable[0] = "New";
@@ -135,7 +142,11 @@ TEST_F(TextLeagueFiles, FailedWritesLeaveTheOldFilesIntact) {
     WriteRosterFile();
     services.ExpectBox(kit::IdOk, "(E06) DT1 write");
     WriteNameFile();
+    SyncWrittenFile = ::fsync;
     EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT6")), bulletin);
     EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT3")), roster);
     EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT1")), names);
+    EXPECT_EQ(services.Shown.back().Text.find("Disk full") != std::string::npos, true);
+    for (const auto& entry : std::filesystem::directory_iterator(DataFile("")))
+        EXPECT_EQ(entry.path().string().find(".swtmp"), std::string::npos) << entry.path();
 }

@@ -1,5 +1,9 @@
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
+
+#include <cerrno>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +13,7 @@
 #include "store/setup_file.h"
 #include "store/sports_file.h"
 #include "store/text_codec.h"
+#include "store/whole_file.h"
 #include "support/league_fixture.h"
 
 namespace {
@@ -390,16 +395,23 @@ TEST_F(SetupFile, NoLineupOrSubstituteMaximumMeansTheDefaultAndNegativeAwardCoun
     EXPECT_EQ(league.WeekDates[1], "09-01-26") << "no threshold line was read in place of a date";
 }
 
-TEST_F(SetupFile, HandicapValuesAreAddedWithoutOverflow) {
-    // Added in 32 bits these four values wrap round to 0 and would make the league a scratch league.
+TEST_F(SetupFile, HandicapValuesAreReadUpToTheirBoundsAndRefusedBeyond) {
+    // Beyond their bounds the handicap arithmetic on these values could overflow; at the bounds it cannot.
     MakeSmallLeague();
     league.HandicapMethod = 2;
     league.SeparateScoringBySex = 1;
-    league.ScratchBase = {2147483647, 1, 0};
-    league.HandicapPercent = {2147483647, 1, 0};
+    league.ScratchBase = {100000, 100000, -100000};
+    league.HandicapPercent = {1000, 1000, 0};
     WriteSetupFile();
     EXPECT_EQ(TryReadSetupFile(), 0);
     EXPECT_EQ(league.HandicapMethod, 2);
+    league.ScratchBase = {2147483647, 1, 0};
+    WriteSetupFile();
+    EXPECT_EQ(TryReadSetupFile(), 9);
+    league.ScratchBase = {0, 0, 0};
+    league.HandicapPercent = {1001, 0, 0};
+    WriteSetupFile();
+    EXPECT_EQ(TryReadSetupFile(), 9);
 }
 
 TEST_F(SetupFile, ADamagedSecondLineGivesOneBoxAndLeavesTheSportsFile) {
@@ -428,10 +440,14 @@ TEST_F(SetupFile, FailedWriteLeavesTheOldFileIntact) {
     MakeSmallLeague();
     WriteSetupFile();
     const std::string before = ReadBytes(SetupPath());
-    std::filesystem::create_directory(SetupPath() + ".tmp");
+    SyncWrittenFile = [](int) {
+        errno = ENOSPC;
+        return -1;
+    };
     league.LeagueName = "Changed";
     services.ExpectBox(kit::IdOk, "(E10) DT0 write");
     WriteSetupFile();
+    SyncWrittenFile = ::fsync;
     EXPECT_EQ(ReadBytes(SetupPath()), before);
 }
 
@@ -445,7 +461,8 @@ TEST_F(SetupFile, LowerCaseFileIsReadAndReplacedByTheUpperCaseOne) {
     WriteSetupFile();
     EXPECT_TRUE(std::filesystem::exists(SetupPath()));
     EXPECT_FALSE(std::filesystem::exists(DataFile("Tuesday.dt0")));
-    EXPECT_FALSE(std::filesystem::exists(SetupPath() + ".tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(DataFile("")))
+        EXPECT_EQ(entry.path().string().find(".swtmp"), std::string::npos) << entry.path();
 }
 
 TEST_F(SetupFile, AnotherLeagueWhoseNameDiffersInCaseIsLeftAlone) {

@@ -1,0 +1,26 @@
+// A league save as one step: while a save is open, every whole file and every record block it writes goes first to
+// a synced temporary file in the league's folder. The commit writes a journal naming what goes where, syncs it,
+// carries it out, syncs the folder and removes the journal; opening the league first completes a journal it finds
+// and removes temporaries that no journal names. A kill at any moment so leaves the last save or the new one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Opens a save of the league named by DataPath and LeagueFileName.
+void BeginLeagueSave();
+// Takes over the rename of a synced temporary file over target when a save is open and target lies in the
+// league's folder; false otherwise (the caller renames at once).
+bool StageRename(const std::string& temporary, const std::string& target);
+// Takes over writing bytes at offset into the record file target (same rule as StageRename); error receives the
+// program's error number of a failure to stage them.
+bool StageRecordWrite(const std::string& target, int64_t offset, const std::string& bytes, int& error);
+// Carries out the open save: 0, or the program's error number (the journal then stays for the next open).
+int CommitLeagueSave();
+// Drops the open save: its temporaries go, no file changes.
+void AbandonLeagueSave();
+// Completes a journal left in folder for the league and removes the league's temporaries that it does not name.
+// 0, or the program's error number when the journal could not be completed (it then stays).
+int RecoverLeagueFiles(const std::string& folder, const std::string& leagueName);
+// folder + league + ".SWJ": the journal of a league's save.
+std::string SaveJournalPath(const std::string& folder, const std::string& leagueName);
