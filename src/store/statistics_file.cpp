@@ -11,7 +11,7 @@
 #include "app/error_box.h"
 #include "app/trace.h"
 #include "store/league.h"
-#include "store/league_file_path.h"
+#include "store/league_record_files.h"
 #include "store/league_helpers.h"
 #include "store/record_file.h"
 
@@ -50,13 +50,11 @@ int TryReadSessionStatistics(int session) {
     const int rows = RowsToMove();
     if (rows <= 1) return 0;
     std::vector<unsigned char> bytes(static_cast<std::size_t>(rows * NameLength));
-    RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForReading);
-    file.Read(SessionLength * (session - 1), bytes.data(), bytes.size());
-    file.Close();
+    const int error = ReadLeagueRecord(".DT2", SessionLength * (session - 1), bytes.data(), bytes.size());
     const unsigned char* cell = bytes.data();
     for (int n = 0; n < rows; ++n)
         for (int c = 0; c < StoredColumns; ++c, cell += 4) league.StatTable[n][c] = GetFloat(cell);
-    return file.LastError();
+    return error;
 }
 
 void ReadSessionStatistics(int session) {
@@ -76,10 +74,8 @@ void WriteSessionStatistics(int session) {
     unsigned char* cell = bytes.data();
     for (int n = 0; n < rows; ++n)
         for (int c = 0; c < StoredColumns; ++c, cell += 4) PutFloat(cell, league.StatTable[n][c]);
-    RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForWriting);
-    file.Write(SessionLength * (session - 1), bytes.data(), bytes.size());
-    file.Close();
-    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E25) DT2 write");
+    const int error = WriteLeagueRecord(".DT2", SessionLength * (session - 1), bytes.data(), bytes.size());
+    if (error != 0) ShowProgramError(error, "(E25) DT2 write");
 }
 
 void ReadStatisticsRow(int session, int name, StatRow& row) {
@@ -89,11 +85,9 @@ void ReadStatisticsRow(int session, int name, StatRow& row) {
         return;
     }
     unsigned char bytes[NameLength];
-    RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForReading);
-    file.Read(SessionLength * (session - 1) + NameLength * name, bytes, sizeof bytes);
-    file.Close();
+    const int error = ReadLeagueRecord(".DT2", SessionLength * (session - 1) + NameLength * name, bytes, sizeof bytes);
     for (int c = 0; c < StoredColumns; ++c) row[c] = GetFloat(bytes + 4 * c);
-    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E24) DT2 read");
+    if (error != 0) ShowProgramError(error, "(E24) DT2 read");
 }
 
 void WriteStatisticsRow(int session, int name, const StatRow& row) {
@@ -104,10 +98,8 @@ void WriteStatisticsRow(int session, int name, const StatRow& row) {
     }
     unsigned char bytes[NameLength];
     for (int c = 0; c < StoredColumns; ++c) PutFloat(bytes + 4 * c, row[c]);
-    RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForWriting);
-    file.Write(SessionLength * (session - 1) + NameLength * name, bytes, sizeof bytes);
-    file.Close();
-    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E25) DT2 write");
+    const int error = WriteLeagueRecord(".DT2", SessionLength * (session - 1) + NameLength * name, bytes, sizeof bytes);
+    if (error != 0) ShowProgramError(error, "(E25) DT2 write");
 }
 
 void SwitchStatSession(int sessionToSave, int sessionToLoad) {
