@@ -41,7 +41,7 @@ protected:
         if (event->type() == QEvent::Paint && !m_painted) {
             auto* widget = qobject_cast<QWidget*>(watched);
             const bool wanted = widget && widget->isWindow() &&
-                                (m_mainForm ? qobject_cast<MainForm*>(widget) != nullptr : true);
+                                (m_mainForm ? dynamic_cast<MainForm*>(widget) != nullptr : true);
             if (wanted) {
                 m_painted = true;
                 QTimer::singleShot(0, [] { std::_Exit(0); });

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <map>
 
 #include "app/error_box.h"
 #include "store/league.h"
@@ -14,12 +15,28 @@
 
 namespace {
 
-// One league file: its descriptor (-1 while not open) and whether it was opened for writing.
+// Records of at most this many bytes are kept in memory once read in a scope (a score record is 44 bytes).
+constexpr std::size_t CachedRecordLength = 64;
+
+// One league file: its descriptor (-1 while not open), whether it was opened for writing, and in a scope the
+// small records read or written so far, by offset.
 struct OpenFile {
     std::string Extension;
     int Descriptor = -1;
     bool Writable = false;
+    std::map<int64_t, std::string> Cached;
 };
+
+// Forgets the cached records that a write of count bytes at offset changes.
+void ForgetOverlapping(OpenFile& file, int64_t offset, std::size_t count) {
+    auto it = file.Cached.lower_bound(offset - static_cast<int64_t>(CachedRecordLength));
+    while (it != file.Cached.end() && it->first < offset + static_cast<int64_t>(count)) {
+        if (it->first + static_cast<int64_t>(it->second.size()) > offset)
+            it = file.Cached.erase(it);
+        else
+            ++it;
+    }
+}
 
 // The files kept for the live scopes. They belong to the league named by folder and name; a changed DataPath or
 // LeagueFileName closes them first.
@@ -35,6 +52,7 @@ void CloseFile(OpenFile& file) {
     if (file.Descriptor >= 0) ::close(file.Descriptor);
     file.Descriptor = -1;
     file.Writable = false;
+    file.Cached.clear();
 }
 
 void CloseKeptFiles() {
@@ -110,9 +128,20 @@ int ReadLeagueRecord(const std::string& extension, int64_t offset, void* bytes, 
     std::memset(target, 0, count);
     if (offset < 0) return ErrorNumberFromErrno(EINVAL);
     int errorNumber = 0;
-    if (const OpenFile* file = Kept(extension, false, errorNumber)) {
+    if (OpenFile* file = Kept(extension, false, errorNumber)) {
         if (errorNumber != 0 || file->Descriptor < 0) return errorNumber;
-        return ReadAt(file->Descriptor, offset, target, count);
+        if (count > CachedRecordLength) return ReadAt(file->Descriptor, offset, target, count);
+        const auto cached = file->Cached.find(offset);
+        if (cached != file->Cached.end() && cached->second.size() == count) {
+            std::memcpy(target, cached->second.data(), count);
+            return 0;
+        }
+        errorNumber = ReadAt(file->Descriptor, offset, target, count);
+        if (errorNumber == 0) {
+            ForgetOverlapping(*file, offset, count);
+            file->Cached.emplace(offset, std::string(reinterpret_cast<const char*>(target), count));
+        }
+        return errorNumber;
     }
     OpenFile file{extension};
     errorNumber = Open(file, false);
@@ -125,9 +154,13 @@ int WriteLeagueRecord(const std::string& extension, int64_t offset, const void* 
     if (offset < 0) return ErrorNumberFromErrno(EINVAL);
     const auto* source = static_cast<const unsigned char*>(bytes);
     int errorNumber = 0;
-    if (const OpenFile* file = Kept(extension, true, errorNumber)) {
+    if (OpenFile* file = Kept(extension, true, errorNumber)) {
         if (errorNumber != 0) return errorNumber;
-        return WriteAt(file->Descriptor, offset, source, count);
+        ForgetOverlapping(*file, offset, count);
+        errorNumber = WriteAt(file->Descriptor, offset, source, count);
+        if (errorNumber == 0 && count <= CachedRecordLength)
+            file->Cached.emplace(offset, std::string(reinterpret_cast<const char*>(source), count));
+        return errorNumber;
     }
     OpenFile file{extension};
     errorNumber = Open(file, true);

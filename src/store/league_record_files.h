@@ -2,8 +2,9 @@
 // .DT8 brackets). Each access finds the file (without regard to case), opens it, reads or writes and closes it,
 // so a file that was removed or replaced meanwhile is never written through an old handle. While a
 // KeptRecordFiles scope lives (the processing of a week, a report run: work that touches hundreds of records in
-// a row), each file is found and opened once and then kept open until the outermost scope ends. Either way every
-// write reaches the file at once; nothing is kept only in memory.
+// a row), each file is found and opened once and then kept open until the outermost scope ends, and a small
+// record read again in the scope is taken from memory. Either way every write reaches the file at once; nothing
+// is kept only in memory.
 #pragma once
 
 #include <cstddef>

@@ -49,7 +49,7 @@ void AwardPairingPoints(int week, int pairing) {
         const int team = league.PairingList[2 * pairing - 1 + s];
         for (int p = 1; p <= playersPerWeek; ++p) {
             int name = league.RosterTable[team][p];
-            if (!RecallLineupRecord(team, p, name)) ReadScoreRecord(week, team, p, name);
+            ReadScoreRecord(week, team, p, name);
             sideForfeitFlags[s] = record.ForfeitFlag;
             record.WeekPoints = 0;
             const bool absentOrVacant = record.PlayerType == PlayerVacancy || record.PlayerType == PlayerRegularAbsent;

@@ -29,7 +29,6 @@ void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName
     const int games = league.GamesPerSeries;
     float series = 0;
     ReadScoreRecord(week, team, position, name);
-    RememberLineupRecord(team, position, name);
     const PlayerWeekRecord& record = league.ScoreRecord;
     const int countHandicap = (record.ForfeitFlag != 0 && league.AutoWinOnForfeit != 0) ? 0 : 1;
     if (record.PlayerType == PlayerVacancy || record.PlayerType == PlayerRegularAbsent)

@@ -23,28 +23,6 @@
 
 WeekWork weekWork;
 
-void RememberLineupRecord(int team, int position, int name) {
-    if (position < 1 || position > MaxLineupPosition) return;
-    WeekWork::LineupRecords& side = weekWork.PairingLineups[weekWork.LineupSide == 0 ? 0 : 1];
-    side.Team = team;
-    side.Records[position] = league.ScoreRecord;
-    side.Names[position] = name;
-}
-
-bool RecallLineupRecord(int team, int position, int& name) {
-    if (position < 1 || position > MaxLineupPosition) return false;
-    const auto& lineups = weekWork.PairingLineups;
-    // A team that meets itself has its first side's records rewritten before its second side is read.
-    if (lineups[0].Team == lineups[1].Team) return false;
-    for (const WeekWork::LineupRecords& side : lineups) {
-        if (side.Team != team) continue;
-        league.ScoreRecord = side.Records[position];
-        name = side.Names[position];
-        return true;
-    }
-    return false;
-}
-
 namespace {
 
 bool IsTeamNumber(int team) {
@@ -62,7 +40,6 @@ void ProcessPairingSide(int week, int side) {
     int32_t oldAverageSum = 0;
     int32_t newAverageSum = 0;
     for (int g = 0; g <= games; ++g) league.TeamGameTotals[g] = {0.0f, 0.0f};
-    weekWork.LineupSide = side % 2 == 1 ? 0 : 1;
 
     for (int p = 1; p <= LineupPositionCount(); ++p) {
         int name = league.RosterTable[team][p];
@@ -111,7 +88,6 @@ void ProcessWeekResults(int week) {
         weekWork.AbsentVacancyCount.fill(0);
         weekWork.PairHighGame = 0;
         weekWork.PairHighGameTeam = 0;
-        weekWork.PairingLineups = {};
         // A slot without a known team (a pairing the standings could not fill) has no lineup to process.
         if (!IsTeamNumber(league.PairingList[2 * d - 1]) || !IsTeamNumber(league.PairingList[2 * d])) continue;
         ProcessPairingSide(week, 2 * d - 1);

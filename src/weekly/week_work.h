@@ -19,28 +19,12 @@ struct WeekWork {
     int32_t PairHighGame = 0;
     // Team holding PairHighGame alone; 0 when nobody does.
     int32_t PairHighGameTeam = 0;
-    // The lineup records of the pairing's two teams as the player step read them, so that the points step does not
-    // read them again (nothing writes them in between). Team 0 marks a side not read yet.
-    struct LineupRecords {
-        int32_t Team = 0;
-        std::array<PlayerWeekRecord, MaxLineupPosition + 1> Records{};
-        std::array<int32_t, MaxLineupPosition + 1> Names{};
-    };
-    std::array<LineupRecords, 2> PairingLineups{};
-    // The side of the pairing (0 first, 1 second) whose lineup is being processed.
-    int32_t LineupSide = 0;
     int32_t WeekBestOverAverage = 0;
     // Name holding WeekBestOverAverage alone; -1 when nobody does.
     int32_t WeekBestOverAverageName = -1;
 };
 
 extern WeekWork weekWork;
-
-// Keeps the record just read for the team's position (league.ScoreRecord) and its name index.
-void RememberLineupRecord(int team, int position, int name);
-// Puts the kept record of the team's position into league.ScoreRecord and its name index into name; false when
-// none is kept (the caller reads it).
-bool RecallLineupRecord(int team, int position, int& name);
 
 // Lineup positions the week computation processes: PlayersPerWeek, but never a position beyond the work tables
 // nor one the score file does not hold (above MaxPlayersPerWeek the reader reads nothing, which would process

@@ -35,6 +35,24 @@ TEST_F(LeagueRecordFiles, AWriteIsInTheFileAtOnceAndWhatIsMissingReadsAsZeros) {
     }
 }
 
+// Records read again in a scope come from memory: they must always be what the file holds after the scope's
+// writes, whatever their sizes and overlaps.
+TEST_F(LeagueRecordFiles, RecordsReadAgainInAScopeAreWhatTheFileHolds) {
+    const KeptRecordFiles scope;
+    ASSERT_EQ(WriteLeagueRecord(".DT5", 0, "0123456789", 10), 0);
+    EXPECT_EQ(Read(".DT5", 2, 4), "2345");
+    EXPECT_EQ(Read(".DT5", 6, 4), "6789");
+    ASSERT_EQ(WriteLeagueRecord(".DT5", 4, "ab", 2), 0);  // inside the first, touching neither end
+    ASSERT_EQ(WriteLeagueRecord(".DT5", 9, "Z", 1), 0);   // the last byte of the second
+    EXPECT_EQ(Read(".DT5", 2, 4), "23ab");
+    EXPECT_EQ(Read(".DT5", 6, 4), "678Z");
+    std::string large(200, 'L');
+    ASSERT_EQ(WriteLeagueRecord(".DT5", 0, large.data(), large.size()), 0);
+    EXPECT_EQ(Read(".DT5", 2, 4), "LLLL");
+    EXPECT_EQ(Read(".DT5", 198, 4), std::string("LL\0\0", 4));
+    EXPECT_EQ(ReadBytes(DataFile("LEAGUE.DT5")), large);
+}
+
 TEST_F(LeagueRecordFiles, AnExistingFileIsFoundWhateverTheCaseOfItsName) {
     WriteBytes(DataFile("LEAGUE.dt4"), "abcd");
     const KeptRecordFiles scope;
