@@ -1,11 +1,17 @@
-// Opening and saving a league of the largest size the program builds: 52 teams of 20 players, 100 substitutes,
-// 12 sessions of statistics.
+// Opening and saving a league of the largest size the program builds (52 teams of 20 players, 100 substitutes,
+// 12 sessions of statistics) against the floor of reading and writing the same bytes with plain calls; and
+// building such a league from the league parameters.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-
-#include <benchmark/benchmark.h>
+#include <vector>
 
 #include "maximum_league.h"
+#include "setup/parameter_rows.h"
+#include "setup/parameters_commit.h"
+#include "side_by_side.h"
 #include "store/league.h"
 #include "store/league_files.h"
 #include "store/sports_file.h"
@@ -13,8 +19,12 @@
 
 namespace {
 
-std::filesystem::path MakeMaximumLeague() {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "scorewarden-league-files-bench";
+std::filesystem::path Root() {
+    return std::filesystem::temp_directory_path() / ("scorewarden-league-files-bench-" + std::to_string(::getpid()));
+}
+
+void MakeMaximumLeague() {
+    const std::filesystem::path root = Root();
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     BuildMaximumLeague(root);
@@ -25,27 +35,100 @@ std::filesystem::path MakeMaximumLeague() {
         for (int c = 0; c <= 27; ++c) l.StatTable[n][c] = static_cast<float>(n + c) / 3.0f;
     for (int session = 1; session <= 12; ++session) WriteSessionStatistics(session);
     SaveAllLeagueFiles();
-    return root;
 }
 
-void BM_OpenLeague(benchmark::State& state) {
-    const std::filesystem::path root = MakeMaximumLeague();
-    for (auto _ : state) {
-        program.LeagueFileName = "Maximum";
-        OpenLeague();
-        benchmark::DoNotOptimize(league.NameCount);
+// The files a league's opening reads and its save writes, with the bytes of each (the statistics file only as
+// far as the current session's table goes).
+struct LeagueBytes {
+    std::string Path;
+    std::string Bytes;
+};
+
+std::vector<LeagueBytes> SavedFiles() {
+    std::vector<LeagueBytes> files;
+    for (const char* extension : {".DT0", ".DT1", ".DT2", ".DT3", ".DT6"}) {
+        LeagueBytes file{program.DataPath + program.LeagueFileName + extension, {}};
+        const int descriptor = ::open(file.Path.c_str(), O_RDONLY);
+        const std::size_t size = std::string(extension) == ".DT2"
+                                     ? static_cast<std::size_t>(StoredStatRowCount()) * 28 * 4
+                                     : static_cast<std::size_t>(std::filesystem::file_size(file.Path));
+        file.Bytes.resize(size);
+        (void)!::pread(descriptor, file.Bytes.data(), size, 0);
+        ::close(descriptor);
+        files.push_back(std::move(file));
     }
-    std::filesystem::remove_all(root);
+    return files;
 }
-BENCHMARK(BM_OpenLeague)->Unit(benchmark::kMillisecond);
 
-void BM_SaveAllLeagueFiles(benchmark::State& state) {
-    const std::filesystem::path root = MakeMaximumLeague();
-    for (auto _ : state) SaveAllLeagueFiles();
-    std::filesystem::remove_all(root);
+void ReadFloor(std::vector<LeagueBytes>& files) {
+    for (LeagueBytes& file : files) {
+        const int descriptor = ::open(file.Path.c_str(), O_RDONLY);
+        (void)!::read(descriptor, file.Bytes.data(), file.Bytes.size());
+        ::close(descriptor);
+    }
 }
-BENCHMARK(BM_SaveAllLeagueFiles)->Unit(benchmark::kMillisecond);
+
+// The same bytes as durable as a save makes them: each whole file written afresh under a temporary name, synced
+// and renamed over the old one, the statistics written in place and synced, then the folder synced.
+void WriteFloor(const std::vector<LeagueBytes>& files) {
+    for (const LeagueBytes& file : files) {
+        const bool inPlace = file.Path.ends_with(".DT2");
+        const std::string target = inPlace ? file.Path : file.Path + ".floor";
+        const int descriptor = ::open(target.c_str(), O_WRONLY | O_CREAT | (inPlace ? 0 : O_TRUNC), 0666);
+        (void)!::write(descriptor, file.Bytes.data(), file.Bytes.size());
+        ::fsync(descriptor);
+        ::close(descriptor);
+        if (!inPlace) std::filesystem::rename(target, file.Path);
+    }
+    const int folder = ::open(program.DataPath.c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(folder);
+    ::close(folder);
+}
+
+void BuildMaximumLeague() {
+    program.EditValues[TeamsRow] = 52;
+    program.EditValues[MembersRow] = 20;
+    program.EditValues[PlayersRow] = 10;
+    program.EditValues[SubsRow] = 100;
+    program.EditValues[WeeksRow] = 52;
+    program.EditValues[StartWeekRow] = 1;
+    program.EditMaximums[PlayersRow] = 10;
+    program.EditMaximums[SubsRow] = 100;
+    StoreParameterValues();
+    BuildLeagueFromParameters();
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+    std::printf("Opening and saving the largest league against reading and writing its bytes\n");
+    MakeMaximumLeague();
+    std::vector<LeagueBytes> files = SavedFiles();
+    const auto nothing = [] {};
+    PrintSideBySide("open: 52 teams x 20, 100 subs", TimeSideBySide(15, nothing, [] {
+        program.LeagueFileName = "Maximum";
+        OpenLeague();
+    }, [&] { ReadFloor(files); }), 0, 2.0);
+    PrintSideBySide("save", TimeSideBySide(15, nothing, [] { SaveAllLeagueFiles(); }, [&] { WriteFloor(files); }), 0,
+                    2.0);
+    PrintSideBySide("open + save", TimeSideBySide(15, nothing, [] {
+        program.LeagueFileName = "Maximum";
+        OpenLeague();
+        SaveAllLeagueFiles();
+    }, [&] {
+        ReadFloor(files);
+        WriteFloor(files);
+    }), 0, 2.0);
+
+    std::printf("\nBuilding the largest league from the league parameters (New: 52 teams x 20, 100 subs)\n");
+    PrintSideBySide("build", TimeSideBySide(5, [] {
+        program.LeagueFileName = "Built";
+        CreateEmptyLeagueFiles();
+        OpenLeague();
+    }, BuildMaximumLeague, [&] {
+        ReadFloor(files);
+        WriteFloor(files);
+    }), 300, 0);
+    std::filesystem::remove_all(Root());
+    return 0;
+}

@@ -5,6 +5,7 @@
 
 #include "app/trace.h"
 #include "kit/services.h"
+#include "store/award_log.h"
 #include "store/league.h"
 
 std::function<void()> ExitProgramHook;
@@ -77,6 +78,8 @@ int ReportedProgramErrors() { return reportedErrors; }
 void ShowProgramError(int errorNumber, const std::string& label) {
     WriteTraceLine("ShowProgramError");
     ++reportedErrors;
+    // The box may end the program: award lines gathered for the log are written first.
+    FlushAwardLog();
     const std::string text = ProgramErrorText(errorNumber, label);
     if (kit::Svc().MessageBox(text, "PROGRAM ERROR!", kit::MbOkCancel | kit::MbIconStop | kit::MbTaskModal) !=
         kit::IdCancel)

@@ -23,7 +23,33 @@ int WriteToFile(const std::string& path, const char* mode, const std::string& te
     return error;
 }
 
+// The lines of the open batch, not yet written.
+bool batchOpen = false;
+std::string pendingLines;
+
+void AppendToLog(const std::string& lines) {
+    const int error = WriteToFile(LeagueFilePath(".DT7"), "ab", lines);
+    if (error != 0) ShowProgramError(error, "(E19) DT7 write");
+}
+
 }  // namespace
+
+AwardLogBatch::AwardLogBatch() {
+    batchOpen = true;
+}
+
+AwardLogBatch::~AwardLogBatch() {
+    FlushAwardLog();
+    batchOpen = false;
+}
+
+void FlushAwardLog() {
+    if (pendingLines.empty()) return;
+    // Taken out first: a failed write shows an error box, which flushes again.
+    const std::string lines = std::move(pendingLines);
+    pendingLines.clear();
+    AppendToLog(lines);
+}
 
 void ShowAwardPopup(const std::string& text) {
     WriteTraceLine("ShowAwardPopup");
@@ -35,8 +61,11 @@ void LogSpecialAward(const std::string& text, int week) {
     ShowAwardPopup(text);
     // A positive week is written with a blank in its sign position, a negative one with its minus sign.
     const std::string weekText = (week >= 0 ? " " : "") + std::to_string(week);
-    const int error = WriteToFile(LeagueFilePath(".DT7"), "ab", text + " in week" + weekText + "." + CrLf);
-    if (error != 0) ShowProgramError(error, "(E19) DT7 write");
+    const std::string line = text + " in week" + weekText + "." + CrLf;
+    if (batchOpen)
+        pendingLines += line;
+    else
+        AppendToLog(line);
 }
 
 void StartAwardLog(int week) {

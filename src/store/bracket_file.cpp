@@ -9,7 +9,7 @@
 #include "app/error_box.h"
 #include "app/trace.h"
 #include "store/league.h"
-#include "store/league_file_path.h"
+#include "store/league_record_files.h"
 #include "store/record_file.h"
 
 namespace {
@@ -40,14 +40,12 @@ int TryReadBracketMatches(int bracket) {
     if (matches < 0) return SubscriptOutOfRange;
     if (matches == 0) return 0;
     std::vector<unsigned char> bytes(static_cast<std::size_t>(matches) * MatchLength);
-    RecordFile file(LeagueFilePath(".DT8"), RecordFile::ForReading);
-    file.Read(BracketBlockLength * (bracket - 1), bytes.data(), bytes.size());
-    file.Close();
+    const int error = ReadLeagueRecord(".DT8", BracketBlockLength * (bracket - 1), bytes.data(), bytes.size());
     const unsigned char* cell = bytes.data();
     for (int i = 0; i < matches; ++i)
         for (int s = 0; s < 2; ++s)
             for (int k = 0; k < 4; ++k, cell += 4) league.BracketMatchGrid[i][s][k] = GetInt32(cell);
-    return file.LastError();
+    return error;
 }
 
 void ReadBracketMatches(int bracket) {
@@ -68,10 +66,9 @@ void WriteBracketMatches(int bracket) {
     for (int i = 0; i < matches; ++i)
         for (int s = 0; s < 2; ++s)
             for (int k = 0; k < 4; ++k, cell += 4) PutInt32(cell, league.BracketMatchGrid[i][s][k]);
-    RecordFile file(LeagueFilePath(".DT8"), RecordFile::ForWriting);
-    if (matches > 0) file.Write(BracketBlockLength * (bracket - 1), bytes.data(), bytes.size());
-    file.Close();
-    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E31) DT8 write");
+    // The file is created even when the bracket has no matches yet.
+    const int error = WriteLeagueRecord(".DT8", BracketBlockLength * (bracket - 1), bytes.data(), bytes.size());
+    if (error != 0) ShowProgramError(error, "(E31) DT8 write");
 }
 
 void ClearBrackets() {

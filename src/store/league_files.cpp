@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "app/error_box.h"
 #include "app/trace.h"
@@ -62,12 +63,27 @@ void MigrateOldExtensions() {
     WriteTraceLine("MigrateOldExtensions");
     static const char* const pairs[8][2] = {{".CFG", ".DT0"}, {".IDS", ".DT1"}, {".STT", ".DT2"}, {".RST", ".DT3"},
                                             {".SEA", ".DT4"}, {".SCR", ".DT5"}, {".MSG", ".DT6"}, {".SPC", ".DT7"}};
+    // One listing of the folder tells which of the league's names, old and current, stand there in any case.
+    std::vector<std::string> present;
+    std::error_code error;
+    const std::string folder = program.DataPath.empty() ? "." : program.DataPath;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == program.LeagueFileName.size() + 4) present.push_back(name);
+    }
+    const auto find = [&present](const std::string& wanted) -> const std::string* {
+        for (const std::string& name : present)
+            if (name == wanted) return &name;
+        for (const std::string& name : present)
+            if (EqualsIgnoringCase(name, wanted)) return &name;
+        return nullptr;
+    };
     for (const auto& pair : pairs) {
-        std::error_code error;
-        const std::string oldPath = LeagueFilePath(pair[0]);
-        if (!std::filesystem::is_regular_file(oldPath, error)) continue;
+        const std::string* oldName = find(program.LeagueFileName + pair[0]);
         // A current file is never replaced by an old one.
-        if (std::filesystem::exists(LeagueFilePath(pair[1]), error)) continue;
+        if (oldName == nullptr || find(program.LeagueFileName + pair[1]) != nullptr) continue;
+        const std::string oldPath = program.DataPath + *oldName;
+        if (!std::filesystem::is_regular_file(oldPath, error)) continue;
         std::filesystem::rename(oldPath, LeagueFileWritePath(pair[1]), error);
     }
 }

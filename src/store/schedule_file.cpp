@@ -8,7 +8,7 @@
 #include "app/error_box.h"
 #include "app/trace.h"
 #include "store/league.h"
-#include "store/league_file_path.h"
+#include "store/league_record_files.h"
 #include "store/record_file.h"
 
 namespace {
@@ -34,10 +34,7 @@ void ReadScheduleWeek(int week) {
     }
     if (slots <= 0) return;
     std::vector<unsigned char> bytes(static_cast<std::size_t>(slots) * ScheduleRecordLength);
-    RecordFile file(LeagueFilePath(".DT4"), RecordFile::ForReading);
-    file.Read(WeekOffset(week), bytes.data(), bytes.size());
-    file.Close();
-    int error = file.LastError();
+    int error = ReadLeagueRecord(".DT4", WeekOffset(week), bytes.data(), bytes.size());
     for (int i = 1; i <= slots; ++i) {
         const unsigned char* record = &bytes[static_cast<std::size_t>(i - 1) * ScheduleRecordLength];
         league.PairingList[i] = GetInt16(record);
@@ -69,8 +66,6 @@ void WriteScheduleWeek(int week) {
         PutInt16(record + 2, FloorToInt32(2.0f * league.TeamWeekPoints[i]));
         PutInt16(record + 4, league.TeamWeekHandicap[i]);
     }
-    RecordFile file(LeagueFilePath(".DT4"), RecordFile::ForWriting);
-    file.Write(WeekOffset(week), bytes.data(), bytes.size());
-    file.Close();
-    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E15) DT4 write");
+    const int error = WriteLeagueRecord(".DT4", WeekOffset(week), bytes.data(), bytes.size());
+    if (error != 0) ShowProgramError(error, "(E15) DT4 write");
 }

@@ -10,7 +10,7 @@
 #include "app/error_box.h"
 #include "app/trace.h"
 #include "store/league.h"
-#include "store/league_file_path.h"
+#include "store/league_record_files.h"
 #include "store/record_file.h"
 
 namespace {
@@ -33,9 +33,7 @@ void ReadScoreRecord(int week, int team, int position, int& nameIndex) {
     const int64_t number = ScoreRecordNumber(week, team, position);
     if (number <= 0) return;
     unsigned char record[ScoreRecordLength];
-    RecordFile file(LeagueFilePath(".DT5"), RecordFile::ForReading);
-    file.Read((number - 1) * ScoreRecordLength, record, sizeof record);
-    file.Close();
+    const int error = ReadLeagueRecord(".DT5", (number - 1) * ScoreRecordLength, record, sizeof record);
 
     PlayerWeekRecord& score = league.ScoreRecord;
     nameIndex = GetInt16(record);
@@ -54,7 +52,7 @@ void ReadScoreRecord(int week, int team, int position, int& nameIndex) {
     for (int g = 0; g <= 11; ++g) score.GameScores[g] = forfeitWon ? 0 : std::abs(GetInt16(record + 9 + 2 * g));
     for (int k = 0; k <= 10; ++k) score.ExtraStatValues[k] = record[33 + k];
 
-    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E17) DT5 read");
+    if (error != 0) ShowProgramError(error, "(E17) DT5 read");
 }
 
 void WriteScoreRecord(int week, int team, int position, int nameIndex) {
@@ -70,10 +68,8 @@ void WriteScoreRecord(int week, int team, int position, int nameIndex) {
     PutInt16(record + 7, score.IncompleteGames);
     for (int g = 0; g <= 11; ++g) PutInt16(record + 9 + 2 * g, score.GameScores[g]);
     for (int k = 0; k <= 10; ++k) record[33 + k] = static_cast<unsigned char>(score.ExtraStatValues[k] & 0xFF);
-    RecordFile file(LeagueFilePath(".DT5"), RecordFile::ForWriting);
-    file.Write((number - 1) * ScoreRecordLength, record, sizeof record);
-    file.Close();
-    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E18) DT5 write");
+    const int error = WriteLeagueRecord(".DT5", (number - 1) * ScoreRecordLength, record, sizeof record);
+    if (error != 0) ShowProgramError(error, "(E18) DT5 write");
 }
 
 void WriteScoreNameIndex(int week, int team, int position, int nameIndex) {

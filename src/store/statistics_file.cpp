@@ -14,6 +14,7 @@
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/league_helpers.h"
+#include "store/league_record_files.h"
 #include "store/record_file.h"
 #include "store/save_journal.h"
 
@@ -54,10 +55,8 @@ int TryReadSessionStatistics(int session) {
     const int rows = RowsToMove();
     if (rows <= 1) return 0;
     std::vector<unsigned char> bytes(static_cast<std::size_t>(rows * NameLength));
-    RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForReading);
-    file.Read(SessionLength * (session - 1), bytes.data(), bytes.size());
-    file.Close();
-    if (file.LastError() != 0) return file.LastError();
+    int error = ReadLeagueRecord(".DT2", SessionLength * (session - 1), bytes.data(), bytes.size());
+    if (error != 0) return error;
     const unsigned char* cell = bytes.data();
     for (int n = 0; n < rows; ++n)
         for (int c = 0; c < StoredColumns; ++c, cell += 4)
@@ -99,10 +98,8 @@ void WriteSessionStatistics(int session) {
         if (staged != 0) ShowProgramError(staged, "(E25) DT2 write");
         return;
     }
-    RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForWriting);
-    file.Write(SessionLength * (session - 1), bytes.data(), bytes.size());
-    file.Close();
-    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E25) DT2 write");
+    const int error = WriteLeagueRecord(".DT2", SessionLength * (session - 1), bytes.data(), bytes.size());
+    if (error != 0) ShowProgramError(error, "(E25) DT2 write");
 }
 
 void ReadStatisticsRow(int session, int name, StatRow& row) {
@@ -112,12 +109,10 @@ void ReadStatisticsRow(int session, int name, StatRow& row) {
         return;
     }
     unsigned char bytes[NameLength];
-    RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForReading);
-    file.Read(SessionLength * (session - 1) + NameLength * name, bytes, sizeof bytes);
-    file.Close();
+    const int error = ReadLeagueRecord(".DT2", SessionLength * (session - 1) + NameLength * name, bytes, sizeof bytes);
     bool whole = true;
     for (int c = 0; c < StoredColumns; ++c) whole = GetStoredValue(bytes + 4 * c, row[c]) && whole;
-    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E24) DT2 read");
+    if (error != 0) ShowProgramError(error, "(E24) DT2 read");
     else if (!whole) ShowProgramError(BadRecord, "(E24) DT2 read");
 }
 
@@ -129,10 +124,8 @@ void WriteStatisticsRow(int session, int name, const StatRow& row) {
     }
     unsigned char bytes[NameLength];
     for (int c = 0; c < StoredColumns; ++c) PutFloat(bytes + 4 * c, row[c]);
-    RecordFile file(LeagueFilePath(".DT2"), RecordFile::ForWriting);
-    file.Write(SessionLength * (session - 1) + NameLength * name, bytes, sizeof bytes);
-    file.Close();
-    if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E25) DT2 write");
+    const int error = WriteLeagueRecord(".DT2", SessionLength * (session - 1) + NameLength * name, bytes, sizeof bytes);
+    if (error != 0) ShowProgramError(error, "(E25) DT2 write");
 }
 
 void SwitchStatSession(int sessionToSave, int sessionToLoad) {

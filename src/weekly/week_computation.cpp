@@ -9,6 +9,7 @@
 #include "store/award_log.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
+#include "store/league_record_files.h"
 #include "store/schedule_file.h"
 #include "store/score_file.h"
 #include "weekly/automatic_scores.h"
@@ -71,6 +72,8 @@ void ProcessPairingSide(int week, int side) {
 void ProcessWeekResults(int week) {
     WriteTraceLine("ProcessWeekResults");
     kit::Svc().SetBusyCursor(true);
+    const AwardLogBatch awardLines;
+    const KeptRecordFiles keptFiles;
     weekWork.WeekBestOverAverage = 0;
     weekWork.WeekBestOverAverageName = -1;
     ReadScheduleWeek(week);

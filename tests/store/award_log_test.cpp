@@ -1,6 +1,7 @@
 // The award log: its header line, one line per award, and the award pop-up.
 #include <filesystem>
 
+#include "app/error_box.h"
 #include "store/award_log.h"
 #include "store/league.h"
 #include "support/league_fixture.h"
@@ -57,6 +58,42 @@ TEST_F(AwardLog, AFailedWriteStillShowsTheAward) {
     EXPECT_EQ(services.Popups.size(), 1u);
     services.ExpectBox(kit::IdOk, "(E20) DT7 create");
     StartAwardLog(1);
+}
+
+TEST_F(AwardLog, ABatchWritesItsLinesInOneGoWhenItEnds) {
+    WriteBytes(DataFile("LEAGUE.DT7"), "SPECIAL AWARDS LOG STARTED ON WEEK 1\r\n");
+    {
+        const AwardLogBatch batch;
+        LogSpecialAward("A", 2);
+        LogSpecialAward("B", 2);
+        EXPECT_EQ(ReadBytes(DataFile("LEAGUE.DT7")), "SPECIAL AWARDS LOG STARTED ON WEEK 1\r\n");
+        EXPECT_EQ(services.Popups.size(), 2u) << "the awards are still shown as they come";
+    }
+    EXPECT_EQ(ReadBytes(DataFile("LEAGUE.DT7")),
+              "SPECIAL AWARDS LOG STARTED ON WEEK 1\r\nA in week 2.\r\nB in week 2.\r\n");
+    LogSpecialAward("C", 3);
+    EXPECT_EQ(ReadBytes(DataFile("LEAGUE.DT7")),
+              "SPECIAL AWARDS LOG STARTED ON WEEK 1\r\nA in week 2.\r\nB in week 2.\r\nC in week 3.\r\n");
+}
+
+// The program error box may end the program: the gathered lines are written before it shows, and a log that
+// cannot be written says so first, once.
+TEST_F(AwardLog, GatheredLinesAreWrittenBeforeAnErrorBox) {
+    program.AwardPopups = 0;
+    const AwardLogBatch batch;
+    LogSpecialAward("A", 2);
+    services.ExpectBox(kit::IdOk, "(E17) DT5 read");
+    ShowProgramError(53, "(E17) DT5 read");
+    EXPECT_EQ(ReadBytes(DataFile("LEAGUE.DT7")), "A in week 2.\r\n");
+
+    LogSpecialAward("B", 2);
+    std::filesystem::remove(DataFile("LEAGUE.DT7"));
+    std::filesystem::create_directory(DataFile("LEAGUE.DT7"));
+    services.ExpectBox(kit::IdOk, "(E19) DT7 write");
+    services.ExpectBox(kit::IdOk, "(E18) DT5 write");
+    ShowProgramError(53, "(E18) DT5 write");
+    ASSERT_EQ(services.Shown.size(), 3u);
+    EXPECT_NE(services.Shown[1].Text.find("(E19) DT7 write"), std::string::npos);
 }
 
 }  // namespace

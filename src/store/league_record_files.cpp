@@ -1,0 +1,180 @@
+// Record files of the open league, opened for each access or kept open for a scope.
+#include "store/league_record_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <map>
+
+#include "app/error_box.h"
+#include "store/league.h"
+#include "store/league_file_path.h"
+
+namespace {
+
+// Records of at most this many bytes are kept in memory once read in a scope (a score record is 44 bytes).
+constexpr std::size_t CachedRecordLength = 64;
+
+// One league file: its descriptor (-1 while not open), whether it was opened for writing, and in a scope the
+// small records read or written so far, by offset.
+struct OpenFile {
+    std::string Extension;
+    int Descriptor = -1;
+    bool Writable = false;
+    std::map<int64_t, std::string> Cached;
+};
+
+// Forgets the cached records that a write of count bytes at offset changes.
+void ForgetOverlapping(OpenFile& file, int64_t offset, std::size_t count) {
+    auto it = file.Cached.lower_bound(offset - static_cast<int64_t>(CachedRecordLength));
+    while (it != file.Cached.end() && it->first < offset + static_cast<int64_t>(count)) {
+        if (it->first + static_cast<int64_t>(it->second.size()) > offset)
+            it = file.Cached.erase(it);
+        else
+            ++it;
+    }
+}
+
+// The files kept for the live scopes. They belong to the league named by folder and name; a changed DataPath or
+// LeagueFileName closes them first.
+struct KeptFiles {
+    int Scopes = 0;
+    std::string League;
+    std::array<OpenFile, 4> Files{{{".DT2"}, {".DT4"}, {".DT5"}, {".DT8"}}};
+};
+
+KeptFiles kept;
+
+void CloseFile(OpenFile& file) {
+    if (file.Descriptor >= 0) ::close(file.Descriptor);
+    file.Descriptor = -1;
+    file.Writable = false;
+    file.Cached.clear();
+}
+
+void CloseKeptFiles() {
+    for (OpenFile& file : kept.Files) CloseFile(file);
+    kept.League.clear();
+}
+
+// Opens the league file for reading (and writing when asked). A missing file asked only for reading stays
+// closed without an error. The program's error number, 0 when nothing failed.
+int Open(OpenFile& file, bool forWriting) {
+    CloseFile(file);
+    const std::string path = LeagueFilePath(file.Extension);
+    file.Descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (forWriting ? O_CREAT : 0), 0666);
+    if (file.Descriptor >= 0) {
+        file.Writable = true;
+        return 0;
+    }
+    if (forWriting) return ErrorNumberFromErrno(errno);
+    if (errno == ENOENT) return 0;
+    // A file that may be read but not written still reads.
+    file.Descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return file.Descriptor >= 0 ? 0 : ErrorNumberFromErrno(errno);
+}
+
+// The kept file of the extension, opened as asked; null outside a scope or for another extension.
+OpenFile* Kept(const std::string& extension, bool forWriting, int& errorNumber) {
+    errorNumber = 0;
+    if (kept.Scopes == 0) return nullptr;
+    const std::string leagueKey = program.DataPath + '\0' + program.LeagueFileName;
+    if (leagueKey != kept.League) {
+        CloseKeptFiles();
+        kept.League = leagueKey;
+    }
+    for (OpenFile& file : kept.Files) {
+        if (file.Extension != extension) continue;
+        if (file.Descriptor < 0 || (forWriting && !file.Writable)) errorNumber = Open(file, forWriting);
+        return &file;
+    }
+    return nullptr;
+}
+
+int ReadAt(int descriptor, int64_t offset, unsigned char* target, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::pread(descriptor, target + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return ErrorNumberFromErrno(errno);
+        }
+        if (got == 0) break;  // end of file: the rest stays zero
+        done += static_cast<std::size_t>(got);
+    }
+    return 0;
+}
+
+int WriteAt(int descriptor, int64_t offset, const unsigned char* source, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t put = ::pwrite(descriptor, source + done, count - done, static_cast<off_t>(offset + done));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return ErrorNumberFromErrno(errno);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int ReadLeagueRecord(const std::string& extension, int64_t offset, void* bytes, std::size_t count) {
+    auto* target = static_cast<unsigned char*>(bytes);
+    std::memset(target, 0, count);
+    if (offset < 0) return ErrorNumberFromErrno(EINVAL);
+    int errorNumber = 0;
+    if (OpenFile* file = Kept(extension, false, errorNumber)) {
+        if (errorNumber != 0 || file->Descriptor < 0) return errorNumber;
+        if (count > CachedRecordLength) return ReadAt(file->Descriptor, offset, target, count);
+        const auto cached = file->Cached.find(offset);
+        if (cached != file->Cached.end() && cached->second.size() == count) {
+            std::memcpy(target, cached->second.data(), count);
+            return 0;
+        }
+        errorNumber = ReadAt(file->Descriptor, offset, target, count);
+        if (errorNumber == 0) {
+            ForgetOverlapping(*file, offset, count);
+            file->Cached.emplace(offset, std::string(reinterpret_cast<const char*>(target), count));
+        }
+        return errorNumber;
+    }
+    OpenFile file{extension};
+    errorNumber = Open(file, false);
+    if (errorNumber == 0 && file.Descriptor >= 0) errorNumber = ReadAt(file.Descriptor, offset, target, count);
+    CloseFile(file);
+    return errorNumber;
+}
+
+int WriteLeagueRecord(const std::string& extension, int64_t offset, const void* bytes, std::size_t count) {
+    if (offset < 0) return ErrorNumberFromErrno(EINVAL);
+    const auto* source = static_cast<const unsigned char*>(bytes);
+    int errorNumber = 0;
+    if (OpenFile* file = Kept(extension, true, errorNumber)) {
+        if (errorNumber != 0) return errorNumber;
+        ForgetOverlapping(*file, offset, count);
+        errorNumber = WriteAt(file->Descriptor, offset, source, count);
+        if (errorNumber == 0 && count <= CachedRecordLength)
+            file->Cached.emplace(offset, std::string(reinterpret_cast<const char*>(source), count));
+        return errorNumber;
+    }
+    OpenFile file{extension};
+    errorNumber = Open(file, true);
+    if (errorNumber == 0) errorNumber = WriteAt(file.Descriptor, offset, source, count);
+    if (file.Descriptor >= 0 && ::close(file.Descriptor) != 0 && errorNumber == 0)
+        errorNumber = ErrorNumberFromErrno(errno);
+    file.Descriptor = -1;
+    return errorNumber;
+}
+
+KeptRecordFiles::KeptRecordFiles() {
+    ++kept.Scopes;
+}
+
+KeptRecordFiles::~KeptRecordFiles() {
+    if (--kept.Scopes == 0) CloseKeptFiles();
+}
