@@ -1,9 +1,10 @@
 // Seeding and one week of play for 20 individual brackets of 128 entries each (32 teams of 4 bowlers, 3 games),
-// half of them series brackets and half game brackets. The floor, timed in the same run, is the file work the
-// week cannot do without: reading the week's score records once and writing every bracket's block and the
-// setup file once. The counters give both times and their ratio.
+// half of them series brackets and half game brackets, seeded in the order entered. The floor, timed in the same run,
+// is the file work the week cannot do without: reading the week's score records once and writing every bracket's block
+// and the setup file once. The counters give both times and their ratio.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -12,7 +13,6 @@
 #include "brackets/bracket_hooks.h"
 #include "brackets/bracket_seeding.h"
 #include "brackets/bracket_table.h"
-#include "kit/services.h"
 #include "store/bracket_file.h"
 #include "store/league.h"
 #include "store/league_files.h"
@@ -27,33 +27,6 @@ constexpr int Teams = 32;
 constexpr int Bowlers = 4;
 constexpr int Brackets = 20;
 constexpr int Seeds = Teams * Bowlers;
-
-// Answers every question with Yes and every notice with OK.
-class AnsweringServices final : public kit::Services {
-public:
-    int MessageBox(const std::string&, const std::string&, unsigned style) override {
-        return (style & kit::MbButtonMask) == kit::MbYesNo ? kit::IdYes : kit::IdOk;
-    }
-    void Beep() override {}
-    bool InputBox(const std::string&, const std::string&, std::string&) override { return false; }
-    std::string OpenFileDialog(const kit::FileDialogRequest&) override { return {}; }
-    std::string SaveFileDialog(const kit::FileDialogRequest&) override { return {}; }
-    std::string FolderDialog(const std::string&, const std::string&) override { return {}; }
-    bool PrinterDialog(std::string&, int&) override { return false; }
-    std::string DefaultPrinterName() override { return {}; }
-    void SetProgress(int) override {}
-    void PumpEvents() override {}
-    void SetBusyCursor(bool) override {}
-    kit::DateTime Now() override { return {2026, 12, 17, 19, 30, 0}; }
-    double Random() override { return m_uniform(m_generator); }
-    void Randomize(unsigned seed) override { m_generator.seed(seed); }
-    void ShowAwardPopup(const std::string&) override {}
-    bool OpenExternal(const std::string&) override { return false; }
-
-private:
-    std::mt19937 m_generator{1};
-    std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
-};
 
 int NameOf(int team, int slot) {
     return team * (Bowlers + 1) + slot;
@@ -119,6 +92,8 @@ void SetUpBrackets() {
         BracketSetting(b, bracket::BracketType) = 1;
         BracketSetting(b, bracket::StatLength) = b % 2;
         BracketSetting(b, bracket::TieBreaker) = 0;
+        // Manual seeding asks nothing that the silent services would answer No to.
+        BracketSetting(b, bracket::SeedingMethod) = 1;
         ResetBracketMatches(b, Seeds);
         for (int slot = 0; slot < Seeds; ++slot)
             MatchCell(slot / 2 + 1, slot % 2, bracket::Participant) = NameOf(slot / Bowlers + 1, slot % Bowlers + 1);
@@ -138,8 +113,6 @@ void Floor() {
 }
 
 void SeedAndPlayTwentyBrackets(benchmark::State& state) {
-    AnsweringServices services;
-    kit::InstallServices(&services);
     const auto root = BuildLeague();
     using Clock = std::chrono::steady_clock;
     double floorSeconds = 0;
@@ -164,7 +137,6 @@ void SeedAndPlayTwentyBrackets(benchmark::State& state) {
     state.counters["work_ms"] = 1000.0 * workSeconds / iterations;
     state.counters["ratio"] = floorSeconds > 0 ? workSeconds / floorSeconds : 0.0;
     state.SetLabel("20 brackets x 128 bowlers: seeding and one week; target under 100 ms");
-    kit::InstallServices(nullptr);
     std::filesystem::remove_all(root);
 }
 

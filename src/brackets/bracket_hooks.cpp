@@ -40,6 +40,7 @@ void StartDueBrackets(int mode) {
 
 void ProcessBracketsForWeek() {
     WriteTraceLine("ProcessBracketsForWeek");
+    if (league.BracketCount <= 0) return;
     BusyCursorOn();
     const int week = league.WeeksProcessed;
     ReadScheduleWeek(week);

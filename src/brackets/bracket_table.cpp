@@ -1,6 +1,8 @@
 // The bracket table and match grid: round arithmetic, the default bracket, resets and loading.
 #include "brackets/bracket_table.h"
 
+#include <algorithm>
+
 #include "app/trace.h"
 #include "store/bracket_file.h"
 #include "store/league.h"
@@ -15,7 +17,9 @@ int32_t& BracketSetting(int b, Field field) {
 }
 
 int32_t& MatchCell(int match, int side, Plane plane) {
-    return league.BracketMatchGrid[static_cast<std::size_t>(match - 1)][static_cast<std::size_t>(side)][plane];
+    // A seed count from a damaged setup file must not reach beyond the grid.
+    const auto index = static_cast<std::size_t>(std::clamp(match, 1, BracketMatchCount) - 1);
+    return league.BracketMatchGrid[index][static_cast<std::size_t>(side & 1)][plane];
 }
 
 int CountBracketRounds(int seeds) {

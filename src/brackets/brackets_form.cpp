@@ -643,7 +643,7 @@ void BracketsForm::PostCellChange(int row, int column) {
             if (m_pending.empty()) return;
             const PendingChange next = m_pending.front();
             m_pending.erase(m_pending.begin());
-            OnBracketCellChanged(next.Row, next.Column);
+            OnBracketsGridNotify(next.Row, next.Column);
         },
         Qt::QueuedConnection);
 }
@@ -652,8 +652,13 @@ void BracketsForm::HandlePendingNotifications() {
     while (!m_pending.empty()) {
         const PendingChange next = m_pending.front();
         m_pending.erase(m_pending.begin());
-        OnBracketCellChanged(next.Row, next.Column);
+        OnBracketsGridNotify(next.Row, next.Column);
     }
+}
+
+void BracketsForm::OnBracketsGridNotify(int row, int column) {
+    WriteTraceLine("OnBracketsGridNotify");
+    OnBracketCellChanged(row, column);
 }
 
 void BracketsForm::OnBracketCellChanged(int row, int column) {

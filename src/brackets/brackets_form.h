@@ -37,6 +37,8 @@ public:
     void OnUnopposedRuleChoice(int index);
     void OnTieBreakerChoice(int index);
     void OnAbsenteeScoreClick();
+    // A cell of the spreadsheet was changed by the user.
+    void OnBracketsGridNotify(int row, int column);
     void OnBracketCellChanged(int row, int column);
     void ResizeBracketsForm(int width, int height);
 
