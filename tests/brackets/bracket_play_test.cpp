@@ -210,6 +210,31 @@ TEST_F(BracketPlay, TeamsPostTheirLineupsSeriesWithTheTeamHandicap) {
     EXPECT_EQ(MatchOf(3), (std::array<int, 6>{TeamRow(1), 0, -1, TeamRow(2), 0, -1}));
 }
 
+// Team handicap game: each game of the lineup plus the team's game handicap shared over the lineup, rounded to
+// whole pins; game 1 plays round 1 and game 2 the final.
+TEST_F(BracketPlay, TeamsPostEachGameWithTheirHandicapSharedOverTheLineup) {
+    MakeTeams(4, 3);
+    league.TeamWeekHandicap = {0, 40, 0, 10, 0};
+    WriteScheduleWeek(1);
+    league.TeamWeekHandicap = {};
+    const int games[5][3] = {{}, {110, 120, 130}, {150, 150, 150}, {100, 100, 100}, {200, 100, 100}};
+    for (int t = 1; t <= 4; ++t)
+        for (int p = 1; p <= 3; ++p)
+            WriteLineup(1, t, p, Player(t, p), {games[t][0] + p - 2, games[t][1], games[t][2]}, 0, PlayerRegular);
+    const int b = NewBracket({{StatLength, 0}, {BracketStatus, NotStarted}});
+    ResetBracketMatches(b, 4);
+    BracketSetting(b, BracketStatus) = NotStarted;
+    FillRoundOne(b, {TeamRow(1), TeamRow(2), TeamRow(3), TeamRow(4)});
+    WriteBracketMatches(b);
+    services.ExpectBox(kit::IdOk, "BRACKET FINISHED");
+    ProcessWeek(1);
+    EXPECT_EQ(MatchOf(1), (std::array<int, 6>{TeamRow(1), 330 + 40, 0, TeamRow(2), 450, 1}));
+    EXPECT_EQ(MatchOf(2), (std::array<int, 6>{TeamRow(3), 300 + 10, 0, TeamRow(4), 600, 1}));
+    EXPECT_EQ(MatchOf(3), (std::array<int, 6>{TeamRow(2), 450, 1, TeamRow(4), 300, 0}));
+    EXPECT_EQ(BracketSetting(b, WinnerIndex), TeamRow(2));
+    EXPECT_EQ(services.Popups, std::vector<std::string>{"Bracket #1 with a prize of $20.00 was won by TEAM 2"});
+}
+
 TEST_F(BracketPlay, AnEmptySlotLosesWithoutAQuestion) {
     MakeTeams(1, 4);
     for (int p = 1; p <= 4; ++p) WriteLineup(1, 1, p, Player(1, p), {0, 0, 0}, 0, PlayerVacancy);
