@@ -1,7 +1,112 @@
-// The brackets form: settings and match grids of the league's brackets.
+// BRACKETSFORM: one bracket at a time with its settings, status and prize, a spreadsheet of all its rounds and
+// matches, and the buttons and fields that add, copy, delete, reseed, quick-load and change brackets.
 #pragma once
 
-class QWidget;
+#include <string>
+#include <vector>
 
-// Runs the form for (owner, modal, user value); its close value, or -1 when it could not be created.
+#include "kit/form.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kit {
+class Grid;
+}
+
+class BracketsForm final : public kit::Form {
+public:
+    static constexpr int HelpContext = 21000;
+
+    BracketsForm(QWidget* owner, int user);
+    ~BracketsForm() override;
+
+    void CreateBracketsFormControls();
+    int InitBracketsForm();
+    void OnBracketsCommand(int id);
+    void OnBracketsButton(int index);
+    void OnBracketsFormClose();
+    void OnBracketSelected();
+    void OnBracketsFieldExit(int index);
+    void OnBracketTypeChoice(int index);
+    void OnBracketStatChoice(int index);
+    void OnBracketSeedingChoice(int index);
+    void OnUnopposedRuleChoice(int index);
+    void OnTieBreakerChoice(int index);
+    void OnAbsenteeScoreClick();
+    // A cell of the spreadsheet was changed by the user.
+    void OnBracketsGridNotify(int row, int column);
+    void OnBracketCellChanged(int row, int column);
+    void ResizeBracketsForm(int width, int height);
+
+    // The display steps of loading a bracket, also run one at a time after a change.
+    void ShowBracketSettings(int b);
+    void RefreshBracketsForm(int b);
+    void FillBracketGrid(int b);
+    void FillBracketList(int b);
+    int GetSelectedBracket() const;
+    // Hands every spreadsheet change still queued to its handler now, in order.
+    void HandlePendingNotifications();
+
+    kit::Grid* BracketGrid() const { return m_grid; }
+    kit::ComboBox* BracketSelector() const { return m_selector; }
+    QPushButton* Button(int index) const { return m_buttons[static_cast<std::size_t>(index)]; }
+    QLineEdit* Field(int index) const { return m_fields[static_cast<std::size_t>(index)]; }
+    QLabel* StatusText() const { return m_status; }
+    QLabel* PrizeText() const { return m_prize; }
+    QLabel* OffsetLabel() const { return m_offsetLabel; }
+    QCheckBox* AbsenteeBox() const { return m_absentee; }
+    QRadioButton* TypeOption(int i) const { return m_typeOptions[static_cast<std::size_t>(i)]; }
+    QRadioButton* StatOption(int i) const { return m_statOptions[static_cast<std::size_t>(i)]; }
+    QRadioButton* SeedingOption(int i) const { return m_seedingOptions[static_cast<std::size_t>(i)]; }
+    QRadioButton* UnopposedOption(int i) const { return m_unopposedOptions[static_cast<std::size_t>(i)]; }
+    QRadioButton* TieBreakerOption(int i) const { return m_tieOptions[static_cast<std::size_t>(i)]; }
+
+protected:
+    void CreateControls() override { CreateBracketsFormControls(); }
+    int Init() override { return InitBracketsForm(); }
+    void OnMenuCommand(int id) override { OnBracketsCommand(id); }
+    void OnCloseBox() override { OnBracketsFormClose(); }
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void AddBracketsTooltips();
+    bool ConfirmSetupChange();
+    void CopyBracket(int b);
+    void DeleteBracket(int b);
+    void QuickLoadRoundOne(int b);
+    void ExitBracketsForm();
+    void MoveToSeedCell(int editedRow, int editedColumn, int targetRow, int targetColumn);
+    void RefuseSeedEntry(int b, const std::string& text, const std::string& caption);
+    void CheckOption(const std::vector<QRadioButton*>& options, int index);
+    void PostCellChange(int row, int column);
+
+    kit::Grid* m_grid = nullptr;
+    kit::ComboBox* m_selector = nullptr;
+    QLabel* m_status = nullptr;
+    QLabel* m_prize = nullptr;
+    QLabel* m_offsetLabel = nullptr;
+    QCheckBox* m_absentee = nullptr;
+    std::vector<QPushButton*> m_buttons;
+    std::vector<QLineEdit*> m_fields;
+    std::vector<QWidget*> m_labels;
+    std::vector<QWidget*> m_groups;
+    std::vector<QRadioButton*> m_typeOptions;
+    std::vector<QRadioButton*> m_statOptions;
+    std::vector<QRadioButton*> m_seedingOptions;
+    std::vector<QRadioButton*> m_unopposedOptions;
+    std::vector<QRadioButton*> m_tieOptions;
+    struct PendingChange {
+        int Row;
+        int Column;
+    };
+    std::vector<PendingChange> m_pending;
+    int m_highlightedRow = 0;
+    bool m_exiting = false;
+};
+
+// Runs the form for (owner, modal, user value); its close value (0), or -1 when it could not be created.
 int ShowBracketsForm(QWidget* owner, int modal, int userValue);

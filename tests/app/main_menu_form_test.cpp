@@ -387,10 +387,13 @@ TEST_F(MainMenuTest, FormCommandsOpenTheirFormAndKeepItsCloseValue) {
     for (int id : {6000, 6019, 6021, 6022, 6023, 6047, 6052, 1005, 9999}) Command(id);
     EXPECT_EQ(opened.size(), 16u);
 
-    // A form that is not built yet reports -1, which is kept and not examined.
+    // The real brackets form: with no bracket it offers the first one, and No closes it at once with 0, which the
+    // menu keeps in place of the form's own answer.
     mainMenuForms = DefaultMainMenuForms();
+    services.ExpectBox(kit::IdNo, "Do you want to create your first bracket?");
     Command(6041);
-    EXPECT_EQ(program.DialogAnswer, -1);
+    EXPECT_EQ(program.DialogAnswer, 0);
+    EXPECT_EQ(league.BracketCount, 0);
 }
 
 TEST_F(MainMenuTest, HelpCommandsOpenTheirContexts) {

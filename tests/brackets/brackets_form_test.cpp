@@ -1,0 +1,441 @@
+// The brackets form driven as the secretary does: its fields typed into and left, its options and buttons
+// clicked, seeds picked in its spreadsheet, its boxes answered by script; then the table, the grids and the
+// files it leaves are checked.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "brackets/bracket_commands.h"
+#include "brackets/bracket_league.h"
+#include "brackets/bracket_table.h"
+#include "brackets/brackets_form.h"
+#include "kit/form.h"
+#include "kit/grid.h"
+#include "store/bracket_file.h"
+#include "store/setup_file.h"
+
+using namespace bracket;
+
+namespace {
+
+class BracketsFormTest : public BracketLeague {
+protected:
+    void SetUp() override {
+        BracketLeague::SetUp();
+        kit::SetDesignerScale(1.0);
+        MakeTeams(4, 2);
+        league.LeagueName = "  tuesday mixed  ";
+        for (int t = 1; t <= 4; ++t)
+            for (int j = 1; j <= 2; ++j) SetStats(Player(t, j), static_cast<float>(150 + 10 * t + j));
+    }
+    void TearDown() override {
+        form.reset();
+        kit::SetDesignerScale(0);
+        BracketLeague::TearDown();
+    }
+    // Opens the form on the league's brackets (answering the first-bracket question when there are none).
+    void Open() {
+        if (league.BracketCount == 0) services.ExpectBox(kit::IdYes, "Do you want to create your first bracket?");
+        form = std::make_unique<BracketsForm>(nullptr, 0);
+        ASSERT_TRUE(form->Create());
+        form->show();
+    }
+    void TypeInField(int index, const std::string& text) {
+        form->Field(index)->setText(QString::fromStdString(text));
+        QFocusEvent focusOut(QEvent::FocusOut);
+        QApplication::sendEvent(form->Field(index), &focusOut);
+    }
+    // The cursor arrives on a seed cell, an entry of its list is committed, and the cursor moves to (toRow, toColumn).
+    void PickSeed(int row, int column, const std::string& text, int toRow, int toColumn) {
+        kit::Grid* grid = form->BracketGrid();
+        grid->setCurrentCell(row - 1, column - 1);
+        grid->item(row - 1, column - 1)->setText(QString::fromStdString(text));
+        grid->setCurrentCell(toRow - 1, toColumn - 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+    std::string Cell(int row, int column) const { return form->BracketGrid()->Cell(row, column); }
+    std::string Text(QWidget* control) const {
+        if (auto* label = qobject_cast<QLabel*>(control)) return label->text().toStdString();
+        return qobject_cast<QLineEdit*>(control)->text().toStdString();
+    }
+    static std::string Name(int index) { return league.NameTable[index]; }
+    // A bracket with the given seeds in round 1 (bye kept), Not Seeded, written.
+    int SeededBracket(std::initializer_list<int> names, std::initializer_list<std::pair<Field, int>> settings = {}) {
+        const int b = NewBracket(settings);
+        ResetBracketMatches(b, static_cast<int>(names.size()));
+        FillRoundOne(b, names);
+        for (const auto& [field, value] : settings) BracketSetting(b, field) = value;
+        WriteBracketMatches(b);
+        return b;
+    }
+
+    std::unique_ptr<BracketsForm> form;
+};
+
+TEST_F(BracketsFormTest, AnsweringNoToTheFirstBracketClosesTheFormAtOnce) {
+    services.ExpectBox(kit::IdNo, "BRACKETS");
+    EXPECT_EQ(ShowBracketsForm(nullptr, 1, 0), 0);
+    EXPECT_EQ(services.Shown[0].Style, kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal);
+    EXPECT_EQ(league.BracketCount, 0);
+    EXPECT_EQ(league.BracketsFormOpen, 0);
+    EXPECT_EQ(program.DialogAnswer, kit::IdNo);
+}
+
+TEST_F(BracketsFormTest, TheFirstBracketShowsItsDefaultsAndItsSpreadsheet) {
+    Open();
+    EXPECT_EQ(league.BracketCount, 1);
+    EXPECT_EQ(league.BracketsFormOpen, 1);
+    EXPECT_EQ(form->objectName(), "FORM_SCOREWARDEN_BRACKETSFORM_CLASS");
+    EXPECT_EQ(form->windowTitle(), "TUESDAY MIXED -- BRACKETS");
+    EXPECT_TRUE(form->TypeOption(0)->isChecked());
+    EXPECT_TRUE(form->StatOption(3)->isChecked());
+    EXPECT_TRUE(form->SeedingOption(0)->isChecked());
+    EXPECT_TRUE(form->UnopposedOption(1)->isChecked());
+    EXPECT_TRUE(form->TieBreakerOption(2)->isChecked());
+    EXPECT_FALSE(form->AbsenteeBox()->isVisible());
+    EXPECT_TRUE(form->OffsetLabel()->isVisible());
+    EXPECT_EQ(Text(form->Field(SeedsField)), "3");
+    EXPECT_EQ(Text(form->Field(FeeField)), "$5.00");
+    EXPECT_EQ(Text(form->Field(StartWeekField)), "1");
+    EXPECT_EQ(Text(form->Field(OffsetField)), "-20");
+    EXPECT_EQ(Text(form->PrizeText()), "$15.00");
+    EXPECT_EQ(Text(form->StatusText()), "Not Seeded");
+    EXPECT_EQ(form->BracketSelector()->count(), 1);
+    EXPECT_EQ(form->GetSelectedBracket(), 1);
+    EXPECT_EQ(program.EditMaximums[SeedsField], 4) << "four teams to choose from";
+
+    kit::Grid* grid = form->BracketGrid();
+    ASSERT_EQ(grid->Rows(), 5);
+    EXPECT_EQ(grid->Columns(), 11);
+    const char* headers[] = {"",         "ROUND",          "MATCH",  "STAT AVG", "1st MATCH SEED", "RESULT", "",
+                             "STAT AVG", "2nd MATCH SEED", "RESULT", "",         "WINNER"};
+    for (int column = 1; column <= 11; ++column) EXPECT_EQ(Cell(0, column), headers[column]) << column;
+    EXPECT_EQ(Cell(1, 1), "1");
+    EXPECT_EQ(Cell(2, 2), "1");
+    EXPECT_EQ(Cell(2, 4), "TBD");
+    EXPECT_EQ(Cell(2, 8), "Beat Offset");
+    EXPECT_EQ(Cell(2, 7), "TBD");
+    EXPECT_EQ(Cell(3, 2), "2");
+    EXPECT_EQ(Cell(4, 1), "2");
+    for (int column : {3, 4, 5, 7, 8, 9, 11}) EXPECT_EQ(Cell(5, column), "TBD") << column;
+    EXPECT_EQ(bracketsForm.RoundOneLastRow, 3);
+    EXPECT_EQ(grid->ColumnFormat(4).Kind, kit::GridList);
+    EXPECT_EQ(grid->ColumnFormat(4).ListItems, "DROP or PICK FROM LIST,TEAM 1,TEAM 2,TEAM 3,TEAM 4");
+    EXPECT_TRUE(grid->ColumnFormat(5).Locked);
+    EXPECT_FALSE(grid->ColumnFormat(3).Locked);
+    EXPECT_EQ(grid->ColumnWidth(4), 4 * grid->ColumnWidth(1));
+
+    // A plain bye hides the offset and reads "Bye".
+    form->UnopposedOption(0)->click();
+    EXPECT_FALSE(form->OffsetLabel()->isVisible());
+    EXPECT_FALSE(form->Field(OffsetField)->isVisible());
+    EXPECT_EQ(Cell(2, 8), "Bye");
+}
+
+TEST_F(BracketsFormTest, NumberFieldsReadExactlyAndRefuseWhatIsOutOfRange) {
+    Open();
+    const struct {
+        const char* Typed;
+        int Cents;
+        const char* Shown;
+    } fees[] = {
+        {"12.345", 1234, "$12.34"}, {"$5.10", 510, "$5.10"}, {"0.29", 29, "$.29"}, {"$1000", 100000, "$1000.00"}};
+    for (const auto& fee : fees) {
+        TypeInField(FeeField, fee.Typed);
+        EXPECT_EQ(BracketSetting(1, FeeCents), fee.Cents) << fee.Typed;
+        EXPECT_EQ(Text(form->Field(FeeField)), fee.Shown);
+    }
+    TypeInField(FeeField, "2.50");
+    EXPECT_EQ(Text(form->PrizeText()), "$7.50");
+
+    services.ExpectBox(kit::IdOk, "OUT OF RANGE");
+    TypeInField(SeedsField, "2");
+    EXPECT_EQ(services.Shown.back().Text, "Number must be between 3 and 4");
+    EXPECT_EQ(services.Beeps, 1);
+    EXPECT_EQ(Text(form->Field(SeedsField)), "3");
+    EXPECT_EQ(BracketSetting(1, SeedCount), 3);
+
+    services.ExpectBox(kit::IdOk, "OUT OF RANGE");
+    TypeInField(FeeField, "1000.01");
+    EXPECT_EQ(services.Shown.back().Text, "Number must be between 0 and 100000");
+    EXPECT_EQ(BracketSetting(1, FeeCents), 250);
+
+    // A new seed count asks first, then resets the grid.
+    services.ExpectBox(kit::IdYes, "CHANGE IN BRACKET SETUP");
+    TypeInField(SeedsField, "4");
+    EXPECT_EQ(BracketSetting(1, SeedCount), 4);
+    EXPECT_EQ(BracketSetting(1, MatchCount), 3);
+    EXPECT_EQ(form->BracketGrid()->Rows(), 5);
+    EXPECT_EQ(Cell(2, 8), "TBD");
+    EXPECT_EQ(Text(form->PrizeText()), "$10.00");
+
+    // The offset moves the phantom's target of round 1; a start week past the schedule is refused.
+    TypeInField(OffsetField, "-35");
+    EXPECT_EQ(BracketSetting(1, BeatOffset), -35);
+    services.ExpectBox(kit::IdOk, "OUT OF RANGE");
+    TypeInField(StartWeekField, "30");
+    EXPECT_EQ(services.Shown.back().Text, "Number must be between 1 and 29");
+    TypeInField(StartWeekField, "12");
+    EXPECT_EQ(BracketSetting(1, BracketStartWeek), 12);
+}
+
+TEST_F(BracketsFormTest, SwitchingToOrFromTeamsAsksAndResetsButIndividualKindsKeepTheSeeds) {
+    SeededBracket({TeamRow(1), TeamRow(2), TeamRow(3), TeamRow(4)});
+    Open();
+    services.ExpectBox(kit::IdNo, "CHANGE IN BRACKET SETUP");
+    form->TypeOption(1)->click();
+    EXPECT_EQ(BracketSetting(1, BracketType), 0);
+    EXPECT_TRUE(form->TypeOption(0)->isChecked());
+
+    services.ExpectBox(kit::IdYes, "CHANGE IN BRACKET SETUP");
+    form->TypeOption(1)->click();
+    EXPECT_EQ(BracketSetting(1, BracketType), 1);
+    EXPECT_EQ(BracketSetting(1, SeedCount), 3);
+    EXPECT_EQ(BracketSetting(1, BracketStatus), NotSeeded);
+    EXPECT_TRUE(form->AbsenteeBox()->isVisible());
+    EXPECT_EQ(program.EditMaximums[SeedsField], 8);
+
+    services.ExpectBox(kit::IdYes, "CHANGE IN BRACKET SETUP");
+    TypeInField(SeedsField, "6");
+    form->TypeOption(2)->click();
+    EXPECT_EQ(BracketSetting(1, IncludeSubs), 1);
+    EXPECT_EQ(BracketSetting(1, SeedCount), 6);
+    form->AbsenteeBox()->click();
+    EXPECT_EQ(BracketSetting(1, AbsenteeRule), 0);
+}
+
+TEST_F(BracketsFormTest, DroppingSubstitutesEmptiesTheirSlotsOrRefusesWhenTooFewPlayersRemain) {
+    league.SubCount = 1;
+    league.SubList[1] = 200;
+    league.NameTable[200] = FixedText("SUBBY", 20);
+    SeededBracket({200, Player(1, 1), Player(1, 2), Player(2, 1)}, {{BracketType, 1}, {IncludeSubs, 1}});
+    Open();
+    form->TypeOption(1)->click();
+    EXPECT_EQ(BracketSetting(1, IncludeSubs), 0);
+    EXPECT_EQ(MatchCell(1, 0, Participant), Tbd);
+    EXPECT_EQ(Cell(2, 4), "TBD");
+
+    // Nine seeds need the substitute: the change is refused and the grid read back.
+    ClearBracketTable();
+    form.reset();
+    SeededBracket({200, Player(1, 1), Player(1, 2), Player(2, 1), Player(2, 2), Player(3, 1), Player(3, 2),
+                   Player(4, 1), Player(4, 2)},
+                  {{BracketType, 1}, {IncludeSubs, 1}});
+    Open();
+    services.ExpectBox(kit::IdOk, "CANNOT DROP SUBS");
+    form->TypeOption(1)->click();
+    EXPECT_EQ(BracketSetting(1, IncludeSubs), 1);
+    EXPECT_TRUE(form->TypeOption(2)->isChecked());
+    EXPECT_EQ(MatchCell(1, 0, Participant), 200);
+}
+
+TEST_F(BracketsFormTest, QuickLoadFillsRoundOneWithTheFirstNamesOfTheList) {
+    league.NameTable[Player(4, 2)] = FixedText("*VACANCY", 20);
+    NewBracket({{BracketType, 1}});
+    Open();
+    services.ExpectInput("", true);
+    form->Button(5)->click();
+    EXPECT_EQ(services.Shown.back().Text, "Select between 3 and 7 Individuals to quickly enter into Round 1");
+    EXPECT_EQ(services.Shown.back().Caption, "ROUND 1 QUICK LOAD");
+    EXPECT_EQ(BracketSetting(1, SeedCount), 3) << "Cancel stops the quick load";
+
+    services.ExpectInput("9");
+    services.ExpectBox(kit::IdYes, "CHANGE IN BRACKET SETUP");
+    form->Button(5)->click();
+    EXPECT_EQ(BracketSetting(1, SeedCount), 7);
+    EXPECT_EQ(Text(form->Field(SeedsField)), "7");
+    const int expected[] = {Player(1, 1), Bye,          Player(1, 2), Player(2, 1),
+                            Player(2, 2), Player(3, 1), Player(3, 2), Player(4, 1)};
+    for (int slot = 0; slot < 8; ++slot) EXPECT_EQ(MatchCell(slot / 2 + 1, slot % 2, Participant), expected[slot]);
+    EXPECT_EQ(MatchCell(1, 0, SeedStat), 3 * 161);
+    EXPECT_EQ(MatchCell(1, 1, MatchResult), 3 * 161 - 20) << "the phantom's target";
+    EXPECT_EQ(Cell(2, 4), Name(Player(1, 1)));
+    EXPECT_EQ(form->BracketGrid()->Rows(), 3 + 7);
+
+    BracketSetting(1, BracketStatus) = InProgress;
+    services.ExpectBox(kit::IdOk, "Bracket is in progress or completed and cannot be changed");
+    form->Button(5)->click();
+    EXPECT_EQ(services.Shown.back().Caption, "");
+}
+
+TEST_F(BracketsFormTest, SeedsPickedInRoundOneAreCheckedAgainstTheBracketsOwnList) {
+    league.SubCount = 1;
+    league.SubList[1] = 200;
+    league.NameTable[200] = FixedText("SUBBY", 20);
+    NewBracket({{BracketType, 1}, {SeedingMethod, 1}});
+    Open();
+    PickSeed(2, 4, "T1P1", 3, 4);
+    EXPECT_EQ(MatchCell(1, 0, Participant), Player(1, 1));
+    EXPECT_EQ(MatchCell(1, 1, MatchResult), 3 * 161 - 20);
+    EXPECT_EQ(Cell(2, 3), std::to_string(3 * 161));
+    int row = 0;
+    int column = 0;
+    form->BracketGrid()->CurrentCell(row, column);
+    EXPECT_EQ(row, 3);
+    EXPECT_EQ(column, 4);
+
+    PickSeed(3, 4, "T2P1", 3, 6);
+    form->BracketGrid()->CurrentCell(row, column);
+    EXPECT_EQ(column, 4) << "off a seed column the cursor goes to the side's seed column";
+    services.ExpectBox(kit::IdOk, "DUPLICATE");
+    PickSeed(3, 8, "T1P1", 2, 4);
+    EXPECT_EQ(services.Shown.back().Text, "This selection has already been made");
+    EXPECT_EQ(Cell(3, 8), "TBD") << "the refused cell shows the grid again";
+    services.ExpectBox(kit::IdOk, "TRY AGAIN");
+    PickSeed(3, 8, "SUBBY", 2, 4);
+    EXPECT_EQ(MatchCell(2, 1, Participant), Tbd);
+    services.ExpectBox(kit::IdOk, "BYE or OFFSET");
+    PickSeed(2, 8, "T3P1", 2, 4);
+    EXPECT_EQ(Cell(2, 8), "Beat Offset");
+    services.ExpectBox(kit::IdOk, "CHANGE NOT ALLOWED");
+    PickSeed(5, 4, "T3P1", 2, 4);
+    EXPECT_EQ(MatchCell(3, 0, Participant), Tbd);
+
+    PickSeed(3, 8, "T3P1", 2, 4);
+    EXPECT_EQ(MatchCell(2, 1, Participant), Player(3, 1));
+    PickSeed(3, 4, "DROP or PICK FROM LIST", 2, 4);
+    EXPECT_EQ(MatchCell(2, 0, Participant), Tbd);
+    EXPECT_EQ(Cell(3, 4), "TBD");
+    ReadBracketMatches(1);
+    EXPECT_EQ(MatchCell(2, 1, Participant), Player(3, 1)) << "each entry is written as it is made";
+
+    BracketSetting(1, BracketStatus) = InProgress;
+    services.ExpectBox(kit::IdOk, "CHANGE NOT ALLOWED");
+    PickSeed(3, 4, "T4P1", 2, 4);
+    EXPECT_EQ(services.Shown.back().Text, "Bracket is in process or completed");
+}
+
+TEST_F(BracketsFormTest, AddCopyAndDeleteKeepTheTableAndTheFileInStep) {
+    SeededBracket({TeamRow(1), TeamRow(2), TeamRow(3)}, {{FeeCents, 100}});
+    SeededBracket({TeamRow(2), TeamRow(3), TeamRow(4)}, {{FeeCents, 200}});
+    Open();
+    services.ExpectBox(kit::IdOk, "ADDED");
+    form->Button(1)->click();
+    EXPECT_EQ(services.Shown.back().Text, "Bracket #3 added.");
+    EXPECT_EQ(league.BracketCount, 3);
+    EXPECT_EQ(form->BracketSelector()->count(), 3);
+    EXPECT_EQ(form->GetSelectedBracket(), 1);
+
+    services.ExpectBox(kit::IdYes, "DELETE BRACKET");
+    form->Button(3)->click();
+    EXPECT_EQ(league.BracketCount, 2);
+    EXPECT_EQ(BracketSetting(1, FeeCents), 200);
+    EXPECT_EQ(MatchCell(1, 0, Participant), TeamRow(2)) << "the former bracket 2 is bracket 1 now";
+    EXPECT_EQ(form->GetSelectedBracket(), 1);
+    // The setup file follows the grids.
+    league.BracketCount = 0;
+    ReadSetupFile();
+    EXPECT_EQ(league.BracketCount, 2);
+    EXPECT_EQ(BracketSetting(1, FeeCents), 200);
+
+    // A copy of a bracket in progress keeps round 1's seeds and nothing else.
+    BracketSetting(1, BracketStatus) = InProgress;
+    BracketSetting(1, CurrentRound) = 2;
+    MatchCell(1, 0, MatchResult) = 600;
+    MatchCell(1, 0, WinFlag) = 1;
+    MatchCell(3, 0, Participant) = TeamRow(2);
+    MatchCell(3, 0, SeedStat) = 700;
+    services.ExpectBox(kit::IdYes, "Are you sure that you want to copy Bracket #1 to Bracket #3");
+    services.ExpectBox(kit::IdOk, "COPIED");
+    form->Button(2)->click();
+    EXPECT_EQ(services.Shown.back().Text, "Bracket #1 copied to Bracket #3");
+    ASSERT_EQ(league.BracketCount, 3);
+    EXPECT_EQ(BracketSetting(3, BracketStatus), NotSeeded);
+    EXPECT_EQ(BracketSetting(3, CurrentRound), 1);
+    EXPECT_EQ(BracketSetting(3, FeeCents), 200);
+    ReadBracketMatches(3);
+    EXPECT_EQ(MatchOf(1), (std::array<int, 6>{TeamRow(2), 0, -1, Bye, MatchCell(1, 1, MatchResult), -1}));
+    EXPECT_EQ(MatchOf(3), (std::array<int, 6>{Tbd, 0, -1, Tbd, 0, -1}));
+    EXPECT_EQ(MatchCell(3, 0, SeedStat), 0);
+}
+
+TEST_F(BracketsFormTest, TheLimitOfFiveHundredBracketsAndDeletingTheLast) {
+    for (int b = 1; b <= 499; ++b)
+        league.BracketSettings[b - 1] = {3, 2, 3, 1, 0, 0, 1, 1, 0, 1, 500, -20, 1, 0, 2, -1, 1};
+    league.BracketCount = 499;
+    Open();
+    services.ExpectBox(kit::IdOk, "ADDED");
+    form->Button(1)->click();
+    EXPECT_EQ(league.BracketCount, 500);
+    services.ExpectBox(kit::IdOk, "AT MAXIMUM");
+    form->Button(1)->click();
+    EXPECT_EQ(services.Shown.back().Text,
+              "At maximum.\r\n\r\nYou will need to delete one you are not using to add another.");
+    services.ExpectBox(kit::IdOk, "AT MAXIMUM");
+    form->Button(2)->click();
+    EXPECT_EQ(services.Shown.back().Text,
+              "At maximum.\r\n\r\nYou will need to delete one you are not using to make a copy.");
+    EXPECT_EQ(league.BracketCount, 500);
+}
+
+TEST_F(BracketsFormTest, DeletingTheOnlyBracketClosesTheForm) {
+    Open();
+    services.ExpectBox(kit::IdYes, "DELETE BRACKET");
+    services.ExpectBox(kit::IdOk, "BRACKETS DELETED");
+    form->Button(3)->click();
+    EXPECT_EQ(league.BracketCount, 0);
+    EXPECT_TRUE(form->CloseRequested());
+    EXPECT_EQ(league.BracketsFormOpen, 0);
+}
+
+TEST_F(BracketsFormTest, OkSeedsTheFilledBracketsAndNamesTheIncompleteOnes) {
+    SeededBracket({Player(1, 1), Player(1, 2), Player(2, 1)}, {{BracketType, 1}});
+    NewBracket();
+    Open();
+    services.ExpectBox(kit::IdYes, "SEEDING");
+    services.ExpectBox(kit::IdOk, "MISSING SEEDS");
+    form->Button(0)->click();
+    EXPECT_EQ(
+        services.Shown.back().Text,
+        "The program will not use BRACKET #2 until the missing first round seeds are entered in the spreadsheet.");
+    EXPECT_TRUE(form->CloseRequested());
+    EXPECT_EQ(league.BracketsFormOpen, 0);
+    EXPECT_EQ(BracketSetting(1, BracketStatus), NotStarted);
+    EXPECT_EQ(MatchCell(1, 0, Participant), Player(2, 1)) << "the bracket shown stays loaded, its top seed first";
+    league.BracketCount = 0;
+    ReadSetupFile();
+    EXPECT_EQ(league.BracketCount, 2);
+    EXPECT_EQ(BracketSetting(1, BracketStatus), NotStarted);
+}
+
+TEST_F(BracketsFormTest, ChoosingABracketShowsItAndReseedRefusesOneInProgress) {
+    SeededBracket({TeamRow(1), TeamRow(2), TeamRow(3)});
+    SeededBracket({Player(1, 1), Player(1, 2), Player(2, 1), Player(2, 2)},
+                  {{BracketType, 1}, {BracketStatus, InProgress}});
+    Open();
+    form->BracketSelector()->Select(1);
+    form->OnBracketSelected();
+    EXPECT_EQ(Text(form->StatusText()), "In Progress");
+    EXPECT_TRUE(form->TypeOption(1)->isChecked());
+    EXPECT_EQ(Cell(2, 4), Name(Player(1, 1)));
+    services.ExpectBox(kit::IdOk, "cannot be changed");
+    form->Button(4)->click();
+    // Settings of a bracket in progress stay; the fee and the absentee rule may change.
+    form->StatOption(0)->click();
+    EXPECT_EQ(BracketSetting(2, StatLength), 1);
+    EXPECT_TRUE(form->StatOption(3)->isChecked());
+    TypeInField(FeeField, "7");
+    EXPECT_EQ(BracketSetting(2, FeeCents), 700);
+
+    form->BracketSelector()->Select(0);
+    form->OnBracketSelected();
+    services.ExpectBox(kit::IdYes, "SEEDING");
+    form->Button(4)->click();
+    EXPECT_EQ(BracketSetting(1, BracketStatus), NotStarted);
+}
+
+TEST_F(BracketsFormTest, ResizingKeepsTheFormWideEnoughForTheButtons) {
+    Open();
+    form->ResizeBracketsForm(600, 500);
+    EXPECT_GE(form->width(), 1075);
+    EXPECT_EQ(form->Button(4)->x(), form->width() - 75);
+}
+
+}  // namespace
