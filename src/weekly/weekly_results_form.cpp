@@ -21,6 +21,7 @@
 
 #include "app/program_icon_ui.h"
 #include "app/trace.h"
+#include "kit/colours.h"
 #include "kit/font_string.h"
 #include "kit/grid.h"
 #include "kit/progress.h"
@@ -74,10 +75,8 @@ WeeklyResultsForm::WeeklyResultsForm(QWidget* owner, int user)
     setObjectName("FORM_SCOREWARDEN_WEEKLYRESULTSFORM_CLASS");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, BackgroundColour);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    FollowWindowSize();
+    kit::SetBackgroundColour(this, BackgroundColour);
     setWindowIcon(ScorewardenIcon());
 }
 
@@ -370,7 +369,7 @@ void WeeklyResultsForm::StyleTotalRows() {
             if (!cell) continue;
             cell->setFlags(Qt::ItemIsEnabled);
             cell->setData(Qt::CheckStateRole, QVariant());
-            cell->setBackground(TotalRowColour);
+            m_grid->SetCellColour(r, c, TotalRowColour);
         }
     }
 }
