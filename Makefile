@@ -1,7 +1,11 @@
-# Scorewarden: `make run` builds and starts the program, `make test` builds and runs every test headless.
-# Both install the Debian packages the build needs when they are missing.
+# Scorewarden: `make run` builds and starts the program, `make test` builds and runs every test headless,
+# `make install` / `make uninstall` put the program in / take it out of PREFIX (default /usr/local).
+# Building installs the Debian packages the build needs when they are missing.
 
 BUILD ?= build
+PREFIX ?= /usr/local
+# The program and its shipped files live together; bin/ holds a link to the program.
+APP_DIR = $(DESTDIR)$(PREFIX)/lib/scorewarden
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Real packages only: dpkg never reports a virtual package installed, which would re-run apt-get every time.
@@ -9,7 +13,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libzip-dev \
 	libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-liberation fontconfig xvfb xauth poppler-utils
 
-.PHONY: all deps missing-packages configure build run test bench test-asan fuzz format clean
+.PHONY: all deps missing-packages configure build program run test bench test-asan fuzz format clean install \
+	install-files uninstall
 
 all: build
 
@@ -38,12 +43,38 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program and its shipped files, without the tests.
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target scorewarden
+
+run: program
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
 		cd $(BUILD) && ./scorewarden; \
 	else \
+		echo "No display: Scorewarden runs on a virtual screen (Xvfb), unseen; run 'make run' in a desktop session, or over 'ssh -X', to see it."; \
 		cd $(BUILD) && xvfb-run -a -s "-screen 0 1600x1000x24" ./scorewarden; \
 	fi
+
+install: program
+	@$(MAKE) --no-print-directory install-files
+
+# Copies what `make program` built; the menu entry and icon make it appear in the desktop's menu.
+install-files:
+	install -d $(APP_DIR) $(DESTDIR)$(PREFIX)/bin $(DESTDIR)$(PREFIX)/share/applications \
+		$(DESTDIR)$(PREFIX)/share/icons/hicolor/scalable/apps
+	install -m 755 $(BUILD)/scorewarden $(APP_DIR)/scorewarden
+	rm -rf $(APP_DIR)/data
+	cp -R data $(APP_DIR)/data
+	chmod -R u=rwX,go=rX $(APP_DIR)/data
+	ln -sfn ../lib/scorewarden/scorewarden $(DESTDIR)$(PREFIX)/bin/scorewarden
+	install -m 644 dist/scorewarden.desktop $(DESTDIR)$(PREFIX)/share/applications/scorewarden.desktop
+	install -m 644 dist/scorewarden.svg $(DESTDIR)$(PREFIX)/share/icons/hicolor/scalable/apps/scorewarden.svg
+	-command -v update-desktop-database >/dev/null 2>&1 && update-desktop-database -q $(DESTDIR)$(PREFIX)/share/applications
+
+uninstall:
+	rm -rf $(APP_DIR)
+	rm -f $(DESTDIR)$(PREFIX)/bin/scorewarden $(DESTDIR)$(PREFIX)/share/applications/scorewarden.desktop \
+		$(DESTDIR)$(PREFIX)/share/icons/hicolor/scalable/apps/scorewarden.svg
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

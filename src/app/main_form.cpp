@@ -17,6 +17,7 @@
 #include "app/settings_file.h"
 #include "app/trace.h"
 #include "brackets/brackets_form.h"
+#include "kit/colours.h"
 #include "kit/cursor_and_message.h"
 #include "kit/font_string.h"
 #include "kit/grid.h"
@@ -47,13 +48,13 @@
 #include "store/file_manager.h"
 #include "store/league.h"
 #include "store/league_files.h"
+#include "store/league_helpers.h"
 #include "store/new_season.h"
 #include "store/schedule_file.h"
 #include "weekly/raw_scores_form.h"
 #include "weekly/standings.h"
 #include "weekly/stat_editor_form.h"
 #include "weekly/weekly_results_form.h"
-#include "store/league_helpers.h"
 
 namespace {
 
@@ -156,10 +157,8 @@ MainForm::MainForm(QWidget* owner, int user) : kit::Form(owner, "The Scorewarden
     setObjectName("FORM_SCOREWARDEN_MAINFORM_CLASS");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, WindowColour);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    kit::SetBackgroundColour(this, WindowColour);
+    FollowWindowSize();
     setWindowIcon(ScorewardenIcon());
     SetMainWindowView(this);
     ExitProgramHook = [this] {
@@ -231,7 +230,11 @@ int MainForm::Init() {
     const int result = InitMainForm();
     // Abort and exit answered while the window was being made has run the exit step and closed it: the
     // window never runs, so its timer does not start.
-    if (result == 0 && !CloseRequested()) m_timer->Start();
+    if (result == 0 && !CloseRequested()) {
+        // The clock shows the time from the first paint, not from the first tick.
+        m_labels[ClockId]->setText(kit::ToQt(ClockText(kit::Svc().Now())));
+        m_timer->Start();
+    }
     return result;
 }
 

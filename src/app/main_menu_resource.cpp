@@ -61,7 +61,7 @@ std::vector<MainMenuEntry> BuildMainMenu() {
         {6048, 6047, I, "&Condensed", "", Grey},
         {6049, 6047, I, "&Normal", "", Grey},
         {6050, 6047, I, "C&ustom", "", Grey},
-        {6051, 6046, I, "&2 Statiscal Summary", "", Grey},
+        {6051, 6046, I, "&2 Statistical Summary", "", Grey},
         {6052, 6046, P, "&3 Results..."},
         {6053, 6052, I, "&Season", "", Grey},
         {6054, 6052, I, "&Weekly", "", Grey},

@@ -57,6 +57,12 @@ void SetMenuCheckTable(MainMenuStates& menu) {
 
 std::string MainCaptionText() {
     std::string caption = "Scorewarden (" + program.DataVersionText + ")";
+    // The open league's name comes first, as desktop windows name their document.
+    if (IsLeagueOpen()) {
+        std::string name = TrimBlanks(league.LeagueName);
+        if (name.empty()) name = program.LeagueFileName;
+        caption = name + " - " + caption;
+    }
     if (program.ToolTips == 0) caption += " -- PRESS F1 ON ANY SCREEN FOR HELP";
     return caption;
 }

@@ -16,16 +16,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTextEdit>
 #include <cmath>
 
 #include "kit/focus_loss.h"
+#include "kit/colours.h"
 #include "kit/grid.h"
 #include "kit/help_window.h"
 #include "kit/number_field.h"
 #include "kit/progress.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"
+#include "kit/text_fit.h"
 #include "kit/up_down.h"
 
 namespace kit {
@@ -54,13 +58,7 @@ private:
 
 // A static text shows "&" as the mnemonic mark: "&1." reads "1.", "&&" reads "&".
 QString StaticText(const std::string& text) {
-    QString shown;
-    const QString source = ToQt(text);
-    for (qsizetype i = 0; i < source.size(); ++i) {
-        if (source[i] == '&' && i + 1 < source.size()) ++i;
-        shown += source[i];
-    }
-    return shown;
+    return WithoutMnemonics(ToQt(text));
 }
 
 Qt::Alignment AlignmentOf(unsigned style) {
@@ -85,7 +83,14 @@ void SetDesignerScale(double factor) {
 }
 
 Form::Form(QWidget* owner, const std::string& caption, int clientWidth, int clientHeight, int user)
-    : QDialog(owner), m_client(new QWidget(this)), m_user(user) {
+    : QDialog(owner), m_scroll(new QScrollArea(this)), m_client(new QWidget), m_user(user) {
+    // The client scrolls only when the window is smaller than it; the form's own background shows through.
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setAlignment(Qt::AlignCenter);
+    m_scroll->setWidget(m_client);
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_client->setAutoFillBackground(false);
     setWindowTitle(ToQt(caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     SetClientSize(clientWidth, clientHeight);
@@ -127,24 +132,81 @@ Handler Form::WhileAlive(Handler handler) const {
 
 bool Form::Create() {
     CreateControls();
-    return Init() == 0;
+    if (Init() != 0) return false;
+    FitToTexts();
+    return true;
 }
 
 void Form::SetClientSize(int width, int height) {
     m_clientWidth = ScaleFromDesigner(width);
     m_clientHeight = ScaleFromDesigner(height);
-    const int menuHeight = m_menu ? m_menu->Bar()->sizeHint().height() : 0;
-    resize(m_clientWidth, m_clientHeight + menuHeight);
+    resize(m_clientWidth, m_clientHeight + MenuHeight());
     LayOut();
 }
 
+void Form::FollowWindowSize() {
+    m_followsWindow = true;
+    m_scroll->setWidgetResizable(true);
+    LayOut();
+}
+
+int Form::MenuHeight() const {
+    return m_menu ? m_menu->Bar()->sizeHint().height() : 0;
+}
+
+QSize Form::ScreenRoom() const {
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    // A window's frame lies outside its size: leave room for a title bar and borders.
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize room = shown->availableGeometry().size() - QSize(2 * border, titleBar + 2 * border);
+    return room.expandedTo(QSize(1, 1));
+}
+
 void Form::LayOut() {
-    int top = 0;
-    if (m_menu) {
-        top = m_menu->Bar()->sizeHint().height();
-        m_menu->Bar()->setGeometry(0, 0, width(), top);
+    const int top = MenuHeight();
+    if (m_menu) m_menu->Bar()->setGeometry(0, 0, width(), top);
+    m_scroll->setGeometry(0, top, width(), std::max(height() - top, 0));
+    if (m_followsWindow) {
+        m_client->setMinimumSize(m_clientWidth, m_clientHeight);
+    } else {
+        m_client->setFixedSize(m_clientWidth, m_clientHeight);
     }
-    m_client->setGeometry(0, top, width(), height() - top);
+}
+
+void Form::FitToTexts() {
+    for (QWidget* control : m_controls) {
+        if (control) FitControlToText(control);
+    }
+    for (QWidget* control : m_controls) {
+        if (control) FitGridWidth(control);
+    }
+    if (m_followsWindow) return;
+    // A control widened past the designed client makes the client that much larger.
+    QSize needed(m_clientWidth, m_clientHeight);
+    for (QWidget* control : m_controls) {
+        if (control && !control->isHidden() && control->parentWidget() == m_client)
+            needed = needed.expandedTo(QSize(control->geometry().right() + 1, control->geometry().bottom() + 1));
+    }
+    if (needed == QSize(m_clientWidth, m_clientHeight)) return;
+    const QSize grown = needed - QSize(m_clientWidth, m_clientHeight);
+    m_clientWidth = needed.width();
+    m_clientHeight = needed.height();
+    resize(size() + grown);
+    LayOut();
+}
+
+void Form::FitToScreen() {
+    const QSize room = ScreenRoom();
+    setMaximumSize(m_followsWindow ? room : room.boundedTo(QSize(m_clientWidth, m_clientHeight + MenuHeight())));
+    if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+}
+
+void Form::showEvent(QShowEvent* event) {
+    FitToTexts();
+    FitToScreen();
+    QDialog::showEvent(event);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
@@ -266,8 +328,9 @@ int Form::ControlId(const QWidget* control) const {
     return id.isValid() ? id.toInt() : 0;
 }
 
-void Form::SetText(int id, const std::string& text) {
-    QWidget* control = Control(id);
+namespace {
+
+void SetControlText(QWidget* control, const std::string& text) {
     if (auto* label = qobject_cast<QLabel*>(control))
         label->setText(StaticText(text));
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -280,6 +343,14 @@ void Form::SetText(int id, const std::string& text) {
         combo->setCurrentText(ToQt(text));
     else if (auto* group = qobject_cast<QGroupBox*>(control))
         group->setTitle(ToQt(text));
+}
+
+}  // namespace
+
+void Form::SetText(int id, const std::string& text) {
+    QWidget* control = Control(id);
+    SetControlText(control, text);
+    if (control) FitControlToText(control);
 }
 
 std::string Form::Text(int id) const {
@@ -296,7 +367,8 @@ std::string Form::Text(int id) const {
 Menu* Form::SetMenu(const std::vector<MenuEntry>& table) {
     m_menu = std::make_unique<Menu>(this, table);
     m_menu->OnCommand = [this](int id) { Act([this, id] { OnMenuCommand(id); }); };
-    resize(width(), m_clientHeight + m_menu->Bar()->sizeHint().height());
+    MatchMenuBar(m_menu->Bar());
+    resize(width(), m_clientHeight + MenuHeight());
     LayOut();
     return m_menu.get();
 }
@@ -438,20 +510,22 @@ std::string GetRichEditText(const QTextEdit* edit) {
 
 void SetColors(QWidget* control, const QColor& text, const QColor& background) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::Base, background);
+    const QColor readable = ReadableOn(text, background);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, readable);
+    // Labels draw on the window colour, edits on the base colour, drop-down lists on the button colour.
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, background);
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }
 
 void SetTextColour(QWidget* control, const QColor& colour) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
+    // Each role against the background it is drawn on.
+    palette.setColor(QPalette::WindowText, ReadableOn(colour, BackgroundBehind(control)));
+    palette.setColor(QPalette::Text, ReadableOn(colour, palette.color(QPalette::Base)));
+    palette.setColor(QPalette::ButtonText, ReadableOn(colour, palette.color(QPalette::Button)));
     control->setPalette(palette);
 }
 

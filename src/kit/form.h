@@ -32,6 +32,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTextEdit;
 
 namespace kit {
@@ -111,7 +112,9 @@ public:
     void SetHelpMenu(int helpContext);
     int HelpContext() const { return m_helpContext; }
 
-    // Places the client area: the size in designer units, the menu bar above it.
+    // Places the client area: the size in designer units, the menu bar above it. The client keeps that size
+    // (larger where a control had to be widened for its text), centred in a larger window and scrolled in a
+    // smaller one; a form never opens larger than the screen.
     void SetClientSize(int width, int height);
     QWidget* Client() const { return m_client; }
     int UserValue() const { return m_user; }
@@ -140,10 +143,14 @@ protected:
     virtual void OnMenuCommand(int id);
     // The close box; by default it closes the form with 0.
     virtual void OnCloseBox() { CloseForm(0); }
+    // For a form that lays its controls out to its window's size: the client then takes the window's size,
+    // never less than the designed size.
+    void FollowWindowSize();
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:
@@ -155,9 +162,16 @@ private:
     void RunNextPosted();
     // The close box and Escape.
     void CloseBoxAction();
+    int MenuHeight() const;
+    // The largest size the form's window may take on its screen.
+    QSize ScreenRoom() const;
+    // Widens every control that would cut its text, and the client with them.
+    void FitToTexts();
+    void FitToScreen();
 
     // Shared with every handler the form's controls hold; false from the moment the form is destroyed.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    QScrollArea* m_scroll;
     QWidget* m_client;
     std::unique_ptr<Menu> m_menu;
     std::vector<QWidget*> m_controls;
@@ -170,6 +184,7 @@ private:
     int m_clientWidth = 0;
     int m_clientHeight = 0;
     bool m_closing = false;
+    bool m_followsWindow = false;
 };
 
 // A drop-down list whose choice is taken when the list closes, not while the arrow keys move it.
@@ -194,9 +209,11 @@ private:
 void SetRichEditText(QTextEdit* edit, const std::string& text);
 // The text with CR LF line ends.
 std::string GetRichEditText(const QTextEdit* edit);
-// Text and background colours of a control.
+// Text and background colours of a control; the text colour is darkened or lightened where it would not read on
+// the background.
 void SetColors(QWidget* control, const QColor& text, const QColor& background);
-// Text colour of a control (label, caption, edit or button text), its background left as it is.
+// Text colour of a control (label, caption, edit or button text), its background left as it is; as SetColors,
+// kept readable on the backgrounds it is drawn on.
 void SetTextColour(QWidget* control, const QColor& colour);
 
 // Runs a created form: modal runs it to its end and gives its close value; modeless shows it, gives 0 and

@@ -2,11 +2,16 @@
 #include "kit/grid.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <algorithm>
 #include <cctype>
 
+#include "kit/colours.h"
 #include "kit/qt_text.h"
 
 namespace kit {
@@ -75,6 +80,7 @@ Grid::Grid(QWidget* parent, const std::string& setup) : QTableWidget(parent) {
         }
     });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        NoteCellText(item->row() + 1, item->column() + 1);
         if (m_quiet == 0 && OnCellEdited) OnCellEdited(item->row() + 1, item->column() + 1);
     });
     Redimension(rows, columns);
@@ -102,6 +108,7 @@ void Grid::Redimension(int rows, int columns) {
     setRowCount(std::max(rows, 0));
     setColumnCount(std::max(columns, 0));
     m_formats.resize(static_cast<std::size_t>(columnCount()));
+    m_widthsNeeded.resize(static_cast<std::size_t>(columnCount()));
     m_rowFormats.resize(static_cast<std::size_t>(rowCount()));
     PrepareCells();
 }
@@ -137,9 +144,84 @@ void Grid::ApplyFormat(int row, int column) {
     const int highlight = m_rowFormats[static_cast<std::size_t>(row - 1)].Highlight;
     if (highlight == 0) {
         cell->setBackground(QBrush());
+        cell->setForeground(QBrush());
     } else {
-        cell->setBackground(highlight < 0 ? QColor(232, 232, 232) : QColor(255, 255, 176));
+        SetCellColour(row, column, highlight < 0 ? QColor(232, 232, 232) : QColor(255, 255, 176));
     }
+}
+
+void Grid::SetCellColour(int row, int column, const QColor& background) {
+    QTableWidgetItem* cell = item(row - 1, column - 1);
+    if (!cell) return;
+    Quiet quiet(m_quiet);
+    cell->setBackground(background);
+    cell->setForeground(InkOn(background));
+}
+
+int Grid::TextWidthNeeded(const QString& text, const QFont& font) const {
+    if (text.isEmpty()) return 0;
+    // The item view's own text margins on either side.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    int widest = 0;
+    for (const QString& line : text.split('\n')) widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+    return widest + 2 * margin + 1;
+}
+
+int Grid::HeaderWidthNeeded(int column) const {
+    const QTableWidgetItem* heading = horizontalHeaderItem(column - 1);
+    if (!heading || heading->text().isEmpty()) return 0;
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    return QFontMetrics(horizontalHeader()->font()).horizontalAdvance(heading->text()) + 2 * margin + 2;
+}
+
+void Grid::NoteCellText(int row, int column) {
+    const QTableWidgetItem* cell = item(row - 1, column - 1);
+    if (!cell || column < 1 || column > static_cast<int>(m_widthsNeeded.size())) return;
+    const QVariant font = cell->data(Qt::FontRole);
+    const int needed = TextWidthNeeded(cell->text(), font.isValid() ? font.value<QFont>() : this->font());
+    int& widest = m_widthsNeeded[static_cast<std::size_t>(column - 1)];
+    if (needed <= widest) return;
+    widest = needed;
+    WidenColumn(column);
+}
+
+void Grid::WidenColumn(int column) {
+    const int needed = std::max(m_widthsNeeded[static_cast<std::size_t>(column - 1)], HeaderWidthNeeded(column));
+    // A column of no width is hidden on purpose.
+    const int width = columnWidth(column - 1);
+    if (width > 0 && !isColumnHidden(column - 1) && width < needed) setColumnWidth(column - 1, needed);
+}
+
+void Grid::RemeasureColumns() {
+    for (int c = 1; c <= columnCount(); ++c) {
+        int widest = 0;
+        for (int r = 1; r <= rowCount(); ++r) {
+            const QTableWidgetItem* cell = item(r - 1, c - 1);
+            if (!cell) continue;
+            const QVariant font = cell->data(Qt::FontRole);
+            widest =
+                std::max(widest, TextWidthNeeded(cell->text(), font.isValid() ? font.value<QFont>() : this->font()));
+        }
+        m_widthsNeeded[static_cast<std::size_t>(c - 1)] = widest;
+        WidenColumn(c);
+    }
+}
+
+int Grid::FullWidth() const {
+    int width = 2 * frameWidth();
+    if (verticalHeader()->isVisible()) width += verticalHeader()->width();
+    for (int c = 0; c < columnCount(); ++c) {
+        if (!isColumnHidden(c)) width += columnWidth(c);
+    }
+    const int rowsHeight = rowCount() * RowHeight() + horizontalHeader()->height() + 2 * frameWidth();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && rowsHeight > height())
+        width += verticalScrollBar()->sizeHint().width();
+    return width;
+}
+
+void Grid::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) RemeasureColumns();
 }
 
 void Grid::SetCell(int row, int column, const std::string& text) {
@@ -147,6 +229,7 @@ void Grid::SetCell(int row, int column, const std::string& text) {
     const QString value = ToQt(text);
     if (row == 0 && column >= 1 && column <= columnCount()) {
         setHorizontalHeaderItem(column - 1, new QTableWidgetItem(value));
+        WidenColumn(column);
     } else if (column == 0 && row >= 1 && row <= rowCount()) {
         setVerticalHeaderItem(row - 1, new QTableWidgetItem(value));
     } else if (row >= 1 && row <= rowCount() && column >= 1 && column <= columnCount()) {
@@ -184,6 +267,7 @@ void Grid::SetColumnWidth(int column, int pixels) {
         verticalHeader()->setFixedWidth(pixels);
     } else if (column <= columnCount()) {
         setColumnWidth(column - 1, pixels);
+        WidenColumn(column);
     }
 }
 
@@ -260,6 +344,7 @@ void Grid::CommitOpenEditor() {
 
 void Grid::BeginFill() {
     Quiet quiet(m_quiet);
+    std::fill(m_widthsNeeded.begin(), m_widthsNeeded.end(), 0);
     for (int r = 1; r <= rowCount(); ++r) {
         m_rowFormats[static_cast<std::size_t>(r - 1)] = {};
         delete takeVerticalHeaderItem(r - 1);

@@ -48,6 +48,8 @@ public:
     // chosen from the list (a fill, a program's text).
     int ListChoice(int row, int column) const;
 
+    // The designer's width is a minimum: a column is widened to its heading and the texts of its cells
+    // whenever one would be cut; a column of no width stays hidden.
     void SetColumnWidth(int column, int pixels);
     int ColumnWidth(int column) const;
     void SetColumnFormat(int column, const GridColumnFormat& format);
@@ -59,6 +61,10 @@ public:
     void SetRowFormat(int row, int highlight, int attribute = 0);
     void HighlightRow(int row, bool on) { SetRowFormat(row, on ? 1 : 0, RowAttribute(row)); }
     int RowHighlight(int row) const;
+    // A cell's background colour, with the text colour that reads on it.
+    void SetCellColour(int row, int column, const QColor& background);
+    // The width that shows the row heads and every column whole, with the frame and any vertical scroll bar.
+    int FullWidth() const;
     int RowAttribute(int row) const;
 
     // The current cell; (0, 0) when there is none.
@@ -91,6 +97,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     class ListDelegate;
@@ -101,9 +108,17 @@ private:
     // Creates the missing items of every cell and gives them their column and row formats.
     void PrepareCells();
     void ApplyFormat(int row, int column);
+    int TextWidthNeeded(const QString& text, const QFont& font) const;
+    int HeaderWidthNeeded(int column) const;
+    // Widens a cell's column when its text would be cut.
+    void NoteCellText(int row, int column);
+    void WidenColumn(int column);
+    void RemeasureColumns();
 
     std::vector<GridColumnFormat> m_formats;
     std::vector<RowFormat> m_rowFormats;
+    // The width each column's cell texts need, since the last fill.
+    std::vector<int> m_widthsNeeded;
     int m_quiet = 0;
     bool m_filling = false;
 };

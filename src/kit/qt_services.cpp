@@ -4,14 +4,19 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
 #include <QUrl>
 
+#include "kit/form.h"
 #include "kit/progress.h"
 #include "kit/qt_print_device.h"
 #include "kit/qt_text.h"
@@ -104,6 +109,23 @@ QString ConvertFileFilter(const std::string& filter) {
     return filters.join(";;");
 }
 
+QString ProposedFileName(const FileDialogRequest& request) {
+    const QString proposed = PathToQt(request.FileName);
+    QFileInfo file(proposed);
+    if (file.isRelative() && !request.InitialFolder.empty())
+        file = QFileInfo(QDir(PathToQt(request.InitialFolder)), proposed);
+    if (file.exists()) return proposed;
+    // The file on disk under another case ("League.DT0" for "League.dt0") is offered by its own name.
+    const QStringList names = file.dir().entryList(QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (name.compare(file.fileName(), Qt::CaseInsensitive) == 0) {
+            const qsizetype slash = proposed.lastIndexOf('/');
+            return slash < 0 ? name : proposed.left(slash + 1) + name;
+        }
+    }
+    return proposed;
+}
+
 std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, bool save) {
     auto dialog = std::make_unique<QFileDialog>();
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -115,7 +137,13 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, b
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !(save && request.PromptOverwrite));
     if (!request.Filter.empty()) dialog->setNameFilter(ConvertFileFilter(request.Filter));
     if (!request.InitialFolder.empty()) dialog->setDirectory(PathToQt(request.InitialFolder));
-    if (!request.FileName.empty()) dialog->selectFile(PathToQt(request.FileName));
+    if (!request.FileName.empty()) dialog->selectFile(ProposedFileName(request));
+    // Large enough for the name, size, type and date columns side by side, within the screen.
+    dialog->setViewMode(QFileDialog::Detail);
+    QSize size(ScaleFromDesigner(860), ScaleFromDesigner(520));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog->resize(size);
     if (!request.DefaultExtension.empty()) dialog->setDefaultSuffix(ToQt(request.DefaultExtension));
     return dialog;
 }

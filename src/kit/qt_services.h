@@ -54,6 +54,8 @@ std::unique_ptr<QInputDialog> BuildInputBox(const std::string& prompt, const std
                                             const std::string& value);
 // "Text files|*.txt|All files|*.*" as a Qt name filter: "Text files (*.txt);;All files (*.*)".
 QString ConvertFileFilter(const std::string& filter);
+// The file name a dialog proposes: the request's, in the case of a file on disk that differs only by case.
+QString ProposedFileName(const FileDialogRequest& request);
 std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, bool save);
 // The chosen path of a save dialog with the default extension added when the name has none.
 std::string WithDefaultExtension(const std::string& path, const std::string& extension);

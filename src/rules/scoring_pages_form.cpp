@@ -281,8 +281,8 @@ void HandicapPage::CreateControls() {
     static constexpr const char* RowCaptions[HandicapGridRows] = {
         "1. SCRATCH SCORE: no handicap if average is over this number",
         "2. HANDICAP PERCENTAGE: used to calculate the handicap",
-        "3. MAXIMUM HANDICAP: handicap cannot be greather than this number",
-        "4. VACANCY SCORE: used if team cannot fill it's roster",
+        "3. MAXIMUM HANDICAP: handicap cannot be greater than this number",
+        "4. VACANCY SCORE: used if team cannot fill its roster",
         "5. ABSENTEE SCORE: score used for an absentee is average minus this number.",
         "6. WIN FORFEIT SCORE: score must exceed average minus this number to win a forfeit"};
     for (int r = 1; r < HandicapGridRows; ++r)

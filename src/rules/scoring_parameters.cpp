@@ -82,13 +82,13 @@ std::string PointsItemCaption(int k, bool highGameHandicap, bool highGameIndivid
         case EstablishGamesItem:
             return "Games must be " + bowled + " to establish new average";
         case HighGamePointsItem: {
-            std::string kind;
-            std::string scope;
+            // Kind and scope are named only while the high game earns points; without them one blank separates.
+            std::string named;
             if (program.EditValues[HighGamePointsItem] != 0) {
-                kind = highGameHandicap ? " handicap" : " scratch";
-                scope = highGameIndividual ? "individual" : "team";
+                named = std::string(highGameHandicap ? " handicap" : " scratch") +
+                        (highGameIndividual ? " individual" : " team");
             }
-            return "Point(s) for high" + kind + " " + scope + " game in " + series;
+            return "Point(s) for high" + named + " game in " + series;
         }
         default:
             return {};

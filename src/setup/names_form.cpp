@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/trace.h"
+#include "kit/colours.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"
 #include "kit/tooltips.h"
@@ -28,10 +29,7 @@ std::string Hint() {
 
 NamesForm::NamesForm(QWidget* owner, int user) : kit::Form(owner, "LEAGUE AND OFFICER NAMES", 500, 298, user) {
     setObjectName("FORM_SCOREWARDEN_NAMESFORM_CLASS");
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, FormColour);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    kit::SetBackgroundColour(this, FormColour);
 }
 
 void NamesForm::CreateNamesFormControls() {

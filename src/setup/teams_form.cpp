@@ -25,11 +25,11 @@
 #include "store/backup.h"
 #include "store/league.h"
 #include "store/league_files.h"
+#include "store/league_helpers.h"
 #include "store/roster_edits.h"
 #include "store/schedule_edits.h"
 #include "store/setup_file.h"
 #include "weekly/session_change.h"
-#include "store/league_helpers.h"
 
 namespace {
 
@@ -57,6 +57,7 @@ TeamsForm::TeamsForm(QWidget* owner, int user) : kit::Form(owner, "TEAM AND PLAY
     setObjectName("FORM_SCOREWARDEN_TEAMGFORM_CLASS");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
+    FollowWindowSize();
 }
 
 TeamsForm::~TeamsForm() = default;
@@ -118,8 +119,8 @@ int TeamsForm::InitTeamsForm() {
         program.EditValues[k] = 0;
     }
     kit::Svc().MessageBox(
-        std::string("Changes made in the spreadsheet displayed next will be saved as you make make them.") + CrLf +
-            CrLf + "Changes can only be undone by reloading the data from a backup file." + CrLf + CrLf +
+        std::string("Changes made in the spreadsheet displayed next will be saved as you make them.") + CrLf + CrLf +
+            "Changes can only be undone by reloading the data from a backup file." + CrLf + CrLf +
             "NOTE: If 'Calc Start' is 'Start' then the 'Avg Start' value will be replaced by the calculated value." +
             CrLf + CrLf,
         "IMPORTANT NOTICE", kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);

@@ -10,6 +10,7 @@
 #include "app/error_box.h"
 #include "app/trace.h"
 #include "store/league.h"
+#include "store/league_file_path.h"
 #include "store/league_record_files.h"
 #include "store/record_file.h"
 
@@ -76,20 +77,16 @@ void WriteScoreNameIndex(int week, int team, int position, int nameIndex) {
     WriteTraceLine("WriteScoreNameIndex");
     const int64_t number = ScoreRecordNumber(week, team, position);
     if (number <= 0) return;
-    const std::string path = LeagueFilePath(".DT5");
     unsigned char record[ScoreRecordLength];
-    RecordFile reader(path, RecordFile::ForReading);
-    reader.Read((number - 1) * ScoreRecordLength, record, sizeof record);
-    reader.Close();
-    if (reader.LastError() != 0) {
-        ShowProgramError(reader.LastError(), "(E17) DT5 read");
+    const int64_t offset = (number - 1) * ScoreRecordLength;
+    const int readError = ReadLeagueRecord(".DT5", offset, record, sizeof record);
+    if (readError != 0) {
+        ShowProgramError(readError, "(E17) DT5 read");
         return;
     }
     PutInt16(record, nameIndex);
-    RecordFile writer(path, RecordFile::ForWriting);
-    writer.Write((number - 1) * ScoreRecordLength, record, sizeof record);
-    writer.Close();
-    if (writer.LastError() != 0) ShowProgramError(writer.LastError(), "(E18) DT5 write");
+    const int writeError = WriteLeagueRecord(".DT5", offset, record, sizeof record);
+    if (writeError != 0) ShowProgramError(writeError, "(E18) DT5 write");
 }
 
 int CheckScoreFileLength() {

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "app/trace.h"
+#include "kit/colours.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"
@@ -59,10 +60,7 @@ void FillExtraStatCombo(kit::ComboBox* list, int& selection) {
 RawScoresForm::RawScoresForm(QWidget* owner, int user) : kit::Form(owner, "RAW SCORE EDITOR", 525, 418, user) {
     setObjectName("FORM_SCOREWARDEN_SCORESEDITORFORM_CLASS");
     setSizeGripEnabled(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, FormColour);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    kit::SetBackgroundColour(this, FormColour);
 }
 
 void RawScoresForm::AddValueEdit(kit::Place editPlace, kit::Place upDownPlace, unsigned style) {

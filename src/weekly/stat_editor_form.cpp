@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "app/trace.h"
+#include "kit/colours.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"
@@ -59,10 +60,7 @@ StatEditorForm::StatEditorForm(QWidget* owner, int user)
     : kit::Form(owner, "INDIVIDUAL AND TEAM STATISTICS EDITOR", 632, 488, user) {
     setObjectName("FORM_SCOREWARDEN_STATEDITORFORM_CLASS");
     setSizeGripEnabled(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, FormColour);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    kit::SetBackgroundColour(this, FormColour);
 }
 
 void StatEditorForm::AddStatRow(int column, int x, int y) {

@@ -24,6 +24,7 @@
 #include "app/program_icon_ui.h"
 #include "app/trace.h"
 #include "kit/focus_loss.h"
+#include "kit/colours.h"
 #include "kit/font_string.h"
 #include "kit/grid.h"
 #include "kit/progress.h"
@@ -78,10 +79,8 @@ WeeklyResultsForm::WeeklyResultsForm(QWidget* owner, int user)
     setObjectName("FORM_SCOREWARDEN_WEEKLYRESULTSFORM_CLASS");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, BackgroundColour);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    FollowWindowSize();
+    kit::SetBackgroundColour(this, BackgroundColour);
     setWindowIcon(ScorewardenIcon());
 }
 
@@ -374,7 +373,8 @@ void WeeklyResultsForm::StyleTotalRows() {
             if (!cell) continue;
             cell->setFlags(Qt::ItemIsEnabled);
             cell->setData(Qt::CheckStateRole, QVariant());
-            cell->setBackground(shaded ? QBrush(TotalRowColour) : QBrush());
+            // A printed form leaves its total rows white, with the ink to match.
+            m_grid->SetCellColour(r, c, shaded ? TotalRowColour : QColor(Qt::white));
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/help_window.h"
+#include "kit/text_fit.h"
 #include "kit/tooltip_window.h"
 #include "kit/tooltips.h"
 #include "store/league.h"
@@ -48,7 +49,12 @@ TEST_F(AboutFormTest, ShowsTitleVersionContactLinesAndLinks) {
     for (int index = 1; index <= 6; ++index) EXPECT_EQ(form->ControlId(form->AboutLabel(index)), 999 + index);
     EXPECT_EQ(form->ControlId(form->OkButton()), 1006);
     EXPECT_EQ(form->ControlId(form->AboutLabel(0)), 1007);
-    EXPECT_EQ(form->AboutLabel(5)->geometry(), QRect(192, 192, 240, 24));
+    // The e-mail address is widened from its designer place until it shows whole.
+    const QRect mail = form->AboutLabel(5)->geometry();
+    EXPECT_EQ(mail.topLeft(), QPoint(192, 192));
+    EXPECT_EQ(mail.height(), 24);
+    EXPECT_GE(mail.width(), 240);
+    EXPECT_EQ(kit::TextWidthLacking(form->AboutLabel(5)), 0);
     EXPECT_EQ(form->AboutLabel(6)->geometry(), QRect(16, 240, 272, 24));
     EXPECT_EQ(form->OkButton()->geometry(), QRect(344, 232, 56, 32));
 

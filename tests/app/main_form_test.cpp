@@ -154,6 +154,16 @@ TEST_F(MainFormTest, ScratchLeagueShowsFiveColumns) {
     EXPECT_EQ(form->StandingsGrid()->Cell(0, 5), "Scratch Pin");
 }
 
+TEST_F(MainFormTest, TheClockShowsTheTimeFromTheStartAndTheCaptionNamesTheOpenLeague) {
+    CreateForm();
+    EXPECT_EQ(Label(MainForm::ClockId), "12-17-26  07:30 PM");  // before any tick
+    OpenSmallLeague();
+    EXPECT_EQ(form->windowTitle().toStdString(), "CITY MIXED - Scorewarden (21.96)");
+    league.LeagueName = std::string(20, ' ');  // no name given: the file's name
+    UpdateMainCaption();
+    EXPECT_EQ(form->windowTitle().toStdString(), "CITY - Scorewarden (21.96)");
+}
+
 TEST_F(MainFormTest, TimerTicksWalkTheAwardLogAndAMenuCommandRestartsIt) {
     CreateForm();
     OpenSmallLeague();

@@ -41,7 +41,7 @@ TEST_F(MainMenu, ResourceTextsShortcutsAndInitialStates) {
         {6017, "E&xit", "Alt+F4", false, false},
         {6026, "&Weekly Scores", "Ctrl+W", true, false},
         {6040, "Team Pri&zes", "", false, false},
-        {6051, "&2 Statiscal Summary", "", true, false},
+        {6051, "&2 Statistical Summary", "", true, false},
         {6068, "&Summary", "", false, false},
         {6075, "&Automatic Backup", "", false, true},
         {6078, "&Screen", "", false, true},

@@ -104,14 +104,14 @@ TEST(Form, DesignerPlacesAreScaledFrom96Dpi) {
         ScaleGuard scale(1.0);
         SampleForm form(nullptr, 0);
         form.Create();
-        EXPECT_EQ(form.Control(1002)->geometry(), QRect(68, 40, 56, 24));
+        EXPECT_EQ(form.Control(1000)->geometry(), QRect(8, 8, 80, 20));
         EXPECT_EQ(form.Client()->size(), QSize(400, 300));
     }
     {
         ScaleGuard scale(1.25);  // 120 DPI
         SampleForm form(nullptr, 0);
         form.Create();
-        EXPECT_EQ(form.Control(1002)->geometry(), QRect(85, 50, 70, 30));
+        EXPECT_EQ(form.Control(1000)->geometry(), QRect(10, 10, 100, 25));
         EXPECT_EQ(form.Client()->size(), QSize(500, 375));
     }
 }
@@ -534,7 +534,8 @@ TEST(Menu, EntriesAreNumberedInTableOrderWithSeparatorsUsingANumber) {
     EXPECT_FALSE(menu->IsGreyed(6001));
     EXPECT_TRUE(menu->IsChecked(6008));
     // The menu bar sits above the client area.
-    EXPECT_EQ(form.Client()->y(), menu->Bar()->sizeHint().height());
+    form.show();
+    EXPECT_EQ(form.Client()->mapTo(&form, QPoint(0, 0)).y(), menu->Bar()->sizeHint().height());
     EXPECT_EQ(form.Client()->height(), 300);
 }
 

@@ -110,14 +110,14 @@ TEST_F(ScoringFormTest, OpensWithThreePagesOverTheTabsAndThePointsPageShown) {
                             "Point(s) for each game won by team (0 to 99)",
                             "Point(s) for winning the series by team (0 to 99)",
                             "Games must be bowled to establish new average (1 to 99)",
-                            "Point(s) for high  game in series (0 to 99)"};
+                            "Point(s) for high game in series (0 to 99)"};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(TextOf(points->PointsLabel(k)), labels[k]) << k;
     EXPECT_EQ(TextOf(options->OptionCheck(2)), "Credit Team with Unearned Pins");
     EXPECT_EQ(TextOf(options->OptionCheck(3)), "Different Scoring: Male's and Female's");
     EXPECT_EQ(TextOf(handicap->HandicapColumnLabel(0)), "TEAM");
     EXPECT_EQ(TextOf(handicap->HandicapColumnLabel(1)), "MALE");
     EXPECT_EQ(TextOf(handicap->HandicapColumnLabel(2)), "FEMALE");
-    EXPECT_EQ(TextOf(handicap->HandicapRowLabel(3)), "4. VACANCY SCORE: used if team cannot fill it's roster");
+    EXPECT_EQ(TextOf(handicap->HandicapRowLabel(3)), "4. VACANCY SCORE: used if team cannot fill its roster");
     EXPECT_EQ(TextOf(handicap->HandicapRowLabel(4)),
               "5. ABSENTEE SCORE: score used for an absentee is average minus this number.");
     EXPECT_EQ(TextOf(options->OptionCheck(8)), "Use Percentage for Win Forfeit Score");
@@ -214,7 +214,7 @@ TEST_F(ScoringFormTest, TypedPointsAreSettledWithTheirLimitsAndCaptions) {
     EXPECT_EQ(TextOf(points->PointsEdit(6)), "0");
     EXPECT_FALSE(Shown(points->HighGameGroup()));
     EXPECT_FALSE(Shown(points->HighGameScoreOption(1)));
-    EXPECT_EQ(TextOf(points->PointsLabel(6)), "Point(s) for high  game in series (0 to 99)");
+    EXPECT_EQ(TextOf(points->PointsLabel(6)), "Point(s) for high game in series (0 to 99)");
 }
 
 TEST_F(ScoringFormTest, AnUpDownChangesTheEditOnlyWhenItsArrowIsLetGo) {

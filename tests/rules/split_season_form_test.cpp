@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/colours.h"
 #include "kit/help_window.h"
 #include "kit/qt_text.h"
 #include "kit/up_down.h"
@@ -198,8 +199,16 @@ TEST_F(SplitSeasonFormTest, NineWeekLeagueWithThreeSessions) {
     EXPECT_TRUE(form->ResetClassCheck(3)->isChecked());
     for (int row = 1; row < 12; ++row) {
         EXPECT_EQ(RowEnabled(row), row <= 3) << row;
-        const QColor text = form->StartWeekEdit(row)->palette().color(QPalette::Text);
-        EXPECT_EQ(text, row <= 3 ? QColor(255, 0, 0) : QColor(255, 255, 255)) << row;
+        // Red while open and white while locked, on the button face, each kept readable there.
+        const QPalette colours = form->StartWeekEdit(row)->palette();
+        const QColor face = form->ResetStatsCheck(0)->palette().color(QPalette::Button);
+        EXPECT_EQ(colours.color(QPalette::Text),
+                  kit::ReadableOn(row <= 3 ? QColor(255, 0, 0) : QColor(255, 255, 255), face))
+            << row;
+        EXPECT_GE(kit::ContrastRatio(colours.color(QPalette::Disabled, QPalette::Text),
+                                     colours.color(QPalette::Disabled, QPalette::Base)),
+                  kit::ReadableContrast)
+            << row;
         if (row >= 4) {
             EXPECT_FALSE(form->ResetStatsCheck(row)->isChecked()) << row;
             EXPECT_FALSE(form->ResetClassCheck(row)->isChecked()) << row;
@@ -235,7 +244,8 @@ TEST_F(SplitSeasonFormTest, SessionsUnderWayAreLockedAndStoredUnchanged) {
     CreateForm();
     EXPECT_EQ(form->StatusLabel(0)->text().toStdString(), "Week 0 of 9 -- Session 2");
     EXPECT_FALSE(RowEnabled(1));
-    EXPECT_EQ(form->StartWeekEdit(1)->palette().color(QPalette::Text), QColor(255, 255, 255));
+    EXPECT_EQ(form->StartWeekEdit(1)->palette().color(QPalette::Text),
+              kit::ReadableOn(Qt::white, form->ResetStatsCheck(0)->palette().color(QPalette::Button)));
     EXPECT_TRUE(RowEnabled(2));
     EXPECT_TRUE(form->ResetScopeOption(0)->isChecked());
     form->Button(0)->click();

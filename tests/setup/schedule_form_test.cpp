@@ -153,7 +153,9 @@ TEST_F(ScheduleFormTest, ShowsItsControlsLanesAndWeeks) {
     EXPECT_EQ(RowTexts(2), (Texts{"1", "4", "2", "3"}));
     const int letter = MeasureTextWidth("N", grid->font());
     for (int c = 1; c <= 4; ++c) {
-        EXPECT_EQ(grid->ColumnWidth(c), 3 * letter);
+        // Three letters wide at least, and wide enough for the lane number whole.
+        EXPECT_GE(grid->ColumnWidth(c), 3 * letter);
+        EXPECT_GE(grid->ColumnWidth(c), MeasureTextWidth(grid->Cell(1, c), grid->font()) + 6) << c;
         EXPECT_EQ(grid->ColumnFormat(c).Alignment, kit::GridAlignCentre);
         EXPECT_FALSE(grid->ColumnFormat(c).Locked);
     }

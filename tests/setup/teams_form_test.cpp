@@ -94,7 +94,7 @@ TEST_F(TeamsFormTest, OpeningShowsTheNoticeAndTheLeaguesTeams) {
     Open();
     ASSERT_EQ(services.Shown.size(), 1u);
     EXPECT_EQ(services.Shown[0].Text,
-              "Changes made in the spreadsheet displayed next will be saved as you make make them.\r\n\r\n"
+              "Changes made in the spreadsheet displayed next will be saved as you make them.\r\n\r\n"
               "Changes can only be undone by reloading the data from a backup file.\r\n\r\n"
               "NOTE: If 'Calc Start' is 'Start' then the 'Avg Start' value will be replaced by the calculated "
               "value.\r\n\r\n");

@@ -1,0 +1,385 @@
+// Every form of the program, built on the example league as a user meets it: under a light and a dark desktop
+// palette each visible text reads on its background, and no label, check box, option, button or grid column
+// cuts its text, and the form fits a 1366 x 768 screen. The suite runs at the screen's 96 DPI and again at
+// 144 DPI (tests/CMakeLists.txt).
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextEdit>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/about_form.h"
+#include "app/exit_program.h"
+#include "app/main_form.h"
+#include "kit/colours.h"
+#include "kit/form.h"
+#include "kit/grid.h"
+#include "kit/help_window.h"
+#include "kit/text_fit.h"
+#include "rules/award_options_form.h"
+#include "rules/custom_awards_form.h"
+#include "rules/scoring_form.h"
+#include "rules/split_season_form.h"
+#include "rules/stat_reset_form.h"
+#include "rules/team_prizes_form.h"
+#include "rules/top_awards_form.h"
+#include "setup/bulletin_form.h"
+#include "setup/classes_form.h"
+#include "setup/extra_stats_form.h"
+#include "setup/names_form.h"
+#include "setup/parameters_form.h"
+#include "setup/schedule_form.h"
+#include "setup/sports_form.h"
+#include "setup/teams_form.h"
+#include "store/league.h"
+#include "store/league_files.h"
+#include "support/league_fixture.h"
+#include "weekly/raw_scores_form.h"
+#include "weekly/stat_editor_form.h"
+#include "weekly/weekly_results_form.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FormEntry {
+    const char* Name;
+    std::function<std::unique_ptr<kit::Form>()> Make;
+    // The boxes the form shows while it opens, each answered with OK.
+    std::vector<std::string> Boxes;
+};
+
+template <class F>
+FormEntry Entry(const char* name, std::vector<std::string> boxes = {}) {
+    return {name, [] { return std::unique_ptr<kit::Form>(new F(nullptr, 0)); }, std::move(boxes)};
+}
+
+// Every form, one line each.
+const std::vector<FormEntry>& EveryForm() {
+    static const std::vector<FormEntry> forms = {
+        Entry<MainForm>("main window"),
+        Entry<AboutForm>("about box"),
+        Entry<ParametersForm>("league parameters"),
+        Entry<NamesForm>("names"),
+        Entry<TeamsForm>("teams editor", {"IMPORTANT NOTICE"}),
+        Entry<ScheduleForm>("schedule"),
+        Entry<ClassesForm>("classifications"),
+        Entry<SportsForm>("sports editor"),
+        Entry<ExtraStatsForm>("extra statistics"),
+        Entry<BulletinForm>("bulletin"),
+        Entry<WeeklyResultsForm>("weekly results"),
+        Entry<StatEditorForm>("statistics editor", {"IMPORTANT NOTICE"}),
+        Entry<RawScoresForm>("raw score editor", {"IMPORTANT NOTICE"}),
+        Entry<ScoringForm>("scoring options"),
+        Entry<SplitSeasonForm>("split season"),
+        Entry<StatResetForm>("statistics reset"),
+        Entry<TopAwardsForm>("top awards"),
+        Entry<AwardOptionsForm>("award options"),
+        Entry<CustomAwardsForm>("custom awards"),
+        Entry<TeamPrizesForm>("team prizes"),
+    };
+    return forms;
+}
+
+QPalette DarkPalette() {
+    QPalette dark;
+    const QColor window(53, 53, 53);
+    const QColor base(35, 35, 35);
+    const QColor text(238, 238, 238);
+    const QColor disabledText(128, 128, 128);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool off = group == QPalette::Disabled;
+        dark.setColor(group, QPalette::Window, window);
+        dark.setColor(group, QPalette::WindowText, off ? disabledText : text);
+        dark.setColor(group, QPalette::Base, base);
+        dark.setColor(group, QPalette::AlternateBase, window);
+        dark.setColor(group, QPalette::Text, off ? disabledText : text);
+        dark.setColor(group, QPalette::Button, window);
+        dark.setColor(group, QPalette::ButtonText, off ? disabledText : text);
+        dark.setColor(group, QPalette::BrightText, Qt::red);
+        dark.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(group, QPalette::HighlightedText, Qt::white);
+        dark.setColor(group, QPalette::ToolTipBase, QColor(60, 60, 60));
+        dark.setColor(group, QPalette::ToolTipText, text);
+        dark.setColor(group, QPalette::PlaceholderText, disabledText);
+        dark.setColor(group, QPalette::Light, QColor(80, 80, 80));
+        dark.setColor(group, QPalette::Midlight, QColor(66, 66, 66));
+        dark.setColor(group, QPalette::Mid, QColor(40, 40, 40));
+        dark.setColor(group, QPalette::Dark, QColor(30, 30, 30));
+        dark.setColor(group, QPalette::Shadow, Qt::black);
+    }
+    return dark;
+}
+
+std::string Describe(const QWidget* control) {
+    std::ostringstream out;
+    out << control->metaObject()->className();
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(control)) text = label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) text = button->text();
+    if (const auto* box = qobject_cast<const QGroupBox*>(control)) text = box->title();
+    if (!text.isEmpty()) out << " \"" << text.toStdString() << "\"";
+    return out.str();
+}
+
+// The kit Forms of a form: itself and the pages inside it.
+std::vector<kit::Form*> FormsIn(kit::Form* form) {
+    std::vector<kit::Form*> forms{form};
+    for (QDialog* page : form->findChildren<QDialog*>()) {
+        if (auto* inner = dynamic_cast<kit::Form*>(page)) forms.push_back(inner);
+    }
+    return forms;
+}
+
+// The controls shown on a form or page, pages inside it left to their own turn.
+std::vector<QWidget*> ShownControls(kit::Form* form) {
+    std::vector<QWidget*> shown;
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(form)) continue;
+        const QWidget* owner = control->parentWidget();
+        while (owner && !dynamic_cast<const kit::Form*>(owner)) owner = owner->parentWidget();
+        if (owner == form) shown.push_back(control);
+    }
+    return shown;
+}
+
+class Contrast {
+public:
+    explicit Contrast(std::string where) : m_where(std::move(where)) {}
+
+    void Check(const QWidget* control, const QColor& text, const QColor& background, const std::string& what = {}) {
+        const double ratio = kit::ContrastRatio(text, background);
+        if (ratio + 1e-9 < kit::ReadableContrast) {
+            m_faults << m_where << ": " << Describe(control) << what << " " << text.name().toStdString() << " on "
+                     << background.name().toStdString() << " (" << ratio << ":1)\n";
+        }
+    }
+    std::string Faults() const { return m_faults.str(); }
+
+private:
+    std::string m_where;
+    std::ostringstream m_faults;
+};
+
+// A disabled control is the theme's business unless the form gave it or what lies behind it a colour.
+bool ColoursGiven(const QWidget* control, QPalette::ColorRole text, const QColor& background,
+                  QPalette::ColorRole backgroundRole) {
+    const QPalette theme = QApplication::palette();
+    return control->palette().color(QPalette::Disabled, text) != theme.color(QPalette::Disabled, text) ||
+           background != theme.color(QPalette::Disabled, backgroundRole);
+}
+
+void CheckContrast(QWidget* control, Contrast& contrast) {
+    const QPalette::ColorGroup group = control->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QPalette& colours = control->palette();
+    const auto check = [&](QPalette::ColorRole textRole, const QColor& background, QPalette::ColorRole backgroundRole,
+                           const std::string& what = {}) {
+        if (group == QPalette::Disabled && !ColoursGiven(control, textRole, background, backgroundRole)) return;
+        contrast.Check(control, colours.color(group, textRole), background, what);
+    };
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (!label->text().isEmpty()) check(label->foregroundRole(), kit::BackgroundBehind(label), QPalette::Window);
+    } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
+        if (!static_cast<QAbstractButton*>(control)->text().isEmpty())
+            check(QPalette::WindowText, kit::BackgroundBehind(control), QPalette::Window);
+    } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
+        if (!box->title().isEmpty()) check(QPalette::WindowText, kit::BackgroundBehind(box), QPalette::Window);
+    } else if (qobject_cast<QPushButton*>(control) ||
+               (qobject_cast<QComboBox*>(control) && !static_cast<QComboBox*>(control)->isEditable())) {
+        check(QPalette::ButtonText, colours.color(group, QPalette::Button), QPalette::Button);
+    } else if (qobject_cast<QLineEdit*>(control) || qobject_cast<QTextEdit*>(control)) {
+        check(QPalette::Text, colours.color(group, QPalette::Base), QPalette::Base);
+    } else if (auto* bar = qobject_cast<QMenuBar*>(control)) {
+        check(QPalette::ButtonText, kit::BackgroundBehind(bar), QPalette::Window);
+    } else if (qobject_cast<QHeaderView*>(control)) {
+        check(QPalette::ButtonText, colours.color(group, QPalette::Button), QPalette::Button, " heading");
+    } else if (auto* grid = qobject_cast<QTableWidget*>(control)) {
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QTableWidgetItem* cell = grid->item(r, c);
+                if (!cell || cell->text().isEmpty() || grid->isColumnHidden(c) || grid->columnWidth(c) == 0) continue;
+                const QBrush fill = cell->background();
+                const QBrush ink = cell->foreground();
+                QColor background = colours.color(group, QPalette::Base);
+                if (grid->alternatingRowColors() && r % 2 == 1)
+                    background = colours.color(group, QPalette::AlternateBase);
+                if (fill.style() != Qt::NoBrush) background = fill.color();
+                const QColor text = ink.style() != Qt::NoBrush ? ink.color() : colours.color(group, QPalette::Text);
+                if (group == QPalette::Disabled && fill.style() == Qt::NoBrush && ink.style() == Qt::NoBrush &&
+                    !ColoursGiven(grid, QPalette::Text, background, QPalette::Base))
+                    continue;
+                contrast.Check(grid, text, background,
+                               " cell " + std::to_string(r + 1) + "," + std::to_string(c + 1) + " \"" +
+                                   cell->text().toStdString() + "\"");
+            }
+        }
+    }
+}
+
+// The width a grid cell's text needs: the item view's text margins on either side.
+int CellTextWidth(const QTableWidget* grid, const QTableWidgetItem* cell) {
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const QVariant font = cell->data(Qt::FontRole);
+    return QFontMetrics(font.isValid() ? font.value<QFont>() : grid->font()).horizontalAdvance(cell->text()) +
+           2 * margin;
+}
+
+void CheckNothingCut(kit::Form* form, QWidget* control, std::ostringstream& faults, const std::string& where) {
+    if (const int lacking = kit::TextWidthLacking(control); lacking > 0)
+        faults << where << ": " << Describe(control) << " lacks " << lacking << " pixels\n";
+    if (const auto* label = qobject_cast<const QLabel*>(control); label && !label->text().isEmpty()) {
+        const QRect room = label->contentsRect();
+        const QRect text = label->fontMetrics().boundingRect(
+            QRect(0, 0, room.width(), 1 << 20),
+            static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
+        // The last row of a line's pixels is mostly blank.
+        if (text.height() > room.height() + 1)
+            faults << where << ": " << Describe(control) << " is " << text.height() << " high in " << room.height()
+                   << "\n";
+    }
+    if (auto* grid = qobject_cast<QTableWidget*>(control)) {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (grid->isColumnHidden(c) || grid->columnWidth(c) == 0) continue;
+            const int width = grid->columnWidth(c);
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                const QTableWidgetItem* cell = grid->item(r, c);
+                if (cell && !cell->text().isEmpty() && CellTextWidth(grid, cell) > width) {
+                    faults << where << ": grid column " << c + 1 << " (" << width << " pixels) cuts \""
+                           << cell->text().toStdString() << "\"\n";
+                    break;
+                }
+            }
+            if (const QTableWidgetItem* heading = grid->horizontalHeaderItem(c)) {
+                const int margin =
+                    grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+                if (grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading->text()) + 2 * margin > width)
+                    faults << where << ": grid heading \"" << heading->text().toStdString() << "\" is cut\n";
+            }
+        }
+        // Every column shows without scrolling unless the grid already takes all the room its window gives it.
+        auto* kitGrid = dynamic_cast<kit::Grid*>(grid);
+        if (kitGrid && kitGrid->FullWidth() > grid->width() + 1 &&
+            grid->geometry().right() + 1 < form->Client()->width() - 40)
+            faults << where << ": grid scrolls sideways (" << grid->width() << " of " << kitGrid->FullWidth()
+                   << " pixels) with room beside it\n";
+    }
+}
+
+class EveryFormTest : public LeagueTest {
+protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        const std::string shipped = std::string(SCOREWARDEN_SOURCE_DIR) + "/data/";
+        for (const auto& entry : fs::directory_iterator(shipped)) {
+            if (entry.path().filename().string().rfind("Example League", 0) == 0)
+                fs::copy_file(entry.path(), DataFile(entry.path().filename().string()));
+        }
+        InstallShippedFile("SportsInfo.dat");
+        InstallShippedFile("SCHEDULE.DAT");
+        kit::SetHelpFolder(QString(SCOREWARDEN_SOURCE_DIR) + "/data/help");
+        PromptBackupHook = [] {};
+        m_theme = QApplication::palette();
+    }
+    void TearDown() override {
+        QApplication::setPalette(m_theme);
+        PromptBackupHook = nullptr;
+        kit::SetHelpFolder({});
+        LeagueTest::TearDown();
+    }
+
+    // Opens the example league afresh and builds the form, shown; null (with a failure) when it would not open.
+    std::unique_ptr<kit::Form> Build(const FormEntry& entry) {
+        ResetToStartupDefaults();
+        program.DataPath = DataFile("");
+        program.LeagueFileName = "Example League";
+        program.AwardPopups = 0;
+        OpenLeague();
+        EXPECT_TRUE(IsLeagueOpen()) << entry.Name;
+        services.Shown.clear();
+        for (const std::string& box : entry.Boxes) services.ExpectBox(kit::IdOk, box);
+        std::unique_ptr<kit::Form> form = entry.Make();
+        if (!form->Create()) {
+            ADD_FAILURE() << entry.Name << " would not open";
+            return nullptr;
+        }
+        form->show();
+        QApplication::processEvents();
+        return form;
+    }
+
+    QPalette m_theme;
+};
+
+}  // namespace
+
+TEST_F(EveryFormTest, EveryTextReadsOnItsBackgroundUnderALightAndADarkTheme) {
+    const std::pair<const char*, QPalette> themes[] = {{"light", QApplication::style()->standardPalette()},
+                                                       {"dark", DarkPalette()}};
+    for (const auto& [themeName, palette] : themes) {
+        QApplication::setPalette(palette);
+        for (const FormEntry& entry : EveryForm()) {
+            std::unique_ptr<kit::Form> form = Build(entry);
+            if (!form) continue;
+            Contrast contrast(std::string(themeName) + " " + entry.Name);
+            for (kit::Form* shown : FormsIn(form.get())) {
+                for (QWidget* control : ShownControls(shown)) CheckContrast(control, contrast);
+            }
+            EXPECT_EQ(contrast.Faults(), "");
+        }
+    }
+}
+
+TEST_F(EveryFormTest, NoTextIsCutAndEveryFormFitsTheScreen) {
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    for (const FormEntry& entry : EveryForm()) {
+        std::unique_ptr<kit::Form> form = Build(entry);
+        if (!form) continue;
+        std::ostringstream faults;
+        for (kit::Form* shown : FormsIn(form.get())) {
+            for (QWidget* control : ShownControls(shown)) CheckNothingCut(shown, control, faults, entry.Name);
+        }
+        EXPECT_EQ(faults.str(), "");
+        EXPECT_LE(form->frameGeometry().width(), screen.width()) << entry.Name;
+        EXPECT_LE(form->frameGeometry().height(), screen.height()) << entry.Name;
+    }
+}
+
+// Not run by default: writes each form as PNG pictures, under the light and the dark palette, into the folder
+// named by SCOREWARDEN_SHOTS, for looking at by eye (run with --gtest_also_run_disabled_tests).
+TEST_F(EveryFormTest, DISABLED_WritesScreenshots) {
+    const char* folder = std::getenv("SCOREWARDEN_SHOTS");
+    if (!folder) GTEST_SKIP() << "SCOREWARDEN_SHOTS names no folder";
+    const std::pair<const char*, QPalette> themes[] = {{"light", QApplication::style()->standardPalette()},
+                                                       {"dark", DarkPalette()}};
+    for (const auto& [themeName, palette] : themes) {
+        QApplication::setPalette(palette);
+        for (const FormEntry& entry : EveryForm()) {
+            std::unique_ptr<kit::Form> form = Build(entry);
+            if (!form) continue;
+            if (std::string(entry.Name) == "weekly results" || std::string(entry.Name) == "main window")
+                form->showMaximized();
+            QApplication::processEvents();
+            std::string name = std::string(folder) + "/" + themeName + "-" + entry.Name + ".png";
+            form->grab().save(QString::fromStdString(name));
+        }
+    }
+}
