@@ -170,6 +170,7 @@ void Form::LayOut() {
     m_scroll->setGeometry(0, top, width(), std::max(height() - top, 0));
     if (m_followsWindow) {
         m_client->setMinimumSize(m_clientWidth, m_clientHeight);
+        m_client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
         m_client->setFixedSize(m_clientWidth, m_clientHeight);
     }

@@ -232,7 +232,8 @@ void WeeklyResultsForm::LayoutWeeklyResultsForm(int sizeType, int clientWidth, i
     if (weeklyResults.ResultsFormReady == 0 || sizeType == 1) return;
     weeklyResults.ResultsFormReady = 0;
     const int top = m_grid->y();
-    const int gridWidth = std::min(clientWidth, weeklyResults.GridFirstSize[0]);
+    // Wide enough for every column, as far as the window allows.
+    const int gridWidth = std::min(clientWidth, std::max(weeklyResults.GridFirstSize[0], m_grid->FullWidth()));
     // A grid set up with the blank rows of a printed form shows them all.
     const int fullHeight = std::max(weeklyResults.GridFirstSize[1], m_grid->height());
     const int gridHeight = std::max(0, std::min(clientHeight - top - 80, fullHeight));
@@ -319,6 +320,8 @@ void WeeklyResultsForm::SetupResultsGrid(int team, int extraRows) {
     const int width = static_cast<int>(std::lround((19.0 * games + 148 + 15.0 * extras) * w / 3));
     const int height = static_cast<int>(std::lround(4.0 * w * aspect * (rows + 2)));
     m_grid->resize(width, std::max(height, (rows + 1) * m_grid->RowHeight() + 4));
+    // Every column whole, where the texts made them wider than the designed widths.
+    m_grid->resize(std::max(width, m_grid->FullWidth()), m_grid->height());
     if (weeklyResults.GridFirstSize[0] == 0) weeklyResults.GridFirstSize = {m_grid->width(), m_grid->height()};
 
     m_grid->SetCell(rows - 2, PlayerNameColumn, "SUB TOTAL");
