@@ -3,7 +3,11 @@
 
 #include "reports/report_engine.h"
 #include "reports/standing_sheet.h"
+#include "reports/stat_rankings.h"
+#include "reports/weekly_results.h"
 
 void RegisterReportGenerators() {
     RegisterStandingSheetGenerators();
+    RegisterStatRankingsGenerator();
+    RegisterWeeklyResultsGenerators();
 }

@@ -78,11 +78,6 @@ bool ScriptedServices::PrinterDialog(std::string& printerName, int& copies) {
     return true;
 }
 
-std::unique_ptr<kit::PrintDevice> ScriptedServices::AttachPrinter(const std::string& name) {
-    AttachedPrinters.push_back(name);
-    return PrinterFactory ? PrinterFactory(name) : nullptr;
-}
-
 double ScriptedServices::Random() {
     // A small linear congruential sequence: repeatable for a given seed.
     m_seed = m_seed * 1103515245u + 12345u;

@@ -40,10 +40,8 @@ public:
     }
     std::vector<std::string> InstalledPrinters() override {
         ++PrinterLookups;
-        return Printers;
+        return PrinterNames;
     }
-    // The device that PrinterFactory makes for the name; null when there is no factory or it makes none.
-    std::unique_ptr<kit::PrintDevice> AttachPrinter(const std::string& name) override;
     void SetProgress(int percent) override { Progress.push_back(percent); }
     void PumpEvents() override { ++Pumps; }
     void SetBusyCursor(bool on) override { BusyCursor = on; }
@@ -51,7 +49,6 @@ public:
     double Random() override;
     void Randomize(unsigned seed) override { m_seed = seed; }
     void ShowAwardPopup(const std::string& text) override { Popups.push_back(text); }
-    std::vector<std::string> InstalledPrinters() override { return PrinterNames; }
     std::unique_ptr<kit::PrintDevice> AttachPrinter(const std::string& name) override {
         AttachRequests.push_back(name);
         return PrinterSource ? PrinterSource(name) : nullptr;
@@ -70,11 +67,6 @@ public:
     int Pumps = 0;
     bool BusyCursor = false;
     std::string PrinterName;
-    // The printers offered, and the maker of the attached device (form tests install one that prints a real
-    // PDF); the names asked for are recorded.
-    std::vector<std::string> Printers{kit::PdfPrinterName};
-    std::function<std::unique_ptr<kit::PrintDevice>(const std::string& name)> PrinterFactory;
-    std::vector<std::string> AttachedPrinters;
     // How often the system's printers were looked up (default name or list).
     int PrinterLookups = 0;
     // The copies that the printer dialog gives on OK; negative leaves the caller's value.
