@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "kit/cursor_and_message.h"
@@ -107,11 +108,38 @@ std::string TypeNote(int type, const char* substitute, const char* roving) {
     }
 }
 
+// The game rows of the record in hand: game, score, handicap and their sum (in a field of totalWidth), and the
+// "SUM" row after them; noteFirstRow adds the notes of the first row.
+std::vector<std::string> GameRows(int offset, int totalWidth, const std::function<void(std::string&)>& noteFirstRow) {
+    const PlayerWeekRecord& r = league.ScoreRecord;
+    const int games = GamesInSeries();
+    std::vector<std::string> rows;
+    long sum = 0;
+    for (int g = 0; g < games; ++g) {
+        std::string row(RowWidth, ' ');
+        PlaceField(row, offset, 1, FormatNumberRight(static_cast<float>(g + 1), 4));
+        PlaceField(row, offset, 6, FormatNumberRight(static_cast<float>(r.GameScores[g]), 4));
+        PlaceField(row, offset, 11, FormatNumberRight(static_cast<float>(r.WeekHandicap), 3));
+        PlaceField(row, offset, 15,
+                   FormatNumberRight(static_cast<float>(r.WeekHandicap + r.GameScores[g]), totalWidth));
+        sum += r.GameScores[g];
+        if (g == 0) noteFirstRow(row);
+        rows.push_back(row);
+    }
+    const long handicap = static_cast<long>(r.WeekHandicap) * games;
+    std::string row(RowWidth, ' ');
+    PlaceField(row, offset, 2, "SUM");
+    PlaceField(row, offset, 6, FormatNumberRight(static_cast<float>(sum), 4));
+    PlaceField(row, offset, 11, FormatNumberRight(static_cast<float>(handicap), 3));
+    PlaceField(row, offset, 15, FormatNumberRight(static_cast<float>(handicap + sum), totalWidth));
+    rows.push_back(row);
+    return rows;
+}
+
 // One team's positions in one pass.
 void PrintTeamPass(int pass) {
     if (pass == ExtraStatsPass) StartNewPage();
     std::array<long, 10> sums{};
-    const int games = GamesInSeries();
     for (int p = 1; p <= Positions(); ++p) {
         int name = 0;
         ReadScoreRecord(current.week, current.teamSlot, p, name);
@@ -124,29 +152,13 @@ void PrintTeamPass(int pass) {
         }
         if (pass == ResultsPass) {
             FitForPass(pass);
-            const int offset = reportEngine.MarginWidth;
-            long sum = 0;
-            for (int g = 0; g < games; ++g) {
-                std::string row(RowWidth, ' ');
-                PlaceField(row, offset, 1, FormatNumberRight(static_cast<float>(g + 1), 4));
-                PlaceField(row, offset, 6, FormatNumberRight(static_cast<float>(r.GameScores[g]), 4));
-                PlaceField(row, offset, 11, FormatNumberRight(static_cast<float>(r.WeekHandicap), 3));
-                PlaceField(row, offset, 15, FormatNumberRight(static_cast<float>(r.WeekHandicap + r.GameScores[g]), 5));
-                sum += r.GameScores[g];
-                if (g == 0) {
-                    PlaceField(row, offset, 21, nameText);
-                    PlaceField(row, offset, 42, TypeNote(r.PlayerType, "SUBSTITUTE", "ROVING SUB"));
-                    if (r.IncompleteGames > 0) PlaceField(row, offset, 53, "INCOMPLETE");
-                }
+            const auto notes = [&](std::string& row) {
+                PlaceField(row, reportEngine.MarginWidth, 21, nameText);
+                PlaceField(row, reportEngine.MarginWidth, 42, TypeNote(r.PlayerType, "SUBSTITUTE", "ROVING SUB"));
+                if (r.IncompleteGames > 0) PlaceField(row, reportEngine.MarginWidth, 53, "INCOMPLETE");
+            };
+            for (const std::string& row : GameRows(reportEngine.MarginWidth, 5, notes))
                 PrintTeamWeeklyLine(row, 0, pass);
-            }
-            const long handicap = static_cast<long>(r.WeekHandicap) * games;
-            std::string row(RowWidth, ' ');
-            PlaceField(row, offset, 2, "SUM");
-            PlaceField(row, offset, 6, FormatNumberRight(static_cast<float>(sum), 4));
-            PlaceField(row, offset, 11, FormatNumberRight(static_cast<float>(handicap), 3));
-            PlaceField(row, offset, 15, FormatNumberRight(static_cast<float>(handicap + sum), 5));
-            PrintTeamWeeklyLine(row, 0, pass);
         } else {
             FitForPass(pass);
             for (int j = 0; j < ExtraStats(); ++j) sums[j] += r.ExtraStatValues[j];
@@ -172,32 +184,17 @@ void PrintPlayerResults(int team, const std::string& nameText) {
     FitForPass(ResultsPass);
     const PlayerWeekRecord& r = league.ScoreRecord;
     const int offset = reportEngine.FittedMarginWidth;
-    const int games = GamesInSeries();
-    long sum = 0;
-    for (int g = 0; g < games; ++g) {
-        std::string row(RowWidth, ' ');
-        PlaceField(row, offset, 1, FormatNumberRight(static_cast<float>(g + 1), 4));
-        PlaceField(row, offset, 6, FormatNumberRight(static_cast<float>(r.GameScores[g]), 4));
-        PlaceField(row, offset, 11, FormatNumberRight(static_cast<float>(r.WeekHandicap), 3));
-        PlaceField(row, offset, 15, FormatNumberRight(static_cast<float>(r.WeekHandicap + r.GameScores[g]), 4));
-        sum += r.GameScores[g];
-        if (g == 0) {
-            PlaceFieldRight(row, offset, 26, FormatDecimals(r.WeekPoints, 1));
-            PlaceField(row, offset, 28, nameText);
-            PlaceField(row, offset, 49, TypeNote(r.PlayerType, "SUB", "ROVING"));
-            if (r.IncompleteGames > 0) PlaceField(row, offset, 56, "INCOMPLETE");
-        }
-        PrintPlayerWeeklyLine(row, 0, ResultsPass);
-    }
-    const long handicap = static_cast<long>(r.WeekHandicap) * games;
-    std::string row(RowWidth, ' ');
-    PlaceField(row, offset, 2, "SUM");
-    PlaceField(row, offset, 6, FormatNumberRight(static_cast<float>(sum), 4));
-    PlaceField(row, offset, 11, FormatNumberRight(static_cast<float>(handicap), 3));
-    PlaceField(row, offset, 15, FormatNumberRight(static_cast<float>(handicap + sum), 4));
+    const auto notes = [&](std::string& row) {
+        PlaceFieldRight(row, offset, 26, FormatDecimals(r.WeekPoints, 1));
+        PlaceField(row, offset, 28, nameText);
+        PlaceField(row, offset, 49, TypeNote(r.PlayerType, "SUB", "ROVING"));
+        if (r.IncompleteGames > 0) PlaceField(row, offset, 56, "INCOMPLETE");
+    };
+    std::vector<std::string> rows = GameRows(offset, 4, notes);
     if (reportForm.IncludeTeamName == 1)
-        PlaceField(row, offset, 49, "[" + TrimBlanks(NameText(league.RosterTable[team][0])) + "]");
-    PrintPlayerWeeklyLine(row, 1, ResultsPass);
+        PlaceField(rows.back(), offset, 49, "[" + TrimBlanks(NameText(league.RosterTable[team][0])) + "]");
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) PrintPlayerWeeklyLine(rows[i], 0, ResultsPass);
+    PrintPlayerWeeklyLine(rows.back(), 1, ResultsPass);
 }
 
 }  // namespace
