@@ -3,6 +3,7 @@
 
 #include "reports/report_engine.h"
 #include "reports/standing_sheet.h"
+#include "reports/special_awards.h"
 #include "reports/stat_rankings.h"
 #include "reports/weekly_results.h"
 
@@ -10,4 +11,5 @@ void RegisterReportGenerators() {
     RegisterStandingSheetGenerators();
     RegisterStatRankingsGenerator();
     RegisterWeeklyResultsGenerators();
+    RegisterSpecialAwardsGenerator();
 }
