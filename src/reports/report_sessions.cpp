@@ -1,0 +1,58 @@
+// Session and statistics helpers of the results and rankings reports.
+#include "reports/report_sessions.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "store/league_helpers.h"
+#include "store/statistics_file.h"
+
+int SessionOfWeek(int week) {
+    for (int s = 1; s <= MaxSession; ++s)
+        if (week < std::abs(league.SessionStart[s])) return s;
+    return MaxSession;
+}
+
+bool IsStatResetWeek(int week) {
+    const int s = SessionOfWeek(week);
+    return -league.SessionStart[s - 1] == week;
+}
+
+KeptStatTable::KeptStatTable() : m_kept(league.StatTable), m_loaded(league.CurrentSession) {}
+
+KeptStatTable::~KeptStatTable() {
+    league.StatTable = m_kept;
+}
+
+void KeptStatTable::Load(int session) {
+    if (session == m_loaded) return;
+    m_loaded = session;
+    if (session == league.CurrentSession)
+        league.StatTable = m_kept;
+    else
+        ReadSessionStatistics(session);
+}
+
+int ReportDecimalDigits() {
+    return std::clamp(static_cast<int>(program.EditValues[0]), 0, 3);
+}
+
+std::string TrimLeadingBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string TrimTrailingBlanks(const std::string& text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
+std::string TeamLabelOfName(const std::string& name) {
+    int nameIndex = 0;
+    int team = 0;
+    int position = 0;
+    FindPlayerByName(FixedText(name, 20), nameIndex, team, position);
+    if (team == 0) return "SUB";
+    if (team < 0 || team > MaxTeamNumber) return "TBD";
+    return FixedText(league.NameTable[league.RosterTable[team][0]], 20);
+}

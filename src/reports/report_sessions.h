@@ -1,0 +1,38 @@
+// What the results and rankings reports share: the session a week belongs to, the statistics of another session
+// read beside the current one, the Decimal Digits picture and a name's team label.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "store/league.h"
+
+// The session of week w: the first s in 1..12 with w below the magnitude of SessionStart[s]; 12 when none.
+int SessionOfWeek(int week);
+// True when the session of the week starts with it and resets its statistics (SessionStart stored negative).
+bool IsStatResetWeek(int week);
+
+// Keeps the current session's StatTable while a report loads other sessions' tables into it, and puts it back
+// on every exit. Load(CurrentSession) brings back the kept table rather than the file's older copy.
+class KeptStatTable {
+public:
+    KeptStatTable();
+    ~KeptStatTable();
+    KeptStatTable(const KeptStatTable&) = delete;
+    KeptStatTable& operator=(const KeptStatTable&) = delete;
+    // Makes session s's table the one in StatTable (read from the statistics file unless s is current).
+    void Load(int session);
+
+private:
+    StatTableType m_kept;
+    int m_loaded;
+};
+
+// The report form's Decimal Digits value, kept within 0..3.
+int ReportDecimalDigits();
+// Left blanks of a text removed, trailing ones kept.
+std::string TrimLeadingBlanks(const std::string& text);
+// Trailing blanks removed.
+std::string TrimTrailingBlanks(const std::string& text);
+// "SUB" for a substitute, the team's 20-character name for a rostered player, "TBD" when the name is not found.
+std::string TeamLabelOfName(const std::string& name);

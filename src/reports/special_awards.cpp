@@ -1,0 +1,133 @@
+// The special individual awards report and the award log's consolidation.
+#include "reports/special_awards.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "app/error_box.h"
+#include "kit/cursor_and_message.h"
+#include "kit/services.h"
+#include "reports/report_engine.h"
+#include "reports/report_form_state.h"
+#include "reports/report_sessions.h"
+#include "reports/report_text.h"
+#include "store/league.h"
+#include "store/league_helpers.h"
+#include "store/whole_file.h"
+
+namespace {
+
+const char* const SortQuestion =
+    "Do you want to consolidate the special awards so that all the awards for each person are grouped together? "
+    "NOTE: If you have a large league or many awards the sorting may take a few minutes to complete. Please be "
+    "patient.";
+
+std::string TodayText() {
+    const kit::DateTime now = kit::Svc().Now();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", now.Month, now.Day, now.Year);
+    return text;
+}
+
+// The line of week w: it holds "week <w>" followed by "." when the line ends with one, so week 5 is not week 50.
+bool LineOfWeek(const std::string& line, int week) {
+    std::string key = "week" + NumberTextWithBlank(week);
+    if (!line.empty() && line.back() == '.') key += ".";
+    return line.find(key) != std::string::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitLogLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+void ConsolidateSpecialAwards() {
+    BusyCursorOn();
+    const std::string path = LeagueFileWritePath(".DT7");
+    std::string bytes;
+    int failure = ReadWholeFile(path, bytes);
+    if (failure == 0) {
+        std::vector<std::string> lines = SplitLogLines(bytes);
+        std::stable_sort(lines.begin(), lines.end(), std::greater<>());
+        std::string sorted;
+        for (const std::string& line : lines) sorted += line + "\r\n";
+        failure = ReplaceWholeFile(path, sorted);
+    }
+    BusyCursorOff();
+    if (failure != 0) ShowProgramError(failure, "(E29) special award sorting");
+}
+
+void PrintSpecialAwardsLine(const std::string& text, int blankLines) {
+    ReportEngine& e = reportEngine;
+    if (e.ReportLineCount == 0) {
+        e.ReportHasOutput = 1;
+        PrintBlankLines(program.PrintToPrinter == 1 ? 3 : 1);
+        PrintReportLine(e.MarginText + league.LeagueName + " -- SPECIAL INDIVIDUAL AWARDS -- PAGE" +
+                        NumberTextWithBlank(e.ReportPageCount));
+        PrintReportLine(e.MarginText + TodayText() + " -- WEEK" + NumberTextWithBlank(league.WeeksProcessed) + " OF" +
+                        NumberTextWithBlank(league.ScheduledWeeks) + " -- SESSION" +
+                        NumberTextWithBlank(league.CurrentSession) + " OF" + NumberTextWithBlank(league.SessionCount) +
+                        (reportForm.IncludeTeamName == 1 ? " [team name]" : ""));
+        PrintBlankLines(1);
+    }
+    if (!text.empty()) PrintReportLine(text);
+    PrintBlankLines(blankLines);
+}
+
+void PrintSpecialAwards() {
+    program.DialogAnswer = kit::Svc().MessageBox(
+        SortQuestion, "Special Awards Sort", kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal);
+    if (program.DialogAnswer == kit::IdYes) ConsolidateSpecialAwards();
+    BusyCursorOn();
+    std::string bytes;
+    const int failure = ReadWholeFile(LeagueFileWritePath(".DT7"), bytes);
+    if (failure != 0) {
+        BusyCursorOff();
+        ShowProgramError(failure, "(E27) special award report");
+        return;
+    }
+    reportEngine.ReportPageCount = 0;
+    reportEngine.ReportWidth = 80;
+    FitPrinterFont(reportEngine.ReportWidth);
+    StartNewPage();
+    std::vector<int32_t> weeks = SelectedReportValues(ReportWeekList);
+    std::sort(weeks.begin(), weeks.end());
+    const std::string bowled = LowerCaseText(TrimBlanks(league.SportTerms[2]));
+    for (const std::string& line : SplitLogLines(bytes)) {
+        if (ReportOutputStopped()) break;
+        for (int week : weeks) {
+            if (!LineOfWeek(line, week)) continue;
+            const std::string date =
+                TrimBlanks(league.WeekDates[week]).size() == 8 ? "(" + league.WeekDates[week] + ")" : std::string();
+            for (const ReportListItem& item : reportForm.Lists[ReportPlayerList]) {
+                if (!item.Selected) continue;
+                const std::string name = TrimBlanks(item.Text);
+                // The name stands at the start of the line and ends at a blank: ANN is not ANNE.
+                if (name.empty() || !line.starts_with(name + " ")) continue;
+                std::string award = line;
+                if (reportForm.IncludeTeamName == 1 && !bowled.empty()) {
+                    const std::size_t at = award.find(bowled);
+                    if (at != std::string::npos) award.insert(at, "[" + TrimBlanks(TeamLabelOfName(item.Text)) + "] ");
+                }
+                PrintSpecialAwardsLine(reportEngine.MarginText + award + date, 0);
+            }
+        }
+    }
+    BusyCursorOff();
+}
+
+void RegisterSpecialAwardsGenerator() {
+    RegisterReportGenerator(8, PrintSpecialAwards);
+}
