@@ -1,9 +1,11 @@
 // Registration of the report generators: one line per generator file, added with the file.
 #include "reports/report_generators.h"
 
+#include "reports/prize_distribution.h"
 #include "reports/report_engine.h"
 #include "reports/standing_sheet.h"
 
 void RegisterReportGenerators() {
     RegisterStandingSheetGenerators();
+    RegisterPrizeDistributionGenerator();
 }

@@ -80,6 +80,8 @@ bool ScriptedServices::PrinterDialog(std::string& printerName, int& copies) {
 
 std::unique_ptr<kit::PrintDevice> ScriptedServices::AttachPrinter(const std::string& name) {
     AttachedPrinters.push_back(name);
+    AttachRequests.push_back(name);
+    if (PrinterSource) return PrinterSource(name);
     return PrinterFactory ? PrinterFactory(name) : nullptr;
 }
 

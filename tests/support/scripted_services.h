@@ -40,9 +40,9 @@ public:
     }
     std::vector<std::string> InstalledPrinters() override {
         ++PrinterLookups;
-        return Printers;
+        return PrinterSource ? PrinterNames : Printers;
     }
-    // The device that PrinterFactory makes for the name; null when there is no factory or it makes none.
+    // The device that PrinterSource (else PrinterFactory) makes for the name; null when neither makes one.
     std::unique_ptr<kit::PrintDevice> AttachPrinter(const std::string& name) override;
     void SetProgress(int percent) override { Progress.push_back(percent); }
     void PumpEvents() override { ++Pumps; }
@@ -51,11 +51,6 @@ public:
     double Random() override;
     void Randomize(unsigned seed) override { m_seed = seed; }
     void ShowAwardPopup(const std::string& text) override { Popups.push_back(text); }
-    std::vector<std::string> InstalledPrinters() override { return PrinterNames; }
-    std::unique_ptr<kit::PrintDevice> AttachPrinter(const std::string& name) override {
-        AttachRequests.push_back(name);
-        return PrinterSource ? PrinterSource(name) : nullptr;
-    }
     bool OpenExternal(const std::string& address) override {
         Opened.push_back(address);
         return OpenExternalResult;
@@ -82,7 +77,7 @@ public:
     // What OpenExternal answers: false as when no handler could open the link.
     bool OpenExternalResult = true;
     kit::DateTime Clock{2026, 12, 17, 19, 30, 0};
-    // Printers: the names InstalledPrinters lists, the device AttachPrinter hands out for a name (none: no device)
+    // Report tests: the names InstalledPrinters lists while PrinterSource is set, the device it hands out
     // and the names asked for.
     std::vector<std::string> PrinterNames;
     std::function<std::unique_ptr<kit::PrintDevice>(const std::string& name)> PrinterSource;
