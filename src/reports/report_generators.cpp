@@ -1,6 +1,7 @@
 // Registration of the report generators: one line per generator file, added with the file.
 #include "reports/report_generators.h"
 
+#include "reports/average_list.h"
 #include "reports/prize_distribution.h"
 #include "reports/report_engine.h"
 #include "reports/standing_sheet.h"
@@ -8,4 +9,5 @@
 void RegisterReportGenerators() {
     RegisterStandingSheetGenerators();
     RegisterPrizeDistributionGenerator();
+    RegisterAverageListGenerator();
 }
