@@ -4,10 +4,12 @@
 #include "reports/average_list.h"
 #include "reports/prize_distribution.h"
 #include "reports/report_engine.h"
+#include "reports/rosters_and_schedule.h"
 #include "reports/standing_sheet.h"
 
 void RegisterReportGenerators() {
     RegisterStandingSheetGenerators();
     RegisterPrizeDistributionGenerator();
     RegisterAverageListGenerator();
+    RegisterRostersAndScheduleGenerators();
 }
