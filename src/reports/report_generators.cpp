@@ -2,6 +2,7 @@
 #include "reports/report_generators.h"
 
 #include "reports/average_list.h"
+#include "reports/fees_report.h"
 #include "reports/prize_distribution.h"
 #include "reports/report_engine.h"
 #include "reports/rosters_and_schedule.h"
@@ -12,4 +13,5 @@ void RegisterReportGenerators() {
     RegisterPrizeDistributionGenerator();
     RegisterAverageListGenerator();
     RegisterRostersAndScheduleGenerators();
+    RegisterFeesReportGenerator();
 }
