@@ -3,6 +3,7 @@
 
 #include "reports/average_list.h"
 #include "reports/fees_report.h"
+#include "reports/league_setup_report.h"
 #include "reports/prize_distribution.h"
 #include "reports/report_engine.h"
 #include "reports/rosters_and_schedule.h"
@@ -14,4 +15,5 @@ void RegisterReportGenerators() {
     RegisterAverageListGenerator();
     RegisterRostersAndScheduleGenerators();
     RegisterFeesReportGenerator();
+    RegisterLeagueSetupGenerator();
 }
