@@ -8,6 +8,7 @@
 #include "reports/report_engine.h"
 #include "reports/rosters_and_schedule.h"
 #include "reports/standing_sheet.h"
+#include "reports/stat_summary.h"
 
 void RegisterReportGenerators() {
     RegisterStandingSheetGenerators();
@@ -16,4 +17,5 @@ void RegisterReportGenerators() {
     RegisterRostersAndScheduleGenerators();
     RegisterFeesReportGenerator();
     RegisterLeagueSetupGenerator();
+    RegisterStatSummaryGenerator();
 }
