@@ -3,6 +3,8 @@
 // strike count, and a week whose pairings are not yet known.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "reports/report_engine.h"
@@ -53,7 +55,7 @@ inline void FillStatistics(int session) {
             row[StatCurrentAverage] = average;
             row[StatGamesPlayed] = base;
             row[StatTotalPins] = average * base + static_cast<float>(k % 3);
-            row[StatHandicap] = std::max(0.0f, (210 - average) * 0.8f);
+            row[StatHandicap] = std::floor(std::max(0.0f, (210 - average) * 0.8f));
             row[StatPinsPlusHandicap] = row[StatTotalPins] + row[StatHandicap] * base;
             row[StatHighScratchGame] = average + 40;
             row[StatHighScratchSeries] = average * 3 + 60;
