@@ -100,20 +100,9 @@ void PrintFeesReport() {
         for (int k = 0; k < n; ++k) {
             kit::Svc().SetProgress(static_cast<int>(std::lround(100.0 * (k + 1) / n)));
             if (!items[static_cast<std::size_t>(k)].Selected) continue;
-            std::vector<int> people;
-            if (k == 0) {
-                // The first entry stands for the substitutes (or is the prompt of a league without any).
-                for (int s = 1; s <= std::clamp(league.SubCount, 0, MaxSubNumber); ++s) people.push_back(league.SubList[s]);
-                if (!people.empty())
-                    reportTotal += PrintFeesEntry(0, "SUBSTITUTE " + UpperCaseText(league.SportTerms[5]), people, column);
-                continue;
-            }
-            int nameIndex = 0, team = -1, slot = -1;
-            FindPlayerByName(items[static_cast<std::size_t>(k)].Text, nameIndex, team, slot);
-            if (team < 1 || team > MaxTeamNumber) continue;
-            for (int j = 1; j <= std::clamp(league.PlayersPerTeam, 0, MaxRosterSlot); ++j)
-                people.push_back(league.RosterTable[team][j]);
-            reportTotal += PrintFeesEntry(team, items[static_cast<std::size_t>(k)].Text, people, column);
+            ReportTeamEntry entry;
+            if (ReportTeamEntryOf(static_cast<std::size_t>(k), entry))
+                reportTotal += PrintFeesEntry(entry.Team, entry.Label, entry.Members, column);
         }
         PrintFeesLine(AmountLine("Total for this report: " + DollarText(reportTotal)), 0);
     }

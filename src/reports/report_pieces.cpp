@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "kit/services.h"
+#include "reports/report_form_state.h"
 #include "reports/report_text.h"
 #include "store/league_helpers.h"
 #include "store/statistics_file.h"
@@ -58,6 +59,26 @@ std::string DollarText(float value) {
     char fraction[8];
     std::snprintf(fraction, sizeof fraction, ".%02llu", magnitude % 100);
     return std::string(cents < 0 ? "-" : "") + "$" + (dollars > 0 ? GroupDigits(dollars) : "") + fraction;
+}
+
+bool ReportTeamEntryOf(std::size_t item, ReportTeamEntry& entry) {
+    const std::vector<ReportListItem>& items = reportForm.Lists[ReportTeamList];
+    entry = ReportTeamEntry{};
+    if (item >= items.size()) return false;
+    if (item == 0) {
+        // The first item stands for the substitutes (or is the prompt of a league without any).
+        entry.Label = "SUBSTITUTE " + UpperCaseText(league.SportTerms[5]);
+        for (int s = 1; s <= std::clamp(league.SubCount, 0, MaxSubNumber); ++s) entry.Members.push_back(league.SubList[s]);
+        return !entry.Members.empty();
+    }
+    int nameIndex = 0, slot = -1;
+    entry.Team = -1;
+    FindPlayerByName(items[item].Text, nameIndex, entry.Team, slot);
+    if (entry.Team < 1 || entry.Team > MaxTeamNumber) return false;
+    entry.Label = items[item].Text;
+    for (int j = 1; j <= std::clamp(league.PlayersPerTeam, 0, MaxRosterSlot); ++j)
+        entry.Members.push_back(league.RosterTable[entry.Team][j]);
+    return true;
 }
 
 SessionStatisticsGuard::SessionStatisticsGuard() : m_saved(std::make_unique<StatTableType>(league.StatTable)) {}

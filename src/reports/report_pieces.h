@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "store/league.h"
 
@@ -21,6 +22,15 @@ std::string ThousandsText(float value);
 // The value with a dollar sign, thousands separators and two decimals, no digit before the point below one
 // dollar ("$1,234.50", "$.75").
 std::string DollarText(float value);
+
+// The people of the report form's TEAMS list item k: item 0 the substitutes (team 0, label "SUBSTITUTE " and
+// the plural player word), any other the roster slots of the team its name finds. False when it holds nobody.
+struct ReportTeamEntry {
+    int Team = 0;
+    std::string Label;
+    std::vector<int> Members;
+};
+bool ReportTeamEntryOf(std::size_t item, ReportTeamEntry& entry);
 
 // Keeps a copy of StatTable for as long as it lives and puts it back when it ends, so that a report may load
 // other sessions' tables; the current session is taken from the copy, never re-read from disk.

@@ -21,10 +21,6 @@ namespace {
 constexpr int ScheduleRowWidth = 80;
 constexpr int PairsPerSection = 7;
 
-std::string SubstitutesLabel() {
-    return "SUBSTITUTE " + UpperCaseText(league.SportTerms[5]);
-}
-
 void PrintRostersHeader() {
     ReportEngine& e = reportEngine;
     e.ReportHasOutput = 1;
@@ -147,20 +143,9 @@ void PrintTeamRosters() {
     FitPrinterFont(reportEngine.ReportWidth);
     const std::vector<ReportListItem>& items = reportForm.Lists[ReportTeamList];
     if (!items.empty()) StartNewPage();
-    for (const ReportListItem& item : items) {
-        if (!item.Selected) continue;
-        std::vector<int> members;
-        if (item.Value == ReportSubstitutesItem) {
-            for (int s = 1; s <= std::clamp(league.SubCount, 0, MaxSubNumber); ++s) members.push_back(league.SubList[s]);
-            PrintRosterRows(0, SubstitutesLabel(), members);
-            continue;
-        }
-        int nameIndex = 0, team = -1, slot = -1;
-        FindPlayerByName(item.Text, nameIndex, team, slot);
-        if (team < 1 || team > MaxTeamNumber) continue;
-        for (int j = 1; j <= std::clamp(league.PlayersPerTeam, 0, MaxRosterSlot); ++j)
-            members.push_back(league.RosterTable[team][j]);
-        PrintRosterRows(team, item.Text, members);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        ReportTeamEntry entry;
+        if (items[k].Selected && ReportTeamEntryOf(k, entry)) PrintRosterRows(entry.Team, entry.Label, entry.Members);
     }
     ShowReportProgress(false);
     BusyCursorOff();
