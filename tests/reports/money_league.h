@@ -1,6 +1,8 @@
 // The league of the list and money reports: eight teams of three bowlers and two substitutes, six of ten weeks
 // processed in two sessions (the second resets the statistics at week 4), a FEES extra statistic and a
 // strike count, and a week whose pairings are not yet known.
+// Its reports' golden files are rewritten on purpose with `SCOREWARDEN_UPDATE_GOLDEN=1 build/tests/reports_tests`
+// (then review the diff of tests/golden/).
 #pragma once
 
 #include <algorithm>
