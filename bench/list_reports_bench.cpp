@@ -110,7 +110,8 @@ void BuildLeague() {
         league.LaneTable[t] = t;
         for (int j = 0; j <= PlayersPerTeam; ++j) {
             league.RosterTable[t][j] = NameOf(t, j);
-            league.NameTable[NameOf(t, j)] = FixedText((j == 0 ? "TEAM " : "BOWLER ") + std::to_string(NameOf(t, j)), 20);
+            league.NameTable[NameOf(t, j)] =
+                FixedText((j == 0 ? "TEAM " : "BOWLER ") + std::to_string(NameOf(t, j)), 20);
             league.PhoneTable[NameOf(t, j)] = FixedText("555-0100", 12);
         }
     }

@@ -62,7 +62,8 @@ void PrintAverageRow(int name, int team) {
     const int shift = TeamsChosen() ? 0 : 14;
     std::string line = BuildBlankLineTemplate(RowWidth);
     PlaceField(line, offset, 1, ReportNameText(name));
-    if (!TeamsChosen()) PlaceField(line, offset, 23, FixedText(league.PhoneTable[std::clamp(name, 0, MaxNameIndex)], 12));
+    if (!TeamsChosen())
+        PlaceField(line, offset, 23, FixedText(league.PhoneTable[std::clamp(name, 0, MaxNameIndex)], 12));
     PlaceField(line, offset, 23 + shift, FormatNumberRight(games, 5));
     PlaceField(line, offset, 30 + shift, FormatNumberRight(row[StatTotalPins], 7));
     PlaceFieldRight(line, offset, 45 + shift, FormatDecimals(average, decimals));

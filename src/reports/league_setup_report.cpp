@@ -157,7 +157,8 @@ void PrintHandicapping() {
         Line("To win forfeit must " + Lower(1) + " over average less:" + MaleFemale(league.WinForfeitDeduction, unit),
              0);
     }
-    Line(T(league.MinGamesToEstablish) + " games must be " + Lower(2) + " to establish a new average (unless overridden)",
+    Line(T(league.MinGamesToEstablish) + " games must be " + Lower(2) +
+             " to establish a new average (unless overridden)",
          0);
 }
 
@@ -169,7 +170,8 @@ void PrintScoring() {
                  " awarded to the team",
              0);
     }
-    if (league.SortWithHandicap != 0) Line("Total " + Lower(6) + "s plus handicap used to sort standings and awards", 0);
+    if (league.SortWithHandicap != 0)
+        Line("Total " + Lower(6) + "s plus handicap used to sort standings and awards", 0);
     if (league.CreditUnearnedPins != 0)
         Line("Unearned " + Lower(6) + "s (absent & vacancy) included in team statistics", 0);
     Line("Team earns " + T(league.PointsPerGameTeam) + " points for winning a game", 0);
@@ -216,8 +218,8 @@ void PrintAwardRules() {
     Line(T(league.GamesToQualify) + " games must be " + Lower(2) + " to qualify for an award", 0);
     if (league.RecalcHandicapAwards != 0 && league.HandicapMethod == 0)
         Line("Adjust individual handicap awards to current handicap after minimum games " + Lower(2) + ".", 0);
-    Line(std::string(league.SeparateAwardsBySex != 0 ? "Separate" : "Same") + " awards for " +
-             league.CategoryWords[1] + "s & " + league.CategoryWords[0] + "s",
+    Line(std::string(league.SeparateAwardsBySex != 0 ? "Separate" : "Same") + " awards for " + league.CategoryWords[1] +
+             "s & " + league.CategoryWords[0] + "s",
          0);
     Line(std::string("Subs can") + (league.SubsQualify == 0 ? "'t" : "") + " qualify for awards", 1);
     kit::Svc().SetProgress(75);
@@ -225,7 +227,8 @@ void PrintAwardRules() {
 
 void PlaceCustomAward(std::string& line, int offset, int award) {
     const auto value = [award](int v) {
-        return static_cast<float>(league.AwardThresholdTable[static_cast<std::size_t>(v)][static_cast<std::size_t>(award)]);
+        return static_cast<float>(
+            league.AwardThresholdTable[static_cast<std::size_t>(v)][static_cast<std::size_t>(award)]);
     };
     PlaceField(line, offset, 1, FormatNumberRight(static_cast<float>(award), 2));
     PlaceField(line, offset, 5, value(0) != 0 ? FixedText(Word(8), 6) : " Game ");

@@ -38,7 +38,8 @@ namespace {
 // Digits of a non-negative whole number with a comma between groups of three.
 std::string GroupDigits(unsigned long long value) {
     std::string digits = std::to_string(value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
     return digits;
 }
 
@@ -68,7 +69,8 @@ bool ReportTeamEntryOf(std::size_t item, ReportTeamEntry& entry) {
     if (item == 0) {
         // The first item stands for the substitutes (or is the prompt of a league without any).
         entry.Label = "SUBSTITUTE " + UpperCaseText(league.SportTerms[5]);
-        for (int s = 1; s <= std::clamp(league.SubCount, 0, MaxSubNumber); ++s) entry.Members.push_back(league.SubList[s]);
+        for (int s = 1; s <= std::clamp(league.SubCount, 0, MaxSubNumber); ++s)
+            entry.Members.push_back(league.SubList[s]);
         return !entry.Members.empty();
     }
     int nameIndex = 0, slot = -1;

@@ -50,9 +50,8 @@ void PrintResultsHeadings(bool right) {
     const std::string third = std::string(1, t2[2]) + "S " + t1[2] + "S " + t0[2] + "M IMPR   HDCP HDCP  SERS GAME" +
                               gap + "  WON   SCRATCH HANDICAP GMS  AVG  HCP";
     PrintReportLine(right ? fitted + third + "  NAME" : fitted + "  NAME" + std::string(14, ' ') + third);
-    const std::string dashes =
-        "-- -- -- ----- ----- ---- ----- ---- " + std::string(static_cast<std::size_t>(e), '-') +
-        "------ ------- -------- --- ----- ---";
+    const std::string dashes = "-- -- -- ----- ----- ---- ----- ---- " + std::string(static_cast<std::size_t>(e), '-') +
+                               "------ ------- -------- --- ----- ---";
     PrintReportLine(right ? fitted + dashes + " " + name : fitted + std::string(19, '-') + " " + dashes);
 }
 
@@ -61,17 +60,20 @@ void PrintExtraHeadings(bool right) {
     for (int i = 0; i < 5; ++i) {
         std::string groups;
         for (int j = 0; j < 10; ++j)
-            groups += "  " + std::string(1, FixedText(league.ExtraStatAbbrevs[static_cast<std::size_t>(j)], 5)[i]) + "  ";
+            groups +=
+                "  " + std::string(1, FixedText(league.ExtraStatAbbrevs[static_cast<std::size_t>(j)], 5)[i]) + "  ";
         if (i == 4) {
             groups += std::string(11, ' ') + "GMS  AVG  HCP";
             const std::string name = "  NAME" + std::string(14, ' ');
             PrintReportLine(right ? fitted + groups + name : fitted + name + groups);
         } else {
-            PrintReportLine(right ? fitted + groups + " " + std::string(20, ' ') : fitted + std::string(20, ' ') + groups);
+            PrintReportLine(right ? fitted + groups + " " + std::string(20, ' ')
+                                  : fitted + std::string(20, ' ') + groups);
         }
     }
     const std::string dashes = "---- ---- ---- ---- ---- ---- ---- ---- ---- ----            --- ----- ---";
-    PrintReportLine(right ? fitted + dashes + " " + std::string(20, '-') : fitted + std::string(19, '-') + " " + dashes);
+    PrintReportLine(right ? fitted + dashes + " " + std::string(20, '-')
+                          : fitted + std::string(19, '-') + " " + dashes);
 }
 
 void PrintSummaryHeader(int nameBase, int pass) {

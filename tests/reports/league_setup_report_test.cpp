@@ -27,12 +27,11 @@ protected:
         league.AwardThresholdTable[0][0] = 200;
         league.AwardThresholdTable[1][0] = 500;
         league.AwardThresholdTable[2][0] = 600;
-        const char* const names[] = {"High Scratch Game",  "Scratch Games Over",  "High Scratch Series",
-                                     "Scratch Series Over", "High Handicap Game",  "Scratch Series Over",
-                                     "High Handicap Series", "Match Points Won",   "Starting Average",
-                                     "Average (% Improved)", "Total Pins",          "Current Average",
-                                     "Total Pins plus Handicap", "Current Handicap", "Games Played",
-                                     "Match Points Lost"};
+        const char* const names[] = {
+            "High Scratch Game",        "Scratch Games Over",   "High Scratch Series",  "Scratch Series Over",
+            "High Handicap Game",       "Scratch Series Over",  "High Handicap Series", "Match Points Won",
+            "Starting Average",         "Average (% Improved)", "Total Pins",           "Current Average",
+            "Total Pins plus Handicap", "Current Handicap",     "Games Played",         "Match Points Lost"};
         for (int c = 0; c < 16; ++c) league.StatNames[c] = names[c];
         for (int slot = 9; slot <= 18; ++slot) league.LaneTable[slot] = slot + 20;
     }

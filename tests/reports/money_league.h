@@ -32,10 +32,10 @@ inline constexpr int FeesColumn = StatFirstExtra + 1;
 
 inline const char* const TeamNames[] = {"ALLEY CATS", "PIN PALS",   "SPLIT ENDS",  "GUTTER GANG",
                                         "STRIKERS",   "LUCKY LANE", "SPARE PARTS", "TEN UP"};
-inline const char* const BowlerNames[] = {"ANN ADAMS", "BOB BAKER", "CARL CRUZ",  "DEB DIAZ",  "EVE EVANS", "FRED FOX",
-                                          "GUS GRAY",  "HAL HILL",  "IDA IVES",   "JOE JONES", "KAY KING",  "LOU LONG",
-                                          "MAY MOORE", "NED NASH",  "OLA OWENS",  "PAT PIKE",  "QUIN QUAY", "RAY ROSS",
-                                          "SUE SMITH", "TED TODD",  "UMA UNGER",  "VIC VANCE", "WES WADE",  "XAVI YORK"};
+inline const char* const BowlerNames[] = {"ANN ADAMS", "BOB BAKER", "CARL CRUZ", "DEB DIAZ",  "EVE EVANS", "FRED FOX",
+                                          "GUS GRAY",  "HAL HILL",  "IDA IVES",  "JOE JONES", "KAY KING",  "LOU LONG",
+                                          "MAY MOORE", "NED NASH",  "OLA OWENS", "PAT PIKE",  "QUIN QUAY", "RAY ROSS",
+                                          "SUE SMITH", "TED TODD",  "UMA UNGER", "VIC VANCE", "WES WADE",  "XAVI YORK"};
 
 // The statistics of one session; the session number shifts the values so that the two tables differ.
 inline void FillStatistics(int session) {

@@ -16,9 +16,8 @@ TEST(PrizeRounding, HalvesGoToTheEvenMultiple) {
         float prize;
         double rounding;
         float rounded;
-    } cases[] = {{12.5f, 1, 12},   {13.5f, 1, 14},     {333.3333f, 1, 333}, {166.6667f, 5, 165},
-                 {332.5f, 5, 330}, {337.5f, 5, 340},   {-25.4f, 1, -25},    {7.77f, 0.25, 7.75},
-                 {42.42f, 0, 42.42f}};
+    } cases[] = {{12.5f, 1, 12},   {13.5f, 1, 14},   {333.3333f, 1, 333}, {166.6667f, 5, 165}, {332.5f, 5, 330},
+                 {337.5f, 5, 340}, {-25.4f, 1, -25}, {7.77f, 0.25, 7.75}, {42.42f, 0, 42.42f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(RoundPrize(c.prize, c.rounding), c.rounded) << c.prize;
 }
 
@@ -62,8 +61,7 @@ TEST_F(PrizeDistribution, ByPositionEachPlaceGetsTheDifferenceMoreThanTheNext) {
     league.PrizeRounding = 1;
     const std::string text = RunToFile(16);
     EXPECT_EQ(Prizes(text), (std::vector<std::string>{"$325.00", "$275.00", "$225.00", "$175.00"}));
-    EXPECT_NE(text.find("TOTAL" + FormatMoneyRight(1000, 10, 1) + FormatMoneyRight(1000, 10, 1)),
-              std::string::npos)
+    EXPECT_NE(text.find("TOTAL" + FormatMoneyRight(1000, 10, 1) + FormatMoneyRight(1000, 10, 1)), std::string::npos)
         << text;
 }
 
