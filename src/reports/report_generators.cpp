@@ -1,10 +1,16 @@
 // Registration of the report generators: one line per generator file, added with the file.
 #include "reports/report_generators.h"
 
+#include "reports/average_list.h"
+#include "reports/fees_report.h"
+#include "reports/league_setup_report.h"
+#include "reports/prize_distribution.h"
 #include "reports/report_engine.h"
-#include "reports/standing_sheet.h"
+#include "reports/rosters_and_schedule.h"
 #include "reports/special_awards.h"
+#include "reports/standing_sheet.h"
 #include "reports/stat_rankings.h"
+#include "reports/stat_summary.h"
 #include "reports/weekly_results.h"
 
 void RegisterReportGenerators() {
@@ -12,4 +18,10 @@ void RegisterReportGenerators() {
     RegisterStatRankingsGenerator();
     RegisterWeeklyResultsGenerators();
     RegisterSpecialAwardsGenerator();
+    RegisterPrizeDistributionGenerator();
+    RegisterAverageListGenerator();
+    RegisterRostersAndScheduleGenerators();
+    RegisterFeesReportGenerator();
+    RegisterLeagueSetupGenerator();
+    RegisterStatSummaryGenerator();
 }

@@ -1,0 +1,48 @@
+// Pieces that several list reports share: today's date, the week and session line of their headers, names,
+// money and whole numbers with thousands separators, and a guard that lets a report read other sessions'
+// statistics without losing the current session's table.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "store/league.h"
+
+// Today's date (kit::Svc().Now()) as MM-DD-YYYY.
+std::string ReportDateText();
+// "WEEK 6 OF 10 -- SESSION 2 OF 2".
+std::string ReportWeekSessionText();
+// The Decimal Digits field of the report form, kept within 0..3.
+int ReportDecimalDigits();
+// The 20-character stored name of a name index (20 blanks outside the table).
+std::string ReportNameText(int nameIndex);
+// The value rounded to a whole number with thousands separators ("12,345").
+std::string ThousandsText(float value);
+// The value with a dollar sign, thousands separators and two decimals, no digit before the point below one
+// dollar ("$1,234.50", "$.75").
+std::string DollarText(float value);
+
+// The people of the report form's TEAMS list item k: item 0 the substitutes (team 0, label "SUBSTITUTE " and
+// the plural player word), any other the roster slots of the team its name finds. False when it holds nobody.
+struct ReportTeamEntry {
+    int Team = 0;
+    std::string Label;
+    std::vector<int> Members;
+};
+bool ReportTeamEntryOf(std::size_t item, ReportTeamEntry& entry);
+
+// Keeps a copy of StatTable for as long as it lives and puts it back when it ends, so that a report may load
+// other sessions' tables; the current session is taken from the copy, never re-read from disk.
+class SessionStatisticsGuard {
+public:
+    SessionStatisticsGuard();
+    ~SessionStatisticsGuard();
+    SessionStatisticsGuard(const SessionStatisticsGuard&) = delete;
+    SessionStatisticsGuard& operator=(const SessionStatisticsGuard&) = delete;
+    // Makes session s's table the one in StatTable (a read failure is shown and leaves what was read).
+    void Load(int session);
+
+private:
+    std::unique_ptr<StatTableType> m_saved;
+};
