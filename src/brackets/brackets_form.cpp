@@ -72,6 +72,8 @@ BracketsForm::BracketsForm(QWidget* owner, int user)
     setObjectName("FORM_SCOREWARDEN_BRACKETSFORM_CLASS");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
+    // The spreadsheet follows the window's size.
+    FollowWindowSize();
 }
 
 BracketsForm::~BracketsForm() {

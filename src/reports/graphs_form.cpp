@@ -38,6 +38,8 @@ std::size_t At(int index) {
 
 GraphsForm::GraphsForm(QWidget* owner, int user) : kit::Form(owner, "Scorewarden Graphs", 720, 388, user) {
     setObjectName("FORM_SCOREWARDEN_GRAPHSFORM_CLASS");
+    // The chart area follows the window's size.
+    FollowWindowSize();
 }
 
 GraphsForm::~GraphsForm() = default;

@@ -33,10 +33,6 @@ void KeptStatTable::Load(int session) {
         ReadSessionStatistics(session);
 }
 
-int ReportDecimalDigits() {
-    return std::clamp(static_cast<int>(program.EditValues[0]), 0, 3);
-}
-
 std::string TrimLeadingBlanks(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first);

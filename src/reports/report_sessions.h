@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "reports/report_pieces.h"
 #include "store/league.h"
 
 // The session of week w: the first s in 1..12 with w below the magnitude of SessionStart[s]; 12 when none.
@@ -28,8 +29,6 @@ private:
     int m_loaded;
 };
 
-// The report form's Decimal Digits value, kept within 0..3.
-int ReportDecimalDigits();
 // Left blanks of a text removed, trailing ones kept.
 std::string TrimLeadingBlanks(const std::string& text);
 // Trailing blanks removed.

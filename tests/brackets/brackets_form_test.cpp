@@ -16,6 +16,7 @@
 #include "brackets/bracket_league.h"
 #include "brackets/bracket_table.h"
 #include "brackets/brackets_form.h"
+#include "kit/window_helpers.h"
 #include "kit/form.h"
 #include "kit/grid.h"
 #include "store/bracket_file.h"
@@ -130,7 +131,9 @@ TEST_F(BracketsFormTest, TheFirstBracketShowsItsDefaultsAndItsSpreadsheet) {
     EXPECT_EQ(grid->ColumnFormat(4).ListItems, "DROP or PICK FROM LIST,TEAM 1,TEAM 2,TEAM 3,TEAM 4");
     EXPECT_TRUE(grid->ColumnFormat(5).Locked);
     EXPECT_FALSE(grid->ColumnFormat(3).Locked);
-    EXPECT_EQ(grid->ColumnWidth(4), 4 * grid->ColumnWidth(1));
+    // Widths are counted in N's of the grid's font; a heading wider than its place widens its column.
+    EXPECT_EQ(grid->ColumnWidth(4), 20 * MeasureTextWidth("N", grid->font()));
+    EXPECT_GE(grid->ColumnWidth(1), 5 * MeasureTextWidth("N", grid->font()));
 
     // A plain bye hides the offset and reads "Bye".
     form->UnopposedOption(0)->click();
