@@ -30,11 +30,14 @@
 #include "app/about_form.h"
 #include "app/exit_program.h"
 #include "app/main_form.h"
+#include "brackets/brackets_form.h"
 #include "kit/colours.h"
 #include "kit/form.h"
 #include "kit/grid.h"
 #include "kit/help_window.h"
 #include "kit/text_fit.h"
+#include "reports/graphs_form.h"
+#include "reports/reports_form.h"
 #include "rules/award_options_form.h"
 #include "rules/custom_awards_form.h"
 #include "rules/scoring_form.h"
@@ -53,6 +56,7 @@
 #include "store/league.h"
 #include "store/league_files.h"
 #include "support/league_fixture.h"
+#include "weekly/recap_print_form.h"
 #include "weekly/raw_scores_form.h"
 #include "weekly/stat_editor_form.h"
 #include "weekly/weekly_results_form.h"
@@ -61,15 +65,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A box the form shows while it opens: a fragment of its caption or text, and the answer (OK unless given).
+struct OpeningBox {
+    OpeningBox(const char* fragment, int answer = kit::IdOk) : Fragment(fragment), Answer(answer) {}
+    std::string Fragment;
+    int Answer;
+};
+
 struct FormEntry {
     const char* Name;
     std::function<std::unique_ptr<kit::Form>()> Make;
-    // The boxes the form shows while it opens, each answered with OK.
-    std::vector<std::string> Boxes;
+    std::vector<OpeningBox> Boxes;
 };
 
 template <class F>
-FormEntry Entry(const char* name, std::vector<std::string> boxes = {}) {
+FormEntry Entry(const char* name, std::vector<OpeningBox> boxes = {}) {
     return {name, [] { return std::unique_ptr<kit::Form>(new F(nullptr, 0)); }, std::move(boxes)};
 }
 
@@ -96,6 +106,10 @@ const std::vector<FormEntry>& EveryForm() {
         Entry<AwardOptionsForm>("award options"),
         Entry<CustomAwardsForm>("custom awards"),
         Entry<TeamPrizesForm>("team prizes"),
+        Entry<RecapPrintForm>("recap printing options"),
+        Entry<ReportsForm>("reports"),
+        Entry<GraphsForm>("graphs"),
+        Entry<BracketsForm>("brackets", {{"first bracket", kit::IdYes}}),
     };
     return forms;
 }
@@ -315,7 +329,7 @@ protected:
         OpenLeague();
         EXPECT_TRUE(IsLeagueOpen()) << entry.Name;
         services.Shown.clear();
-        for (const std::string& box : entry.Boxes) services.ExpectBox(kit::IdOk, box);
+        for (const OpeningBox& box : entry.Boxes) services.ExpectBox(box.Answer, box.Fragment);
         std::unique_ptr<kit::Form> form = entry.Make();
         if (!form->Create()) {
             ADD_FAILURE() << entry.Name << " would not open";
