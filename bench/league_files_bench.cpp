@@ -85,7 +85,7 @@ void WriteFloor(const std::vector<LeagueBytes>& files) {
     ::close(folder);
 }
 
-void BuildMaximumLeague() {
+void BuildFromMaximumParameters() {
     program.EditValues[TeamsRow] = 52;
     program.EditValues[MembersRow] = 20;
     program.EditValues[PlayersRow] = 10;
@@ -125,7 +125,7 @@ int main() {
         program.LeagueFileName = "Built";
         CreateEmptyLeagueFiles();
         OpenLeague();
-    }, BuildMaximumLeague, [&] {
+    }, BuildFromMaximumParameters, [&] {
         ReadFloor(files);
         WriteFloor(files);
     }), 300, 0);
