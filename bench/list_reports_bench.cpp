@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "bench_services.h"
 #include "kit/services.h"
 #include "reports/report_engine.h"
 #include "reports/report_form_state.h"
@@ -23,28 +24,6 @@ namespace {
 constexpr int Teams = 52;
 constexpr int PlayersPerTeam = 20;
 constexpr int Weeks = 26;
-
-// Answers the save dialog with the benchmark's file and every box with its default.
-class BenchServices final : public kit::Services {
-public:
-    std::string path;
-    int MessageBox(const std::string&, const std::string&, unsigned) override { return kit::IdOk; }
-    void Beep() override {}
-    bool InputBox(const std::string&, const std::string&, std::string&) override { return false; }
-    std::string OpenFileDialog(const kit::FileDialogRequest&) override { return {}; }
-    std::string SaveFileDialog(const kit::FileDialogRequest&) override { return path; }
-    std::string FolderDialog(const std::string&, const std::string&) override { return {}; }
-    bool PrinterDialog(std::string&, int&) override { return false; }
-    std::string DefaultPrinterName() override { return {}; }
-    void SetProgress(int) override {}
-    void PumpEvents() override {}
-    void SetBusyCursor(bool) override {}
-    kit::DateTime Now() override { return {2026, 12, 17, 19, 30, 0}; }
-    double Random() override { return 0.5; }
-    void Randomize(unsigned) override {}
-    void ShowAwardPopup(const std::string&) override {}
-    bool OpenExternal(const std::string&) override { return false; }
-};
 
 BenchServices services;
 
@@ -83,7 +62,7 @@ void BuildLeague() {
     std::filesystem::create_directories(folder);
     ResetToStartupDefaults();
     kit::InstallServices(&services);
-    services.path = (folder / "report.txt").string();
+    services.ReportPath = (folder / "report.txt").string();
     program.DataPath = folder.string() + "/";
     program.LeagueFileName = "BENCH";
     league.LeagueName = FixedText("BENCH LEAGUE", 20);
@@ -144,7 +123,7 @@ void RunReportType(benchmark::State& state, int reportType, const char* label) {
     program.ReportType = reportType;
     for (auto _ : state) RunReport();
     state.SetLabel(label);
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(services.path));
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(services.ReportPath));
     std::filesystem::remove_all(Folder());
 }
 
@@ -153,7 +132,7 @@ void Floor(benchmark::State& state) {
     BuildLeague();
     const std::string line(96, 'x');
     for (auto _ : state) {
-        std::ofstream out(services.path, std::ios::binary | std::ios::trunc);
+        std::ofstream out(services.ReportPath, std::ios::binary | std::ios::trunc);
         for (int i = 0; i < 3000; ++i) out << line << "\r\n";
     }
     state.SetLabel("floor: 3,000 lines written");

@@ -12,19 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/run_command.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string RunCommand(const std::string& command) {
-    std::string output;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return "<could not run>";
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    ::pclose(pipe);
-    return output;
-}
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path);

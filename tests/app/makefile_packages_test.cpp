@@ -6,19 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-std::string RunCommand(const std::string& command) {
-    std::string output;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return "<could not run>";
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    ::pclose(pipe);
-    return output;
-}
-
-}  // namespace
+#include "support/run_command.h"
 
 TEST(Makefile, EveryPackageItInstallsReadsAsInstalledAfterwards) {
     if (std::system("command -v dpkg-query >/dev/null 2>&1 && command -v make >/dev/null 2>&1") != 0)
