@@ -10,7 +10,7 @@
 #include "kit/services.h"
 #include "reports/report_engine.h"
 #include "reports/report_form_state.h"
-#include "reports/report_pieces.h"
+#include "reports/report_common.h"
 #include "reports/report_text.h"
 #include "store/league.h"
 #include "store/league_helpers.h"

@@ -10,7 +10,7 @@
 #include "kit/services.h"
 #include "reports/fees_report.h"
 #include "reports/report_engine.h"
-#include "reports/report_pieces.h"
+#include "reports/report_common.h"
 #include "reports/report_text.h"
 #include "setup/names_commit.h"
 #include "store/league.h"

@@ -9,7 +9,7 @@
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "reports/report_engine.h"
-#include "reports/report_pieces.h"
+#include "reports/report_common.h"
 #include "reports/report_text.h"
 #include "store/league.h"
 #include "store/league_helpers.h"

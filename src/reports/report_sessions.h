@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "reports/report_pieces.h"
+#include "reports/report_common.h"
 #include "store/league.h"
 
 // The session of week w: the first s in 1..12 with w below the magnitude of SessionStart[s]; 12 when none.

@@ -1,5 +1,5 @@
 // Shared pieces of the list reports.
-#include "reports/report_pieces.h"
+#include "reports/report_common.h"
 
 #include <algorithm>
 #include <cmath>
