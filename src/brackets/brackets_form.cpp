@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
 
@@ -61,6 +62,35 @@ const GridColumn GridColumns[12] = {{"", 0, true},
                                     {"", 1, true},
                                     {"WINNER", 20, true}};
 
+// The seed columns' cell editor: the grid's own drop-down, kept from being reloaded with the cell's old text
+// while its choice is being stored (storing the choice changes the cell, and the view then refreshes the open
+// editor from it, which would replace the choice with the old entry before its text is stored).
+class SeedCellDelegate final : public QStyledItemDelegate {
+public:
+    SeedCellDelegate(QAbstractItemDelegate* grids, QObject* parent) : QStyledItemDelegate(parent), m_grids(grids) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        return m_grids->createEditor(parent, option, index);
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (!m_storing) m_grids->setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        m_storing = true;
+        m_grids->setModelData(editor, model, index);
+        m_storing = false;
+    }
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override {
+        m_grids->updateEditorGeometry(editor, option, index);
+    }
+
+private:
+    QAbstractItemDelegate* m_grids;
+    mutable bool m_storing = false;
+};
+
 void Inform(const std::string& text, const std::string& caption) {
     kit::Svc().MessageBox(text, caption, Information);
 }
@@ -105,8 +135,9 @@ void BracketsForm::CreateBracketsFormControls() {
                           int x, int y, int width, void (BracketsForm::*handler)(int)) {
         for (const char* text : texts) {
             const int index = static_cast<int>(array.size());
-            QRadioButton* option = AddOption(text, {x, y + 20 * index, width, 18}, groupNumber,
-                                             [this, handler, index] { (this->*handler)(index); });
+            QRadioButton* option = AddOption(text, {x, y + 20 * index, width, 18}, groupNumber, [this, handler, index] {
+                ActOnChoice([=, this] { (this->*handler)(index); });
+            });
             kit::ApplyFont(option, ControlFont);
             array.push_back(option);
         }
@@ -125,7 +156,8 @@ void BracketsForm::CreateBracketsFormControls() {
     group("BRACKET TYPE", {104, 2, 160, 88});
     options(m_typeOptions, 1, {"Team", "Individual (No Subs)", "Individual ( With Subs)"}, 112, 20, 148,
             &BracketsForm::OnBracketTypeChoice);
-    m_absentee = AddCheck("Use Absentee Score", {108, 94, 156, 18}, [this] { OnAbsenteeScoreClick(); });
+    m_absentee =
+        AddCheck("Use Absentee Score", {108, 94, 156, 18}, [this] { ActOnChoice([this] { OnAbsenteeScoreClick(); }); });
     kit::ApplyFont(m_absentee, ControlFont);
     m_labels.push_back(label("SEEDS", {272, 6, 64, 16}, kit::AlignCentre));
     field(0, "3", {272, 24, 64, 22});
@@ -147,6 +179,8 @@ void BracketsForm::CreateBracketsFormControls() {
     group("TIE BREAKER", {858, 2, 140, 88});
     m_grid = AddGrid("r2205/c11/e2/t2/a1/d-0", {8, 118, 1075, 440});
     m_grid->OnCellEdited = [this](int row, int column) { PostCellChange(row, column); };
+    for (int column : {4, 8})
+        m_grid->setItemDelegateForColumn(column - 1, new SeedCellDelegate(m_grid->itemDelegate(), m_grid));
     button(0, "OK", {8, 564, 60, 24});
     button(1, "Add Bracket", {230, 564, 90, 24});
     button(2, "Copy Bracket", {470, 564, 90, 24});
@@ -324,7 +358,6 @@ bool BracketsForm::ConfirmSetupChange() {
 
 void BracketsForm::OnBracketsButton(int index) {
     WriteTraceLine("OnBracketsButton");
-    HandlePendingNotifications();
     if (bracketsForm.BracketsFormReady == 0) return;
     const int b = GetSelectedBracket();
     switch (index) {
@@ -395,7 +428,6 @@ void BracketsForm::ExitBracketsForm() {
 
 void BracketsForm::OnBracketsFormClose() {
     WriteTraceLine("OnBracketsFormClose");
-    HandlePendingNotifications();
     ExitBracketsForm();
 }
 
@@ -460,7 +492,6 @@ void BracketsForm::QuickLoadRoundOne(int b) {
 
 void BracketsForm::OnBracketSelected() {
     WriteTraceLine("OnBracketSelected");
-    HandlePendingNotifications();
     if (bracketsForm.BracketsFormReady == 0) return;
     const int b = GetSelectedBracket();
     m_grid->SelectCell(2, 4);
@@ -636,26 +667,24 @@ void BracketsForm::OnAbsenteeScoreClick() {
 }
 
 void BracketsForm::PostCellChange(int row, int column) {
-    if (!m_pending.empty() && m_pending.back().Row == row && m_pending.back().Column == column) return;
-    m_pending.push_back({row, column});
-    // Handled after the grid has finished its own work on the edit, never inside it.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_pending.empty()) return;
-            const PendingChange next = m_pending.front();
-            m_pending.erase(m_pending.begin());
-            OnBracketsGridNotify(next.Row, next.Column);
-        },
-        Qt::QueuedConnection);
+    if (m_lastPosted.Row == row && m_lastPosted.Column == column) return;
+    m_lastPosted = {row, column};
+    // Handled after the grid has finished its own work on the edit, never inside it, or at once when a command
+    // settles the edits before it acts.
+    Post([this, row, column] {
+        if (m_lastPosted.Row == row && m_lastPosted.Column == column) m_lastPosted = {};
+        OnBracketsGridNotify(row, column);
+    });
 }
 
-void BracketsForm::HandlePendingNotifications() {
-    while (!m_pending.empty()) {
-        const PendingChange next = m_pending.front();
-        m_pending.erase(m_pending.begin());
-        OnBracketsGridNotify(next.Row, next.Column);
-    }
+void BracketsForm::ActOnChoice(const kit::Handler& choice) {
+    bool acted = false;
+    Act([&acted, &choice] {
+        acted = true;
+        choice();
+    });
+    // A refused entry stops the choice: the controls show the bracket's settings again.
+    if (!acted && bracketsForm.BracketsFormReady != 0) ShowBracketSettings(GetSelectedBracket());
 }
 
 void BracketsForm::OnBracketsGridNotify(int row, int column) {

@@ -48,8 +48,6 @@ public:
     void FillBracketGrid(int b);
     void FillBracketList(int b);
     int GetSelectedBracket() const;
-    // Hands every spreadsheet change still queued to its handler now, in order.
-    void HandlePendingNotifications();
 
     kit::Grid* BracketGrid() const { return m_grid; }
     kit::ComboBox* BracketSelector() const { return m_selector; }
@@ -82,7 +80,10 @@ private:
     void MoveToSeedCell(int editedRow, int editedColumn, int targetRow, int targetColumn);
     void RefuseSeedEntry(int b, const std::string& text, const std::string& caption);
     void CheckOption(const std::vector<QRadioButton*>& options, int index);
+    // Posts the spreadsheet change to the form's notifications, which every command settles before it acts.
     void PostCellChange(int row, int column);
+    // Runs an option or check box's choice once the edits are settled.
+    void ActOnChoice(const kit::Handler& choice);
 
     kit::Grid* m_grid = nullptr;
     kit::ComboBox* m_selector = nullptr;
@@ -99,11 +100,12 @@ private:
     std::vector<QRadioButton*> m_seedingOptions;
     std::vector<QRadioButton*> m_unopposedOptions;
     std::vector<QRadioButton*> m_tieOptions;
-    struct PendingChange {
-        int Row;
-        int Column;
+    // The last cell change posted and not yet handled (0, 0 when none), so that a repeat is not posted twice.
+    struct PostedChange {
+        int Row = 0;
+        int Column = 0;
     };
-    std::vector<PendingChange> m_pending;
+    PostedChange m_lastPosted;
     int m_highlightedRow = 0;
     bool m_exiting = false;
 };

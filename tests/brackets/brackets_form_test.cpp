@@ -3,6 +3,7 @@
 // files it leaves are checked.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +17,9 @@
 #include "brackets/bracket_league.h"
 #include "brackets/bracket_table.h"
 #include "brackets/brackets_form.h"
-#include "kit/window_helpers.h"
 #include "kit/form.h"
 #include "kit/grid.h"
+#include "kit/window_helpers.h"
 #include "store/bracket_file.h"
 #include "store/setup_file.h"
 
@@ -313,6 +314,50 @@ TEST_F(BracketsFormTest, SeedsPickedInRoundOneAreCheckedAgainstTheBracketsOwnLis
     services.ExpectBox(kit::IdOk, "CHANGE NOT ALLOWED");
     PickSeed(3, 4, "T4P1", 2, 4);
     EXPECT_EQ(services.Shown.back().Text, "Bracket is in process or completed");
+}
+
+TEST_F(BracketsFormTest, ACommandGivenWhileASeedCellIsBeingEditedActsOnTheEditedSeed) {
+    NewBracket({{SeedingMethod, 1}});
+    Open();
+    kit::Grid* grid = form->BracketGrid();
+    // A seed chosen in the cell's drop-down list, the cell not left.
+    auto choose = [&](int row, int column, const char* name) {
+        grid->setCurrentCell(row - 1, column - 1);
+        grid->editItem(grid->item(row - 1, column - 1));
+        // The editor of this edit (an earlier one may still wait for its deletion).
+        auto* editor = qobject_cast<QComboBox*>(grid->indexWidget(grid->model()->index(row - 1, column - 1)));
+        ASSERT_NE(editor, nullptr);
+        editor->setCurrentIndex(editor->findText(name));
+        ASSERT_TRUE(grid->EditorOpen());
+    };
+    choose(2, 4, "TEAM 2");
+    services.ExpectBox(kit::IdYes, "COPY BRACKET");
+    services.ExpectBox(kit::IdOk, "COPIED");
+    form->Button(2)->click();
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_FALSE(grid->EditorOpen());
+    EXPECT_EQ(MatchCell(1, 0, Participant), TeamRow(2));
+    EXPECT_EQ(Cell(2, 4), FixedText("TEAM 2", 20));
+    ReadBracketMatches(2);
+    EXPECT_EQ(MatchCell(1, 0, Participant), TeamRow(2)) << "the copy was made after the seed was taken";
+    ReadBracketMatches(1);
+    EXPECT_EQ(MatchCell(1, 0, Participant), TeamRow(2));
+
+    // An option chosen while a cell is edited: the seed first, then the new rule with the grid shown again.
+    choose(3, 4, "TEAM 3");
+    form->UnopposedOption(0)->click();
+    EXPECT_EQ(BracketSetting(1, UnopposedRule), 0);
+    EXPECT_EQ(MatchCell(2, 0, Participant), TeamRow(3));
+    EXPECT_EQ(Cell(3, 4), FixedText("TEAM 3", 20));
+    EXPECT_EQ(Cell(2, 8), "Bye");
+
+    // A refused seed stops the command: the duplicate is refused and the bracket is not copied again.
+    choose(3, 8, "TEAM 2");
+    services.ExpectBox(kit::IdOk, "DUPLICATE");
+    form->Button(2)->click();
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(league.BracketCount, 2);
+    EXPECT_EQ(MatchCell(2, 1, Participant), Tbd);
 }
 
 TEST_F(BracketsFormTest, AddCopyAndDeleteKeepTheTableAndTheFileInStep) {
