@@ -2,6 +2,7 @@
 #include "reports/report_generators.h"
 
 #include "reports/average_list.h"
+#include "reports/bracket_reports.h"
 #include "reports/fees_report.h"
 #include "reports/league_setup_report.h"
 #include "reports/prize_distribution.h"
@@ -24,4 +25,5 @@ void RegisterReportGenerators() {
     RegisterFeesReportGenerator();
     RegisterLeagueSetupGenerator();
     RegisterStatSummaryGenerator();
+    RegisterBracketReportGenerators();
 }
