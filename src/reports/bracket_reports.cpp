@@ -222,10 +222,11 @@ void PrintBracketDetails() {
     for (int k = 1; k <= n && !ReportOutputStopped(); ++k) {
         kit::Svc().SetProgress(static_cast<int>(std::lround(k * 100.0 / n)));
         const int b = items[static_cast<std::size_t>(k - 1)].Value;
-        // A list entry that names no bracket (the single "01" of a league without brackets) is never printed.
+        // A list entry that names no bracket (the single "01" of a league without brackets) is never printed; only
+        // the grids of the brackets printed are read.
         const bool defined = b >= 1 && b <= std::min(league.BracketCount, MaxBrackets);
-        if (defined) ReadBracketMatches(b);
         if (defined && items[static_cast<std::size_t>(k - 1)].Selected) {
+            ReadBracketMatches(b);
             StartNewPage();
             const int seeds = BracketSetting(b, SeedCount);
             int match = 0;

@@ -358,6 +358,14 @@ TEST_F(BracketsFormTest, ACommandGivenWhileASeedCellIsBeingEditedActsOnTheEdited
     EXPECT_TRUE(services.AllUsed());
     EXPECT_EQ(league.BracketCount, 2);
     EXPECT_EQ(MatchCell(2, 1, Participant), Tbd);
+    // So does a refused seed stop an option, which shows the bracket's rule again.
+    choose(3, 8, "TEAM 2");
+    services.ExpectBox(kit::IdOk, "DUPLICATE");
+    form->UnopposedOption(1)->click();
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(BracketSetting(1, UnopposedRule), 0);
+    EXPECT_TRUE(form->UnopposedOption(0)->isChecked());
+    EXPECT_FALSE(form->UnopposedOption(1)->isChecked());
 }
 
 TEST_F(BracketsFormTest, AddCopyAndDeleteKeepTheTableAndTheFileInStep) {
