@@ -2,17 +2,26 @@
 // half of them series brackets and half game brackets, seeded in the order entered. The floor, timed in the same run,
 // is the file work the week cannot do without: reading the week's score records once and writing every bracket's block
 // and the setup file once. The counters give both times and their ratio.
+// The bracket reports of the same twenty brackets, seeded and played, run to a text file: the summary and the details
+// of every bracket; their floor is the same number of lines of the details' width written to a file.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
+
+#include "bench_services.h"
 
 #include "brackets/bracket_hooks.h"
 #include "brackets/bracket_seeding.h"
 #include "brackets/bracket_table.h"
+#include "kit/services.h"
+#include "reports/report_engine.h"
+#include "reports/report_form_state.h"
+#include "reports/report_generators.h"
 #include "store/bracket_file.h"
 #include "store/league.h"
 #include "store/league_files.h"
@@ -140,8 +149,64 @@ void SeedAndPlayTwentyBrackets(benchmark::State& state) {
     std::filesystem::remove_all(root);
 }
 
+BenchServices reportServices;
+
+// The lines of a text file.
+int CountLines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return static_cast<int>(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+}
+
+void BracketReports(benchmark::State& state) {
+    const auto root = BuildLeague();
+    kit::InstallServices(&reportServices);
+    reportServices.ReportPath = (root / "report.txt").string();
+    SetUpBrackets();
+    for (int b = 1; b <= Brackets; ++b) SeedBracket(b);
+    StartDueBrackets(1);
+    league.WeeksProcessed = 1;
+    ProcessBracketsForWeek();
+    ResetReportEngine();
+    RegisterReportGenerators();
+    ResetReportFormState();
+    reportForm.Lists[ReportSessionList] = MakeReportBracketItems();
+    for (ReportListItem& item : reportForm.Lists[ReportSessionList]) item.Selected = true;
+    program.PrintToPrinter = 0;
+    program.PrintToFile = 1;
+    program.ReportType = 19;
+    RunReport();
+    const int lines = CountLines(reportServices.ReportPath);
+    const std::string line(94, 'x');
+
+    using Clock = std::chrono::steady_clock;
+    double floorSeconds = 0;
+    double workSeconds = 0;
+    for (auto _ : state) {
+        const auto floorStart = Clock::now();
+        {
+            std::ofstream out(reportServices.ReportPath, std::ios::binary | std::ios::trunc);
+            for (int i = 0; i < lines; ++i) out << line << "\r\n";
+        }
+        floorSeconds += std::chrono::duration<double>(Clock::now() - floorStart).count();
+        const auto start = Clock::now();
+        for (int type : {18, 19}) {
+            program.ReportType = type;
+            RunReport();
+        }
+        workSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = 1000.0 * floorSeconds / iterations;
+    state.counters["work_ms"] = 1000.0 * workSeconds / iterations;
+    state.counters["ratio"] = floorSeconds > 0 ? workSeconds / floorSeconds : 0.0;
+    state.counters["lines"] = lines;
+    state.SetLabel("summary and details of 20 brackets x 128 bowlers; target under 100 ms");
+    std::filesystem::remove_all(root);
+}
+
 }  // namespace
 
 BENCHMARK(SeedAndPlayTwentyBrackets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BracketReports)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
