@@ -1,21 +1,19 @@
 // The standing sheet of the largest league (52 teams of 20 bowlers, 100 substitutes, ten extra statistics,
 // awards apart by sex in three classes) run to a text file, against the floor of writing the same bytes to a
 // file; both are timed in the same run and their ratio printed.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 
-#include "kit/services.h"
 #include "bench_services.h"
+#include "kit/services.h"
 #include "maximum_league.h"
 #include "reports/report_engine.h"
 #include "reports/report_form_state.h"
 #include "reports/report_generators.h"
+#include "side_by_side.h"
 #include "store/league.h"
 #include "store/league_files.h"
 #include "store/league_helpers.h"
@@ -24,7 +22,6 @@
 #include "store/statistics_file.h"
 
 namespace {
-
 
 void MakeMaximumLeague(const std::filesystem::path& root) {
     BuildMaximumLeague(root);
@@ -60,18 +57,6 @@ void MakeMaximumLeague(const std::filesystem::path& root) {
     ResetReportFormState();
 }
 
-template <class F>
-double MedianMilliseconds(int runs, F&& work) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 }  // namespace
 
 int main() {
@@ -86,17 +71,21 @@ int main() {
     program.ReportType = 1;
     program.PrintToFile = 1;
 
-    const double sheet = MedianMilliseconds(15, [] { RunReport(); });
+    // One run first, for the bytes the floor writes.
+    RunReport();
     std::ifstream in(services.ReportPath, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string floorPath = (root / "floor.txt").string();
-    const double floor = MedianMilliseconds(15, [&] {
-        std::ofstream out(floorPath, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    });
-    std::printf("standing sheet, 52 teams, to a text file (%zu bytes): %.3f ms\n", bytes.size(), sheet);
-    std::printf("floor, writing the same bytes: %.3f ms\n", floor);
-    std::printf("ratio: %.1fx (target: within 50 ms and 5x)\n", floor > 0 ? sheet / floor : 0.0);
+    std::printf("The standing sheet of the largest league to a text file (%zu bytes), against writing the same bytes\n",
+                bytes.size());
+    PrintSideBySide("standing sheet, 52 teams",
+                    TimeSideBySide(
+                        15, [] {}, [] { RunReport(); },
+                        [&] {
+                            std::ofstream out(floorPath, std::ios::binary | std::ios::trunc);
+                            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                        }),
+                    50, 5.0);
     kit::InstallServices(nullptr);
     std::filesystem::remove_all(root);
     return 0;

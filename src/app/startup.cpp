@@ -28,7 +28,9 @@ bool PrepareProgramFolder(const std::string& programFolder, const std::string& s
     const fs::path source(shippedFolder);
     if (!fs::is_directory(source, error)) return true;
     for (fs::recursive_directory_iterator it(source, error), end; !error && it != end; it.increment(error)) {
-        const fs::path target = fs::path(programFolder) / fs::relative(it->path(), source, error);
+        // The entries lie under source by construction: their relative path is read off the name, without the
+        // symbolic-link resolution (several system calls a file) that fs::relative does.
+        const fs::path target = fs::path(programFolder) / it->path().lexically_relative(source);
         std::error_code ignored;
         if (it->is_directory(ignored)) {
             fs::create_directories(target, ignored);

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/error_box.h"
 #include "app/trace.h"
@@ -65,28 +67,76 @@ void AppendToScreen(const std::string& text) {
     if (view != nullptr) view->AppendReportText(text);
 }
 
-// Writes the bytes to the open text file; 0 or the program's error number of the failure.
-int WriteToPrintFile(const std::string& bytes) {
-    const char* next = bytes.data();
-    std::size_t left = bytes.size();
+// Lines for the text file are gathered and written a block at a time (one write a line would cost a system call
+// each); each line keeps the label its failure is reported under.
+struct PendingLine {
+    std::size_t End;  // offset in pendingBytes just past the line
+    const char* Label;
+};
+std::string pendingBytes;
+std::vector<PendingLine> pendingLines;
+constexpr std::size_t PrintFileBlock = 32768;
+
+// Writes the gathered lines to the open text file. On a failure the lines before the one that failed are in the
+// file (and as much of that line as was written, as when each line was written on its own); the failing line's
+// label and the program's error number are returned, 0 when all was written.
+int FlushPrintFile(const char*& failedLabel) {
+    const char* next = pendingBytes.data();
+    std::size_t left = pendingBytes.size();
+    int error = 0;
     while (left > 0) {
         const ssize_t written = ::write(printFile, next, left);
         if (written < 0) {
             if (errno == EINTR) continue;
-            return ErrorNumberFromErrno(errno);
+            error = ErrorNumberFromErrno(errno);
+            break;
         }
-        if (written == 0) return ErrorNumberFromErrno(ENOSPC);
+        if (written == 0) {
+            error = ErrorNumberFromErrno(ENOSPC);
+            break;
+        }
         next += written;
         left -= static_cast<std::size_t>(written);
     }
-    return 0;
+    if (error != 0) {
+        const std::size_t done = pendingBytes.size() - left;
+        failedLabel = pendingLines.empty() ? LineWriteLabel : pendingLines.back().Label;
+        for (const PendingLine& line : pendingLines) {
+            if (line.End > done) {
+                failedLabel = line.Label;
+                break;
+            }
+        }
+    }
+    pendingBytes.clear();
+    pendingLines.clear();
+    return error;
 }
 
-// Closes the text file; 0 or the program's error number of the failure.
+// Adds a line for the text file, writing the gathered block once it is full; false when a write failed (the
+// error is then shown).
+bool WriteToPrintFile(const std::string& text, const char* label) {
+    pendingBytes += text;
+    pendingBytes += CrLf;
+    pendingLines.push_back({pendingBytes.size(), label});
+    if (pendingBytes.size() < PrintFileBlock) return true;
+    const char* failedLabel = nullptr;
+    const int error = FlushPrintFile(failedLabel);
+    if (error == 0) return true;
+    StopOutput(error, failedLabel);
+    return false;
+}
+
+// Writes what is gathered and closes the text file; 0 or the program's error number of the failure (a failed
+// write is shown under its line's label, and its number returned too).
 int ClosePrintFile() {
     if (printFile < 0) return 0;
+    const char* failedLabel = nullptr;
+    const int writeError = FlushPrintFile(failedLabel);
+    if (writeError != 0) StopOutput(writeError, failedLabel);
     const int result = ::close(printFile);
     printFile = -1;
+    if (writeError != 0) return 0;
     return result == 0 ? 0 : ErrorNumberFromErrno(errno);
 }
 
@@ -100,10 +150,7 @@ bool WriteLine(const std::string& text, const char* label) {
             return false;
         case Destination::File: {
             if (printFile < 0) return true;
-            const int error = WriteToPrintFile(text + CrLf);
-            if (error == 0) return true;
-            StopOutput(error, label);
-            return false;
+            return WriteToPrintFile(text, label);
         }
         case Destination::Screen:
             AppendToScreen(text + CrLf);
@@ -183,6 +230,8 @@ void ResetReportEngine() {
     printer.reset();
     printerAttachedFor.clear();
     pageMeasured = false;
+    pendingBytes.clear();
+    pendingLines.clear();
     ClosePrintFile();
     outputStopped = false;
     runStatTable.reset();

@@ -60,12 +60,14 @@ void LogSpecialAward(const std::string& text, int week) {
     WriteTraceLine("LogSpecialAward");
     ShowAwardPopup(text);
     // A positive week is written with a blank in its sign position, a negative one with its minus sign.
-    const std::string weekText = (week >= 0 ? " " : "") + std::to_string(week);
-    const std::string line = text + " in week" + weekText + "." + CrLf;
-    if (batchOpen)
-        pendingLines += line;
-    else
-        AppendToLog(line);
+    std::string line;
+    std::string& target = batchOpen ? pendingLines : line;
+    target += text;
+    target += week >= 0 ? " in week " : " in week";
+    target += std::to_string(week);
+    target += ".";
+    target += CrLf;
+    if (!batchOpen) AppendToLog(line);
 }
 
 void StartAwardLog(int week) {

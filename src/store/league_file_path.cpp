@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
 #include "store/league.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+std::unordered_set<std::string> singleSpellings;
 
 char UpperAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -26,6 +29,8 @@ std::string FindFileIgnoringCase(const std::string& folder, const std::string& n
     const std::string exact = folder + name;
     std::error_code error;
     if (fs::exists(exact, error)) return exact;
+    // Whatever is found now stands under another spelling: the next write of the name looks for it again.
+    singleSpellings.erase(exact);
     const std::string searchFolder = folder.empty() ? "." : folder;
     fs::directory_iterator entries(searchFolder, error);
     if (error) return exact;
@@ -38,6 +43,18 @@ std::string FindFileIgnoringCase(const std::string& folder, const std::string& n
 
 std::string LeagueFilePath(const std::string& extension) {
     return FindFileIgnoringCase(program.DataPath, program.LeagueFileName + extension);
+}
+
+void RememberSingleSpellings(const std::vector<std::string>& paths) {
+    singleSpellings = std::unordered_set<std::string>(paths.begin(), paths.end());
+}
+
+bool HasSingleSpelling(const std::string& path) {
+    return singleSpellings.contains(path);
+}
+
+void NoteSingleSpelling(const std::string& path) {
+    singleSpellings.insert(path);
 }
 
 bool SameLeagueFile(const std::string& folderA, const std::string& nameA, const std::string& folderB,
@@ -64,4 +81,3 @@ std::string BackupBaseName(const std::string& league) {
     if (!base.empty()) base[0] = '&';
     return base;
 }
-

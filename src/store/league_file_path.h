@@ -11,6 +11,15 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b);
 std::string FindFileIgnoringCase(const std::string& folder, const std::string& name);
 // DataPath + LeagueFileName + extension (extension given upper case, e.g. ".DT4"), found as above.
 std::string LeagueFilePath(const std::string& extension);
+// The whole files of a league that its folder held under one spelling only when it was listed (the league's
+// opening lists it once): writing one of them afresh need not look for other spellings of its name. Each call
+// replaces what was remembered before.
+void RememberSingleSpellings(const std::vector<std::string>& paths);
+// True when path was remembered so (or noted below) since the last listing, and no lookup of its name since
+// then found it missing under its own spelling.
+bool HasSingleSpelling(const std::string& path);
+// Notes that path now stands under its one spelling (its other spellings were just removed).
+void NoteSingleSpelling(const std::string& path);
 // True when two folder-and-name pairs name the same league, compared without regard to case.
 bool SameLeagueFile(const std::string& folderA, const std::string& nameA, const std::string& folderB,
                     const std::string& nameB);

@@ -3,6 +3,7 @@
 // that no later save can write a half-read league over its good files.
 #include "store/league_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -78,6 +79,16 @@ void MigrateOldExtensions() {
             if (EqualsIgnoringCase(name, wanted)) return &name;
         return nullptr;
     };
+    // The league's current files that stand under no other spelling: saving them need not list the folder again.
+    std::vector<std::string> singleSpellings;
+    for (int n = 0; n <= 8; ++n) {
+        const std::string wanted = program.LeagueFileName + ".DT" + std::to_string(n);
+        if (std::none_of(present.begin(), present.end(), [&wanted](const std::string& name) {
+                return name != wanted && EqualsIgnoringCase(name, wanted);
+            }))
+            singleSpellings.push_back(program.DataPath + wanted);
+    }
+    RememberSingleSpellings(error ? std::vector<std::string>() : singleSpellings);
     for (const auto& pair : pairs) {
         const std::string* oldName = find(program.LeagueFileName + pair[0]);
         // A current file is never replaced by an old one.
@@ -185,7 +196,8 @@ bool SaveAllLeagueFiles() {
     WriteBulletinFile();
     if (ReportedProgramErrors() == reportedBefore) {
         if (const int failure = CommitLeagueSave(); failure != 0)
-            ShowProgramError(failure, "Error writing file " + SaveJournalPath(program.DataPath, program.LeagueFileName));
+            ShowProgramError(failure,
+                             "Error writing file " + SaveJournalPath(program.DataPath, program.LeagueFileName));
     } else {
         AbandonLeagueSave();
     }

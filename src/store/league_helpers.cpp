@@ -197,10 +197,14 @@ int ComputeHandicap(int average, int tableIndex) {
 
 float RoundAverage(float value) {
     WriteTraceLine("RoundAverage");
-    // Reading the seven-digit text back makes 180.99999 count as 181 before it is cut.
-    const std::string text = SevenDigitText(value);
-    double x = 0;
-    std::from_chars(text.data(), text.data() + text.size(), x);
+    // Reading the seven-digit text back makes 180.99999 count as 181 before it is cut. A whole number below ten
+    // million is its own seven-digit text.
+    double x = value;
+    if (!(std::fabs(value) < 1e7f && value == std::trunc(value))) {
+        const std::string text = SevenDigitText(value);
+        x = 0;
+        std::from_chars(text.data(), text.data() + text.size(), x);
+    }
     const double p = std::pow(10.0, league.GameParameters[2]);
     const double roundUp = league.GameParameters[3];
     return static_cast<float>(std::floor(p * x + 0.5 * roundUp) / p);

@@ -20,18 +20,29 @@ constexpr std::size_t CachedRecordLength = 64;
 
 // One league file: its descriptor (-1 while not open), whether it was opened for writing, and in a scope the
 // small records read or written so far, by offset.
+struct CachedRecord {
+    std::size_t Length = 0;
+    std::array<unsigned char, CachedRecordLength> Bytes{};
+};
+
 struct OpenFile {
     std::string Extension;
     int Descriptor = -1;
     bool Writable = false;
-    std::map<int64_t, std::string> Cached;
+    std::map<int64_t, CachedRecord> Cached;
 };
+
+void Remember(OpenFile& file, int64_t offset, const unsigned char* bytes, std::size_t count) {
+    CachedRecord& record = file.Cached[offset];
+    record.Length = count;
+    std::memcpy(record.Bytes.data(), bytes, count);
+}
 
 // Forgets the cached records that a write of count bytes at offset changes.
 void ForgetOverlapping(OpenFile& file, int64_t offset, std::size_t count) {
     auto it = file.Cached.lower_bound(offset - static_cast<int64_t>(CachedRecordLength));
     while (it != file.Cached.end() && it->first < offset + static_cast<int64_t>(count)) {
-        if (it->first + static_cast<int64_t>(it->second.size()) > offset)
+        if (it->first + static_cast<int64_t>(it->second.Length) > offset)
             it = file.Cached.erase(it);
         else
             ++it;
@@ -42,6 +53,8 @@ void ForgetOverlapping(OpenFile& file, int64_t offset, std::size_t count) {
 // LeagueFileName closes them first.
 struct KeptFiles {
     int Scopes = 0;
+    bool HasLeague = false;
+    std::string Folder;
     std::string League;
     std::array<OpenFile, 4> Files{{{".DT2"}, {".DT4"}, {".DT5"}, {".DT8"}}};
 };
@@ -57,6 +70,8 @@ void CloseFile(OpenFile& file) {
 
 void CloseKeptFiles() {
     for (OpenFile& file : kept.Files) CloseFile(file);
+    kept.HasLeague = false;
+    kept.Folder.clear();
     kept.League.clear();
 }
 
@@ -81,10 +96,11 @@ int Open(OpenFile& file, bool forWriting) {
 OpenFile* Kept(const std::string& extension, bool forWriting, int& errorNumber) {
     errorNumber = 0;
     if (kept.Scopes == 0) return nullptr;
-    const std::string leagueKey = program.DataPath + '\0' + program.LeagueFileName;
-    if (leagueKey != kept.League) {
+    if (!kept.HasLeague || program.DataPath != kept.Folder || program.LeagueFileName != kept.League) {
         CloseKeptFiles();
-        kept.League = leagueKey;
+        kept.HasLeague = true;
+        kept.Folder = program.DataPath;
+        kept.League = program.LeagueFileName;
     }
     for (OpenFile& file : kept.Files) {
         if (file.Extension != extension) continue;
@@ -132,14 +148,14 @@ int ReadLeagueRecord(const std::string& extension, int64_t offset, void* bytes, 
         if (errorNumber != 0 || file->Descriptor < 0) return errorNumber;
         if (count > CachedRecordLength) return ReadAt(file->Descriptor, offset, target, count);
         const auto cached = file->Cached.find(offset);
-        if (cached != file->Cached.end() && cached->second.size() == count) {
-            std::memcpy(target, cached->second.data(), count);
+        if (cached != file->Cached.end() && cached->second.Length == count) {
+            std::memcpy(target, cached->second.Bytes.data(), count);
             return 0;
         }
         errorNumber = ReadAt(file->Descriptor, offset, target, count);
         if (errorNumber == 0) {
             ForgetOverlapping(*file, offset, count);
-            file->Cached.emplace(offset, std::string(reinterpret_cast<const char*>(target), count));
+            Remember(*file, offset, target, count);
         }
         return errorNumber;
     }
@@ -158,8 +174,7 @@ int WriteLeagueRecord(const std::string& extension, int64_t offset, const void* 
         if (errorNumber != 0) return errorNumber;
         ForgetOverlapping(*file, offset, count);
         errorNumber = WriteAt(file->Descriptor, offset, source, count);
-        if (errorNumber == 0 && count <= CachedRecordLength)
-            file->Cached.emplace(offset, std::string(reinterpret_cast<const char*>(source), count));
+        if (errorNumber == 0 && count <= CachedRecordLength) Remember(*file, offset, source, count);
         return errorNumber;
     }
     OpenFile file{extension};

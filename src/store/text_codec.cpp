@@ -1,8 +1,10 @@
 // The text form of the league's sequential files: writer and forgiving reader.
 #include "store/text_codec.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <system_error>
 
@@ -60,14 +62,6 @@ bool IsLineEnd(char c) {
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string Trim(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin])) ++begin;
-    while (end > begin && IsBlank(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
 }
 
 // Checks that text is one decimal number: sign, digits with an optional point, optional exponent (E or D).
@@ -152,11 +146,20 @@ bool TextReader::NextRawItem(std::string& item) {
     item.clear();
     SkipToItem();
     if (m_position >= m_bytes.size()) return false;
-    while (m_position < m_bytes.size() && m_bytes[m_position] != ',' && !IsLineEnd(m_bytes[m_position]))
-        item += m_bytes[m_position++];
+    std::size_t begin = m_position;
+    std::size_t end = ItemEnd();
+    m_position = end;
     SkipPastSeparator();
-    item = Trim(item);
+    while (begin < end && IsBlank(m_bytes[begin])) ++begin;
+    while (end > begin && IsBlank(m_bytes[end - 1])) --end;
+    item.assign(m_bytes, begin, end - begin);
     return true;
+}
+
+std::size_t TextReader::ItemEnd() const {
+    std::size_t end = m_position;
+    while (end < m_bytes.size() && m_bytes[end] != ',' && !IsLineEnd(m_bytes[end])) ++end;
+    return end;
 }
 
 void TextReader::SkipPastSeparator() {
@@ -231,6 +234,24 @@ std::optional<Number> TextReader::NextNumber() {
 }
 
 int32_t TextReader::Whole() {
+    // Most whole numbers are plain digits with at most a sign: read them in place. Every other item goes the
+    // general way below.
+    SkipToItem();
+    const std::size_t end = ItemEnd();
+    std::size_t last = end;
+    while (last > m_position && IsBlank(m_bytes[last - 1])) --last;
+    std::size_t digit = m_position;
+    if (digit < last && (m_bytes[digit] == '-' || m_bytes[digit] == '+')) ++digit;
+    if (last > digit && last - digit <= 9 &&
+        std::all_of(m_bytes.begin() + static_cast<std::ptrdiff_t>(digit),
+                    m_bytes.begin() + static_cast<std::ptrdiff_t>(last), IsDigit)) {
+        int32_t value = 0;
+        for (std::size_t i = digit; i < last; ++i) value = value * 10 + (m_bytes[i] - '0');
+        const bool negative = m_bytes[m_position] == '-';
+        m_position = end;
+        SkipPastSeparator();
+        return negative ? -value : value;
+    }
     const std::optional<double> number = NextNumber<double>();
     if (!number) return 0;
     const double value = std::nearbyint(*number);

@@ -69,6 +69,8 @@ private:
     void SkipPastSeparator();
     // The raw text of the next unquoted item; false at the end of the file.
     bool NextRawItem(std::string& item);
+    // Where the item from the current position ends: at its separator or the end of the file.
+    std::size_t ItemEnd() const;
     // The next item as a checked number text ("D" exponents made "E", a leading "+" dropped); false when the
     // read failed. An empty item is the number 0.
     bool NumberItem(std::string& number);

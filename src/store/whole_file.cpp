@@ -96,6 +96,8 @@ void SyncFolderOf(const std::string& path) {
 
 void RemoveOtherSpellings(const std::string& path) {
     namespace fs = std::filesystem;
+    // A file that stood under one spelling when its folder was last listed has none to remove.
+    if (HasSingleSpelling(path)) return;
     // The same name with its extension in other letter case ("Tuesday.dt0" beside "Tuesday.DT0") is the old copy
     // of this file. A name that differs anywhere else in case ("tuesday.DT0") is another file and stays.
     const fs::path writtenPath(path);
@@ -112,10 +114,12 @@ void RemoveOtherSpellings(const std::string& path) {
             EqualsIgnoringCase(other, name))
             oldCopies.push_back(it->path());
     }
+    bool allRemoved = !error;
     for (const fs::path& oldCopy : oldCopies) {
-        std::error_code ignored;
-        fs::remove(oldCopy, ignored);
+        std::error_code failed;
+        if (!fs::remove(oldCopy, failed) || failed) allRemoved = false;
     }
+    if (allRemoved) NoteSingleSpelling(path);
 }
 
 int ReplaceWholeFile(const std::string& path, const std::string& bytes) {

@@ -2,6 +2,7 @@
 #include "weekly/award_text.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "store/league.h"
@@ -12,6 +13,8 @@ std::string JoinedNumber(long long value) {
 }
 
 std::string JoinedSingle(float value) {
+    // A whole number below ten million is written in its digits by "%.7g" as well (a series, a count).
+    if (std::fabs(value) < 1e7f && value == std::trunc(value)) return JoinedNumber(static_cast<long long>(value));
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
     std::string text = buffer;

@@ -66,11 +66,12 @@ void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName
         nameRow[StatTotalPins] += static_cast<float>(score);
         nameRow[StatGamesPlayed] += 1;
         nameRow[StatPinsPlusHandicap] += static_cast<float>(hscore);
-        const std::string gameText = nm + " " + bowledWord + " a" + JoinedNumber(score) + " game";
+        // Award texts are built only for the awards that are logged.
+        const auto gameText = [&] { return nm + " " + bowledWord + " a" + JoinedNumber(score) + " game"; };
         if (score >= league.AwardThresholdTable[0][0]) {
             nameRow[StatScratchGamesOver] += 1;
             teamRow[StatScratchGamesOver] += 1;
-            LogSpecialAward(gameText, week);
+            LogSpecialAward(gameText(), week);
         }
         // A bowler who equals his own best of the week keeps it; another bowler's tie clears the holder.
         const int32_t over = RoundToWhole(static_cast<float>(score) - avg);
@@ -92,7 +93,7 @@ void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName
                 break;
             }
         }
-        if (score >= league.AwardConstants[2]) LogSpecialAward(gameText, week);
+        if (score >= league.AwardConstants[2]) LogSpecialAward(gameText(), week);
         for (int j = 1; j <= league.CustomAwardCount && j <= MaxCustomAward; ++j) {
             if (league.AwardThresholdTable[0][j] != 0) continue;
             if (static_cast<float>(league.AwardThresholdTable[1][j]) >= avg &&
@@ -103,8 +104,8 @@ void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName
     }
 
     const bool fullSeries = bowled && record.IncompleteGames == 0;
+    const auto seriesText = [&] { return nm + " " + bowledWord + " a" + JoinedSingle(series) + " " + seriesWord; };
     if (fullSeries) {
-        const std::string seriesText = nm + " " + bowledWord + " a" + JoinedSingle(series) + " " + seriesWord;
         if (games == 3 && record.GameScores[0] == record.GameScores[1] && record.GameScores[1] == record.GameScores[2])
             LogSpecialAward(nm + " earned a Triple Score Award", week);
         const float seriesOver = series - avg * static_cast<float>(games);
@@ -113,7 +114,7 @@ void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName
                 nm + " " + bowledWord + JoinedNumber(FloorToWhole(seriesOver)) + " over " + seriesWord + " avg.", week);
         for (int k = 8; k >= 7; --k) {
             if (series >= static_cast<float>(league.GameParameters[0] * games * k) / 9.0f) {
-                LogSpecialAward(seriesText, week);
+                LogSpecialAward(seriesText(), week);
                 break;
             }
         }
@@ -151,16 +152,15 @@ void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName
 
     if (bowled) {
         if (record.IncompleteGames == 0) {
-            const std::string seriesText = nm + " " + bowledWord + " a" + JoinedSingle(series) + " " + seriesWord;
             if (series >= static_cast<float>(league.AwardThresholdTable[1][0])) {
                 nameRow[StatScratchSeriesOver] += 1;
                 teamRow[StatScratchSeriesOver] += 1;
-                LogSpecialAward(seriesText, week);
+                LogSpecialAward(seriesText(), week);
             }
             if (series >= static_cast<float>(league.AwardThresholdTable[2][0])) {
                 nameRow[StatCountOverThird] += 1;
                 teamRow[StatCountOverThird] += 1;
-                LogSpecialAward(seriesText, week);
+                LogSpecialAward(seriesText(), week);
             }
             UpdateHighSeries(name, series, seriesH);
         }

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/trace.h"
@@ -28,18 +30,34 @@ int ActiveSlotLimit() {
     return std::clamp(league.TeamSlotCount, 0, MaxTeamNumber);
 }
 
-// Exchange sort, descending and stable: neighbours swap only when the later key is strictly greater.
+// Descending and stable: an entry moves ahead of an earlier one only when its key is strictly greater, the
+// result of an exchange sort that swaps neighbours on a strictly greater later key. Keys that are not numbers
+// compare neither way and so stop an exchange sort where they stand; with one among the keys that sort itself
+// runs, so that the order stays what it has always been.
 void SortRankingDescending(int count) {
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (int j = 1; j <= count - 1; ++j) {
-            if (league.RankValues[j + 1] > league.RankValues[j]) {
-                std::swap(league.RankValues[j], league.RankValues[j + 1]);
-                std::swap(league.RankOrder[j], league.RankOrder[j + 1]);
-                swapped = true;
+    if (count < 2) return;
+    const auto values = std::span(league.RankValues).subspan(1, static_cast<std::size_t>(count));
+    if (std::any_of(values.begin(), values.end(), [](float value) { return std::isnan(value); })) {
+        bool swapped = true;
+        while (swapped) {
+            swapped = false;
+            for (int j = 1; j <= count - 1; ++j) {
+                if (league.RankValues[j + 1] > league.RankValues[j]) {
+                    std::swap(league.RankValues[j], league.RankValues[j + 1]);
+                    std::swap(league.RankOrder[j], league.RankOrder[j + 1]);
+                    swapped = true;
+                }
             }
         }
+        return;
+    }
+    std::vector<std::pair<float, int32_t>> entries;
+    entries.reserve(static_cast<std::size_t>(count));
+    for (int j = 1; j <= count; ++j) entries.emplace_back(league.RankValues[j], league.RankOrder[j]);
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int j = 1; j <= count; ++j) {
+        league.RankValues[j] = entries[static_cast<std::size_t>(j - 1)].first;
+        league.RankOrder[j] = entries[static_cast<std::size_t>(j - 1)].second;
     }
 }
 
@@ -49,14 +67,6 @@ void AddIfQualified(int32_t& count, int name, int group, int classNumber, std::s
                     int excludeCount) {
     WriteTraceLine("AddIfQualified");
     if (!IsNameIndex(name) || count < 0 || count >= MaxNameIndex) return;
-    const int lastExcluded = std::min<int>(excludeCount, static_cast<int>(excludeList.size()) - 1);
-    if (lastExcluded >= 1) {
-        const std::string text = StoredName(name);
-        for (int i = 1; i <= lastExcluded; ++i) {
-            const int excluded = excludeList[i];
-            if (IsNameIndex(excluded) && StoredName(excluded) == text) return;
-        }
-    }
     const StatRow& row = league.StatTable[name];
     bool qualifies = group == RankGroupTeams;
     if (!qualifies) {
@@ -65,6 +75,14 @@ void AddIfQualified(int32_t& count, int name, int group, int classNumber, std::s
                     (league.ClassCount <= 1 || row[StatClassification] == static_cast<float>(classNumber));
     }
     if (!qualifies) return;
+    const int lastExcluded = std::min<int>(excludeCount, static_cast<int>(excludeList.size()) - 1);
+    if (lastExcluded >= 1) {
+        const std::string text = StoredName(name);
+        for (int i = 1; i <= lastExcluded; ++i) {
+            const int excluded = excludeList[i];
+            if (IsNameIndex(excluded) && StoredName(excluded) == text) return;
+        }
+    }
     ++count;
     league.RankOrder[count] = name;
 }

@@ -251,6 +251,36 @@ TEST_F(ReportTest, AFileWriteFailureLeavesTheFileCompleteUpToIt) {
     EXPECT_EQ(services.Shown.size(), 2u);
 }
 
+// A report far longer than one written block: the file holds every byte before the failed write (part of a line
+// when only part of it fit), and the failure is shown once under the label of the line that did not fit.
+TEST_F(ReportTest, ALongReportToAFileIsWholeAndAFailureDeepInItStopsAtItsLine) {
+    ToFile();
+    program.ReportType = 3;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 6000; ++i) lines.push_back("line " + std::to_string(i));
+    RegisterReportGenerator(3, SectionsReport({lines}));
+    const std::string path = DataFile("long.txt");
+    services.ExpectFile(path);
+    services.ExpectBox(kit::IdOk, "is done");
+    RunReport();
+    const std::string whole = ReadBytes(path);
+    std::string expected = "HEADER 1\r\n";
+    for (const std::string& line : lines) expected += line + "\r\n";
+    ASSERT_EQ(whole, expected);
+
+    // The limit falls inside the last line.
+    const std::size_t limit = whole.size() - 5;
+    services.ExpectFile(path);
+    services.ExpectBox(kit::IdOk, "(E28) writing to printer");
+    services.ExpectBox(kit::IdOk, "stopped at a write error");
+    {
+        FileSizeLimit sizeLimit(limit);
+        RunReport();
+    }
+    EXPECT_EQ(ReadBytes(path), whole.substr(0, limit));
+    EXPECT_EQ(services.Shown.size(), 3u);
+}
+
 TEST_F(ReportTest, ARunLeavesTheStatisticsTableAsItFoundItAfterLoadingAnotherSession) {
     program.LeagueFileName = "STATS";
     league.NameCount = 4;

@@ -375,6 +375,32 @@ TEST_F(LeagueFiles, LowerCaseExtensionsOpenAndAreSavedUpperCase) {
     EXPECT_FALSE(std::filesystem::exists(DataFile("Tuesday.dt1")));
 }
 
+// The folder is listed for other spellings when the league opens, not on every save: a file under one spelling
+// at open is saved without a search, and a copy in other letter case that appears only later stays beside it
+// while the league reads its own file; a copy that was there at open is removed by the first save.
+TEST_F(LeagueFiles, SavingLooksForOtherSpellingsOnlyOfFilesThatHadThemAtOpen) {
+    BuildLeague();
+    Restart();
+    WriteBytes(DataFile("Tuesday.dt6"), "stale bulletin");
+    OpenLeague();
+    ASSERT_TRUE(IsLeagueOpen());
+    const std::string namesAtOpen = ReadBytes(DataFile("Tuesday.DT1"));
+    WriteBytes(DataFile("Tuesday.dt1"), namesAtOpen);
+    league.NameTable[5] = FixedText("Renamed", 20);
+    ASSERT_TRUE(SaveAllLeagueFiles());
+    EXPECT_FALSE(std::filesystem::exists(DataFile("Tuesday.dt6")));
+    EXPECT_EQ(ReadBytes(DataFile("Tuesday.dt1")), namesAtOpen);
+    EXPECT_NE(ReadBytes(DataFile("Tuesday.DT1")), namesAtOpen);
+    Restart();
+    OpenLeague();
+    ASSERT_TRUE(IsLeagueOpen());
+    EXPECT_EQ(league.NameTable[5], FixedText("Renamed", 20));
+    // Listed again at this open, the later copy goes with the next save.
+    ASSERT_TRUE(SaveAllLeagueFiles());
+    EXPECT_FALSE(std::filesystem::exists(DataFile("Tuesday.dt1")));
+    EXPECT_TRUE(std::filesystem::exists(DataFile("Tuesday.DT1")));
+}
+
 TEST_F(LeagueFiles, MigrationRenamesOldFilesOnlyWhereNoCurrentFileIs) {
     program.DataPath = DataFile("");
     program.LeagueFileName = "Tuesday";

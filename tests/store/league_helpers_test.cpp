@@ -199,12 +199,14 @@ TEST_F(LeagueHelpers, RoundAverageReadsSevenDigitsThenCutsOrRoundsHalfUp) {
         int Decimals, RoundUp;
         float Value, Expected;
     };
+    // Whole numbers below ten million are their own seven digits; above, seven digits cut them (12345678).
     const Case cases[] = {
         {0, 0, 180.7f, 180},     {0, 0, 180.99999f, 181},  // seven digits: 181
         {0, 0, 180.9999f, 180},  {0, 1, 180.5f, 181},     {0, 1, 180.4f, 180},    {0, 1, 180.0f, 180},
         {1, 1, 180.66f, 180.7f}, {1, 0, 180.66f, 180.6f}, {1, 0, 180.7f, 180.7f},  // 180.69999 as a single, 180.7 in
                                                                                    // seven digits
-        {1, 1, 180.0f, 180},
+        {1, 1, 180.0f, 180},     {0, 0, 9999999.0f, 9999999.0f}, {0, 0, -250.0f, -250.0f},
+        {0, 0, 12345678.0f, 12345680.0f}, {0, 1, 16777215.0f, 16777220.0f},
     };
     for (const Case& c : cases) {
         league.GameParameters[2] = c.Decimals;

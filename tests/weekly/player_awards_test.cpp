@@ -1,6 +1,9 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "store/league.h"
+#include "weekly/award_text.h"
 #include "weekly/week_computation.h"
 #include "weekly/week_league.h"
 
@@ -176,4 +179,14 @@ TEST_F(PlayerAwards, PositionWeekIsPairedFromTheStandings) {
     EXPECT_FLOAT_EQ(league.StatTable[TeamRow(4)][StatPointsWon], 3.5f);
     EXPECT_FLOAT_EQ(league.StatTable[TeamRow(3)][StatPointsWon], 3.5f);
     EXPECT_EQ(services.Progress, (std::vector<int>{50, 100}));
+}
+
+// Singles in award texts: seven significant digits, a blank in a positive number's sign place; whole numbers
+// below ten million in their digits, larger ones in the exponent form those seven digits take.
+TEST(AwardText, SinglesJoinWithSevenDigits) {
+    const std::pair<float, const char*> cases[] = {
+        {612.0f, " 612"},        {-0.0f, " 0"},    {-3.0f, "-3"},  {9999999.0f, " 9999999"},
+        {12345678.0f, " 1.234568e+07"}, {180.5f, " 180.5"}, {134.9f, " 134.9"}, {-0.25f, "-0.25"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(JoinedSingle(value), text) << value;
 }

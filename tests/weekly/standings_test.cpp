@@ -1,6 +1,8 @@
 // Team standings, statistic rankings and position-week pairings over small leagues built in the test.
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -301,6 +303,62 @@ TEST_F(RankingTest, PointsRankingsOfBowlersTakePetersonPointsFromTheirGroupsTabl
     EXPECT_EQ(Ranked(count), (std::vector<int>{31, 22, 11, 41, 21, 32}));
     EXPECT_EQ(Keys(count), (std::vector<float>{8, 6, 5, 5, 4, 4}));
     for (const auto& p : points) EXPECT_EQ(league.StatTable[static_cast<int>(p[0])][StatPointsWon], p[1]);
+}
+
+// The ranking's order is that of an exchange sort that swaps neighbours on a strictly greater later key, run by
+// pins and then by the statistic: checked against one written out here, over many tied keys, and over keys
+// holding a value that is not a number (a damaged statistics file), which such a sort leaves where it stands.
+TEST_F(RankingTest, RankingOrderIsTheExchangeSortsAlsoWithTiesAndDamagedKeys) {
+    const auto exchangeSort = [](std::vector<int>& names, int key) {
+        for (bool swapped = true; swapped;) {
+            swapped = false;
+            for (std::size_t j = 0; j + 1 < names.size(); ++j) {
+                if (league.StatTable[names[j + 1]][key] > league.StatTable[names[j]][key]) {
+                    std::swap(names[j], names[j + 1]);
+                    swapped = true;
+                }
+            }
+        }
+    };
+    league.GamesToQualify = 0;
+    league.SubsQualify = 0;
+    league.SeparateAwardsBySex = 0;
+    league.ClassCount = 1;
+    league.PlayersPerTeam = 12;
+    std::vector<int> collected;
+    for (int team = 1; team <= 4; ++team) {
+        for (int slot = 1; slot <= 12; ++slot) {
+            const int name = 100 + team * 12 + slot;
+            league.RosterTable[team][slot] = name;
+            league.StatTable[name][StatGamesPlayed] = 3;
+            league.StatTable[name][StatTotalPins] = static_cast<float>((name * 7) % 5 * 100);
+            league.StatTable[name][StatHighScratchGame] = static_cast<float>((name * 13) % 4 * 10);
+            collected.push_back(name);
+        }
+    }
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* Label;
+        int Name;  // 0: none
+        int Column;
+        float Value;
+    } cases[] = {
+        {"ties only", 0, 0, 0},
+        {"a damaged key of the statistic", 130, StatHighScratchGame, notANumber},
+        {"a damaged pin count", 121, StatTotalPins, notANumber},
+        {"negative zero ties with zero", 140, StatHighScratchGame, -0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        if (c.Name != 0) league.StatTable[c.Name][c.Column] = c.Value;
+        std::vector<int> expected = collected;
+        exchangeSort(expected, StatTotalPins);
+        exchangeSort(expected, StatHighScratchGame);
+        int32_t count = 0;
+        RankByStatistic(count, StatHighScratchGame, RankGroupMale, 0, {}, 0);
+        EXPECT_EQ(Ranked(count), expected);
+        if (c.Name != 0) league.StatTable[c.Name][c.Column] = 0;
+    }
 }
 
 TEST_F(RankingTest, RankingWithNobodyQualifiedClearsTheKeys) {
