@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "reports/report_form_state.h"
 #include "store/league_helpers.h"
 #include "store/statistics_file.h"
 
@@ -31,6 +32,23 @@ void KeptStatTable::Load(int session) {
         league.StatTable = m_kept;
     else
         ReadSessionStatistics(session);
+}
+
+const StatTableType& SessionStatCopies::Table(int session) {
+    if (session < 1 || session > MaxSession || session == league.CurrentSession) return league.StatTable;
+    std::unique_ptr<StatTableType>& copy = m_tables[static_cast<std::size_t>(session)];
+    if (!copy) {
+        KeptStatTable kept;
+        kept.Load(session);
+        copy = std::make_unique<StatTableType>(league.StatTable);
+    }
+    return *copy;
+}
+
+std::string ReportAwardLabel(int column) {
+    for (const ReportListItem& item : reportForm.Lists[ReportAwardList])
+        if (item.Value == column) return item.Text;
+    return ReportAwardCaption(column);
 }
 
 std::string TrimLeadingBlanks(const std::string& text) {

@@ -2,7 +2,9 @@
 // read beside the current one, the Decimal Digits picture and a name's team label.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "reports/report_common.h"
@@ -28,6 +30,33 @@ private:
     StatTableType m_kept;
     int m_loaded;
 };
+
+// Each other session's statistics read once into a table of its own; the current session's table is StatTable
+// itself. StatTable is left as it was, also when a read fails (what was read is used, as the file routine's box
+// said).
+class SessionStatCopies {
+public:
+    const StatTableType& Table(int session);
+
+private:
+    std::array<std::unique_ptr<StatTableType>, MaxSession + 1> m_tables;
+};
+
+// Runs compute with row standing in StatTable for the name and puts the name's own row back on every exit: lets
+// the league's formulas that read StatTable work on figures of another session or on scratch figures.
+template <class Compute>
+auto WithStatRow(int name, const StatRow& row, Compute compute) {
+    struct Restore {
+        StatRow& place;
+        StatRow kept;
+        ~Restore() { place = kept; }
+    } restore{league.StatTable[name], league.StatTable[name]};
+    restore.place = row;
+    return compute();
+}
+
+// The AWARDS list's text of a statistics column as the form shows it (its caption when the list lacks it).
+std::string ReportAwardLabel(int column);
 
 // Left blanks of a text removed, trailing ones kept.
 std::string TrimLeadingBlanks(const std::string& text);

@@ -21,13 +21,6 @@ constexpr int RowWidth = 80;
 constexpr int CodeTeams = 2;
 constexpr int CodeAllBowlers = 3;
 
-// The AWARDS list's text of the column as the form shows it.
-std::string AwardLabel(int column) {
-    for (const ReportListItem& item : reportForm.Lists[ReportAwardList])
-        if (item.Value == column) return item.Text;
-    return ReportAwardCaption(column);
-}
-
 struct RankingGroup {
     int code;
     int category;
@@ -94,7 +87,7 @@ void PrintStatRankingsLine(const std::string& text, int blankLines, int session,
         e.ReportHasOutput = 1;
         const std::string& margin = e.MarginText;
         PrintBlankLines(program.PrintToPrinter == 1 ? 3 : 1);
-        std::string title = TrimLeadingBlanks(AwardLabel(column)) + " - " +
+        std::string title = TrimLeadingBlanks(ReportAwardLabel(column)) + " - " +
                             TrimLeadingBlanks(league.CategoryWords[std::clamp(code, 0, 3)]);
         if (code != CodeTeams && league.ClassCount != 1) title += " - CLASS " + NumberToLetter(classNumber);
         PrintReportLine(margin + TrimLeadingBlanks(league.LeagueName) + "  " + UpperCaseText(title));
