@@ -61,6 +61,12 @@ std::string TrimTrailingBlanks(const std::string& text) {
     return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
+const std::string& TeamLabels::Of(const std::string& name) {
+    const auto found = m_labels.find(name);
+    if (found != m_labels.end()) return found->second;
+    return m_labels.emplace(name, TeamLabelOfName(name)).first->second;
+}
+
 std::string TeamLabelOfName(const std::string& name) {
     int nameIndex = 0;
     int team = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "reports/report_common.h"
 #include "store/league.h"
@@ -64,3 +65,12 @@ std::string TrimLeadingBlanks(const std::string& text);
 std::string TrimTrailingBlanks(const std::string& text);
 // "SUB" for a substitute, the team's 20-character name for a rostered player, "TBD" when the name is not found.
 std::string TeamLabelOfName(const std::string& name);
+// TeamLabelOfName remembered by name for the life of the object: a report that labels a name on many rows
+// looks it up once.
+class TeamLabels {
+public:
+    const std::string& Of(const std::string& name);
+
+private:
+    std::unordered_map<std::string, std::string> m_labels;
+};

@@ -15,6 +15,7 @@
 #include "reports/report_text.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
+#include "store/league_record_files.h"
 #include "store/schedule_file.h"
 #include "store/score_file.h"
 
@@ -373,6 +374,8 @@ void PrintTeamResultsToDate() {
     reportEngine.ReportPageCount = 0;
     reportEngine.ReportWidth = TeamWidth;
     FitPrinterFont(reportEngine.ReportWidth);
+    // Hundreds of schedule and score records in a row: the files stay open for the run.
+    const KeptRecordFiles keptFiles;
     SessionStatCopies statistics;
     const std::vector<int32_t> sessions = SelectedReportValues(ReportSessionList);
     const std::vector<ReportListItem>& items = reportForm.Lists[ReportTeamList];
@@ -415,6 +418,7 @@ void PrintPlayerResultsToDate() {
     reportEngine.ReportWidth = reportEngine.HeaderWidth;
     FitPrinterFont(reportEngine.ReportWidth);
     current.session = league.CurrentSession;
+    const KeptRecordFiles keptFiles;
     SessionStatCopies statistics;
     FirstRecordIndex records;
     const std::vector<int32_t> sessions = SelectedReportValues(ReportSessionList);

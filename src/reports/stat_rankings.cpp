@@ -46,7 +46,8 @@ float RankedValue(int name, int column, int category, int decimals) {
     return value;
 }
 
-void PrintRanking(int session, int column, const RankingGroup& group, int classNumber, int decimals) {
+void PrintRanking(int session, int column, const RankingGroup& group, int classNumber, int decimals,
+                  TeamLabels& labels) {
     if (reportEngine.ReportLineCount != 0) StartNewPage();
     int32_t count = 0;
     const std::vector<int32_t> none{0};
@@ -65,7 +66,7 @@ void PrintRanking(int session, int column, const RankingGroup& group, int classN
         PlaceField(row, offset, 6, nameText);
         PlaceField(row, offset, 29, FormatNumberRight(league.StatTable[name][StatGamesPlayed], 3));
         PlaceFieldRight(row, offset, 41, FormatDecimals(RankedValue(name, column, group.category, decimals), decimals));
-        if (teamLabel) PlaceField(row, offset, 44, TeamLabelOfName(nameText));
+        if (teamLabel) PlaceField(row, offset, 44, labels.Of(nameText));
         PrintStatRankingsLine(row, 0, session, column, group.code, classNumber);
     }
 }
@@ -120,6 +121,7 @@ void PrintStatRankings() {
         // Every bowler is ranked, however few games he has; the setting and the current table come back on exit.
         GamesToQualifyGuard allBowlers(0);
         KeptStatTable kept;
+        TeamLabels labels;
         const int decimals = ReportDecimalDigits();
         const std::vector<int32_t> sessions = SelectedReportValues(ReportSessionList);
         const std::vector<int32_t> columns = SelectedReportValues(ReportAwardList);
@@ -134,7 +136,7 @@ void PrintStatRankings() {
                 StartNewPage();
                 for (const RankingGroup& group : groups) {
                     const int groupClasses = group.code == CodeTeams ? 1 : classes;
-                    for (int k = 1; k <= groupClasses; ++k) PrintRanking(session, column, group, k, decimals);
+                    for (int k = 1; k <= groupClasses; ++k) PrintRanking(session, column, group, k, decimals, labels);
                 }
             }
             kit::Svc().SetProgress(++done * 100 / static_cast<int>(sessions.size()));
