@@ -10,6 +10,7 @@
 #include "kit/services.h"
 #include "reports/report_engine.h"
 #include "reports/report_common.h"
+#include "reports/report_sessions.h"
 #include "reports/report_text.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
@@ -121,7 +122,7 @@ void PrintPrizeDistribution() {
     const int current = std::clamp(league.CurrentSession, 1, MaxSession);
     const bool atSplits = league.PrizesAtSplits == 1;
     const float money = atSplits ? league.TeamPrizeMoney / static_cast<float>(current) : league.TeamPrizeMoney;
-    SessionStatisticsGuard statistics;
+    KeptStatTable statistics;
     for (int session = atSplits ? 1 : current; session <= current; ++session) {
         if (ReportOutputStopped()) break;
         reportSession = session;

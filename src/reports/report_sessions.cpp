@@ -8,28 +8,23 @@
 #include "store/league_helpers.h"
 #include "store/statistics_file.h"
 
-int SessionOfWeek(int week) {
-    for (int s = 1; s <= MaxSession; ++s)
-        if (week < std::abs(league.SessionStart[s])) return s;
-    return MaxSession;
-}
-
 bool IsStatResetWeek(int week) {
     const int s = SessionOfWeek(week);
     return -league.SessionStart[s - 1] == week;
 }
 
-KeptStatTable::KeptStatTable() : m_kept(league.StatTable), m_loaded(league.CurrentSession) {}
+KeptStatTable::KeptStatTable()
+    : m_kept(std::make_unique<StatTableType>(league.StatTable)), m_loaded(league.CurrentSession) {}
 
 KeptStatTable::~KeptStatTable() {
-    league.StatTable = m_kept;
+    league.StatTable = *m_kept;
 }
 
 void KeptStatTable::Load(int session) {
     if (session == m_loaded) return;
     m_loaded = session;
     if (session == league.CurrentSession)
-        league.StatTable = m_kept;
+        league.StatTable = *m_kept;
     else
         ReadSessionStatistics(session);
 }

@@ -11,13 +11,12 @@
 #include "reports/report_common.h"
 #include "store/league.h"
 
-// The session of week w: the first s in 1..12 with w below the magnitude of SessionStart[s]; 12 when none.
-int SessionOfWeek(int week);
 // True when the session of the week starts with it and resets its statistics (SessionStart stored negative).
 bool IsStatResetWeek(int week);
 
 // Keeps the current session's StatTable while a report loads other sessions' tables into it, and puts it back
-// on every exit. Load(CurrentSession) brings back the kept table rather than the file's older copy.
+// on every exit. Load(CurrentSession) brings back the kept table rather than the file's older copy; a read
+// failure is shown by the file routine and leaves what was read.
 class KeptStatTable {
 public:
     KeptStatTable();
@@ -28,7 +27,7 @@ public:
     void Load(int session);
 
 private:
-    StatTableType m_kept;
+    std::unique_ptr<StatTableType> m_kept;
     int m_loaded;
 };
 

@@ -10,6 +10,7 @@
 #include "kit/services.h"
 #include "reports/report_engine.h"
 #include "reports/report_form_state.h"
+#include "reports/report_sessions.h"
 #include "reports/report_common.h"
 #include "reports/report_text.h"
 #include "store/league.h"
@@ -168,7 +169,7 @@ void PrintStatSummary() {
     FitPrinterFont(eng.ReportWidth);
     const std::vector<ReportListItem>& items = reportForm.Lists[ReportSessionList];
     const int sessions = static_cast<int>(items.size());
-    SessionStatisticsGuard statistics;
+    KeptStatTable statistics;
     for (int session = 1; session <= sessions; ++session) {
         if (!items[static_cast<std::size_t>(session - 1)].Selected || ReportOutputStopped()) continue;
         reportSession = session;
