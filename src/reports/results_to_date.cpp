@@ -341,9 +341,8 @@ void PrintTeamToDateLine(const std::string& text, int blankLines, int flag) {
 }
 
 void PrintPlayerToDateLine(const std::string& text, int blankLines, int flag) {
-    ReportEngine& e = reportEngine;
-    if (e.ReportLineCount == 0) {
-        e.ReportHasOutput = 1;
+    PrintLineUnderHeader(text, blankLines, [&] {
+        ReportEngine& e = reportEngine;
         PrintBlankLines(program.PrintToPrinter == 1 ? 3 : 1);
         std::string subject = TrimBlanks(current.playerName);
         if (reportForm.IncludeTeamName == 1) subject += " (" + TrimBlanks(current.subjectName) + ")";
@@ -361,19 +360,12 @@ void PrintPlayerToDateLine(const std::string& text, int blankLines, int flag) {
                             " GMS  AVG  HCP  WON    LOST  NOTE");
             PrintReportLine(e.MarginText + "-- ---- ---- ---- ----- --- ----- --- ------ ------ -----------");
         }
-    }
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+    });
 }
 
 void PrintTeamResultsToDate() {
-    BusyCursorOn();
-    ShowReportProgress(true);
-    kit::Svc().SetProgress(0);
+    const ReportGeneratorRun run(0, TeamWidth, true);
     current.session = league.CurrentSession;
-    reportEngine.ReportPageCount = 0;
-    reportEngine.ReportWidth = TeamWidth;
-    FitPrinterFont(reportEngine.ReportWidth);
     // Hundreds of schedule and score records in a row: the files stay open for the run.
     const KeptRecordFiles keptFiles;
     SessionStatCopies statistics;
@@ -408,15 +400,10 @@ void PrintTeamResultsToDate() {
         }
         kit::Svc().SetProgress(static_cast<int>(k * 100 / items.size()));
     }
-    ShowReportProgress(false);
-    BusyCursorOff();
 }
 
 void PrintPlayerResultsToDate() {
-    BusyCursorOn();
-    reportEngine.ReportPageCount = 0;
-    reportEngine.ReportWidth = reportEngine.HeaderWidth;
-    FitPrinterFont(reportEngine.ReportWidth);
+    const ReportGeneratorRun run(0, reportEngine.HeaderWidth, false);
     current.session = league.CurrentSession;
     const KeptRecordFiles keptFiles;
     SessionStatCopies statistics;
@@ -451,7 +438,6 @@ void PrintPlayerResultsToDate() {
             }
         }
     }
-    BusyCursorOff();
 }
 
 void RegisterResultsToDateGenerators() {

@@ -83,9 +83,8 @@ GamesToQualifyGuard::~GamesToQualifyGuard() {
 
 void PrintStatRankingsLine(const std::string& text, int blankLines, int session, int column, int code,
                            int classNumber) {
-    ReportEngine& e = reportEngine;
-    if (e.ReportLineCount == 0) {
-        e.ReportHasOutput = 1;
+    PrintLineUnderHeader(text, blankLines, [&] {
+        ReportEngine& e = reportEngine;
         const std::string& margin = e.MarginText;
         PrintBlankLines(program.PrintToPrinter == 1 ? 3 : 1);
         std::string title = TrimLeadingBlanks(ReportAwardLabel(column)) + " - " +
@@ -105,18 +104,11 @@ void PrintStatRankingsLine(const std::string& text, int blankLines, int session,
         PrintReportLine(margin + "RANK  NAME                GAMES STATISTIC" + (teamLabel ? "   TEAM NAME" : ""));
         PrintReportLine(margin + "---- -------------------- ----- ---------" +
                         (teamLabel ? "  --------------------" : ""));
-    }
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+    });
 }
 
 void PrintStatRankings() {
-    BusyCursorOn();
-    ShowReportProgress(true);
-    kit::Svc().SetProgress(0);
-    reportEngine.ReportPageCount = 0;
-    reportEngine.ReportWidth = reportEngine.HeaderWidth;
-    FitPrinterFont(reportEngine.ReportWidth);
+    const ReportGeneratorRun run(0, reportEngine.HeaderWidth, true);
     {
         // Every bowler is ranked, however few games he has; the setting and the current table come back on exit.
         GamesToQualifyGuard allBowlers(0);
@@ -142,8 +134,6 @@ void PrintStatRankings() {
             kit::Svc().SetProgress(++done * 100 / static_cast<int>(sessions.size()));
         }
     }
-    ShowReportProgress(false);
-    BusyCursorOff();
 }
 
 void RegisterStatRankingsGenerator() {
