@@ -1,5 +1,5 @@
-// What the results and rankings reports share: the session a week belongs to, the statistics of another session
-// read beside the current one, the Decimal Digits picture and a name's team label.
+// What the results and rankings reports share: whether a week resets the statistics, the statistics of other
+// sessions read beside the current one, the AWARDS labels, blank trimming and a name's team label.
 #pragma once
 
 #include <array>
