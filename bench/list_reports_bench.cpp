@@ -1,7 +1,7 @@
-// Time of each list and money report (prizes, averages, rosters, schedule, fees, setup options, statistical
-// summary) run to a text file on a league of the largest shape: 52 teams of 20 players, 26 weeks processed in
-// two sessions. Floor: the same file written line by line without a report, timed in the same run; a report
-// should stay within 200 ms.
+// Time of each list, money and results report (prizes, averages, rosters, schedule, fees, setup options,
+// statistical summary, rankings, weekly results, special awards, results to date) run to a text file on a league
+// of the largest shape: 52 teams of 20 players, 26 weeks processed in two sessions. Floor: the same file written
+// line by line without a report, timed in the same run; a report should stay within 200 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,8 +16,11 @@
 #include "reports/report_form_state.h"
 #include "reports/report_generators.h"
 #include "store/league.h"
+#include "store/league_helpers.h"
 #include "store/schedule_file.h"
+#include "store/score_file.h"
 #include "store/statistics_file.h"
+#include "store/whole_file.h"
 
 namespace {
 
@@ -118,8 +121,47 @@ void BuildLeague() {
     program.PrintToFile = 1;
 }
 
-void RunReportType(benchmark::State& state, int reportType, const char* label) {
+// The league with every week's scores, an award log of every week, and the report form's week, statistics and
+// players lists filled.
+void BuildResultsLeague() {
     BuildLeague();
+    for (int w = 1; w <= Weeks; ++w)
+        for (int t = 1; t <= Teams; ++t)
+            for (int p = 1; p <= league.PlayersPerWeek; ++p) {
+                PlayerWeekRecord& r = league.ScoreRecord;
+                r = {};
+                r.WeekHandicap = 20 + p;
+                r.WeekPoints = static_cast<float>((w + t + p) % 3);
+                r.PlayerType = (w + t + p) % 17 == 0 ? PlayerSubstitute : PlayerRegular;
+                r.IncompleteGames = (w * t + p) % 29 == 0 ? 2 : 0;
+                for (int g = 0; g < league.GamesPerSeries; ++g)
+                    r.GameScores[g] = 120 + (w * 7 + t * 3 + p * 11 + g) % 120;
+                for (int x = 0; x < 10; ++x) r.ExtraStatValues[x] = (w + t + p + x) % 9;
+                WriteScoreRecord(w, t, p, NameOf(t, p));
+            }
+    std::string log = "Award log\r\n";
+    for (int w = 1; w <= Weeks; ++w)
+        for (int t = 1; t <= Teams; t += 2)
+            log += TrimBlanks(league.NameTable[NameOf(t, 1 + w % 10)]) + " bowled 2" + std::to_string(w + 10) +
+                   " in week " + std::to_string(w) + ".\r\n";
+    ReplaceWholeFile(LeagueFileWritePath(".DT7"), log);
+    reportForm.Lists[ReportWeekList] = MakeReportWeekItems();
+    reportForm.Lists[ReportAwardList] = MakeReportAwardItems();
+    reportForm.Lists[ReportPlayerList] = MakeReportPlayerItems();
+    reportForm.Lists[ReportTeamList] = MakeReportTeamItems(5);
+    for (int list : {ReportTeamList, ReportPlayerList, ReportAwardList})
+        for (ReportListItem& item : reportForm.Lists[list]) item.Selected = true;
+}
+
+// Selects only the last processed week of the WEEK list.
+void SelectLastWeek() {
+    for (ReportListItem& item : reportForm.Lists[ReportWeekList]) item.Selected = item.Value == Weeks;
+}
+
+void RunReportType(benchmark::State& state, int reportType, const char* label, void (*build)() = BuildLeague,
+                   void (*select)() = nullptr) {
+    build();
+    if (select != nullptr) select();
     program.ReportType = reportType;
     for (auto _ : state) RunReport();
     state.SetLabel(label);
@@ -160,6 +202,26 @@ void SetupOptions(benchmark::State& state) {
 void StatSummary(benchmark::State& state) {
     RunReportType(state, 3, "statistical summary, 2 sessions with extras");
 }
+void Rankings(benchmark::State& state) {
+    RunReportType(state, 6, "statistic rankings, 2 sessions x 28 statistics", BuildResultsLeague);
+}
+void TeamWeekly(benchmark::State& state) {
+    RunReportType(state, 4, "team weekly results, 52 teams, last week", BuildResultsLeague, SelectLastWeek);
+}
+void BowlerWeekly(benchmark::State& state) {
+    RunReportType(state, 11, "bowler weekly results, last week", BuildResultsLeague, SelectLastWeek);
+}
+void SpecialAwards(benchmark::State& state) {
+    RunReportType(state, 8, "special awards, 26 weeks, all players", BuildResultsLeague, [] {
+        for (ReportListItem& item : reportForm.Lists[ReportWeekList]) item.Selected = true;
+    });
+}
+void TeamToDate(benchmark::State& state) {
+    RunReportType(state, 5, "team results to date, 52 teams x 26 weeks", BuildResultsLeague);
+}
+void BowlerToDate(benchmark::State& state) {
+    RunReportType(state, 12, "bowler results to date, 1,040 bowlers x 26 weeks", BuildResultsLeague);
+}
 
 }  // namespace
 
@@ -171,5 +233,11 @@ BENCHMARK(Schedule)->Unit(benchmark::kMillisecond);
 BENCHMARK(Fees)->Unit(benchmark::kMillisecond);
 BENCHMARK(SetupOptions)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatSummary)->Unit(benchmark::kMillisecond);
+BENCHMARK(Rankings)->Unit(benchmark::kMillisecond);
+BENCHMARK(TeamWeekly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BowlerWeekly)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpecialAwards)->Unit(benchmark::kMillisecond);
+BENCHMARK(TeamToDate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BowlerToDate)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -6,9 +6,9 @@
 #include "app/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
+#include "reports/report_common.h"
 #include "reports/report_engine.h"
 #include "reports/report_form_state.h"
-#include "reports/report_common.h"
 #include "reports/report_text.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
@@ -75,19 +75,12 @@ void PrintAverageRow(int name, int team) {
 }  // namespace
 
 void PrintAverageListLine(const std::string& text, int blankLines) {
-    if (reportEngine.ReportLineCount == 0) PrintAverageListHeader();
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+    PrintLineUnderHeader(text, blankLines, [&] { PrintAverageListHeader(); });
 }
 
 void PrintAverageList() {
     WriteTraceLine("PrintAverageList");
-    BusyCursorOn();
-    ShowReportProgress(true);
-    kit::Svc().SetProgress(0);
-    reportEngine.ReportPageCount = 1;
-    reportEngine.ReportWidth = 64;
-    FitPrinterFont(reportEngine.ReportWidth);
+    const ReportGeneratorRun run(1, 64, true);
     const int slots = std::clamp(league.TeamSlotCount, 0, MaxTeamNumber);
     const int players = std::clamp(league.PlayersPerTeam, 0, MaxRosterSlot);
     if (reportForm.ReportOnChoice == 2) {
@@ -106,8 +99,6 @@ void PrintAverageList() {
             }
         }
     }
-    ShowReportProgress(false);
-    BusyCursorOff();
 }
 
 void RegisterAverageListGenerator() {

@@ -8,9 +8,9 @@
 #include "app/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
+#include "reports/report_common.h"
 #include "reports/report_engine.h"
 #include "reports/report_form_state.h"
-#include "reports/report_common.h"
 #include "reports/report_text.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
@@ -78,19 +78,12 @@ int FeesStatColumn() {
 }
 
 void PrintFeesLine(const std::string& text, int blankLines) {
-    if (reportEngine.ReportLineCount == 0) PrintFeesHeader();
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+    PrintLineUnderHeader(text, blankLines, [&] { PrintFeesHeader(); });
 }
 
 void PrintFeesReport() {
     WriteTraceLine("PrintFeesReport");
-    BusyCursorOn();
-    ShowReportProgress(true);
-    kit::Svc().SetProgress(0);
-    reportEngine.ReportPageCount = 0;
-    reportEngine.ReportWidth = 82;
-    FitPrinterFont(reportEngine.ReportWidth);
+    const ReportGeneratorRun run(0, 82, true);
     const std::vector<ReportListItem>& items = reportForm.Lists[ReportTeamList];
     const int n = static_cast<int>(items.size());
     const int column = FeesStatColumn();
@@ -106,8 +99,6 @@ void PrintFeesReport() {
         }
         PrintFeesLine(AmountLine("Total for this report: " + DollarText(reportTotal)), 0);
     }
-    ShowReportProgress(false);
-    BusyCursorOff();
 }
 
 void RegisterFeesReportGenerator() {

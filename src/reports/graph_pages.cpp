@@ -167,7 +167,7 @@ bool GraphWeeklyTeamResults(GraphChoices& choices, GraphStatistics& statistics) 
     const bool scratch = choices.ScratchChecked();
     return ForEachSelectedWeek(choices, [&](int week) {
         ReadScheduleWeek(week);
-        const int session = GraphSessionOfWeek(week);
+        const int session = SessionOfWeek(week);
         statistics.Load(session);
         std::vector<GraphItem> items;
         const int teams = choices.ItemCount(GraphList::Teams);
@@ -185,7 +185,7 @@ bool GraphWeeklyPlayerResults(GraphChoices& choices, GraphStatistics& statistics
     WriteTraceLine("GraphWeeklyPlayerResults");
     const bool scratch = choices.ScratchChecked();
     return ForEachSelectedWeek(choices, [&](int week) {
-        const int session = GraphSessionOfWeek(week);
+        const int session = SessionOfWeek(week);
         statistics.Load(session);
         return ShowGraphItems(choices, WeeklyPlayerItems(week, scratch), GraphChart::HighLow,
                               WeeklyTitles(false, scratch, session, week));
@@ -256,12 +256,6 @@ void GraphStatistics::Load(int session) {
     else
         ReadSessionStatistics(session);
     m_loaded = session;
-}
-
-int GraphSessionOfWeek(int week) {
-    for (int k = 1; k <= MaxSession; ++k)
-        if (std::abs(league.SessionStart[static_cast<std::size_t>(k)]) > week) return k;
-    return MaxSession;
 }
 
 std::string GraphKindTitle(int kind) {
@@ -378,7 +372,7 @@ std::vector<GraphItem> TeamToDateItems(int teamSlot, bool scratch, bool average,
         std::array<int, 12> scratchTotals{};
         std::array<int, 12> handicapTotals{};
         GameSpread spread;
-        statistics.Load(GraphSessionOfWeek(week));
+        statistics.Load(SessionOfWeek(week));
         int players = 0;
         bool forfeited = false;
         for (int p = 1; p <= PlayersPerWeek(); ++p) {
@@ -416,7 +410,7 @@ std::vector<GraphItem> PlayerToDateItems(int name, bool scratch, bool average, G
     std::vector<GraphItem> items;
     if (!IsNameIndex(name)) return items;
     for (int week = league.StartWeek; week <= league.WeeksProcessed; ++week) {
-        statistics.Load(GraphSessionOfWeek(week));
+        statistics.Load(SessionOfWeek(week));
         bool found = false;
         for (int team = 1; team <= std::clamp(league.TeamSlotCount, 0, MaxTeamNumber) && !found; ++team) {
             if (IsTeamSlotActive(team) == 0) continue;

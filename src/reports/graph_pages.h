@@ -90,8 +90,6 @@ private:
     int m_loaded;
 };
 
-// The session of a week: the first k of 1..12 whose start lies beyond the week, else 12.
-int GraphSessionOfWeek(int week);
 // The title of a graph kind ("Statistical Rankings" ...); empty for another number.
 std::string GraphKindTitle(int kind);
 // A name as a label: its 20 characters, each "*|" shown as "+".

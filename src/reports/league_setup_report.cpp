@@ -9,8 +9,8 @@
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "reports/fees_report.h"
-#include "reports/report_engine.h"
 #include "reports/report_common.h"
+#include "reports/report_engine.h"
 #include "reports/report_text.h"
 #include "setup/names_commit.h"
 #include "store/league.h"
@@ -316,19 +316,12 @@ void PrintLanes() {
 }  // namespace
 
 void PrintLeagueSetupLine(const std::string& text, int blankLines) {
-    if (reportEngine.ReportLineCount == 0) PrintSetupHeader();
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+    PrintLineUnderHeader(text, blankLines, [&] { PrintSetupHeader(); });
 }
 
 void PrintLeagueSetup() {
     WriteTraceLine("PrintLeagueSetup");
-    BusyCursorOn();
-    ShowReportProgress(true);
-    kit::Svc().SetProgress(0);
-    reportEngine.ReportPageCount = 1;
-    reportEngine.ReportWidth = 65;
-    FitPrinterFont(reportEngine.ReportWidth);
+    const ReportGeneratorRun run(1, 65, true);
     PrintLeagueAndSize();
     PrintSessions();
     PrintHandicapping();
@@ -338,8 +331,6 @@ void PrintLeagueSetup() {
     PrintExtraStatisticsAndPrizes();
     PrintLanes();
     if (league.BracketCount > 0) Line(T(league.BracketCount) + " brackets created.", 0);
-    ShowReportProgress(false);
-    BusyCursorOff();
 }
 
 void RegisterLeagueSetupGenerator() {

@@ -8,8 +8,9 @@
 #include "app/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
-#include "reports/report_engine.h"
 #include "reports/report_common.h"
+#include "reports/report_engine.h"
+#include "reports/report_sessions.h"
 #include "reports/report_text.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
@@ -106,22 +107,17 @@ float RoundPrize(float prize, double rounding) {
 }
 
 void PrintPrizeLine(const std::string& text, int blankLines) {
-    if (reportEngine.ReportLineCount == 0) PrintPrizeHeader();
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+    PrintLineUnderHeader(text, blankLines, [&] { PrintPrizeHeader(); });
 }
 
 void PrintPrizeDistribution() {
     WriteTraceLine("PrintPrizeDistribution");
     std::array<float, MaxTeamNumber + 1> totals{};
-    BusyCursorOn();
-    reportEngine.ReportPageCount = 1;
-    reportEngine.ReportWidth = 82;
-    FitPrinterFont(reportEngine.ReportWidth);
+    const ReportGeneratorRun run(1, 82, false);
     const int current = std::clamp(league.CurrentSession, 1, MaxSession);
     const bool atSplits = league.PrizesAtSplits == 1;
     const float money = atSplits ? league.TeamPrizeMoney / static_cast<float>(current) : league.TeamPrizeMoney;
-    SessionStatisticsGuard statistics;
+    KeptStatTable statistics;
     for (int session = atSplits ? 1 : current; session <= current; ++session) {
         if (ReportOutputStopped()) break;
         reportSession = session;
@@ -129,7 +125,6 @@ void PrintPrizeDistribution() {
         PrintSessionPrizes(money, totals);
         StartNewPage();
     }
-    BusyCursorOff();
 }
 
 void RegisterPrizeDistributionGenerator() {

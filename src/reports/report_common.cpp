@@ -9,7 +9,6 @@
 #include "reports/report_form_state.h"
 #include "reports/report_text.h"
 #include "store/league_helpers.h"
-#include "store/statistics_file.h"
 
 std::string ReportDateText() {
     const kit::DateTime now = kit::Svc().Now();
@@ -81,18 +80,4 @@ bool ReportTeamEntryOf(std::size_t item, ReportTeamEntry& entry) {
     for (int j = 1; j <= std::clamp(league.PlayersPerTeam, 0, MaxRosterSlot); ++j)
         entry.Members.push_back(league.RosterTable[entry.Team][j]);
     return true;
-}
-
-SessionStatisticsGuard::SessionStatisticsGuard() : m_saved(std::make_unique<StatTableType>(league.StatTable)) {}
-
-SessionStatisticsGuard::~SessionStatisticsGuard() {
-    league.StatTable = *m_saved;
-}
-
-void SessionStatisticsGuard::Load(int session) {
-    if (session == league.CurrentSession) {
-        league.StatTable = *m_saved;
-        return;
-    }
-    ReadSessionStatistics(session);
 }

@@ -1,9 +1,7 @@
 // Pieces that several list reports share: today's date, the week and session line of their headers, names,
-// money and whole numbers with thousands separators, and a guard that lets a report read other sessions'
-// statistics without losing the current session's table.
+// money and whole numbers with thousands separators, and the people of a TEAMS list item.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,18 +29,3 @@ struct ReportTeamEntry {
     std::vector<int> Members;
 };
 bool ReportTeamEntryOf(std::size_t item, ReportTeamEntry& entry);
-
-// Keeps a copy of StatTable for as long as it lives and puts it back when it ends, so that a report may load
-// other sessions' tables; the current session is taken from the copy, never re-read from disk.
-class SessionStatisticsGuard {
-public:
-    SessionStatisticsGuard();
-    ~SessionStatisticsGuard();
-    SessionStatisticsGuard(const SessionStatisticsGuard&) = delete;
-    SessionStatisticsGuard& operator=(const SessionStatisticsGuard&) = delete;
-    // Makes session s's table the one in StatTable (a read failure is shown and leaves what was read).
-    void Load(int session);
-
-private:
-    std::unique_ptr<StatTableType> m_saved;
-};

@@ -397,6 +397,22 @@ void ShowReportProgress(bool shown) {
     if (view != nullptr) view->ShowProgressBar(shown);
 }
 
+ReportGeneratorRun::ReportGeneratorRun(int pageCount, int width, bool progressBar) : m_progressBar(progressBar) {
+    BusyCursorOn();
+    if (m_progressBar) {
+        ShowReportProgress(true);
+        kit::Svc().SetProgress(0);
+    }
+    reportEngine.ReportPageCount = pageCount;
+    reportEngine.ReportWidth = width;
+    FitPrinterFont(reportEngine.ReportWidth);
+}
+
+ReportGeneratorRun::~ReportGeneratorRun() {
+    if (m_progressBar) ShowReportProgress(false);
+    BusyCursorOff();
+}
+
 void RestoreReportStatistics() {
     if (runStatTable != nullptr) league.StatTable = *runStatTable;
 }

@@ -117,6 +117,30 @@ void ResetFontSize();
 std::string BuildBlankLineTemplate(int width);
 // Shows or hides the report form's progress bar.
 void ShowReportProgress(bool shown);
+// A generator's start and end: for the life of the object the wait cursor is on and, when the generator has one,
+// the progress bar is shown (at 0); at the start ReportPageCount := pageCount, ReportWidth := width and the font
+// is fitted to it. The bar is hidden and the cursor turned off on every exit.
+class ReportGeneratorRun {
+public:
+    ReportGeneratorRun(int pageCount, int width, bool progressBar);
+    ~ReportGeneratorRun();
+    ReportGeneratorRun(const ReportGeneratorRun&) = delete;
+    ReportGeneratorRun& operator=(const ReportGeneratorRun&) = delete;
+
+private:
+    bool m_progressBar;
+};
+// What every generator's line routine does: when nothing is on the page yet, ReportHasOutput := 1 and the page
+// header prints; then the text unless it is empty, then the blank lines.
+template <class PageHeader>
+void PrintLineUnderHeader(const std::string& text, int blankLines, const PageHeader& printPageHeader) {
+    if (reportEngine.ReportLineCount == 0) {
+        reportEngine.ReportHasOutput = 1;
+        printPageHeader();
+    }
+    if (!text.empty()) PrintReportLine(text);
+    PrintBlankLines(blankLines);
+}
 // Puts back the StatTable that the run started with.
 void RestoreReportStatistics();
 // True once a write of this run failed: further output is dropped.

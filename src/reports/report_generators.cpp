@@ -7,6 +7,7 @@
 #include "reports/league_setup_report.h"
 #include "reports/prize_distribution.h"
 #include "reports/report_engine.h"
+#include "reports/results_to_date.h"
 #include "reports/rosters_and_schedule.h"
 #include "reports/special_awards.h"
 #include "reports/standing_sheet.h"
@@ -18,6 +19,7 @@ void RegisterReportGenerators() {
     RegisterStandingSheetGenerators();
     RegisterStatRankingsGenerator();
     RegisterWeeklyResultsGenerators();
+    RegisterResultsToDateGenerators();
     RegisterSpecialAwardsGenerator();
     RegisterPrizeDistributionGenerator();
     RegisterAverageListGenerator();

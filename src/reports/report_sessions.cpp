@@ -4,33 +4,46 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "reports/report_form_state.h"
 #include "store/league_helpers.h"
 #include "store/statistics_file.h"
-
-int SessionOfWeek(int week) {
-    for (int s = 1; s <= MaxSession; ++s)
-        if (week < std::abs(league.SessionStart[s])) return s;
-    return MaxSession;
-}
 
 bool IsStatResetWeek(int week) {
     const int s = SessionOfWeek(week);
     return -league.SessionStart[s - 1] == week;
 }
 
-KeptStatTable::KeptStatTable() : m_kept(league.StatTable), m_loaded(league.CurrentSession) {}
+KeptStatTable::KeptStatTable()
+    : m_kept(std::make_unique<StatTableType>(league.StatTable)), m_loaded(league.CurrentSession) {}
 
 KeptStatTable::~KeptStatTable() {
-    league.StatTable = m_kept;
+    league.StatTable = *m_kept;
 }
 
 void KeptStatTable::Load(int session) {
     if (session == m_loaded) return;
     m_loaded = session;
     if (session == league.CurrentSession)
-        league.StatTable = m_kept;
+        league.StatTable = *m_kept;
     else
         ReadSessionStatistics(session);
+}
+
+const StatTableType& SessionStatCopies::Table(int session) {
+    if (session < 1 || session > MaxSession || session == league.CurrentSession) return league.StatTable;
+    std::unique_ptr<StatTableType>& copy = m_tables[static_cast<std::size_t>(session)];
+    if (!copy) {
+        KeptStatTable kept;
+        kept.Load(session);
+        copy = std::make_unique<StatTableType>(league.StatTable);
+    }
+    return *copy;
+}
+
+std::string ReportAwardLabel(int column) {
+    for (const ReportListItem& item : reportForm.Lists[ReportAwardList])
+        if (item.Value == column) return item.Text;
+    return ReportAwardCaption(column);
 }
 
 std::string TrimLeadingBlanks(const std::string& text) {
@@ -41,6 +54,12 @@ std::string TrimLeadingBlanks(const std::string& text) {
 std::string TrimTrailingBlanks(const std::string& text) {
     const std::size_t last = text.find_last_not_of(' ');
     return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
+const std::string& TeamLabels::Of(const std::string& name) {
+    const auto found = m_labels.find(name);
+    if (found != m_labels.end()) return found->second;
+    return m_labels.emplace(name, TeamLabelOfName(name)).first->second;
 }
 
 std::string TeamLabelOfName(const std::string& name) {

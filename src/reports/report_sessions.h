@@ -1,20 +1,22 @@
-// What the results and rankings reports share: the session a week belongs to, the statistics of another session
-// read beside the current one, the Decimal Digits picture and a name's team label.
+// What the results and rankings reports share: whether a week resets the statistics, the statistics of other
+// sessions read beside the current one, the AWARDS labels, blank trimming and a name's team label.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "reports/report_common.h"
 #include "store/league.h"
 
-// The session of week w: the first s in 1..12 with w below the magnitude of SessionStart[s]; 12 when none.
-int SessionOfWeek(int week);
 // True when the session of the week starts with it and resets its statistics (SessionStart stored negative).
 bool IsStatResetWeek(int week);
 
 // Keeps the current session's StatTable while a report loads other sessions' tables into it, and puts it back
-// on every exit. Load(CurrentSession) brings back the kept table rather than the file's older copy.
+// on every exit. Load(CurrentSession) brings back the kept table rather than the file's older copy; a read
+// failure is shown by the file routine and leaves what was read.
 class KeptStatTable {
 public:
     KeptStatTable();
@@ -25,9 +27,36 @@ public:
     void Load(int session);
 
 private:
-    StatTableType m_kept;
+    std::unique_ptr<StatTableType> m_kept;
     int m_loaded;
 };
+
+// Each other session's statistics read once into a table of its own; the current session's table is StatTable
+// itself. StatTable is left as it was, also when a read fails (what was read is used, as the file routine's box
+// said).
+class SessionStatCopies {
+public:
+    const StatTableType& Table(int session);
+
+private:
+    std::array<std::unique_ptr<StatTableType>, MaxSession + 1> m_tables;
+};
+
+// Runs compute with row standing in StatTable for the name and puts the name's own row back on every exit: lets
+// the league's formulas that read StatTable work on figures of another session or on scratch figures.
+template <class Compute>
+auto WithStatRow(int name, const StatRow& row, Compute compute) {
+    struct Restore {
+        StatRow& place;
+        StatRow kept;
+        ~Restore() { place = kept; }
+    } restore{league.StatTable[name], league.StatTable[name]};
+    restore.place = row;
+    return compute();
+}
+
+// The AWARDS list's text of a statistics column as the form shows it (its caption when the list lacks it).
+std::string ReportAwardLabel(int column);
 
 // Left blanks of a text removed, trailing ones kept.
 std::string TrimLeadingBlanks(const std::string& text);
@@ -35,3 +64,12 @@ std::string TrimLeadingBlanks(const std::string& text);
 std::string TrimTrailingBlanks(const std::string& text);
 // "SUB" for a substitute, the team's 20-character name for a rostered player, "TBD" when the name is not found.
 std::string TeamLabelOfName(const std::string& name);
+// TeamLabelOfName remembered by name for the life of the object: a report that labels a name on many rows
+// looks it up once.
+class TeamLabels {
+public:
+    const std::string& Of(const std::string& name);
+
+private:
+    std::unordered_map<std::string, std::string> m_labels;
+};

@@ -8,9 +8,9 @@
 #include "app/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
+#include "reports/report_common.h"
 #include "reports/report_engine.h"
 #include "reports/report_form_state.h"
-#include "reports/report_common.h"
 #include "reports/report_text.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
@@ -122,43 +122,27 @@ void PrintScheduleSection(int first, int last) {
 }  // namespace
 
 void PrintTeamRostersLine(const std::string& text, int blankLines) {
-    if (reportEngine.ReportLineCount == 0) PrintRostersHeader();
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+    PrintLineUnderHeader(text, blankLines, [&] { PrintRostersHeader(); });
 }
 
 void PrintScheduleLine(const std::string& text, int blankLines) {
-    if (reportEngine.ReportLineCount == 0) PrintScheduleHeader();
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+    PrintLineUnderHeader(text, blankLines, [&] { PrintScheduleHeader(); });
 }
 
 void PrintTeamRosters() {
     WriteTraceLine("PrintTeamRosters");
-    BusyCursorOn();
-    ShowReportProgress(true);
-    kit::Svc().SetProgress(0);
-    reportEngine.ReportPageCount = 0;
-    reportEngine.ReportWidth = 82;
-    FitPrinterFont(reportEngine.ReportWidth);
+    const ReportGeneratorRun run(0, 82, true);
     const std::vector<ReportListItem>& items = reportForm.Lists[ReportTeamList];
     if (!items.empty()) StartNewPage();
     for (std::size_t k = 0; k < items.size(); ++k) {
         ReportTeamEntry entry;
         if (items[k].Selected && ReportTeamEntryOf(k, entry)) PrintRosterRows(entry.Team, entry.Label, entry.Members);
     }
-    ShowReportProgress(false);
-    BusyCursorOff();
 }
 
 void PrintSeasonSchedule() {
     WriteTraceLine("PrintSeasonSchedule");
-    BusyCursorOn();
-    ShowReportProgress(true);
-    kit::Svc().SetProgress(0);
-    reportEngine.ReportPageCount = 0;
-    reportEngine.ReportWidth = reportEngine.HeaderWidth;
-    FitPrinterFont(reportEngine.ReportWidth);
+    const ReportGeneratorRun run(0, reportEngine.HeaderWidth, true);
     StartNewPage();
     const int pairs = std::clamp(league.PairsPerWeek, 0, MaxTeamNumber / 2);
     for (int first = 1; first <= pairs; first += PairsPerSection) {
@@ -173,8 +157,6 @@ void PrintSeasonSchedule() {
     }
     // The week the rest of the program works with is the processed one.
     ReadScheduleWeek(league.WeeksProcessed);
-    ShowReportProgress(false);
-    BusyCursorOff();
 }
 
 void RegisterRostersAndScheduleGenerators() {

@@ -70,9 +70,8 @@ void ConsolidateSpecialAwards() {
 }
 
 void PrintSpecialAwardsLine(const std::string& text, int blankLines) {
-    ReportEngine& e = reportEngine;
-    if (e.ReportLineCount == 0) {
-        e.ReportHasOutput = 1;
+    PrintLineUnderHeader(text, blankLines, [&] {
+        ReportEngine& e = reportEngine;
         PrintBlankLines(program.PrintToPrinter == 1 ? 3 : 1);
         PrintReportLine(e.MarginText + league.LeagueName + " -- SPECIAL INDIVIDUAL AWARDS -- PAGE" +
                         NumberTextWithBlank(e.ReportPageCount));
@@ -81,9 +80,7 @@ void PrintSpecialAwardsLine(const std::string& text, int blankLines) {
                         NumberTextWithBlank(league.CurrentSession) + " OF" + NumberTextWithBlank(league.SessionCount) +
                         (reportForm.IncludeTeamName == 1 ? " [team name]" : ""));
         PrintBlankLines(1);
-    }
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+    });
 }
 
 void PrintSpecialAwards() {

@@ -21,13 +21,6 @@ constexpr int RowWidth = 80;
 constexpr int CodeTeams = 2;
 constexpr int CodeAllBowlers = 3;
 
-// The AWARDS list's text of the column as the form shows it.
-std::string AwardLabel(int column) {
-    for (const ReportListItem& item : reportForm.Lists[ReportAwardList])
-        if (item.Value == column) return item.Text;
-    return ReportAwardCaption(column);
-}
-
 struct RankingGroup {
     int code;
     int category;
@@ -53,7 +46,8 @@ float RankedValue(int name, int column, int category, int decimals) {
     return value;
 }
 
-void PrintRanking(int session, int column, const RankingGroup& group, int classNumber, int decimals) {
+void PrintRanking(int session, int column, const RankingGroup& group, int classNumber, int decimals,
+                  TeamLabels& labels) {
     if (reportEngine.ReportLineCount != 0) StartNewPage();
     int32_t count = 0;
     const std::vector<int32_t> none{0};
@@ -72,7 +66,7 @@ void PrintRanking(int session, int column, const RankingGroup& group, int classN
         PlaceField(row, offset, 6, nameText);
         PlaceField(row, offset, 29, FormatNumberRight(league.StatTable[name][StatGamesPlayed], 3));
         PlaceFieldRight(row, offset, 41, FormatDecimals(RankedValue(name, column, group.category, decimals), decimals));
-        if (teamLabel) PlaceField(row, offset, 44, TeamLabelOfName(nameText));
+        if (teamLabel) PlaceField(row, offset, 44, labels.Of(nameText));
         PrintStatRankingsLine(row, 0, session, column, group.code, classNumber);
     }
 }
@@ -89,12 +83,11 @@ GamesToQualifyGuard::~GamesToQualifyGuard() {
 
 void PrintStatRankingsLine(const std::string& text, int blankLines, int session, int column, int code,
                            int classNumber) {
-    ReportEngine& e = reportEngine;
-    if (e.ReportLineCount == 0) {
-        e.ReportHasOutput = 1;
+    PrintLineUnderHeader(text, blankLines, [&] {
+        ReportEngine& e = reportEngine;
         const std::string& margin = e.MarginText;
         PrintBlankLines(program.PrintToPrinter == 1 ? 3 : 1);
-        std::string title = TrimLeadingBlanks(AwardLabel(column)) + " - " +
+        std::string title = TrimLeadingBlanks(ReportAwardLabel(column)) + " - " +
                             TrimLeadingBlanks(league.CategoryWords[std::clamp(code, 0, 3)]);
         if (code != CodeTeams && league.ClassCount != 1) title += " - CLASS " + NumberToLetter(classNumber);
         PrintReportLine(margin + TrimLeadingBlanks(league.LeagueName) + "  " + UpperCaseText(title));
@@ -111,22 +104,16 @@ void PrintStatRankingsLine(const std::string& text, int blankLines, int session,
         PrintReportLine(margin + "RANK  NAME                GAMES STATISTIC" + (teamLabel ? "   TEAM NAME" : ""));
         PrintReportLine(margin + "---- -------------------- ----- ---------" +
                         (teamLabel ? "  --------------------" : ""));
-    }
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+    });
 }
 
 void PrintStatRankings() {
-    BusyCursorOn();
-    ShowReportProgress(true);
-    kit::Svc().SetProgress(0);
-    reportEngine.ReportPageCount = 0;
-    reportEngine.ReportWidth = reportEngine.HeaderWidth;
-    FitPrinterFont(reportEngine.ReportWidth);
+    const ReportGeneratorRun run(0, reportEngine.HeaderWidth, true);
     {
         // Every bowler is ranked, however few games he has; the setting and the current table come back on exit.
         GamesToQualifyGuard allBowlers(0);
         KeptStatTable kept;
+        TeamLabels labels;
         const int decimals = ReportDecimalDigits();
         const std::vector<int32_t> sessions = SelectedReportValues(ReportSessionList);
         const std::vector<int32_t> columns = SelectedReportValues(ReportAwardList);
@@ -141,14 +128,12 @@ void PrintStatRankings() {
                 StartNewPage();
                 for (const RankingGroup& group : groups) {
                     const int groupClasses = group.code == CodeTeams ? 1 : classes;
-                    for (int k = 1; k <= groupClasses; ++k) PrintRanking(session, column, group, k, decimals);
+                    for (int k = 1; k <= groupClasses; ++k) PrintRanking(session, column, group, k, decimals, labels);
                 }
             }
             kit::Svc().SetProgress(++done * 100 / static_cast<int>(sessions.size()));
         }
     }
-    ShowReportProgress(false);
-    BusyCursorOff();
 }
 
 void RegisterStatRankingsGenerator() {

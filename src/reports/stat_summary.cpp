@@ -8,9 +8,10 @@
 #include "app/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
+#include "reports/report_common.h"
 #include "reports/report_engine.h"
 #include "reports/report_form_state.h"
-#include "reports/report_common.h"
+#include "reports/report_sessions.h"
 #include "reports/report_text.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
@@ -152,23 +153,16 @@ void PrintPass(int nameBase, int pass, int session, int sessions) {
 }  // namespace
 
 void PrintStatSummaryLine(const std::string& text, int blankLines, int nameBase, int pass) {
-    if (reportEngine.ReportLineCount == 0) PrintSummaryHeader(nameBase, pass);
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+    PrintLineUnderHeader(text, blankLines, [&] { PrintSummaryHeader(nameBase, pass); });
 }
 
 void PrintStatSummary() {
     WriteTraceLine("PrintStatSummary");
-    BusyCursorOn();
-    ShowReportProgress(true);
-    kit::Svc().SetProgress(0);
+    const ReportGeneratorRun run(0, 93, true);
     ReportEngine& eng = reportEngine;
-    eng.ReportPageCount = 0;
-    eng.ReportWidth = 93;
-    FitPrinterFont(eng.ReportWidth);
     const std::vector<ReportListItem>& items = reportForm.Lists[ReportSessionList];
     const int sessions = static_cast<int>(items.size());
-    SessionStatisticsGuard statistics;
+    KeptStatTable statistics;
     for (int session = 1; session <= sessions; ++session) {
         if (!items[static_cast<std::size_t>(session - 1)].Selected || ReportOutputStopped()) continue;
         reportSession = session;
@@ -183,8 +177,6 @@ void PrintStatSummary() {
             PrintPass(nameBase, ExtraPass, session, sessions);
         }
     }
-    ShowReportProgress(false);
-    BusyCursorOff();
 }
 
 void RegisterStatSummaryGenerator() {

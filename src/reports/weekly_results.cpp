@@ -200,9 +200,8 @@ void PrintPlayerResults(int team, const std::string& nameText) {
 }  // namespace
 
 void PrintTeamWeeklyLine(const std::string& text, int blankLines, int pass) {
-    ReportEngine& e = reportEngine;
-    if (e.ReportLineCount == 0) {
-        e.ReportHasOutput = 1;
+    PrintLineUnderHeader(text, blankLines, [&] {
+        ReportEngine& e = reportEngine;
         FitPrinterFont(e.HeaderWidth);
         PrintBlankLines(program.PrintToPrinter == 1 ? 3 : 1);
         PrintReportLine(e.MarginText + "P." + NumberTextWithBlank(e.ReportPageCount) + " SESSION" +
@@ -222,15 +221,12 @@ void PrintTeamWeeklyLine(const std::string& text, int blankLines, int pass) {
             PrintReportLine(e.MarginText + "GAME " + PinHeading() + " HCP TOTAL " + PlayerHeading() + "  NOTES");
             PrintReportLine(e.MarginText + "---- ---- --- ----- -------------------- --------------------");
         }
-    }
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+    });
 }
 
 void PrintPlayerWeeklyLine(const std::string& text, int blankLines, int pass) {
-    ReportEngine& e = reportEngine;
-    if (e.ReportLineCount == 0) {
-        e.ReportHasOutput = 1;
+    PrintLineUnderHeader(text, blankLines, [&] {
+        ReportEngine& e = reportEngine;
         ResetFontSize();
         PrintBlankLines(program.PrintToPrinter == 1 ? 3 : 0);
         PrintReportLine(e.MarginText + "PAGE" + NumberTextWithBlank(e.ReportPageCount) + " -- SESSION" +
@@ -249,18 +245,11 @@ void PrintPlayerWeeklyLine(const std::string& text, int blankLines, int pass) {
                             (teamName ? " [Team Name]" : ""));
             PrintReportLine(e.MarginText + "---- ---- --- ----- ------ -------------------- ---------------------");
         }
-    }
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+    });
 }
 
 void PrintTeamWeeklyResults() {
-    BusyCursorOn();
-    ShowReportProgress(true);
-    kit::Svc().SetProgress(0);
-    reportEngine.ReportPageCount = 0;
-    reportEngine.ReportWidth = 70;
-    FitPrinterFont(reportEngine.ReportWidth);
+    const ReportGeneratorRun run(0, 70, true);
     const std::vector<int> passes = PassesOfReport();
     const std::vector<int32_t> weeks = SelectedReportValues(ReportWeekList);
     int done = 0;
@@ -282,17 +271,10 @@ void PrintTeamWeeklyResults() {
         }
         kit::Svc().SetProgress(++done * 100 / static_cast<int>(weeks.size()));
     }
-    ShowReportProgress(false);
-    BusyCursorOff();
 }
 
 void PrintPlayerWeeklyResults() {
-    BusyCursorOn();
-    ShowReportProgress(true);
-    kit::Svc().SetProgress(0);
-    reportEngine.ReportPageCount = 0;
-    reportEngine.ReportWidth = 65;
-    FitPrinterFont(reportEngine.ReportWidth);
+    const ReportGeneratorRun run(0, 65, true);
     const std::vector<int> passes = PassesOfReport();
     const int slots = std::clamp(static_cast<int>(league.TeamSlotCount), 0, MaxTeamNumber);
     for (int week : SelectedReportValues(ReportWeekList)) {
@@ -319,8 +301,6 @@ void PrintPlayerWeeklyResults() {
         }
     }
     reportEngine.FittedFontSize = static_cast<float>(reportEngine.BaseFontSize);
-    ShowReportProgress(false);
-    BusyCursorOff();
 }
 
 void RegisterWeeklyResultsGenerators() {

@@ -49,13 +49,6 @@ std::vector<int> FinalAverageNames(int kind) {
     return names;
 }
 
-// The session of a week: the first s of 1..11 whose start lies beyond it, else 12.
-int SessionOfWeek(int week) {
-    for (int session = 1; session <= 11; ++session)
-        if (std::abs(league.SessionStart[session]) > week) return session;
-    return 12;
-}
-
 const char* PlayerTypeText(int type) {
     static const char* const texts[6] = {"Regular", "Sub", "Rov Sub", "Vacancy", "Absent", "Forfeit"};
     return type >= 0 && type <= 5 ? texts[type] : texts[0];

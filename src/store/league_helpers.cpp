@@ -153,6 +153,12 @@ int IsTeamScheduled(int team) {
     return 0;
 }
 
+int SessionOfWeek(int week) {
+    for (int s = 1; s <= MaxSession; ++s)
+        if (week < std::abs(league.SessionStart[static_cast<std::size_t>(s)])) return s;
+    return MaxSession;
+}
+
 std::string GetWeekDate(int week) {
     WriteTraceLine("GetWeekDate");
     if (week < 0 || week > MaxWeek) return std::string(8, ' ');

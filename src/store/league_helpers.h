@@ -19,6 +19,9 @@ void FindPlayerByName(const std::string& name, int& nameIndex, int& team, int& s
 std::string GetOpponentName(int team);
 // 1 when the team stands in one of the loaded week's slots 1..2 x PairsPerWeek.
 int IsTeamScheduled(int team);
+// The session of week w of a split season: the first s of 1..12 with w below the magnitude of SessionStart[s];
+// 12 when there is none.
+int SessionOfWeek(int week);
 // The stored 8-character date of a week; 8 blanks when the week has none.
 std::string GetWeekDate(int week);
 // The Julian day number of a "MM-DD-YYYY" text.

@@ -142,13 +142,7 @@ void RecalcHandicapHighs(int name, int team, int newHandicap) {
     const PlayerWeekRecord loaded = league.ScoreRecord;
     const int games = league.GamesPerSeries;
     for (int w = league.StartWeek; w <= league.WeeksProcessed; ++w) {
-        int session = MaxSession;
-        for (int k = 1; k <= MaxSession; ++k) {
-            if (w < std::abs(league.SessionStart[k])) {
-                session = k;
-                break;
-            }
-        }
+        const int session = SessionOfWeek(w);
         for (int p = 1; p <= LineupPositionCount(); ++p) {
             int recordName = 0;
             ReadScoreRecord(w, team, p, recordName);

@@ -131,9 +131,9 @@ TEST_F(GraphPages, AWeekTakesTheStatisticsOfItsSession) {
     league.StatTable[Bowler(2, 1)][StatCurrentAverage] = 100;
     WriteSessionStatistics(2);
     league.StatTable = current;
-    EXPECT_EQ(GraphSessionOfWeek(1), 1);
-    EXPECT_EQ(GraphSessionOfWeek(2), 2);
-    EXPECT_EQ(GraphSessionOfWeek(60), 12);
+    EXPECT_EQ(SessionOfWeek(1), 1);
+    EXPECT_EQ(SessionOfWeek(2), 2);
+    EXPECT_EQ(SessionOfWeek(60), 12);
 
     RecordedChoices choices;
     choices.Fill(GraphList::Week, GraphWeekListItems());
