@@ -1,6 +1,6 @@
 // Every form of the program, built on the example league as a user meets it: under a light and a dark desktop
-// palette each visible text reads on its background, and no label, check box, option, button or grid column
-// cuts its text, and the form fits a 1366 x 768 screen. The suite runs at the screen's 96 DPI and again at
+// palette each visible text reads on its background, no label, check box, option, button, grid column or row
+// head cuts its text, and the form fits a 1366 x 768 screen. The suite runs at the screen's 96 DPI and again at
 // 144 DPI (tests/CMakeLists.txt).
 #include <QAbstractButton>
 #include <QApplication>
@@ -287,6 +287,15 @@ void CheckNothingCut(kit::Form* form, QWidget* control, std::ostringstream& faul
                     grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
                 if (grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading->text()) + 2 * margin > width)
                     faults << where << ": grid heading \"" << heading->text().toStdString() << "\" is cut\n";
+            }
+        }
+        if (grid->verticalHeader()->isVisible()) {
+            const int margin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->verticalHeader());
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                const QTableWidgetItem* head = grid->verticalHeaderItem(r);
+                if (head && grid->verticalHeader()->fontMetrics().horizontalAdvance(head->text()) + 2 * margin >
+                                grid->verticalHeader()->width())
+                    faults << where << ": grid row head \"" << head->text().toStdString() << "\" is cut\n";
             }
         }
         // Every column shows without scrolling unless the grid already takes all the room its window gives it.

@@ -1,6 +1,6 @@
 // Readable colours and whole texts: a text colour given on a background is kept readable, a window's given
-// background brings its own text colour, controls are widened to their texts, grid columns to their cells, and
-// a form never opens larger than its screen.
+// background brings its own text colour, controls are widened to their texts, grid columns and row heads to their
+// texts, and a form never opens larger than its screen.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -117,6 +118,25 @@ TEST(TextFit, ControlsAreWidenedFromTheirDesignerPlaceUntilTheirTextsShowWhole) 
     // The client takes in the widened button.
     EXPECT_GE(form.Client()->width(), form.Button->geometry().right() + 1);
     kit::SetDesignerScale(0);
+}
+
+TEST(TextFit, TheRowHeadsColumnWidensToItsTextsButKeepsTheDesignersWidth) {
+    kit::Grid grid(nullptr, "r3/c1");
+    grid.SetColumnWidth(0, 60);
+    grid.SetCell(1, 0, "1");
+    EXPECT_EQ(grid.ColumnWidth(0), 60);
+    grid.SetCell(2, 0, "Handicap totals of the week");
+    const int margin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.verticalHeader());
+    const int needed =
+        grid.verticalHeader()->fontMetrics().horizontalAdvance("Handicap totals of the week") + 2 * margin;
+    EXPECT_GE(grid.ColumnWidth(0), needed);
+    // A later designer width is again the least the texts get; no width keeps the heads hidden.
+    grid.SetColumnWidth(0, 20);
+    EXPECT_GE(grid.ColumnWidth(0), needed);
+    kit::Grid hidden(nullptr, "r1/c1");
+    hidden.SetColumnWidth(0, 0);
+    hidden.SetCell(1, 0, "Week");
+    EXPECT_EQ(hidden.ColumnWidth(0), 0);
 }
 
 TEST(TextFit, GridColumnsWidenToTheirTextsAndHiddenColumnsStayHidden) {
