@@ -1,7 +1,7 @@
 // Every form of the program, built on the example league as a user meets it: under a light and a dark desktop
-// palette each visible text reads on its background, no label, check box, option, button, grid column or row
-// head cuts its text, and the form fits a 1366 x 768 screen. The suite runs at the screen's 96 DPI and again at
-// 144 DPI (tests/CMakeLists.txt).
+// palette each visible text reads on its background, no label, check box, option, button, group box, grid column
+// or row head cuts its text, the controls widened for their texts run into no neighbour, and the form fits a
+// 1366 x 768 screen. The suite runs at the screen's 96 DPI and again at 144 DPI (tests/CMakeLists.txt).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -56,8 +57,8 @@
 #include "store/league.h"
 #include "store/league_files.h"
 #include "support/league_fixture.h"
-#include "weekly/recap_print_form.h"
 #include "weekly/raw_scores_form.h"
+#include "weekly/recap_print_form.h"
 #include "weekly/stat_editor_form.h"
 #include "weekly/weekly_results_form.h"
 
@@ -307,6 +308,42 @@ void CheckNothingCut(kit::Form* form, QWidget* control, std::ostringstream& faul
     }
 }
 
+// The places of a form's controls by page (the form, then its pages) and control number.
+using Places = std::vector<std::map<int, QRect>>;
+
+Places PlacesOf(kit::Form* form) {
+    Places places;
+    for (kit::Form* shown : FormsIn(form)) {
+        std::map<int, QRect>& page = places.emplace_back();
+        for (QWidget* control : ShownControls(shown)) {
+            if (const int id = shown->ControlId(control); id != 0) page[id] = control->geometry();
+        }
+    }
+    return places;
+}
+
+// Fitting keeps the designer's layout: two controls side by side at their designer places do not run into each
+// other once fitted.
+void CheckLayoutKept(kit::Form* form, const Places& designer, std::ostringstream& faults, const std::string& where) {
+    const std::vector<kit::Form*> pages = FormsIn(form);
+    for (std::size_t p = 0; p < pages.size() && p < designer.size(); ++p) {
+        std::vector<std::pair<QWidget*, QRect>> controls;
+        for (QWidget* control : ShownControls(pages[p])) {
+            const auto found = designer[p].find(pages[p]->ControlId(control));
+            if (found != designer[p].end()) controls.emplace_back(control, found->second);
+        }
+        for (std::size_t a = 0; a < controls.size(); ++a) {
+            for (std::size_t b = a + 1; b < controls.size(); ++b) {
+                const auto& [first, firstPlace] = controls[a];
+                const auto& [second, secondPlace] = controls[b];
+                if (first->parentWidget() != second->parentWidget()) continue;
+                if (!firstPlace.intersects(secondPlace) && first->geometry().intersects(second->geometry()))
+                    faults << where << ": " << Describe(first) << " runs into " << Describe(second) << "\n";
+            }
+        }
+    }
+}
+
 class EveryFormTest : public LeagueTest {
 protected:
     void SetUp() override {
@@ -349,6 +386,14 @@ protected:
         return form;
     }
 
+    // The places of the form's controls as the designer left them, fitting to texts off.
+    Places DesignerPlaces(const FormEntry& entry) {
+        kit::SetFittingToTexts(false);
+        std::unique_ptr<kit::Form> form = Build(entry);
+        kit::SetFittingToTexts(true);
+        return form ? PlacesOf(form.get()) : Places{};
+    }
+
     QPalette m_theme;
 };
 
@@ -374,12 +419,14 @@ TEST_F(EveryFormTest, EveryTextReadsOnItsBackgroundUnderALightAndADarkTheme) {
 TEST_F(EveryFormTest, NoTextIsCutAndEveryFormFitsTheScreen) {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     for (const FormEntry& entry : EveryForm()) {
+        const Places designer = DesignerPlaces(entry);
         std::unique_ptr<kit::Form> form = Build(entry);
         if (!form) continue;
         std::ostringstream faults;
         for (kit::Form* shown : FormsIn(form.get())) {
             for (QWidget* control : ShownControls(shown)) CheckNothingCut(shown, control, faults, entry.Name);
         }
+        CheckLayoutKept(form.get(), designer, faults, entry.Name);
         EXPECT_EQ(faults.str(), "");
         EXPECT_LE(form->frameGeometry().width(), screen.width()) << entry.Name;
         EXPECT_LE(form->frameGeometry().height(), screen.height()) << entry.Name;

@@ -1,17 +1,19 @@
 // Readable colours and whole texts: a text colour given on a background is kept readable, a window's given
-// background brings its own text colour, controls are widened to their texts, grid columns and row heads to their
-// texts, and a form never opens larger than its screen.
+// background brings its own text colour, controls are widened to their texts without running into their
+// neighbours, grid columns and row heads to their texts, and a form never opens larger than its screen.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -117,6 +119,52 @@ TEST(TextFit, ControlsAreWidenedFromTheirDesignerPlaceUntilTheirTextsShowWhole) 
     EXPECT_EQ(form.Fits->geometry(), QRect(8, 80, 60, 20));
     // The client takes in the widened button.
     EXPECT_GE(form.Client()->width(), form.Button->geometry().right() + 1);
+    kit::SetDesignerScale(0);
+}
+
+// A row of controls, a group box with a control inside it and one beside it, and a row under the group box with a
+// group box too narrow for its title.
+class Neighbours : public kit::Form {
+public:
+    Neighbours() : kit::Form(nullptr, "NEIGHBOURS", 300, 200) {}
+    void CreateControls() override {
+        Caption = AddLabel("A caption far longer than its place", {8, 8, 40, 20});
+        Beside = AddCheck("On", {52, 8, 40, 20});
+        Last = AddButton("Go", {96, 8, 40, 20});
+        Box = AddGroupBox("Group", {4, 40, 100, 60});
+        Inside = AddCheck("A check box with a long caption", {12, 60, 60, 18});
+        Outside = AddOption("Other", {110, 60, 60, 18}, 1);
+        Below = AddLabel("Below", {8, 110, 60, 20});
+        Titled = AddGroupBox("A group title longer than its box", {180, 110, 40, 30});
+    }
+    QLabel* Caption = nullptr;
+    QCheckBox* Beside = nullptr;
+    QPushButton* Last = nullptr;
+    QGroupBox* Box = nullptr;
+    QCheckBox* Inside = nullptr;
+    QRadioButton* Outside = nullptr;
+    QLabel* Below = nullptr;
+    QGroupBox* Titled = nullptr;
+};
+
+TEST(TextFit, WidenedControlsMoveTheirNeighboursAlong) {
+    kit::SetDesignerScale(1.0);
+    Neighbours form;
+    ASSERT_TRUE(form.Create());
+    EXPECT_EQ(form.Caption->x(), 8);
+    // The row keeps its order and the designer's 4-pixel gaps.
+    EXPECT_EQ(form.Beside->x(), form.Caption->geometry().right() + 5);
+    EXPECT_EQ(form.Last->x(), form.Beside->geometry().right() + 5);
+    EXPECT_EQ(form.Beside->y(), 8);
+    // The option beside the group box keeps at most 6 pixels from the check box widened into its place.
+    EXPECT_EQ(form.Box->x(), 4);
+    EXPECT_EQ(form.Outside->x(), form.Inside->geometry().right() + 7);
+    EXPECT_EQ(form.Below->geometry(), QRect(8, 110, 60, 20));
+    // A group box is widened to its title.
+    EXPECT_EQ(kit::TextWidthLacking(form.Titled), 0);
+    EXPECT_GT(form.Titled->width(), 40);
+    EXPECT_EQ(form.Titled->x(), 180);
+    EXPECT_GE(form.Client()->width(), form.Outside->geometry().right() + 1);
     kit::SetDesignerScale(0);
 }
 
