@@ -196,8 +196,9 @@ void Form::FitToTexts() {
         if (control) FitGridWidth(control);
     }
     for (const auto& [parent, places] : siblings) KeepApart(places.first, places.second);
-    if (m_followsWindow) return;
-    // A control widened past the designed client makes the client that much larger, with the margin the
+    // A form that lays its controls out to its window's size has them at their own places only until it is shown.
+    if (m_followsWindow && isVisible()) return;
+    // A control placed or widened past the designed client makes the client that much larger, with the margin the
     // designer left on the left and top (a few pixels at most).
     QSize margin(ScaleFromDesigner(8), ScaleFromDesigner(8));
     for (const auto& [parent, places] : siblings) {

@@ -194,6 +194,29 @@ void KeepApart(const std::vector<QWidget*>& controls, const std::vector<QRect>& 
     // Every move goes right or down, so the passes end; the bound only guards against a pathological layout.
     for (int pass = 0; pass < 100; ++pass) {
         bool moved = false;
+        for (std::size_t g = 0; g < count; ++g) {
+            if (inside[g].empty()) continue;
+            QRect held;
+            QRect heldBefore;
+            for (std::size_t member : inside[g]) {
+                held |= controls[member]->geometry();
+                heldBefore |= before[member];
+            }
+            // The room between the frame and what it holds, on each side, as the designer left it; contents grown to
+            // the right keep at least the left's room there.
+            const QRect box = controls[g]->geometry();
+            const int left = heldBefore.left() - before[g].left();
+            int right = before[g].right() - heldBefore.right();
+            if (held.right() - box.left() > heldBefore.right() - before[g].left()) right = std::max(right, left);
+            const int bottom = before[g].bottom() - heldBefore.bottom();
+            const QRect wanted(
+                QPoint(std::min(box.left(), held.left() - left), box.top()),
+                QPoint(std::max(box.right(), held.right() + right), std::max(box.bottom(), held.bottom() + bottom)));
+            if (wanted != box) {
+                controls[g]->setGeometry(wanted.left() < 0 ? wanted.translated(-wanted.left(), 0) : wanted);
+                moved = true;
+            }
+        }
         for (std::size_t a = 0; a < count; ++a) {
             for (std::size_t b = a + 1; b < count; ++b) {
                 if (before[a].intersects(before[b]) || !controls[a]->geometry().intersects(controls[b]->geometry()))

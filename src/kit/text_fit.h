@@ -28,8 +28,9 @@ void FitGridWidth(QWidget* grid);
 
 // Keeps the designer's layout readable once controls were widened: sibling controls that did not overlap at their
 // places before (the same order as controls) and do now are set apart (the later one on a shared row moves
-// right, otherwise the lower one moves down, carrying the controls to its right or below along; a group box moves
-// with the controls that stood inside it).
+// right, otherwise the lower one moves down, carrying the controls to its right or below along), and a group box
+// grows around the controls that stood inside it, never closer to its frame than they stood (on the right, not
+// closer than they stood on the left either).
 void KeepApart(const std::vector<QWidget*>& controls, const std::vector<QRect>& before);
 
 }  // namespace kit

@@ -1,7 +1,8 @@
 // Every form of the program, built on the example league as a user meets it: under a light and a dark desktop
 // palette each visible text reads on its background, no label, check box, option, button, group box, grid column
-// or row head cuts its text, the controls widened for their texts run into no neighbour, and the form fits a
-// 1366 x 768 screen. The suite runs at the screen's 96 DPI and again at 144 DPI (tests/CMakeLists.txt).
+// or row head cuts its text, the controls widened for their texts run into no neighbour and out of no group box or
+// parent, and the form fits a 1366 x 768 screen. The suite runs at the screen's 96 DPI and again at 144 DPI
+// (tests/CMakeLists.txt).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -308,29 +310,39 @@ void CheckNothingCut(kit::Form* form, QWidget* control, std::ostringstream& faul
     }
 }
 
-// The places of a form's controls by page (the form, then its pages) and control number.
+// The places of a form's controls (or of their parents, in the parent's own coordinates) by page (the form, then
+// its pages) and control number.
 using Places = std::vector<std::map<int, QRect>>;
 
-Places PlacesOf(kit::Form* form) {
+Places PlacesOf(kit::Form* form, bool parents = false) {
     Places places;
     for (kit::Form* shown : FormsIn(form)) {
         std::map<int, QRect>& page = places.emplace_back();
         for (QWidget* control : ShownControls(shown)) {
-            if (const int id = shown->ControlId(control); id != 0) page[id] = control->geometry();
+            if (const int id = shown->ControlId(control); id != 0)
+                page[id] = parents ? control->parentWidget()->rect() : control->geometry();
         }
     }
     return places;
 }
 
 // Fitting keeps the designer's layout: two controls side by side at their designer places do not run into each
-// other once fitted.
-void CheckLayoutKept(kit::Form* form, const Places& designer, std::ostringstream& faults, const std::string& where) {
+// other once fitted, a group box holds what stood inside it, and a control lies inside its parent (the client
+// grows to hold it) unless the form itself placed it outside without fitting too.
+void CheckLayoutKept(kit::Form* form, const Places& designer, const Places& designerParents, std::ostringstream& faults,
+                     const std::string& where) {
     const std::vector<kit::Form*> pages = FormsIn(form);
     for (std::size_t p = 0; p < pages.size() && p < designer.size(); ++p) {
         std::vector<std::pair<QWidget*, QRect>> controls;
         for (QWidget* control : ShownControls(pages[p])) {
             const auto found = designer[p].find(pages[p]->ControlId(control));
             if (found != designer[p].end()) controls.emplace_back(control, found->second);
+        }
+        for (const auto& [control, place] : controls) {
+            const QWidget* parent = control->parentWidget();
+            const QRect designerParent = designerParents[p].at(pages[p]->ControlId(control));
+            if (!QRect(QPoint(0, 0), parent->size()).contains(control->geometry()) && designerParent.contains(place))
+                faults << where << ": " << Describe(control) << " runs outside its parent\n";
         }
         for (std::size_t a = 0; a < controls.size(); ++a) {
             for (std::size_t b = a + 1; b < controls.size(); ++b) {
@@ -339,6 +351,12 @@ void CheckLayoutKept(kit::Form* form, const Places& designer, std::ostringstream
                 if (first->parentWidget() != second->parentWidget()) continue;
                 if (!firstPlace.intersects(secondPlace) && first->geometry().intersects(second->geometry()))
                     faults << where << ": " << Describe(first) << " runs into " << Describe(second) << "\n";
+                for (const auto& [box, inner, boxPlace, innerPlace] :
+                     {std::tuple{first, second, firstPlace, secondPlace}, {second, first, secondPlace, firstPlace}}) {
+                    if (qobject_cast<QGroupBox*>(box) && boxPlace.contains(innerPlace) &&
+                        !box->geometry().contains(inner->geometry()))
+                        faults << where << ": " << Describe(inner) << " runs out of " << Describe(box) << "\n";
+                }
             }
         }
     }
@@ -386,12 +404,13 @@ protected:
         return form;
     }
 
-    // The places of the form's controls as the designer left them, fitting to texts off.
-    Places DesignerPlaces(const FormEntry& entry) {
+    // The places of the form's controls and of their parents as the designer left them, fitting to texts off.
+    std::pair<Places, Places> DesignerPlaces(const FormEntry& entry) {
         kit::SetFittingToTexts(false);
         std::unique_ptr<kit::Form> form = Build(entry);
         kit::SetFittingToTexts(true);
-        return form ? PlacesOf(form.get()) : Places{};
+        if (!form) return {};
+        return {PlacesOf(form.get()), PlacesOf(form.get(), true)};
     }
 
     QPalette m_theme;
@@ -419,14 +438,14 @@ TEST_F(EveryFormTest, EveryTextReadsOnItsBackgroundUnderALightAndADarkTheme) {
 TEST_F(EveryFormTest, NoTextIsCutAndEveryFormFitsTheScreen) {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     for (const FormEntry& entry : EveryForm()) {
-        const Places designer = DesignerPlaces(entry);
+        const auto [designer, designerParents] = DesignerPlaces(entry);
         std::unique_ptr<kit::Form> form = Build(entry);
         if (!form) continue;
         std::ostringstream faults;
         for (kit::Form* shown : FormsIn(form.get())) {
             for (QWidget* control : ShownControls(shown)) CheckNothingCut(shown, control, faults, entry.Name);
         }
-        CheckLayoutKept(form.get(), designer, faults, entry.Name);
+        CheckLayoutKept(form.get(), designer, designerParents, faults, entry.Name);
         EXPECT_EQ(faults.str(), "");
         EXPECT_LE(form->frameGeometry().width(), screen.width()) << entry.Name;
         EXPECT_LE(form->frameGeometry().height(), screen.height()) << entry.Name;

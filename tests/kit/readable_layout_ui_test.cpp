@@ -1,6 +1,7 @@
 // Readable colours and whole texts: a text colour given on a background is kept readable, a window's given
 // background brings its own text colour, controls are widened to their texts without running into their
-// neighbours, grid columns and row heads to their texts, and a form never opens larger than its screen.
+// neighbours or out of their group box, grid columns and row heads to their texts, and a form never opens larger
+// than its screen.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -147,7 +148,7 @@ public:
     QGroupBox* Titled = nullptr;
 };
 
-TEST(TextFit, WidenedControlsMoveTheirNeighboursAlong) {
+TEST(TextFit, WidenedControlsMoveTheirNeighboursAlongAndGroupBoxesGrowAroundThem) {
     kit::SetDesignerScale(1.0);
     Neighbours form;
     ASSERT_TRUE(form.Create());
@@ -156,9 +157,11 @@ TEST(TextFit, WidenedControlsMoveTheirNeighboursAlong) {
     EXPECT_EQ(form.Beside->x(), form.Caption->geometry().right() + 5);
     EXPECT_EQ(form.Last->x(), form.Beside->geometry().right() + 5);
     EXPECT_EQ(form.Beside->y(), 8);
-    // The option beside the group box keeps at most 6 pixels from the check box widened into its place.
+    // The group box keeps its 32 pixels right of what it holds; the option beside it keeps at most 6 from it.
     EXPECT_EQ(form.Box->x(), 4);
-    EXPECT_EQ(form.Outside->x(), form.Inside->geometry().right() + 7);
+    EXPECT_EQ(form.Box->geometry().right(), form.Inside->geometry().right() + 32);
+    EXPECT_TRUE(form.Box->geometry().contains(form.Inside->geometry()));
+    EXPECT_EQ(form.Outside->x(), form.Box->geometry().right() + 7);
     EXPECT_EQ(form.Below->geometry(), QRect(8, 110, 60, 20));
     // A group box is widened to its title.
     EXPECT_EQ(kit::TextWidthLacking(form.Titled), 0);
