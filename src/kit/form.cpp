@@ -95,6 +95,12 @@ Form::Form(QWidget* owner, const std::string& caption, int clientWidth, int clie
     setWindowTitle(ToQt(caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     SetClientSize(clientWidth, clientHeight);
+    // A control whose text changes (a form's own setText too) asks its parent for a new layout: the controls are
+    // fitted to their texts again.
+    const Handler refit = [this] {
+        if (isVisible()) FitToTexts();
+    };
+    new EventHook(m_client, QEvent::LayoutRequest, WhileAlive(refit));
 }
 
 // The derived form's members are gone by now, but its controls still exist and report focus losses, list
@@ -219,8 +225,10 @@ void Form::FitToTexts() {
     const QSize grown = needed - QSize(m_clientWidth, m_clientHeight);
     m_clientWidth = needed.width();
     m_clientHeight = needed.height();
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(size() + grown);
     LayOut();
+    if (isVisible()) FitToScreen();
 }
 
 void Form::FitToScreen() {

@@ -1,7 +1,7 @@
 // Readable colours and whole texts: a text colour given on a background is kept readable, a window's given
-// background brings its own text colour, controls are widened to their texts without running into their
-// neighbours or out of their group box, grid columns and row heads to their texts, and a form never opens larger
-// than its screen.
+// background brings its own text colour, controls are widened to their texts (also when a form sets a text
+// itself) without running into their neighbours or out of their group box, grid columns and row heads to their
+// texts, and a form never opens larger than its screen.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -168,6 +168,20 @@ TEST(TextFit, WidenedControlsMoveTheirNeighboursAlongAndGroupBoxesGrowAroundThem
     EXPECT_GT(form.Titled->width(), 40);
     EXPECT_EQ(form.Titled->x(), 180);
     EXPECT_GE(form.Client()->width(), form.Outside->geometry().right() + 1);
+    kit::SetDesignerScale(0);
+}
+
+TEST(TextFit, ALabelWhoseTextAFormSetsItselfIsFittedAgainItsNeighboursMovedAlong) {
+    kit::SetDesignerScale(1.0);
+    Neighbours form;
+    ASSERT_TRUE(form.Create());
+    form.show();
+    form.Caption->setText("A caption far longer than its place, and now longer still");
+    QApplication::processEvents();
+    EXPECT_EQ(kit::TextWidthLacking(form.Caption), 0);
+    EXPECT_EQ(form.Beside->x(), form.Caption->geometry().right() + 5);
+    EXPECT_EQ(form.Last->x(), form.Beside->geometry().right() + 5);
+    EXPECT_GE(form.Client()->width(), form.Last->geometry().right() + 1);
     kit::SetDesignerScale(0);
 }
 
