@@ -244,12 +244,8 @@ TEST_F(MainFormTest, OptionCommandsSwitchTheirOptionsAndCheckMarks) {
 
 TEST_F(MainFormTest, PrinterSetupChoosesThePrinterTheReportFormPrintsOn) {
     ResetReportEngine();
-    FakePrinter laser;
-    FakePrinter inkjet;
-    services.Printers = {"Office Laser", "Back Room Inkjet"};
-    services.PrinterFactory = [&](const std::string& name) {
-        return name == "Back Room Inkjet" ? inkjet.Attach() : laser.Attach();
-    };
+    OfficePrinters printers;
+    printers.Install(services);
     program.PrinterName = "Office Laser";
     program.PrintCopies = 1;
     CreateForm();
@@ -261,12 +257,13 @@ TEST_F(MainFormTest, PrinterSetupChoosesThePrinterTheReportFormPrintsOn) {
     EXPECT_EQ(program.PrintCopies, 2);
 
     ReportsForm reports(nullptr, 0);
-    ASSERT_TRUE(reports.Create());
+    EXPECT_TRUE(reports.Create());
     EXPECT_EQ(services.AttachedPrinters, std::vector<std::string>{"Back Room Inkjet"});
-    EXPECT_EQ(inkjet.Attached, 1);
-    EXPECT_EQ(laser.Attached, 0);
+    EXPECT_EQ(printers.Inkjet.Attached, 1);
+    EXPECT_EQ(printers.Laser.Attached, 0);
     EXPECT_NE(ReportPrinter(), nullptr);
     EXPECT_TRUE(services.AllUsed());
+    ResetReportEngine();  // the attached device writes into printers
 }
 
 TEST_F(MainFormTest, FileExitRunsTheExitStepOnceAndClosesWithZero) {

@@ -208,27 +208,23 @@ TEST_F(RecapPrintFormTest, PrinterSetupTakesTheChosenPrinterWithOneCopyAndAsksAg
 
 TEST_F(RecapPrintFormTest, PrinterSetupMakesTheChosenPrinterTheReportEnginesPrinter) {
     ResetReportEngine();
-    FakePrinter laser;
-    FakePrinter inkjet;
-    services.Printers = {"Office Laser", "Back Room Inkjet"};
-    services.PrinterFactory = [&](const std::string& name) {
-        return name == "Back Room Inkjet" ? inkjet.Attach() : laser.Attach();
-    };
+    OfficePrinters printers;
+    printers.Install(services);
     program.PrinterName = "Office Laser";
     program.PrintToPrinter = 0;
     AttachReportPrinter();  // as the report form left it
-    ASSERT_NE(ReportPrinter(), nullptr);
-    ASSERT_EQ(laser.Attached, 1);
+    EXPECT_NE(ReportPrinter(), nullptr);
+    EXPECT_EQ(printers.Laser.Attached, 1);
 
     CreateForm();
     services.ExpectFile("Back Room Inkjet");
     form->RecapButton(2)->click();
     EXPECT_EQ(services.AttachedPrinters, (std::vector<std::string>{"Office Laser", "Back Room Inkjet"}));
-    EXPECT_EQ(laser.Detached, 1);
-    EXPECT_EQ(inkjet.Attached, 1);
+    EXPECT_EQ(printers.Laser.Detached, 1);
+    EXPECT_EQ(printers.Inkjet.Attached, 1);
     EXPECT_NE(ReportPrinter(), nullptr);
     EXPECT_TRUE(services.AllUsed());
-    ResetReportEngine();
+    ResetReportEngine();  // the attached device writes into printers
 }
 
 TEST_F(RecapPrintFormTest, TooltipsOnlyWithTheOption) {
