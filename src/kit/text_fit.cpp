@@ -210,10 +210,10 @@ void KeepApart(const std::vector<QWidget*>& controls, const std::vector<QRect>& 
             if (held.right() - box.left() > heldBefore.right() - before[g].left()) right = std::max(right, left);
             const int bottom = before[g].bottom() - heldBefore.bottom();
             const QRect wanted(
-                QPoint(std::min(box.left(), held.left() - left), box.top()),
+                QPoint(std::max(std::min(box.left(), held.left() - left), 0), box.top()),
                 QPoint(std::max(box.right(), held.right() + right), std::max(box.bottom(), held.bottom() + bottom)));
             if (wanted != box) {
-                controls[g]->setGeometry(wanted.left() < 0 ? wanted.translated(-wanted.left(), 0) : wanted);
+                controls[g]->setGeometry(wanted);
                 moved = true;
             }
         }
