@@ -18,14 +18,17 @@ PACKAGES := cmake ninja-build g++ make pkg-config qt6-base-dev qt6-charts-dev li
 
 all: build
 
-# Prints the packages of the list that dpkg does not report installed, one a line.
-missing-packages:
-	@for p in $(PACKAGES); do \
+# The packages of the list that dpkg does not report installed, one a line. A shell loop, not a recursive make:
+# make runs any recipe line naming $(MAKE) even in a dry run (make -n).
+list-missing = for p in $(PACKAGES); do \
 		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || echo $$p; \
 	done
 
+missing-packages:
+	@$(list-missing)
+
 deps:
-	@missing="$$($(MAKE) -s --no-print-directory missing-packages | tr '\n' ' ')"; \
+	@missing="$$($(list-missing) | tr '\n' ' ')"; \
 	if [ -n "$$missing" ]; then \
 		echo "Installing: $$missing"; \
 		$(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \

@@ -19,10 +19,11 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTextEdit>
+#include <algorithm>
 #include <cmath>
 
-#include "kit/focus_loss.h"
 #include "kit/colours.h"
+#include "kit/focus_loss.h"
 #include "kit/grid.h"
 #include "kit/help_window.h"
 #include "kit/number_field.h"
@@ -94,6 +95,12 @@ Form::Form(QWidget* owner, const std::string& caption, int clientWidth, int clie
     setWindowTitle(ToQt(caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     SetClientSize(clientWidth, clientHeight);
+    // A control whose text changes (a form's own setText too) asks its parent for a new layout: the controls are
+    // fitted to their texts again.
+    const Handler refit = [this] {
+        if (isVisible()) FitToTexts();
+    };
+    new EventHook(m_client, QEvent::LayoutRequest, WhileAlive(refit));
 }
 
 // The derived form's members are gone by now, but its controls still exist and report focus losses, list
@@ -177,25 +184,51 @@ void Form::LayOut() {
 }
 
 void Form::FitToTexts() {
+    if (!FittingToTexts()) return;
+    // The shown controls of each parent, with their places before the fitting.
+    std::vector<std::pair<QWidget*, std::pair<std::vector<QWidget*>, std::vector<QRect>>>> siblings;
+    for (QWidget* control : m_controls) {
+        if (!control || control->isHidden()) continue;
+        auto family = std::find_if(siblings.begin(), siblings.end(),
+                                   [&](const auto& entry) { return entry.first == control->parentWidget(); });
+        if (family == siblings.end()) family = siblings.insert(siblings.end(), {control->parentWidget(), {}});
+        family->second.first.push_back(control);
+        family->second.second.push_back(control->geometry());
+    }
     for (QWidget* control : m_controls) {
         if (control) FitControlToText(control);
     }
     for (QWidget* control : m_controls) {
         if (control) FitGridWidth(control);
     }
-    if (m_followsWindow) return;
-    // A control widened past the designed client makes the client that much larger.
+    for (const auto& [parent, places] : siblings) KeepApart(places.first, places.second);
+    // A form that lays its controls out to its window's size has them at their own places only until it is shown.
+    if (m_followsWindow && isVisible()) return;
+    // A control placed or widened past the designed client makes the client that much larger, with the margin the
+    // designer left on the left and top (a few pixels at most).
+    QSize margin(ScaleFromDesigner(8), ScaleFromDesigner(8));
+    for (const auto& [parent, places] : siblings) {
+        if (parent != m_client) continue;
+        for (const QRect& place : places.second)
+            margin = margin.boundedTo(QSize(std::max(place.left(), 0), std::max(place.top(), 0)));
+    }
     QSize needed(m_clientWidth, m_clientHeight);
     for (QWidget* control : m_controls) {
-        if (control && !control->isHidden() && control->parentWidget() == m_client)
-            needed = needed.expandedTo(QSize(control->geometry().right() + 1, control->geometry().bottom() + 1));
+        if (!control || control->isHidden() || control->parentWidget() != m_client) continue;
+        const QRect place = control->geometry();
+        if (place.right() >= m_clientWidth)
+            needed.setWidth(std::max(needed.width(), place.right() + 1 + margin.width()));
+        if (place.bottom() >= m_clientHeight)
+            needed.setHeight(std::max(needed.height(), place.bottom() + 1 + margin.height()));
     }
     if (needed == QSize(m_clientWidth, m_clientHeight)) return;
     const QSize grown = needed - QSize(m_clientWidth, m_clientHeight);
     m_clientWidth = needed.width();
     m_clientHeight = needed.height();
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(size() + grown);
     LayOut();
+    if (isVisible()) FitToScreen();
 }
 
 void Form::FitToScreen() {

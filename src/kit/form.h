@@ -113,8 +113,9 @@ public:
     int HelpContext() const { return m_helpContext; }
 
     // Places the client area: the size in designer units, the menu bar above it. The client keeps that size
-    // (larger where a control had to be widened for its text), centred in a larger window and scrolled in a
-    // smaller one; a form never opens larger than the screen.
+    // (larger where a control stands or was widened for its text past it), centred in a larger window and scrolled
+    // in a smaller one; a form never opens larger than the screen. Controls are fitted to their texts when the form
+    // is created, shown, and whenever a text changes, widened ones moving their neighbours along (kit/text_fit.h).
     void SetClientSize(int width, int height);
     QWidget* Client() const { return m_client; }
     int UserValue() const { return m_user; }
@@ -144,7 +145,7 @@ protected:
     // The close box; by default it closes the form with 0.
     virtual void OnCloseBox() { CloseForm(0); }
     // For a form that lays its controls out to its window's size: the client then takes the window's size,
-    // never less than the designed size.
+    // never less than the designed size (larger where a control stands or was widened past it before it is shown).
     void FollowWindowSize();
 
     void closeEvent(QCloseEvent* event) override;

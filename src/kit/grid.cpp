@@ -192,7 +192,21 @@ void Grid::WidenColumn(int column) {
     if (width > 0 && !isColumnHidden(column - 1) && width < needed) setColumnWidth(column - 1, needed);
 }
 
+void Grid::WidenRowHeads() {
+    if (m_rowHeadWidth <= 0) return;
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, verticalHeader());
+    const QFontMetrics metrics(verticalHeader()->font());
+    int width = m_rowHeadWidth;
+    for (int r = 0; r < rowCount(); ++r) {
+        const QTableWidgetItem* head = verticalHeaderItem(r);
+        if (head && !head->text().isEmpty())
+            width = std::max(width, metrics.horizontalAdvance(head->text()) + 2 * margin + 2);
+    }
+    verticalHeader()->setFixedWidth(width);
+}
+
 void Grid::RemeasureColumns() {
+    WidenRowHeads();
     for (int c = 1; c <= columnCount(); ++c) {
         int widest = 0;
         for (int r = 1; r <= rowCount(); ++r) {
@@ -232,6 +246,7 @@ void Grid::SetCell(int row, int column, const std::string& text) {
         WidenColumn(column);
     } else if (column == 0 && row >= 1 && row <= rowCount()) {
         setVerticalHeaderItem(row - 1, new QTableWidgetItem(value));
+        WidenRowHeads();
     } else if (row >= 1 && row <= rowCount() && column >= 1 && column <= columnCount()) {
         QTableWidgetItem* cell = item(row - 1, column - 1);
         cell->setData(ListChoiceRole, QVariant());
@@ -264,7 +279,9 @@ int Grid::ListChoice(int row, int column) const {
 
 void Grid::SetColumnWidth(int column, int pixels) {
     if (column == 0) {
+        m_rowHeadWidth = pixels;
         verticalHeader()->setFixedWidth(pixels);
+        WidenRowHeads();
     } else if (column <= columnCount()) {
         setColumnWidth(column - 1, pixels);
         WidenColumn(column);

@@ -49,7 +49,7 @@ public:
     int ListChoice(int row, int column) const;
 
     // The designer's width is a minimum: a column is widened to its heading and the texts of its cells
-    // whenever one would be cut; a column of no width stays hidden.
+    // whenever one would be cut, the row heads' column (0) to its texts; a column of no width stays hidden.
     void SetColumnWidth(int column, int pixels);
     int ColumnWidth(int column) const;
     void SetColumnFormat(int column, const GridColumnFormat& format);
@@ -114,11 +114,15 @@ private:
     void NoteCellText(int row, int column);
     void WidenColumn(int column);
     void RemeasureColumns();
+    // Gives the row heads' column the designer's width, or the width its widest text needs.
+    void WidenRowHeads();
 
     std::vector<GridColumnFormat> m_formats;
     std::vector<RowFormat> m_rowFormats;
     // The width each column's cell texts need, since the last fill.
     std::vector<int> m_widthsNeeded;
+    // The designer's width of the row heads' column; -1 while the header sizes itself.
+    int m_rowHeadWidth = -1;
     int m_quiet = 0;
     bool m_filling = false;
 };

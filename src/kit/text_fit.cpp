@@ -4,11 +4,13 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
+#include <cstddef>
 
 #include "kit/grid.h"
 
@@ -16,6 +18,8 @@ namespace kit {
 namespace {
 
 constexpr int Unbounded = 1 << 20;
+
+bool fittingToTexts = true;
 
 int LabelFlags(const QLabel* label) {
     return static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
@@ -71,6 +75,9 @@ int WidthNeeded(const QWidget* control) {
         return LabelWidthNeeded(label);
     }
     if (const auto* button = qobject_cast<const QPushButton*>(control)) return ButtonWidthNeeded(button);
+    // A group box's size hint without a layout is that of its title.
+    if (const auto* box = qobject_cast<const QGroupBox*>(control))
+        return box->title().isEmpty() ? 0 : box->minimumSizeHint().width();
     if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) {
         const auto* box = static_cast<const QAbstractButton*>(control);
         return box->text().isEmpty() ? 0 : box->sizeHint().width();
@@ -79,6 +86,14 @@ int WidthNeeded(const QWidget* control) {
 }
 
 }  // namespace
+
+void SetFittingToTexts(bool on) {
+    fittingToTexts = on;
+}
+
+bool FittingToTexts() {
+    return fittingToTexts;
+}
 
 QString WithoutMnemonics(const QString& text) {
     QString shown;
@@ -135,6 +150,95 @@ void FitGridWidth(QWidget* control) {
     }
     const int width = std::min(wanted, right - grid->x());
     if (width > grid->width()) grid->resize(width, grid->height());
+}
+
+namespace {
+
+bool SharesRows(const QRect& a, const QRect& b) {
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// The room kept between two controls set apart: the designer's gap, at most a few pixels.
+int GapBetween(int designerGap, const QWidget* control) {
+    const int most = std::max(1, control->logicalDpiX() * 6 / 96);
+    return std::clamp(designerGap, 0, most);
+}
+
+}  // namespace
+
+void KeepApart(const std::vector<QWidget*>& controls, const std::vector<QRect>& before) {
+    const std::size_t count = std::min(controls.size(), before.size());
+    // The controls that stood inside each group box; a box moves with them.
+    std::vector<std::vector<std::size_t>> inside(count);
+    for (std::size_t g = 0; g < count; ++g) {
+        if (!qobject_cast<QGroupBox*>(controls[g])) continue;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i != g && before[g].contains(before[i])) inside[g].push_back(i);
+        }
+    }
+    const auto move = [&](std::size_t i, QPoint by) {
+        controls[i]->move(controls[i]->pos() + by);
+        for (std::size_t member : inside[i]) controls[member]->move(controls[member]->pos() + by);
+    };
+    // What moves to make room for another control: the outermost group box around it that does not hold the other.
+    const auto carrier = [&](std::size_t moving, std::size_t other) {
+        std::size_t outermost = moving;
+        for (std::size_t g = 0; g < count; ++g) {
+            if (g == other || inside[g].empty() || !before[g].contains(before[moving]) ||
+                before[g].contains(before[other]))
+                continue;
+            if (outermost == moving || before[outermost].contains(before[g])) outermost = g;
+        }
+        return outermost;
+    };
+    // Every move goes right or down, so the passes end; the bound only guards against a pathological layout.
+    for (int pass = 0; pass < 100; ++pass) {
+        bool moved = false;
+        for (std::size_t g = 0; g < count; ++g) {
+            if (inside[g].empty()) continue;
+            QRect held;
+            QRect heldBefore;
+            for (std::size_t member : inside[g]) {
+                held |= controls[member]->geometry();
+                heldBefore |= before[member];
+            }
+            // The room between the frame and what it holds, on each side, as the designer left it; contents grown to
+            // the right keep at least the left's room there.
+            const QRect box = controls[g]->geometry();
+            const int left = heldBefore.left() - before[g].left();
+            int right = before[g].right() - heldBefore.right();
+            if (held.right() - box.left() > heldBefore.right() - before[g].left()) right = std::max(right, left);
+            const int bottom = before[g].bottom() - heldBefore.bottom();
+            const QRect wanted(
+                QPoint(std::max(std::min(box.left(), held.left() - left), 0), box.top()),
+                QPoint(std::max(box.right(), held.right() + right), std::max(box.bottom(), held.bottom() + bottom)));
+            if (wanted != box) {
+                controls[g]->setGeometry(wanted);
+                moved = true;
+            }
+        }
+        for (std::size_t a = 0; a < count; ++a) {
+            for (std::size_t b = a + 1; b < count; ++b) {
+                if (before[a].intersects(before[b]) || !controls[a]->geometry().intersects(controls[b]->geometry()))
+                    continue;
+                if (SharesRows(before[a], before[b])) {
+                    const bool aFirst = before[a].left() <= before[b].left();
+                    const std::size_t first = aFirst ? a : b;
+                    const std::size_t second = carrier(aFirst ? b : a, first);
+                    const int gap = GapBetween(before[second].left() - before[first].right() - 1, controls[first]);
+                    move(second, {controls[first]->geometry().right() + 1 + gap - controls[second]->x(), 0});
+                } else {
+                    const bool aFirst = before[a].top() <= before[b].top();
+                    const std::size_t first = aFirst ? a : b;
+                    const std::size_t second = carrier(aFirst ? b : a, first);
+                    const int gap = GapBetween(before[second].top() - before[first].bottom() - 1, controls[first]);
+                    move(second, {0, controls[first]->geometry().bottom() + 1 + gap - controls[second]->y()});
+                }
+                moved = true;
+            }
+        }
+        if (!moved) return;
+    }
 }
 
 }  // namespace kit

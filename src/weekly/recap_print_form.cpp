@@ -19,6 +19,7 @@
 #include "kit/services.h"
 #include "kit/tooltips.h"
 #include "kit/up_down.h"
+#include "reports/report_engine.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "weekly/week_arithmetic.h"
@@ -164,6 +165,8 @@ void RecapPrintForm::OnRecapPrintButton(int index) {
             if (kit::Svc().PrinterDialog(name, copies) && !name.empty()) {
                 program.PrinterName = name;
                 program.PrintCopies = 1;
+                // The chosen printer is the report engine's too.
+                AttachReportPrinter();
             } else {
                 kit::Svc().MessageBox("You must select a printer if you want to print the recap sheets.\r\n",
                                       "Printer Selection", kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);

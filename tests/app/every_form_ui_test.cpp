@@ -1,7 +1,8 @@
 // Every form of the program, built on the example league as a user meets it: under a light and a dark desktop
-// palette each visible text reads on its background, and no label, check box, option, button or grid column
-// cuts its text, and the form fits a 1366 x 768 screen. The suite runs at the screen's 96 DPI and again at
-// 144 DPI (tests/CMakeLists.txt).
+// palette each visible text reads on its background, no label, check box, option, button, group box, grid column
+// or row head cuts its text, the controls widened for their texts run into no neighbour and out of no group box or
+// parent, and the form fits a 1366 x 768 screen. The suite runs at the screen's 96 DPI and again at 144 DPI
+// (tests/CMakeLists.txt).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,9 +21,11 @@
 #include <QTextEdit>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,8 +59,8 @@
 #include "store/league.h"
 #include "store/league_files.h"
 #include "support/league_fixture.h"
-#include "weekly/recap_print_form.h"
 #include "weekly/raw_scores_form.h"
+#include "weekly/recap_print_form.h"
 #include "weekly/stat_editor_form.h"
 #include "weekly/weekly_results_form.h"
 
@@ -289,12 +292,73 @@ void CheckNothingCut(kit::Form* form, QWidget* control, std::ostringstream& faul
                     faults << where << ": grid heading \"" << heading->text().toStdString() << "\" is cut\n";
             }
         }
+        if (grid->verticalHeader()->isVisible()) {
+            const int margin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->verticalHeader());
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                const QTableWidgetItem* head = grid->verticalHeaderItem(r);
+                if (head && grid->verticalHeader()->fontMetrics().horizontalAdvance(head->text()) + 2 * margin >
+                                grid->verticalHeader()->width())
+                    faults << where << ": grid row head \"" << head->text().toStdString() << "\" is cut\n";
+            }
+        }
         // Every column shows without scrolling unless the grid already takes all the room its window gives it.
         auto* kitGrid = dynamic_cast<kit::Grid*>(grid);
         if (kitGrid && kitGrid->FullWidth() > grid->width() + 1 &&
             grid->geometry().right() + 1 < form->Client()->width() - 40)
             faults << where << ": grid scrolls sideways (" << grid->width() << " of " << kitGrid->FullWidth()
                    << " pixels) with room beside it\n";
+    }
+}
+
+// The places of a form's controls (or of their parents, in the parent's own coordinates) by page (the form, then
+// its pages) and control number.
+using Places = std::vector<std::map<int, QRect>>;
+
+Places PlacesOf(kit::Form* form, bool parents = false) {
+    Places places;
+    for (kit::Form* shown : FormsIn(form)) {
+        std::map<int, QRect>& page = places.emplace_back();
+        for (QWidget* control : ShownControls(shown)) {
+            if (const int id = shown->ControlId(control); id != 0)
+                page[id] = parents ? control->parentWidget()->rect() : control->geometry();
+        }
+    }
+    return places;
+}
+
+// Fitting keeps the designer's layout: two controls side by side at their designer places do not run into each
+// other once fitted, a group box holds what stood inside it, and a control lies inside its parent (the client
+// grows to hold it) unless the form itself placed it outside without fitting too.
+void CheckLayoutKept(kit::Form* form, const Places& designer, const Places& designerParents, std::ostringstream& faults,
+                     const std::string& where) {
+    const std::vector<kit::Form*> pages = FormsIn(form);
+    for (std::size_t p = 0; p < pages.size() && p < designer.size(); ++p) {
+        std::vector<std::pair<QWidget*, QRect>> controls;
+        for (QWidget* control : ShownControls(pages[p])) {
+            const auto found = designer[p].find(pages[p]->ControlId(control));
+            if (found != designer[p].end()) controls.emplace_back(control, found->second);
+        }
+        for (const auto& [control, place] : controls) {
+            const QWidget* parent = control->parentWidget();
+            const QRect designerParent = designerParents[p].at(pages[p]->ControlId(control));
+            if (!QRect(QPoint(0, 0), parent->size()).contains(control->geometry()) && designerParent.contains(place))
+                faults << where << ": " << Describe(control) << " runs outside its parent\n";
+        }
+        for (std::size_t a = 0; a < controls.size(); ++a) {
+            for (std::size_t b = a + 1; b < controls.size(); ++b) {
+                const auto& [first, firstPlace] = controls[a];
+                const auto& [second, secondPlace] = controls[b];
+                if (first->parentWidget() != second->parentWidget()) continue;
+                if (!firstPlace.intersects(secondPlace) && first->geometry().intersects(second->geometry()))
+                    faults << where << ": " << Describe(first) << " runs into " << Describe(second) << "\n";
+                for (const auto& [box, inner, boxPlace, innerPlace] :
+                     {std::tuple{first, second, firstPlace, secondPlace}, {second, first, secondPlace, firstPlace}}) {
+                    if (qobject_cast<QGroupBox*>(box) && boxPlace.contains(innerPlace) &&
+                        !box->geometry().contains(inner->geometry()))
+                        faults << where << ": " << Describe(inner) << " runs out of " << Describe(box) << "\n";
+                }
+            }
+        }
     }
 }
 
@@ -340,6 +404,15 @@ protected:
         return form;
     }
 
+    // The places of the form's controls and of their parents as the designer left them, fitting to texts off.
+    std::pair<Places, Places> DesignerPlaces(const FormEntry& entry) {
+        kit::SetFittingToTexts(false);
+        std::unique_ptr<kit::Form> form = Build(entry);
+        kit::SetFittingToTexts(true);
+        if (!form) return {};
+        return {PlacesOf(form.get()), PlacesOf(form.get(), true)};
+    }
+
     QPalette m_theme;
 };
 
@@ -365,12 +438,14 @@ TEST_F(EveryFormTest, EveryTextReadsOnItsBackgroundUnderALightAndADarkTheme) {
 TEST_F(EveryFormTest, NoTextIsCutAndEveryFormFitsTheScreen) {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     for (const FormEntry& entry : EveryForm()) {
+        const auto [designer, designerParents] = DesignerPlaces(entry);
         std::unique_ptr<kit::Form> form = Build(entry);
         if (!form) continue;
         std::ostringstream faults;
         for (kit::Form* shown : FormsIn(form.get())) {
             for (QWidget* control : ShownControls(shown)) CheckNothingCut(shown, control, faults, entry.Name);
         }
+        CheckLayoutKept(form.get(), designer, designerParents, faults, entry.Name);
         EXPECT_EQ(faults.str(), "");
         EXPECT_LE(form->frameGeometry().width(), screen.width()) << entry.Name;
         EXPECT_LE(form->frameGeometry().height(), screen.height()) << entry.Name;

@@ -1,5 +1,6 @@
 // `make install` and `make uninstall` into a private PREFIX: the program with its shipped data and help, the link
-// in bin/, the menu entry and the icon, and nothing of them left afterwards; `make run` builds the program alone.
+// in bin/, the menu entry and the icon, and nothing of them left afterwards; `make run` builds the program alone, and
+// a dry run of it runs nothing.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -59,15 +60,30 @@ TEST(Install, PutsTheProgramItsFilesMenuEntryAndIconUnderThePrefixAndUninstallTa
 }
 
 TEST(Install, RunBuildsOnlyTheProgramAndSaysWhenItRunsOnAVirtualScreen) {
-    // Read from the Makefile itself: a dry run would still run the package check's recursive make.
-    const std::string makefile = ReadText(SCOREWARDEN_SOURCE_DIR "/Makefile");
-    EXPECT_NE(makefile.find("\nrun: program\n"), std::string::npos);
-    const std::size_t program = makefile.find("\nprogram: configure\n");
-    ASSERT_NE(program, std::string::npos);
-    const std::string recipe = makefile.substr(program, makefile.find("\n\n", program) - program);
-    EXPECT_NE(recipe.find("cmake --build $(BUILD) -j $(JOBS) --target scorewarden"), std::string::npos) << recipe;
-    const std::size_t run = makefile.find("\nrun: program\n");
-    const std::string runRecipe = makefile.substr(run, makefile.find("\n\n", run) - run);
-    EXPECT_NE(runRecipe.find("echo \"No display: Scorewarden runs on a virtual screen"), std::string::npos)
-        << runRecipe;
+    if (std::system("command -v make >/dev/null 2>&1") != 0) GTEST_SKIP() << "no make";
+    // A dry run runs nothing: every command it could reach leaves a mark when it runs.
+    const fs::path tools =
+        fs::temp_directory_path() / ("scorewarden-dry-run-" + std::to_string(std::random_device{}()));
+    fs::create_directories(tools);
+    const fs::path mark = tools / "ran";
+    for (const char* tool : {"dpkg-query", "apt-get", "sudo", "cmake", "xvfb-run", "ninja"}) {
+        std::ofstream script(tools / tool);
+        script << "#!/bin/sh\necho " << tool << " >> '" << mark.string() << "'\n";
+        script.close();
+        fs::permissions(tools / tool, fs::perms::owner_all);
+    }
+    const std::string dryRun =
+        RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY PATH='" + tools.string() + ":'\"$PATH\" " + Make + "-n run 2>&1");
+    EXPECT_FALSE(fs::exists(mark)) << ReadText(mark);
+    // The one build is the program's.
+    std::istringstream lines(dryRun);
+    int builds = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("cmake --build ", 0) != 0) continue;
+        ++builds;
+        EXPECT_NE(line.find(" --target scorewarden"), std::string::npos) << line;
+    }
+    EXPECT_EQ(builds, 1) << dryRun;
+    EXPECT_NE(dryRun.find("No display: Scorewarden runs on a virtual screen"), std::string::npos) << dryRun;
+    fs::remove_all(tools);
 }

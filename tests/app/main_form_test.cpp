@@ -13,6 +13,8 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,9 +28,12 @@
 #include "kit/tooltip_window.h"
 #include "kit/tooltips.h"
 #include "kit/window_helpers.h"
+#include "reports/report_engine.h"
+#include "reports/reports_form.h"
 #include "store/backup.h"
 #include "store/league.h"
 #include "store/league_files.h"
+#include "support/fake_print_device.h"
 #include "support/league_builders.h"
 #include "support/league_fixture.h"
 
@@ -235,6 +240,30 @@ TEST_F(MainFormTest, OptionCommandsSwitchTheirOptionsAndCheckMarks) {
     form->OnMainMenuCommand(6076);
     EXPECT_EQ(TipOf(form->MainControl(MainForm::SessionId)), "Current session of split season");
     EXPECT_EQ(TipOf(form->MainControl(MainForm::ClockId)), "");  // the clock has no tip
+}
+
+TEST_F(MainFormTest, PrinterSetupChoosesThePrinterTheReportFormPrintsOn) {
+    ResetReportEngine();
+    OfficePrinters printers;
+    printers.Install(services);
+    program.PrinterName = "Office Laser";
+    program.PrintCopies = 1;
+    CreateForm();
+    OpenSmallLeague();
+    services.PrinterCopies = 2;
+    services.ExpectFile("Back Room Inkjet");
+    form->OnMainMenuCommand(6081);
+    EXPECT_EQ(program.PrinterName, "Back Room Inkjet");
+    EXPECT_EQ(program.PrintCopies, 2);
+
+    ReportsForm reports(nullptr, 0);
+    EXPECT_TRUE(reports.Create());
+    EXPECT_EQ(services.AttachedPrinters, std::vector<std::string>{"Back Room Inkjet"});
+    EXPECT_EQ(printers.Inkjet.Attached, 1);
+    EXPECT_EQ(printers.Laser.Attached, 0);
+    EXPECT_NE(ReportPrinter(), nullptr);
+    EXPECT_TRUE(services.AllUsed());
+    ResetReportEngine();  // the attached device writes into printers
 }
 
 TEST_F(MainFormTest, FileExitRunsTheExitStepOnceAndClosesWithZero) {

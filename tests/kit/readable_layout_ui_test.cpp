@@ -1,18 +1,22 @@
 // Readable colours and whole texts: a text colour given on a background is kept readable, a window's given
-// background brings its own text colour, controls are widened to their texts, grid columns to their cells, and
-// a form never opens larger than its screen.
+// background brings its own text colour, controls are widened to their texts (also when a form sets a text
+// itself) without running into their neighbours or out of their group box, grid columns and row heads to their
+// texts, and a form never opens larger than its screen.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -117,6 +121,87 @@ TEST(TextFit, ControlsAreWidenedFromTheirDesignerPlaceUntilTheirTextsShowWhole) 
     // The client takes in the widened button.
     EXPECT_GE(form.Client()->width(), form.Button->geometry().right() + 1);
     kit::SetDesignerScale(0);
+}
+
+// A row of controls, a group box with a control inside it and one beside it, and a row under the group box with a
+// group box too narrow for its title.
+class Neighbours : public kit::Form {
+public:
+    Neighbours() : kit::Form(nullptr, "NEIGHBOURS", 300, 200) {}
+    void CreateControls() override {
+        Caption = AddLabel("A caption far longer than its place", {8, 8, 40, 20});
+        Beside = AddCheck("On", {52, 8, 40, 20});
+        Last = AddButton("Go", {96, 8, 40, 20});
+        Box = AddGroupBox("Group", {4, 40, 100, 60});
+        Inside = AddCheck("A check box with a long caption", {12, 60, 60, 18});
+        Outside = AddOption("Other", {110, 60, 60, 18}, 1);
+        Below = AddLabel("Below", {8, 110, 60, 20});
+        Titled = AddGroupBox("A group title longer than its box", {180, 110, 40, 30});
+    }
+    QLabel* Caption = nullptr;
+    QCheckBox* Beside = nullptr;
+    QPushButton* Last = nullptr;
+    QGroupBox* Box = nullptr;
+    QCheckBox* Inside = nullptr;
+    QRadioButton* Outside = nullptr;
+    QLabel* Below = nullptr;
+    QGroupBox* Titled = nullptr;
+};
+
+TEST(TextFit, WidenedControlsMoveTheirNeighboursAlongAndGroupBoxesGrowAroundThem) {
+    kit::SetDesignerScale(1.0);
+    Neighbours form;
+    ASSERT_TRUE(form.Create());
+    EXPECT_EQ(form.Caption->x(), 8);
+    // The row keeps its order and the designer's 4-pixel gaps.
+    EXPECT_EQ(form.Beside->x(), form.Caption->geometry().right() + 5);
+    EXPECT_EQ(form.Last->x(), form.Beside->geometry().right() + 5);
+    EXPECT_EQ(form.Beside->y(), 8);
+    // The group box keeps its 32 pixels right of what it holds; the option beside it keeps at most 6 from it.
+    EXPECT_EQ(form.Box->x(), 4);
+    EXPECT_EQ(form.Box->geometry().right(), form.Inside->geometry().right() + 32);
+    EXPECT_TRUE(form.Box->geometry().contains(form.Inside->geometry()));
+    EXPECT_EQ(form.Outside->x(), form.Box->geometry().right() + 7);
+    EXPECT_EQ(form.Below->geometry(), QRect(8, 110, 60, 20));
+    // A group box is widened to its title.
+    EXPECT_EQ(kit::TextWidthLacking(form.Titled), 0);
+    EXPECT_GT(form.Titled->width(), 40);
+    EXPECT_EQ(form.Titled->x(), 180);
+    EXPECT_GE(form.Client()->width(), form.Outside->geometry().right() + 1);
+    kit::SetDesignerScale(0);
+}
+
+TEST(TextFit, ALabelWhoseTextAFormSetsItselfIsFittedAgainItsNeighboursMovedAlong) {
+    kit::SetDesignerScale(1.0);
+    Neighbours form;
+    ASSERT_TRUE(form.Create());
+    form.show();
+    form.Caption->setText("A caption far longer than its place, and now longer still");
+    QApplication::processEvents();
+    EXPECT_EQ(kit::TextWidthLacking(form.Caption), 0);
+    EXPECT_EQ(form.Beside->x(), form.Caption->geometry().right() + 5);
+    EXPECT_EQ(form.Last->x(), form.Beside->geometry().right() + 5);
+    EXPECT_GE(form.Client()->width(), form.Last->geometry().right() + 1);
+    kit::SetDesignerScale(0);
+}
+
+TEST(TextFit, TheRowHeadsColumnWidensToItsTextsButKeepsTheDesignersWidth) {
+    kit::Grid grid(nullptr, "r3/c1");
+    grid.SetColumnWidth(0, 60);
+    grid.SetCell(1, 0, "1");
+    EXPECT_EQ(grid.ColumnWidth(0), 60);
+    grid.SetCell(2, 0, "Handicap totals of the week");
+    const int margin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.verticalHeader());
+    const int needed =
+        grid.verticalHeader()->fontMetrics().horizontalAdvance("Handicap totals of the week") + 2 * margin;
+    EXPECT_GE(grid.ColumnWidth(0), needed);
+    // A later designer width is again the least the texts get; no width keeps the heads hidden.
+    grid.SetColumnWidth(0, 20);
+    EXPECT_GE(grid.ColumnWidth(0), needed);
+    kit::Grid hidden(nullptr, "r1/c1");
+    hidden.SetColumnWidth(0, 0);
+    hidden.SetCell(1, 0, "Week");
+    EXPECT_EQ(hidden.ColumnWidth(0), 0);
 }
 
 TEST(TextFit, GridColumnsWidenToTheirTextsAndHiddenColumnsStayHidden) {

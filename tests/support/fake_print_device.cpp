@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/scripted_services.h"
+
 namespace {
 
 class FakePrintDevice final : public kit::PrintDevice {
@@ -99,4 +101,11 @@ std::vector<std::string> FakePrinter::AllLines() const {
     std::vector<std::string> lines;
     for (const auto& page : Pages) lines.insert(lines.end(), page.begin(), page.end());
     return lines;
+}
+
+void OfficePrinters::Install(ScriptedServices& services) {
+    services.Printers = {"Office Laser", "Back Room Inkjet"};
+    services.PrinterFactory = [this](const std::string& name) {
+        return name == "Back Room Inkjet" ? Inkjet.Attach() : Laser.Attach();
+    };
 }

@@ -41,3 +41,13 @@ struct FakePrinter {
     // Every printed line of every page in order.
     std::vector<std::string> AllLines() const;
 };
+
+class ScriptedServices;
+
+// Two printers, "Office Laser" and "Back Room Inkjet", each printing into its own record.
+struct OfficePrinters {
+    FakePrinter Laser;
+    FakePrinter Inkjet;
+    // Makes the two the only printers the services offer and attach; the records outlive the devices.
+    void Install(ScriptedServices& services);
+};

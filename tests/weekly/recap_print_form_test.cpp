@@ -1,5 +1,6 @@
 // RECAPPRINTFORM driven offscreen: its controls as it opens, the choices OK leaves, the teams chosen in list
-// order, the blank-lines limits, Cancel and the close box, the printer set-up and the tooltips.
+// order, the blank-lines limits, Cancel and the close box, the printer set-up (which is the report engine's printer
+// too) and the tooltips.
 #include "weekly/recap_print_form.h"
 
 #include <QApplication>
@@ -18,8 +19,10 @@
 
 #include "kit/qt_text.h"
 #include "kit/up_down.h"
+#include "reports/report_engine.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
+#include "support/fake_print_device.h"
 #include "support/form_fixture.h"
 #include "weekly/weekly_results_printing.h"
 
@@ -201,6 +204,27 @@ TEST_F(RecapPrintFormTest, PrinterSetupTakesTheChosenPrinterWithOneCopyAndAsksAg
     form->RecapButton(1)->click();
     EXPECT_EQ(recapPrintOptions.RecapTeamCount, 0);
     EXPECT_EQ(program.PrinterName, "Back Room Inkjet");
+}
+
+TEST_F(RecapPrintFormTest, PrinterSetupMakesTheChosenPrinterTheReportEnginesPrinter) {
+    ResetReportEngine();
+    OfficePrinters printers;
+    printers.Install(services);
+    program.PrinterName = "Office Laser";
+    program.PrintToPrinter = 0;
+    AttachReportPrinter();  // as the report form left it
+    EXPECT_NE(ReportPrinter(), nullptr);
+    EXPECT_EQ(printers.Laser.Attached, 1);
+
+    CreateForm();
+    services.ExpectFile("Back Room Inkjet");
+    form->RecapButton(2)->click();
+    EXPECT_EQ(services.AttachedPrinters, (std::vector<std::string>{"Office Laser", "Back Room Inkjet"}));
+    EXPECT_EQ(printers.Laser.Detached, 1);
+    EXPECT_EQ(printers.Inkjet.Attached, 1);
+    EXPECT_NE(ReportPrinter(), nullptr);
+    EXPECT_TRUE(services.AllUsed());
+    ResetReportEngine();  // the attached device writes into printers
 }
 
 TEST_F(RecapPrintFormTest, TooltipsOnlyWithTheOption) {
