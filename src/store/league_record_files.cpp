@@ -35,7 +35,7 @@ struct OpenFile {
 
 // The cached records of a file never overlap one another, so of those before offset only the last one can reach
 // into a range that starts there. Removes the records that the count bytes at offset overlap, except one that
-// starts at offset when keepStart is set; the position of that one (or the end) is returned.
+// starts at offset when keepStart is set; returns that one, or else the place where a record at offset belongs.
 std::map<int64_t, CachedRecord>::iterator ForgetOverlapping(OpenFile& file, int64_t offset, std::size_t count,
                                                             bool keepStart) {
     auto it = file.Cached.lower_bound(offset);
@@ -46,14 +46,15 @@ std::map<int64_t, CachedRecord>::iterator ForgetOverlapping(OpenFile& file, int6
     auto start = file.Cached.end();
     if (keepStart && it != file.Cached.end() && it->first == offset) start = it++;
     while (it != file.Cached.end() && it->first < offset + static_cast<int64_t>(count)) it = file.Cached.erase(it);
-    return start;
+    return start != file.Cached.end() ? start : it;
 }
 
 // Keeps count bytes just read or written at offset, in place of what they overlap; a record rewritten where it
 // was keeps its place in the cache.
 void Remember(OpenFile& file, int64_t offset, const unsigned char* bytes, std::size_t count) {
     auto record = ForgetOverlapping(file, offset, count, true);
-    if (record == file.Cached.end()) record = file.Cached.emplace(offset, CachedRecord{}).first;
+    if (record == file.Cached.end() || record->first != offset)
+        record = file.Cached.emplace_hint(record, offset, CachedRecord{});
     record->second.Length = count;
     std::memcpy(record->second.Bytes.data(), bytes, count);
 }
