@@ -4,6 +4,7 @@
 // on the way (the example league's notice) are shown and answered as soon as they are up.
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +23,7 @@
 #include "app/startup.h"
 #include "app/startup_environment_ui.h"
 #include "kit/qt_services.h"
+#include "kit/single_instance.h"
 #include "side_by_side.h"
 
 extern char** environ;
@@ -44,7 +46,12 @@ protected:
                                 (m_mainForm ? dynamic_cast<MainForm*>(widget) != nullptr : true);
             if (wanted) {
                 m_painted = true;
-                QTimer::singleShot(0, [] { std::_Exit(0); });
+                QTimer::singleShot(0, [this] {
+                    // A program that ends releases its single-copy lock; without that, the next start would find
+                    // a stale lock and pay for removing it, which no real start does.
+                    if (m_mainForm) QFile::remove(kit::SingleInstanceLock::DefaultLockPath());
+                    std::_Exit(0);
+                });
             }
         }
         return false;

@@ -125,7 +125,12 @@ void OpenLeague() {
         }
     }
     if (IsLeagueOpen()) {
-        const auto saved = std::make_unique<League>(league);
+        // The tables as they were, for a failed read to put back. The copy goes into the storage the last opening
+        // kept, whose texts already have room: copying allocates nothing and nothing is freed afterwards. An
+        // opening started while another one reads (from a message box) gets its own.
+        static std::unique_ptr<League> kept;
+        std::unique_ptr<League> saved = kept ? std::move(kept) : std::make_unique<League>();
+        *saved = league;
         const int32_t savedPrintCopies = program.PrintCopies;
         kit::Svc().SetBusyCursor(true);
         // The readers in order, each with the label its failure is reported under; the first failure ends it.
@@ -175,8 +180,9 @@ void OpenLeague() {
             league = *saved;
             program.PrintCopies = savedPrintCopies;
             program.LeagueFileName = NoLeagueMarker;
-            ShowProgramError(error, label);
         }
+        kept = std::move(saved);
+        if (error != 0) ShowProgramError(error, label);
     }
     UpdateMainCaption();
 }

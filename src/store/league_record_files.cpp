@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <map>
 
 #include "app/error_box.h"
@@ -32,21 +33,30 @@ struct OpenFile {
     std::map<int64_t, CachedRecord> Cached;
 };
 
-void Remember(OpenFile& file, int64_t offset, const unsigned char* bytes, std::size_t count) {
-    CachedRecord& record = file.Cached[offset];
-    record.Length = count;
-    std::memcpy(record.Bytes.data(), bytes, count);
+// The cached records of a file never overlap one another, so of those before offset only the last one can reach
+// into a range that starts there. Removes the records that the count bytes at offset overlap, except one that
+// starts at offset when keepStart is set; returns that one, or else the place where a record at offset belongs.
+std::map<int64_t, CachedRecord>::iterator ForgetOverlapping(OpenFile& file, int64_t offset, std::size_t count,
+                                                            bool keepStart) {
+    auto it = file.Cached.lower_bound(offset);
+    if (it != file.Cached.begin()) {
+        const auto before = std::prev(it);
+        if (before->first + static_cast<int64_t>(before->second.Length) > offset) file.Cached.erase(before);
+    }
+    auto start = file.Cached.end();
+    if (keepStart && it != file.Cached.end() && it->first == offset) start = it++;
+    while (it != file.Cached.end() && it->first < offset + static_cast<int64_t>(count)) it = file.Cached.erase(it);
+    return start != file.Cached.end() ? start : it;
 }
 
-// Forgets the cached records that a write of count bytes at offset changes.
-void ForgetOverlapping(OpenFile& file, int64_t offset, std::size_t count) {
-    auto it = file.Cached.lower_bound(offset - static_cast<int64_t>(CachedRecordLength));
-    while (it != file.Cached.end() && it->first < offset + static_cast<int64_t>(count)) {
-        if (it->first + static_cast<int64_t>(it->second.Length) > offset)
-            it = file.Cached.erase(it);
-        else
-            ++it;
-    }
+// Keeps count bytes just read or written at offset, in place of what they overlap; a record rewritten where it
+// was keeps its place in the cache.
+void Remember(OpenFile& file, int64_t offset, const unsigned char* bytes, std::size_t count) {
+    auto record = ForgetOverlapping(file, offset, count, true);
+    if (record == file.Cached.end() || record->first != offset)
+        record = file.Cached.emplace_hint(record, offset, CachedRecord{});
+    record->second.Length = count;
+    std::memcpy(record->second.Bytes.data(), bytes, count);
 }
 
 // The files kept for the live scopes. They belong to the league named by folder and name; a changed DataPath or
@@ -103,7 +113,8 @@ OpenFile* Kept(const std::string& extension, bool forWriting, int& errorNumber) 
         kept.League = program.LeagueFileName;
     }
     for (OpenFile& file : kept.Files) {
-        if (file.Extension != extension) continue;
+        // The kept extensions differ only in their last letter: most are passed over without a full comparison.
+        if (extension.empty() || file.Extension.back() != extension.back() || file.Extension != extension) continue;
         if (file.Descriptor < 0 || (forWriting && !file.Writable)) errorNumber = Open(file, forWriting);
         return &file;
     }
@@ -153,10 +164,7 @@ int ReadLeagueRecord(const std::string& extension, int64_t offset, void* bytes, 
             return 0;
         }
         errorNumber = ReadAt(file->Descriptor, offset, target, count);
-        if (errorNumber == 0) {
-            ForgetOverlapping(*file, offset, count);
-            Remember(*file, offset, target, count);
-        }
+        if (errorNumber == 0) Remember(*file, offset, target, count);
         return errorNumber;
     }
     OpenFile file{extension};
@@ -172,9 +180,12 @@ int WriteLeagueRecord(const std::string& extension, int64_t offset, const void* 
     int errorNumber = 0;
     if (OpenFile* file = Kept(extension, true, errorNumber)) {
         if (errorNumber != 0) return errorNumber;
-        ForgetOverlapping(*file, offset, count);
         errorNumber = WriteAt(file->Descriptor, offset, source, count);
-        if (errorNumber == 0 && count <= CachedRecordLength) Remember(*file, offset, source, count);
+        // What the write changed is forgotten, or kept as written when it went through and is small.
+        if (errorNumber == 0 && count <= CachedRecordLength)
+            Remember(*file, offset, source, count);
+        else
+            ForgetOverlapping(*file, offset, count, false);
         return errorNumber;
     }
     OpenFile file{extension};

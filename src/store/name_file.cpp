@@ -12,8 +12,9 @@ int TryReadNameFile() {
     WriteTraceLine("ReadNameFile");
     return ReadLeagueTextFile(".DT1", [](TextReader& in) {
         for (int n = 0; n < MaxNameIndex; ++n) {
-            league.NameTable[n] = in.FixedText(20);
-            league.PhoneTable[n] = in.FixedText(12);
+            // Read into the names' own storage: a reopened league allocates nothing for them.
+            in.FixedText(league.NameTable[n], 20);
+            in.FixedText(league.PhoneTable[n], 12);
             league.EstablishingFlags[n] = in.Whole();
             league.GamesToEstablish[n] = in.Whole();
         }

@@ -173,33 +173,44 @@ void TextReader::SkipPastSeparator() {
 }
 
 std::string TextReader::Text() {
-    SkipToItem();
-    if (m_position >= m_bytes.size()) {
-        Fail(TextErrorPastEnd);
-        return {};
-    }
-    if (m_bytes[m_position] != '"') {
-        std::string item;
-        NextRawItem(item);
-        return item;
-    }
-    const std::size_t close = m_bytes.find('"', m_position + 1);
-    if (close == std::string::npos) {
-        m_position = m_bytes.size();
-        Fail(TextErrorPastEnd);
-        return {};
-    }
-    std::string text = m_bytes.substr(m_position + 1, close - m_position - 1);
-    m_position = close + 1;
-    // Anything between the closing quote and the separator is not part of the text.
-    SkipPastSeparator();
+    std::string text;
+    Text(text);
     return text;
 }
 
+void TextReader::Text(std::string& text) {
+    SkipToItem();
+    if (m_position >= m_bytes.size()) {
+        text.clear();
+        Fail(TextErrorPastEnd);
+        return;
+    }
+    if (m_bytes[m_position] != '"') {
+        NextRawItem(text);
+        return;
+    }
+    const std::size_t close = m_bytes.find('"', m_position + 1);
+    if (close == std::string::npos) {
+        text.clear();
+        m_position = m_bytes.size();
+        Fail(TextErrorPastEnd);
+        return;
+    }
+    text.assign(m_bytes, m_position + 1, close - m_position - 1);
+    m_position = close + 1;
+    // Anything between the closing quote and the separator is not part of the text.
+    SkipPastSeparator();
+}
+
 std::string TextReader::FixedText(std::size_t width) {
-    std::string text = Text();
-    text.resize(width, ' ');
+    std::string text;
+    FixedText(text, width);
     return text;
+}
+
+void TextReader::FixedText(std::string& text, std::size_t width) {
+    Text(text);
+    text.resize(width, ' ');
 }
 
 bool TextReader::NumberItem(std::string& number) {

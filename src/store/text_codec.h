@@ -50,8 +50,11 @@ public:
     // A quoted text up to its closing quote (commas and line breaks inside belong to it), or an unquoted item
     // with its surrounding blanks removed.
     std::string Text();
+    // The same read into text, whose storage is reused.
+    void Text(std::string& text);
     // A text cut or blank-padded to width; all blanks when the read failed.
     std::string FixedText(std::size_t width);
+    void FixedText(std::string& text, std::size_t width);
     // A number in any decimal form, rounded to the nearest whole number (halves to even).
     int32_t Whole();
     float Single();

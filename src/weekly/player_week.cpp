@@ -43,6 +43,13 @@ void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName
     const std::string nm = TrimmedName(name);
     const std::string bowledWord = LowerSportWord(2);
     const std::string seriesWord = LowerSportWord(8);
+    // Each award line is put together in one text whose room the next line reuses.
+    std::string line;
+    const auto logAward = [&line, week](const auto&... parts) {
+        line.clear();
+        ((line += parts), ...);
+        LogSpecialAward(line, week);
+    };
 
     for (int e = 0; e < league.ExtraStatCount && e < 10; ++e) {
         nameRow[StatFirstExtra + e] += static_cast<float>(record.ExtraStatValues[e]);
@@ -67,11 +74,11 @@ void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName
         nameRow[StatGamesPlayed] += 1;
         nameRow[StatPinsPlusHandicap] += static_cast<float>(hscore);
         // Award texts are built only for the awards that are logged.
-        const auto gameText = [&] { return nm + " " + bowledWord + " a" + JoinedNumber(score) + " game"; };
+        const auto logGame = [&] { logAward(nm, " ", bowledWord, " a", JoinedNumber(score), " game"); };
         if (score >= league.AwardThresholdTable[0][0]) {
             nameRow[StatScratchGamesOver] += 1;
             teamRow[StatScratchGamesOver] += 1;
-            LogSpecialAward(gameText(), week);
+            logGame();
         }
         // A bowler who equals his own best of the week keeps it; another bowler's tie clears the holder.
         const int32_t over = RoundToWhole(static_cast<float>(score) - avg);
@@ -87,34 +94,30 @@ void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName
         const int stepCount = steps[0] == steps[1] ? 1 : 2;
         for (int k = 0; k < stepCount; ++k) {
             if (score - wholeAverage >= steps[k]) {
-                LogSpecialAward(
-                    nm + " " + bowledWord + JoinedNumber(score) + " (" + std::to_string(steps[k]) + " over avg.)",
-                    week);
+                logAward(nm, " ", bowledWord, JoinedNumber(score), " (", std::to_string(steps[k]), " over avg.)");
                 break;
             }
         }
-        if (score >= league.AwardConstants[2]) LogSpecialAward(gameText(), week);
+        if (score >= league.AwardConstants[2]) logGame();
         for (int j = 1; j <= league.CustomAwardCount && j <= MaxCustomAward; ++j) {
             if (league.AwardThresholdTable[0][j] != 0) continue;
             if (static_cast<float>(league.AwardThresholdTable[1][j]) >= avg &&
                 league.AwardThresholdTable[2][j] <= score && score <= league.AwardThresholdTable[3][j])
-                LogSpecialAward(nm + " with a" + JoinedSingle(avg) + " average " + bowledWord + JoinedNumber(score),
-                                week);
+                logAward(nm, " with a", JoinedSingle(avg), " average ", bowledWord, JoinedNumber(score));
         }
     }
 
     const bool fullSeries = bowled && record.IncompleteGames == 0;
-    const auto seriesText = [&] { return nm + " " + bowledWord + " a" + JoinedSingle(series) + " " + seriesWord; };
+    const auto logSeries = [&] { logAward(nm, " ", bowledWord, " a", JoinedSingle(series), " ", seriesWord); };
     if (fullSeries) {
         if (games == 3 && record.GameScores[0] == record.GameScores[1] && record.GameScores[1] == record.GameScores[2])
-            LogSpecialAward(nm + " earned a Triple Score Award", week);
+            logAward(nm, " earned a Triple Score Award");
         const float seriesOver = series - avg * static_cast<float>(games);
         if (seriesOver >= static_cast<float>(league.AwardConstants[3] * games) / 3.0f)
-            LogSpecialAward(
-                nm + " " + bowledWord + JoinedNumber(FloorToWhole(seriesOver)) + " over " + seriesWord + " avg.", week);
+            logAward(nm, " ", bowledWord, JoinedNumber(FloorToWhole(seriesOver)), " over ", seriesWord, " avg.");
         for (int k = 8; k >= 7; --k) {
             if (series >= static_cast<float>(league.GameParameters[0] * games * k) / 9.0f) {
-                LogSpecialAward(seriesText(), week);
+                logSeries();
                 break;
             }
         }
@@ -123,9 +126,8 @@ void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName
             if (static_cast<float>(league.AwardThresholdTable[1][j]) >= avg &&
                 static_cast<float>(league.AwardThresholdTable[2][j]) <= series &&
                 series <= static_cast<float>(league.AwardThresholdTable[3][j]))
-                LogSpecialAward(nm + " with a" + JoinedSingle(avg) + " average " + bowledWord + " a" +
-                                    JoinedSingle(series) + " " + seriesWord,
-                                week);
+                logAward(nm, " with a", JoinedSingle(avg), " average ", bowledWord, " a", JoinedSingle(series), " ",
+                         seriesWord);
         }
     }
 
@@ -155,12 +157,12 @@ void ProcessPlayerWeek(int week, int team, int position, int& name, int teamName
             if (series >= static_cast<float>(league.AwardThresholdTable[1][0])) {
                 nameRow[StatScratchSeriesOver] += 1;
                 teamRow[StatScratchSeriesOver] += 1;
-                LogSpecialAward(seriesText(), week);
+                logSeries();
             }
             if (series >= static_cast<float>(league.AwardThresholdTable[2][0])) {
                 nameRow[StatCountOverThird] += 1;
                 teamRow[StatCountOverThird] += 1;
-                LogSpecialAward(seriesText(), week);
+                logSeries();
             }
             UpdateHighSeries(name, series, seriesH);
         }

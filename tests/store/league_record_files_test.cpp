@@ -46,6 +46,14 @@ TEST_F(LeagueRecordFiles, RecordsReadAgainInAScopeAreWhatTheFileHolds) {
     ASSERT_EQ(WriteLeagueRecord(".DT5", 9, "Z", 1), 0);   // the last byte of the second
     EXPECT_EQ(Read(".DT5", 2, 4), "23ab");
     EXPECT_EQ(Read(".DT5", 6, 4), "678Z");
+    EXPECT_EQ(Read(".DT5", 2, 2), "23");                  // where a longer record is held, a shorter one
+    EXPECT_EQ(Read(".DT5", 2, 4), "23ab");                // and the longer one again
+    ASSERT_EQ(WriteLeagueRecord(".DT5", 5, "cd", 2), 0);  // from the middle of one into the next
+    EXPECT_EQ(Read(".DT5", 2, 4), "23ac");
+    EXPECT_EQ(Read(".DT5", 6, 4), "d78Z");
+    ASSERT_EQ(WriteLeagueRecord(".DT5", 2, "wxyz!?", 6), 0);  // where one starts, over both
+    EXPECT_EQ(Read(".DT5", 6, 4), "!?8Z");
+    EXPECT_EQ(Read(".DT5", 2, 4), "wxyz");
     std::string large(200, 'L');
     ASSERT_EQ(WriteLeagueRecord(".DT5", 0, large.data(), large.size()), 0);
     EXPECT_EQ(Read(".DT5", 2, 4), "LLLL");

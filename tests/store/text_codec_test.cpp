@@ -159,3 +159,22 @@ TEST(TextCodec, FixedTextsAreCutOrBlankPaddedAndJunkAfterAQuoteIsSkipped) {
     EXPECT_TRUE(in.AtEnd());
     EXPECT_EQ(in.LastError(), 0);
 }
+
+// Reading into a text that already holds one (a reopened league's names) leaves exactly what a fresh read gives.
+TEST(TextCodec, TextsReadIntoAHeldTextReplaceItWhole) {
+    const std::string bytes = "\"Ann\"junk, plain item ,\"A very long name indeed, really\",\"\",\"unterminated";
+    TextReader fresh(bytes);
+    TextReader into(bytes);
+    std::string held = "Some earlier text much longer than any";
+    for (const std::size_t width : {8u, 0u, 20u, 3u, 6u}) {
+        const std::string expected = width == 0 ? fresh.Text() : fresh.FixedText(width);
+        if (width == 0)
+            into.Text(held);
+        else
+            into.FixedText(held, width);
+        EXPECT_EQ(held, expected) << width;
+        EXPECT_EQ(into.LastError(), fresh.LastError()) << width;
+        held = "Some earlier text much longer than any";
+    }
+    EXPECT_EQ(into.LastError(), TextErrorPastEnd);
+}
