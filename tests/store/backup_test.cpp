@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/file_manager.h"
 #include "store/league.h"
 #include "store/league_files.h"
 #include "support/league_fixture.h"
@@ -264,6 +265,42 @@ TEST_F(Backup, TwoLeaguesWhoseNamesDifferInTheFirstCharacterKeepTheirOwnArchives
     EXPECT_EQ(services.Shown.back().Caption, "RESTORE OTHER LEAGUE?");
     EXPECT_EQ(FolderContents(m_root / "data"), before);
     EXPECT_EQ(program.LeagueFileName, "A League");
+}
+
+TEST_F(Backup, DeletingALeagueTakesItsSaveLeftoversAndArchivesButNoOtherLeaguesFiles) {
+    ASSERT_TRUE(OpenNewLeague("A League"));
+    league.WeeksProcessed = 3;
+    services.ExpectBox(kit::IdOk, "NAME:  & League.Z03");
+    ASSERT_TRUE(BackupLeague(3));
+    ASSERT_TRUE(OpenNewLeague("B League"));
+    league.WeeksProcessed = 3;
+    services.ExpectBox(kit::IdOk, "NAME:  &B League.Z03");
+    ASSERT_TRUE(BackupLeague(3));
+    const std::string archiveOfA = ReadBytes(DataFile("& League.Z03"));
+    ASSERT_TRUE(OpenNewLeague("A League"));
+    // What a save of B killed before its journal was carried out leaves, in any letter case; beside it the
+    // temporaries of A and of a league whose name begins with B's.
+    const std::vector<std::string> leftoversOfB = {"B League.SWJ", "B League.DT3.a1b2c3.swtmp",
+                                                   "B League.SWJ.d4e5f6.swtmp", "b league.RECORDS.g7h8i9.swtmp"};
+    for (const std::string& name : leftoversOfB) WriteBytes(DataFile(name), "B's unfinished save");
+    const std::vector<std::string> others = {"A League.DT3.j1k2l3.swtmp", "B Leagues.DT3.m4n5o6.swtmp",
+                                             "B League.DT3.keep", "B Leagues.SWJ"};
+    for (const std::string& name : others) WriteBytes(DataFile(name), "not B's");
+
+    services.ExpectBox(kit::IdOk, "CAUTION");
+    services.ExpectFile(DataFile("B League.dt0"));
+    services.ExpectBox(kit::IdYes, "CONFIRM FILE DELETION");
+    services.ExpectBox(kit::IdYes, "BACKUP FILE DELETION");
+    int mode = FileDelete;
+    int cancelled = -1;
+    RunFileManager(mode, cancelled);
+    EXPECT_EQ(cancelled, 0);
+    for (const std::string& gone : leftoversOfB) EXPECT_FALSE(fs::exists(DataFile(gone))) << gone;
+    for (const char* gone : {"B League.DT0", "B League.DT3", "&B League.Z03"})
+        EXPECT_FALSE(fs::exists(DataFile(gone))) << gone;
+    for (const std::string& kept : others) EXPECT_EQ(ReadBytes(DataFile(kept)), "not B's") << kept;
+    EXPECT_EQ(ReadBytes(DataFile("& League.Z03")), archiveOfA) << "A's archive under the name B's once had";
+    EXPECT_TRUE(fs::exists(DataFile("A League.DT0")));
 }
 
 TEST_F(Backup, AnotherLeaguesArchiveUnderThisLeaguesNameNeverReplacesThisLeaguesFiles) {
