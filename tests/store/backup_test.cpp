@@ -61,6 +61,15 @@ void MakeArchive(const std::string& path, const std::map<std::string, std::strin
     ASSERT_EQ(zip_close(zip), 0);
 }
 
+// A score file that the open league's processed weeks can have: a text naming the week, then blank records up to
+// the first record of the week (44 bytes a record, 101 x MaxPlayersPerWeek records a week).
+std::string ScoresOfWeek(int week) {
+    std::string bytes = "scores of week " + std::to_string(week);
+    const std::size_t needed = (static_cast<std::size_t>(week - 1) * 101 * league.MaxPlayersPerWeek + 1) * 44;
+    if (week >= 1 && bytes.size() < needed) bytes.resize(needed, '\0');
+    return bytes;
+}
+
 class Backup : public LeagueTest {
 protected:
     // A small open league "MYLEAGUE" with weeks processed.
@@ -68,7 +77,7 @@ protected:
         ASSERT_TRUE(OpenNewLeague("MYLEAGUE"));
         league.WeeksProcessed = weeksProcessed;
         SaveAllLeagueFiles();
-        WriteBytes(DataFile("MYLEAGUE.DT5"), "scores of week " + std::to_string(weeksProcessed));
+        WriteBytes(DataFile("MYLEAGUE.DT5"), ScoresOfWeek(weeksProcessed));
     }
 };
 
@@ -105,9 +114,9 @@ TEST_F(Backup, WeeksArchiveHoldsTheDataFilesAndOlderArchivesReceiveTheScoreFile)
     EXPECT_EQ(members.count("MYLEAGUE.DT0"), 1u);
     EXPECT_EQ(members.count("MYLEAGUE.DT8"), 1u);
     EXPECT_EQ(members.count("OTHER.DT0"), 0u);
-    EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z00")).at("MYLEAGUE.DT5"), "scores of week 3");
+    EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z00")).at("MYLEAGUE.DT5"), ScoresOfWeek(3));
     EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z00")).at("MYLEAGUE.DT0"), "old setup");
-    EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z02")).at("MYLEAGUE.DT5"), "scores of week 3");
+    EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z02")).at("MYLEAGUE.DT5"), ScoresOfWeek(3));
     EXPECT_FALSE(fs::exists(DataFile("&YLEAGUE.Z01")));
     EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z04")).at("MYLEAGUE.DT5"), "later");
 
@@ -440,7 +449,7 @@ TEST_F(Backup, OlderArchivesReceiveTheScoreFileUnderItsUpperCaseName) {
     ASSERT_TRUE(BackupLeague(1));
     const auto members = ArchiveMembers(DataFile("&YLEAGUE.Z00"));
     EXPECT_EQ(members, (std::map<std::string, std::string>{{"MYLEAGUE.DT0", "old setup"},
-                                                           {"MYLEAGUE.DT5", "scores of week 1"}}));
+                                                           {"MYLEAGUE.DT5", ScoresOfWeek(1)}}));
 }
 
 TEST_F(Backup, RestoreOfferCanBackUpFirstOrCancel) {
