@@ -95,21 +95,24 @@ test-asan: deps
 	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
 # Fuzzing: every league reader and the restore under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer
-# (float-cast-overflow included), each for FUZZ_SECONDS, seeded from the example league and small hostile
-# archives; then the kill test with 200 trials. `make fuzz FUZZ_SECONDS=600` for the long runs.
+# (float-cast-overflow included), each for FUZZ_SECONDS, seeded from a small league that fuzz_seeds writes with the
+# program's own writers and from small hostile archives; then the kill test with 200 trials.
+# `make fuzz FUZZ_SECONDS=600` for the long runs.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := dt0 dt1 dt2 dt3 dt4 dt5 dt6 dt7 dt8 restore
 fuzz: build
 	@command -v clang++ >/dev/null || { $(SUDO) apt-get update -qq && \
 		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq clang; }
 	@$(call ninja-folder,$(BUILD)-fuzz)
-	cmake -G Ninja -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	cmake -G Ninja -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 		-DSCOREWARDEN_FUZZ=ON -DSCOREWARDEN_TESTS=OFF
-	cmake --build $(BUILD)-fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	cmake --build $(BUILD)-fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS) seeds)
+	rm -rf $(BUILD)-fuzz/seeds && ASAN_OPTIONS=detect_leaks=0 $(BUILD)-fuzz/tests/fuzz/fuzz_seeds $(BUILD)-fuzz/seeds
 	@for t in $(FUZZ_TARGETS); do \
 		corpus=$(BUILD)-fuzz/corpus/$$t; mkdir -p $$corpus; \
 		if [ $$t = restore ]; then cp tests/fuzz/seeds/restore/* $$corpus/; \
-		else cp "data/Example League.$$(echo $$t | tr a-z A-Z)" $$corpus/ 2>/dev/null || touch $$corpus/empty; fi; \
+		else cp "$(BUILD)-fuzz/seeds/Fuzz League.$$(echo $$t | tr a-z A-Z)" $$corpus/; fi; \
 		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=0 \
 			$(BUILD)-fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \

@@ -215,7 +215,7 @@ int ExtractMember(zip_t* zip, zip_uint64_t index, const std::string& target, int
         }
     }
     if (std::fflush(out) != 0 && result == 0) result = ErrorNumberFromErrno(errno);
-    if (result == 0 && ::fsync(::fileno(out)) != 0) result = ErrorNumberFromErrno(errno);
+    if (result == 0 && SyncWrittenFile(::fileno(out)) != 0) result = ErrorNumberFromErrno(errno);
     if (std::fclose(out) != 0 && result == 0) result = ErrorNumberFromErrno(errno);
     zip_fclose(member);
     return result;

@@ -18,6 +18,7 @@
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/league_files.h"
+#include "store/save_journal.h"
 
 namespace fs = std::filesystem;
 
@@ -166,8 +167,14 @@ void DeleteLeague(int& cancelled) {
     int failure = 0;
     if (kit::Svc().MessageBox(
             "Are you sure you want to delete all the data files for the " + kit::PathForText(name) + " league?",
-            "CONFIRM FILE DELETION", kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2) == kit::IdYes)
-        failure = DeleteNamedFiles(folder, LeagueFileNames(name));
+            "CONFIRM FILE DELETION", kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2) == kit::IdYes) {
+        // The journal and temporaries of a killed save go first: left behind, they would be carried out over a
+        // new league of the same name.
+        std::vector<std::string> names = LeagueTemporaryNames(folder, name);
+        names.insert(names.begin(), SaveJournalPath("", name));
+        for (const std::string& file : LeagueFileNames(name)) names.push_back(file);
+        failure = DeleteNamedFiles(folder, names);
+    }
     if (kit::Svc().MessageBox("Do you also want to delete the backup files", "BACKUP FILE DELETION",
                               kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2) == kit::IdYes)
         failure = DeleteNamedFiles(folder, LeagueBackupArchiveNames(folder, name));

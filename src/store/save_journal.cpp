@@ -20,6 +20,7 @@
 #include "app/error_box.h"
 #include "app/trace.h"
 #include "store/league.h"
+#include "store/league_file_path.h"
 #include "store/whole_file.h"
 
 namespace fs = std::filesystem;
@@ -157,20 +158,31 @@ int CarryOut(const std::string& folder, const std::string& journal, const std::v
     return 0;
 }
 
-// Removes the league's temporary files in folder ("<league>.*" + TemporarySuffix).
+// Removes the league's temporary files in folder.
 void RemoveTemporaries(const std::string& folder, const std::string& leagueName) {
     std::error_code error;
-    std::vector<fs::path> found;
-    const std::string prefix = leagueName + ".";
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) == 0 && EndsWith(name, TemporarySuffix)) found.push_back(it->path());
-    }
-    for (const fs::path& path : found) fs::remove(path, error);
+    const std::vector<std::string> found = LeagueTemporaryNames(folder, leagueName);
+    for (const std::string& name : found) fs::remove(folder + name, error);
     if (!found.empty()) SyncFolderOf(folder + ".");
 }
 
 }  // namespace
+
+std::vector<std::string> LeagueTemporaryNames(const std::string& folder, const std::string& leagueName) {
+    std::vector<std::string> names;
+    if (leagueName.empty()) return names;
+    // A league name holds no ".", so "<league>." begins no other league's file name.
+    const std::string prefix = leagueName + ".";
+    std::error_code error;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > prefix.size() && EqualsIgnoringCase(name.substr(0, prefix.size()), prefix) &&
+            EndsWith(name, TemporarySuffix))
+            names.push_back(name);
+    }
+    return names;
+}
 
 std::string SaveJournalPath(const std::string& folder, const std::string& leagueName) {
     return folder + leagueName + ".SWJ";

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Opens a save of the league named by DataPath and LeagueFileName.
 void BeginLeagueSave();
@@ -24,3 +25,6 @@ void AbandonLeagueSave();
 int RecoverLeagueFiles(const std::string& folder, const std::string& leagueName);
 // folder + league + ".SWJ": the journal of a league's save.
 std::string SaveJournalPath(const std::string& folder, const std::string& leagueName);
+// The bare names of the league's temporary files in folder ("<league>.*" + TemporarySuffix, the league's name in
+// any letter case): those of its writers, of an open or killed save and of its journal.
+std::vector<std::string> LeagueTemporaryNames(const std::string& folder, const std::string& leagueName);

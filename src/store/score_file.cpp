@@ -91,9 +91,14 @@ void WriteScoreNameIndex(int week, int team, int position, int nameIndex) {
 
 int CheckScoreFileLength() {
     WriteTraceLine("CheckScoreFileLength");
-    if (league.WeeksProcessed < 1) return 0;
+    // A league begins with the weeks before its start week counted as processed, none of them with a record.
+    const int week = league.WeeksProcessed;
+    if (week < 1 || week < league.StartWeek) return 0;
     std::error_code error;
     const auto size = std::filesystem::file_size(LeagueFilePath(".DT5"), error);
     if (error) return 0;
-    return size == 0 ? 62 : 0;
+    // Processing a week needs the results of its teams entered, each written to its record; the week's records all
+    // lie at or after its first one (team 1, position 1).
+    const int64_t needed = ScoreRecordNumber(week, 1, 1) * ScoreRecordLength;
+    return static_cast<int64_t>(size) < needed ? 62 : 0;
 }

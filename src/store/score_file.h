@@ -8,6 +8,6 @@ void WriteScoreRecord(int week, int team, int position, int nameIndex);
 // Puts a new name index into the record, every other byte as stored: a record moved to another player keeps its
 // scores exactly as they were written.
 void WriteScoreNameIndex(int week, int team, int position, int nameIndex);
-// 0, or 62 when the file is there but empty while weeks have been processed: a file cut short (records beyond the
-// file's end read as blank, so the damage would go unseen).
+// 0, or 62 when the file is there but ends before the first record of the last processed week: a file cut short
+// (records beyond the file's end read as blank, so the damage would go unseen).
 int CheckScoreFileLength();

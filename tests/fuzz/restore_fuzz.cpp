@@ -1,16 +1,19 @@
-// Fuzz target for the restore: the input is unpacked as a backup archive over a folder holding the example
-// league, with the question about another league answered Yes.
+// Fuzz target for the restore: the input is unpacked as a backup archive over a folder holding the small
+// league's setup and name files, with the question about another league answered Yes.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "kit/services.h"
+#include "small_league.h"
 #include "store/backup.h"
 #include "store/league.h"
+#include "store/whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -23,9 +26,13 @@ std::string root;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     kit::InstallServices(nullptr);
     root = (fs::temp_directory_path() / ("scorewarden-fuzz-restore-" + std::to_string(::getpid()))).string();
+    // What is synced does not matter here; without the syncs a run costs no disk flush.
+    SyncWrittenFile = [](int) { return 0; };
     fs::create_directories(root + "/program");
+    fs::create_directories(root + "/league");
     fs::copy_file(std::string(SCOREWARDEN_SOURCE_DIR) + "/data/SportsInfo.dat", root + "/program/SportsInfo.dat",
                   fs::copy_options::overwrite_existing);
+    if (!WriteSmallLeague(root + "/league/", root + "/program/")) std::abort();
     return 0;
 }
 
@@ -36,12 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::error_code error;
     fs::remove_all(folder, error);
     fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(std::string(SCOREWARDEN_SOURCE_DIR) + "/data")) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("Example League.DT0", 0) == 0 || name.rfind("Example League.DT1", 0) == 0)
-            fs::copy_file(entry.path(), folder + name);
-    }
-    const std::string archive = folder + "&xample League.Z01";
+    for (const char* extension : {".DT0", ".DT1"})
+        fs::copy_file(root + "/league/" + SmallLeagueName + extension, folder + SmallLeagueName + extension);
+    const std::string archive = folder + "&" + std::string(SmallLeagueName).substr(1) + ".Z01";
     {
         std::ofstream out(archive, std::ios::binary);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

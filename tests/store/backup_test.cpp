@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/file_manager.h"
 #include "store/league.h"
 #include "store/league_files.h"
 #include "support/league_fixture.h"
@@ -60,6 +61,15 @@ void MakeArchive(const std::string& path, const std::map<std::string, std::strin
     ASSERT_EQ(zip_close(zip), 0);
 }
 
+// A score file that the open league's processed weeks can have: a text naming the week, then blank records up to
+// the first record of the week (44 bytes a record, 101 x MaxPlayersPerWeek records a week).
+std::string ScoresOfWeek(int week) {
+    std::string bytes = "scores of week " + std::to_string(week);
+    const std::size_t needed = (static_cast<std::size_t>(week - 1) * 101 * league.MaxPlayersPerWeek + 1) * 44;
+    if (week >= 1 && bytes.size() < needed) bytes.resize(needed, '\0');
+    return bytes;
+}
+
 class Backup : public LeagueTest {
 protected:
     // A small open league "MYLEAGUE" with weeks processed.
@@ -67,7 +77,7 @@ protected:
         ASSERT_TRUE(OpenNewLeague("MYLEAGUE"));
         league.WeeksProcessed = weeksProcessed;
         SaveAllLeagueFiles();
-        WriteBytes(DataFile("MYLEAGUE.DT5"), "scores of week " + std::to_string(weeksProcessed));
+        WriteBytes(DataFile("MYLEAGUE.DT5"), ScoresOfWeek(weeksProcessed));
     }
 };
 
@@ -104,9 +114,9 @@ TEST_F(Backup, WeeksArchiveHoldsTheDataFilesAndOlderArchivesReceiveTheScoreFile)
     EXPECT_EQ(members.count("MYLEAGUE.DT0"), 1u);
     EXPECT_EQ(members.count("MYLEAGUE.DT8"), 1u);
     EXPECT_EQ(members.count("OTHER.DT0"), 0u);
-    EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z00")).at("MYLEAGUE.DT5"), "scores of week 3");
+    EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z00")).at("MYLEAGUE.DT5"), ScoresOfWeek(3));
     EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z00")).at("MYLEAGUE.DT0"), "old setup");
-    EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z02")).at("MYLEAGUE.DT5"), "scores of week 3");
+    EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z02")).at("MYLEAGUE.DT5"), ScoresOfWeek(3));
     EXPECT_FALSE(fs::exists(DataFile("&YLEAGUE.Z01")));
     EXPECT_EQ(ArchiveMembers(DataFile("&YLEAGUE.Z04")).at("MYLEAGUE.DT5"), "later");
 
@@ -266,6 +276,42 @@ TEST_F(Backup, TwoLeaguesWhoseNamesDifferInTheFirstCharacterKeepTheirOwnArchives
     EXPECT_EQ(program.LeagueFileName, "A League");
 }
 
+TEST_F(Backup, DeletingALeagueTakesItsSaveLeftoversAndArchivesButNoOtherLeaguesFiles) {
+    ASSERT_TRUE(OpenNewLeague("A League"));
+    league.WeeksProcessed = 3;
+    services.ExpectBox(kit::IdOk, "NAME:  & League.Z03");
+    ASSERT_TRUE(BackupLeague(3));
+    ASSERT_TRUE(OpenNewLeague("B League"));
+    league.WeeksProcessed = 3;
+    services.ExpectBox(kit::IdOk, "NAME:  &B League.Z03");
+    ASSERT_TRUE(BackupLeague(3));
+    const std::string archiveOfA = ReadBytes(DataFile("& League.Z03"));
+    ASSERT_TRUE(OpenNewLeague("A League"));
+    // What a save of B killed before its journal was carried out leaves, in any letter case; beside it the
+    // temporaries of A and of a league whose name begins with B's.
+    const std::vector<std::string> leftoversOfB = {"B League.SWJ", "B League.DT3.a1b2c3.swtmp",
+                                                   "B League.SWJ.d4e5f6.swtmp", "b league.RECORDS.g7h8i9.swtmp"};
+    for (const std::string& name : leftoversOfB) WriteBytes(DataFile(name), "B's unfinished save");
+    const std::vector<std::string> others = {"A League.DT3.j1k2l3.swtmp", "B Leagues.DT3.m4n5o6.swtmp",
+                                             "B League.DT3.keep", "B Leagues.SWJ"};
+    for (const std::string& name : others) WriteBytes(DataFile(name), "not B's");
+
+    services.ExpectBox(kit::IdOk, "CAUTION");
+    services.ExpectFile(DataFile("B League.dt0"));
+    services.ExpectBox(kit::IdYes, "CONFIRM FILE DELETION");
+    services.ExpectBox(kit::IdYes, "BACKUP FILE DELETION");
+    int mode = FileDelete;
+    int cancelled = -1;
+    RunFileManager(mode, cancelled);
+    EXPECT_EQ(cancelled, 0);
+    for (const std::string& gone : leftoversOfB) EXPECT_FALSE(fs::exists(DataFile(gone))) << gone;
+    for (const char* gone : {"B League.DT0", "B League.DT3", "&B League.Z03"})
+        EXPECT_FALSE(fs::exists(DataFile(gone))) << gone;
+    for (const std::string& kept : others) EXPECT_EQ(ReadBytes(DataFile(kept)), "not B's") << kept;
+    EXPECT_EQ(ReadBytes(DataFile("& League.Z03")), archiveOfA) << "A's archive under the name B's once had";
+    EXPECT_TRUE(fs::exists(DataFile("A League.DT0")));
+}
+
 TEST_F(Backup, AnotherLeaguesArchiveUnderThisLeaguesNameNeverReplacesThisLeaguesFiles) {
     OpenTestLeague(1);
     MakeArchive(DataFile("&YLEAGUE.Z01"),
@@ -403,7 +449,7 @@ TEST_F(Backup, OlderArchivesReceiveTheScoreFileUnderItsUpperCaseName) {
     ASSERT_TRUE(BackupLeague(1));
     const auto members = ArchiveMembers(DataFile("&YLEAGUE.Z00"));
     EXPECT_EQ(members, (std::map<std::string, std::string>{{"MYLEAGUE.DT0", "old setup"},
-                                                           {"MYLEAGUE.DT5", "scores of week 1"}}));
+                                                           {"MYLEAGUE.DT5", ScoresOfWeek(1)}}));
 }
 
 TEST_F(Backup, RestoreOfferCanBackUpFirstOrCancel) {
