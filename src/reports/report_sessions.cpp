@@ -29,6 +29,14 @@ void KeptStatTable::Load(int session) {
         ReadSessionStatistics(session);
 }
 
+GamesToQualifyGuard::GamesToQualifyGuard(int value) : m_kept(league.GamesToQualify) {
+    league.GamesToQualify = value;
+}
+
+GamesToQualifyGuard::~GamesToQualifyGuard() {
+    league.GamesToQualify = m_kept;
+}
+
 const StatTableType& SessionStatCopies::Table(int session) {
     if (session < 1 || session > MaxSession || session == league.CurrentSession) return league.StatTable;
     std::unique_ptr<StatTableType>& copy = m_tables[static_cast<std::size_t>(session)];

@@ -1,5 +1,6 @@
-// What the results and rankings reports share: whether a week resets the statistics, the statistics of other
-// sessions read beside the current one, the AWARDS labels, blank trimming and a name's team label.
+// What the results and rankings reports and the graphs share: whether a week resets the statistics, the statistics
+// of other sessions read beside the current one, the qualifying games of a run, the AWARDS labels, blank trimming
+// and a name's team label.
 #pragma once
 
 #include <array>
@@ -29,6 +30,18 @@ public:
 private:
     std::unique_ptr<StatTableType> m_kept;
     int m_loaded;
+};
+
+// Sets GamesToQualify for the life of the guard and puts the kept value back on every exit.
+class GamesToQualifyGuard {
+public:
+    explicit GamesToQualifyGuard(int value);
+    ~GamesToQualifyGuard();
+    GamesToQualifyGuard(const GamesToQualifyGuard&) = delete;
+    GamesToQualifyGuard& operator=(const GamesToQualifyGuard&) = delete;
+
+private:
+    int m_kept;
 };
 
 // Each other session's statistics read once into a table of its own; the current session's table is StatTable
