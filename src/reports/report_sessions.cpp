@@ -75,6 +75,10 @@ std::string TeamLabelOfName(const std::string& name) {
     int team = 0;
     int position = 0;
     FindPlayerByName(FixedText(name, 20), nameIndex, team, position);
+    return TeamLabelOfTeam(team);
+}
+
+std::string TeamLabelOfTeam(int team) {
     if (team == 0) return "SUB";
     if (team < 0 || team > MaxTeamNumber) return "TBD";
     return FixedText(league.NameTable[league.RosterTable[team][0]], 20);

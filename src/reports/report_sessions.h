@@ -77,6 +77,8 @@ std::string TrimLeadingBlanks(const std::string& text);
 std::string TrimTrailingBlanks(const std::string& text);
 // "SUB" for a substitute, the team's 20-character name for a rostered player, "TBD" when the name is not found.
 std::string TeamLabelOfName(const std::string& name);
+// The same label of the team FindPlayerByName gave (0 a substitute, -1 not found).
+std::string TeamLabelOfTeam(int team);
 // TeamLabelOfName remembered by name for the life of the object: a report that labels a name on many rows
 // looks it up once.
 class TeamLabels {

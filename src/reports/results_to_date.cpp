@@ -416,7 +416,7 @@ void PrintPlayerResultsToDate() {
         int slot = 0;
         FindPlayerByName(FixedText(item.Text, 20), name, team, slot);
         if (name < 0 || name > MaxNameIndex) continue;
-        current.subjectName = TeamLabelOfName(item.Text);
+        current.subjectName = TeamLabelOfTeam(team);
         current.playerName = ReportNameText(name);
         if (TrimTrailingBlanks(current.playerName) == "?" || current.playerName.starts_with("*VACANCY")) continue;
         StartNewPage();
