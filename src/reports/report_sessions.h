@@ -79,6 +79,24 @@ std::string TrimTrailingBlanks(const std::string& text);
 std::string TeamLabelOfName(const std::string& name);
 // The same label of the team FindPlayerByName gave (0 a substitute, -1 not found).
 std::string TeamLabelOfTeam(int team);
+
+// The rostered players and substitutes by their 20-character names, gathered in one pass: a report that looks up
+// every player finds each at once rather than searching the rosters for each.
+class RosterNames {
+public:
+    RosterNames();
+    // What FindPlayerByName gives for the name (its first place in team and slot order, then the substitutes).
+    void Find(const std::string& name, int& nameIndex, int& team, int& slot) const;
+
+private:
+    struct Place {
+        int nameIndex;
+        int team;
+        int slot;
+    };
+    std::unordered_map<std::string, Place> m_places;
+};
+
 // TeamLabelOfName remembered by name for the life of the object: a report that labels a name on many rows
 // looks it up once.
 class TeamLabels {
@@ -86,5 +104,6 @@ public:
     const std::string& Of(const std::string& name);
 
 private:
+    RosterNames m_names;
     std::unordered_map<std::string, std::string> m_labels;
 };
