@@ -13,7 +13,6 @@
 #include "store/league_helpers.h"
 #include "store/schedule_file.h"
 #include "store/score_file.h"
-#include "store/statistics_file.h"
 #include "weekly/standings.h"
 
 namespace {
