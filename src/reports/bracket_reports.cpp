@@ -10,6 +10,7 @@
 #include "brackets/bracket_table.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
+#include "reports/report_common.h"
 #include "reports/report_engine.h"
 #include "reports/report_form_state.h"
 #include "reports/report_text.h"
@@ -54,9 +55,7 @@ void PrintPageHeading(const char* reportName) {
                     NumberTextWithBlank(league.CurrentSession) + " OF" + NumberTextWithBlank(league.SessionCount) +
                     reportName + date);
     PrintBlankLines(1);
-    PrintReportLine(e.MarginText + "LEAGUE: " + TrimBlanks(league.LeagueName) + "; Session" +
-                    NumberTextWithBlank(league.CurrentSession) + "; Week" + NumberTextWithBlank(league.WeeksProcessed) +
-                    " of" + NumberTextWithBlank(league.ScheduledWeeks));
+    PrintReportLine(e.MarginText + ReportLeagueWeekText());
     PrintBlankLines(1);
     FitPrinterFont(e.ReportWidth);
 }

@@ -13,7 +13,6 @@
 #include "store/league_helpers.h"
 #include "store/schedule_file.h"
 #include "store/score_file.h"
-#include "store/statistics_file.h"
 #include "weekly/standings.h"
 
 namespace {
@@ -114,12 +113,12 @@ bool ShowGraphItems(GraphChoices& choices, const std::vector<GraphItem>& items, 
     return true;
 }
 
-bool GraphStatRankings(GraphChoices& choices, GraphStatistics& statistics) {
+bool GraphStatRankings(GraphChoices& choices, KeptStatTable& statistics) {
     WriteTraceLine("GraphStatRankings");
     const int sessions = choices.ItemCount(GraphList::Session);
     const int awards = choices.ItemCount(GraphList::Awards);
-    // Every team and player qualifies while graphs run, whatever their games.
-    league.GamesToQualify = 0;
+    // Every team and player qualifies while the rankings run, whatever their games.
+    const GamesToQualifyGuard allQualify(0);
     for (int s = 1; s <= sessions; ++s) {
         if (!choices.IsSelected(GraphList::Session, s - 1)) continue;
         statistics.Load(s);
@@ -162,7 +161,7 @@ PageTitles WeeklyTitles(bool teams, bool scratch, int session, int week) {
     };
 }
 
-bool GraphWeeklyTeamResults(GraphChoices& choices, GraphStatistics& statistics) {
+bool GraphWeeklyTeamResults(GraphChoices& choices, KeptStatTable& statistics) {
     WriteTraceLine("GraphWeeklyTeamResults");
     const bool scratch = choices.ScratchChecked();
     return ForEachSelectedWeek(choices, [&](int week) {
@@ -181,7 +180,7 @@ bool GraphWeeklyTeamResults(GraphChoices& choices, GraphStatistics& statistics) 
     });
 }
 
-bool GraphWeeklyPlayerResults(GraphChoices& choices, GraphStatistics& statistics) {
+bool GraphWeeklyPlayerResults(GraphChoices& choices, KeptStatTable& statistics) {
     WriteTraceLine("GraphWeeklyPlayerResults");
     const bool scratch = choices.ScratchChecked();
     return ForEachSelectedWeek(choices, [&](int week) {
@@ -201,7 +200,7 @@ PageTitles ToDateTitles(const std::string& name, bool scratch, bool average) {
     };
 }
 
-bool GraphTeamResultsToDate(GraphChoices& choices, GraphStatistics& statistics) {
+bool GraphTeamResultsToDate(GraphChoices& choices, KeptStatTable& statistics) {
     WriteTraceLine("GraphTeamResultsToDate");
     const int teams = choices.ItemCount(GraphList::Teams);
     const bool scratch = choices.ScratchChecked();
@@ -217,7 +216,7 @@ bool GraphTeamResultsToDate(GraphChoices& choices, GraphStatistics& statistics) 
     return true;
 }
 
-bool GraphPlayerResultsToDate(GraphChoices& choices, GraphStatistics& statistics) {
+bool GraphPlayerResultsToDate(GraphChoices& choices, KeptStatTable& statistics) {
     WriteTraceLine("GraphPlayerResultsToDate");
     const int players = choices.ItemCount(GraphList::Players);
     const bool scratch = choices.ScratchChecked();
@@ -237,26 +236,6 @@ bool GraphPlayerResultsToDate(GraphChoices& choices, GraphStatistics& statistics
 }
 
 }  // namespace
-
-GraphStatistics::GraphStatistics()
-    : m_current(std::make_unique<StatTableType>(league.StatTable)),
-      m_currentSession(league.CurrentSession),
-      m_gamesToQualify(league.GamesToQualify),
-      m_loaded(league.CurrentSession) {}
-
-GraphStatistics::~GraphStatistics() {
-    league.StatTable = *m_current;
-    league.GamesToQualify = m_gamesToQualify;
-}
-
-void GraphStatistics::Load(int session) {
-    if (session == m_loaded) return;
-    if (session == m_currentSession)
-        league.StatTable = *m_current;
-    else
-        ReadSessionStatistics(session);
-    m_loaded = session;
-}
 
 std::string GraphKindTitle(int kind) {
     switch (kind) {
@@ -361,7 +340,7 @@ std::vector<GraphItem> WeeklyPlayerItems(int week, bool scratch) {
     return items;
 }
 
-std::vector<GraphItem> TeamToDateItems(int teamSlot, bool scratch, bool average, GraphStatistics& statistics) {
+std::vector<GraphItem> TeamToDateItems(int teamSlot, bool scratch, bool average, KeptStatTable& statistics) {
     WriteTraceLine("TeamToDateItems");
     std::vector<GraphItem> items;
     if (teamSlot < 1 || teamSlot > MaxTeamNumber) return items;
@@ -405,7 +384,7 @@ std::vector<GraphItem> TeamToDateItems(int teamSlot, bool scratch, bool average,
     return items;
 }
 
-std::vector<GraphItem> PlayerToDateItems(int name, bool scratch, bool average, GraphStatistics& statistics) {
+std::vector<GraphItem> PlayerToDateItems(int name, bool scratch, bool average, KeptStatTable& statistics) {
     WriteTraceLine("PlayerToDateItems");
     std::vector<GraphItem> items;
     if (!IsNameIndex(name)) return items;
@@ -467,7 +446,7 @@ std::string AverageFooterText(const std::string& startingAverage, const std::str
 
 void RunGraphPages(GraphChoices& choices) {
     WriteTraceLine("RunGraphPages");
-    GraphStatistics statistics;
+    KeptStatTable statistics;
     switch (program.GraphKind) {
         case GraphStatisticalRankings:
             GraphStatRankings(choices, statistics);

@@ -3,10 +3,10 @@
 // window, so the page loops are tested through a stand-in for the form.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "reports/report_sessions.h"
 #include "store/league.h"
 
 // The graph kinds of GraphKind.
@@ -70,26 +70,6 @@ public:
     int MaxItemsPerPage = MaxGraphPoints;
 };
 
-// The statistics and the qualifying games while graphs run. Loading a session other than the current one reads
-// it from the statistics file into the table in memory; the current session's own table (with any change not yet
-// saved) is kept aside and comes back, with GamesToQualify, on every way out.
-class GraphStatistics {
-public:
-    GraphStatistics();
-    ~GraphStatistics();
-    GraphStatistics(const GraphStatistics&) = delete;
-    GraphStatistics& operator=(const GraphStatistics&) = delete;
-
-    // Makes session's statistics the loaded ones (the current session's from the copy kept aside).
-    void Load(int session);
-
-private:
-    std::unique_ptr<StatTableType> m_current;
-    int m_currentSession;
-    int m_gamesToQualify;
-    int m_loaded;
-};
-
 // The title of a graph kind ("Statistical Rankings" ...); empty for another number.
 std::string GraphKindTitle(int kind);
 // A name as a label: its 20 characters, each "*|" shown as "+".
@@ -112,8 +92,8 @@ bool WeeklyTeamItem(int week, int teamSlot, bool scratch, GraphItem& item);
 std::vector<GraphItem> WeeklyPlayerItems(int week, bool scratch);
 // Kinds 5 and 3: one item per week in which the team is scheduled, or the player has a record; each week loads its
 // session through statistics.
-std::vector<GraphItem> TeamToDateItems(int teamSlot, bool scratch, bool average, GraphStatistics& statistics);
-std::vector<GraphItem> PlayerToDateItems(int name, bool scratch, bool average, GraphStatistics& statistics);
+std::vector<GraphItem> TeamToDateItems(int teamSlot, bool scratch, bool average, KeptStatTable& statistics);
+std::vector<GraphItem> PlayerToDateItems(int name, bool scratch, bool average, KeptStatTable& statistics);
 
 // Titles of the pages.
 std::string GraphDateTitle(const std::string& middle);

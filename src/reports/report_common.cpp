@@ -23,6 +23,11 @@ std::string ReportWeekSessionText() {
            NumberTextWithBlank(league.SessionCount);
 }
 
+std::string ReportLeagueWeekText() {
+    return "LEAGUE: " + TrimBlanks(league.LeagueName) + "; Session" + NumberTextWithBlank(league.CurrentSession) +
+           "; Week" + NumberTextWithBlank(league.WeeksProcessed) + " of" + NumberTextWithBlank(league.ScheduledWeeks);
+}
+
 int ReportDecimalDigits() {
     return std::clamp(static_cast<int>(program.EditValues[0]), 0, 3);
 }

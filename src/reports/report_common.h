@@ -1,4 +1,4 @@
-// Pieces that several list reports share: today's date, the week and session line of their headers, names,
+// Pieces that several list reports share: today's date, the week, session and league lines of their headers, names,
 // money and whole numbers with thousands separators, and the people of a TEAMS list item.
 #pragma once
 
@@ -11,6 +11,8 @@
 std::string ReportDateText();
 // "WEEK 6 OF 10 -- SESSION 2 OF 2".
 std::string ReportWeekSessionText();
+// "LEAGUE: name; Session 2; Week 6 of 10": the league line of the bracket and statistical summary headers.
+std::string ReportLeagueWeekText();
 // The Decimal Digits field of the report form, kept within 0..3.
 int ReportDecimalDigits();
 // The 20-character stored name of a name index (20 blanks outside the table).

@@ -1,5 +1,6 @@
-// What the results and rankings reports share: whether a week resets the statistics, the statistics of other
-// sessions read beside the current one, the AWARDS labels, blank trimming and a name's team label.
+// What the results and rankings reports and the graphs share: whether a week resets the statistics, the statistics
+// of other sessions read beside the current one, the qualifying games of a run, the AWARDS labels, blank trimming
+// and a name's team label.
 #pragma once
 
 #include <array>
@@ -29,6 +30,18 @@ public:
 private:
     std::unique_ptr<StatTableType> m_kept;
     int m_loaded;
+};
+
+// Sets GamesToQualify for the life of the guard and puts the kept value back on every exit.
+class GamesToQualifyGuard {
+public:
+    explicit GamesToQualifyGuard(int value);
+    ~GamesToQualifyGuard();
+    GamesToQualifyGuard(const GamesToQualifyGuard&) = delete;
+    GamesToQualifyGuard& operator=(const GamesToQualifyGuard&) = delete;
+
+private:
+    int m_kept;
 };
 
 // Each other session's statistics read once into a table of its own; the current session's table is StatTable
@@ -64,6 +77,26 @@ std::string TrimLeadingBlanks(const std::string& text);
 std::string TrimTrailingBlanks(const std::string& text);
 // "SUB" for a substitute, the team's 20-character name for a rostered player, "TBD" when the name is not found.
 std::string TeamLabelOfName(const std::string& name);
+// The same label of the team FindPlayerByName gave (0 a substitute, -1 not found).
+std::string TeamLabelOfTeam(int team);
+
+// The rostered players and substitutes by their 20-character names, gathered in one pass: a report that looks up
+// every player finds each at once rather than searching the rosters for each.
+class RosterNames {
+public:
+    RosterNames();
+    // What FindPlayerByName gives for the name (its first place in team and slot order, then the substitutes).
+    void Find(const std::string& name, int& nameIndex, int& team, int& slot) const;
+
+private:
+    struct Place {
+        int nameIndex;
+        int team;
+        int slot;
+    };
+    std::unordered_map<std::string, Place> m_places;
+};
+
 // TeamLabelOfName remembered by name for the life of the object: a report that labels a name on many rows
 // looks it up once.
 class TeamLabels {
@@ -71,5 +104,6 @@ public:
     const std::string& Of(const std::string& name);
 
 private:
+    RosterNames m_names;
     std::unordered_map<std::string, std::string> m_labels;
 };

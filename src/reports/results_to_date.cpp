@@ -408,15 +408,16 @@ void PrintPlayerResultsToDate() {
     const KeptRecordFiles keptFiles;
     SessionStatCopies statistics;
     FirstRecordIndex records;
+    const RosterNames rosterNames;
     const std::vector<int32_t> sessions = SelectedReportValues(ReportSessionList);
     for (const ReportListItem& item : reportForm.Lists[ReportPlayerList]) {
         if (!item.Selected || ReportOutputStopped()) continue;
         int name = -1;
         int team = -1;
         int slot = 0;
-        FindPlayerByName(FixedText(item.Text, 20), name, team, slot);
+        rosterNames.Find(FixedText(item.Text, 20), name, team, slot);
         if (name < 0 || name > MaxNameIndex) continue;
-        current.subjectName = TeamLabelOfName(item.Text);
+        current.subjectName = TeamLabelOfTeam(team);
         current.playerName = ReportNameText(name);
         if (TrimTrailingBlanks(current.playerName) == "?" || current.playerName.starts_with("*VACANCY")) continue;
         StartNewPage();

@@ -73,14 +73,6 @@ void PrintRanking(int session, int column, const RankingGroup& group, int classN
 
 }  // namespace
 
-GamesToQualifyGuard::GamesToQualifyGuard(int value) : m_kept(league.GamesToQualify) {
-    league.GamesToQualify = value;
-}
-
-GamesToQualifyGuard::~GamesToQualifyGuard() {
-    league.GamesToQualify = m_kept;
-}
-
 void PrintStatRankingsLine(const std::string& text, int blankLines, int session, int column, int code,
                            int classNumber) {
     PrintLineUnderHeader(text, blankLines, [&] {

@@ -11,15 +11,3 @@ void RegisterStatRankingsGenerator();
 // 1 men, 0 women) and class first when nothing is on the page yet, then the text unless it is empty, then the
 // blank lines.
 void PrintStatRankingsLine(const std::string& text, int blankLines, int session, int column, int code, int classNumber);
-
-// Sets GamesToQualify for the life of the guard and puts the kept value back on every exit.
-class GamesToQualifyGuard {
-public:
-    explicit GamesToQualifyGuard(int value);
-    ~GamesToQualifyGuard();
-    GamesToQualifyGuard(const GamesToQualifyGuard&) = delete;
-    GamesToQualifyGuard& operator=(const GamesToQualifyGuard&) = delete;
-
-private:
-    int m_kept;
-};

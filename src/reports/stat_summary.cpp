@@ -88,9 +88,7 @@ void PrintSummaryHeader(int nameBase, int pass) {
     if (league.SessionStart[static_cast<std::size_t>(std::clamp(reportSession - 1, 0, MaxSession))] < 0)
         PrintReportLine(eng.MarginText + std::string(6, ' ') + "Statistics Reset At Start of this Session");
     PrintBlankLines(1);
-    PrintReportLine(eng.MarginText + "LEAGUE: " + TrimBlanks(league.LeagueName) + "; Session" +
-                    NumberTextWithBlank(league.CurrentSession) + "; Week" + NumberTextWithBlank(league.WeeksProcessed) +
-                    " of" + NumberTextWithBlank(league.ScheduledWeeks));
+    PrintReportLine(eng.MarginText + ReportLeagueWeekText());
     PrintBlankLines(1);
     FitPrinterFont(eng.ReportWidth);
     if (pass == ResultsPass)

@@ -13,8 +13,9 @@
 #include "reports/report_generators.h"
 #include "store/bracket_file.h"
 #include "support/report_fixture.h"
+#include "support/report_to_file.h"
 
-class BracketReportLeague : public BracketLeague {
+class BracketReportLeague : public ReportToFile<BracketLeague> {
 protected:
     void SetUp() override {
         BracketLeague::SetUp();
@@ -118,18 +119,6 @@ protected:
             item.Selected = false;
             for (int b : brackets) item.Selected = item.Selected || item.Value == b;
         }
-    }
-
-    std::string RunToFile(int reportType) {
-        program.ReportType = reportType;
-        program.PrintToPrinter = 0;
-        program.PrintToFile = 1;
-        const std::string path = DataFile("report.txt");
-        services.ExpectFile(path);
-        services.ExpectBox(kit::IdOk, "is done");
-        RunReport();
-        EXPECT_TRUE(services.AllUsed());
-        return ReadBytes(path);
     }
 
     // The printed pages, each line ended by CR LF and each page after the first begun by a form-feed line.

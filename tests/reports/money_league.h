@@ -17,6 +17,7 @@
 #include "store/schedule_file.h"
 #include "store/statistics_file.h"
 #include "support/league_fixture.h"
+#include "support/report_to_file.h"
 
 namespace money_league {
 
@@ -190,7 +191,7 @@ inline void BuildMoneyLeague() {
 
 }  // namespace money_league
 
-class MoneyLeagueTest : public LeagueTest {
+class MoneyLeagueTest : public ReportToFile<LeagueTest> {
 protected:
     static int Team(int t) { return money_league::Team(t); }
     static int Bowler(int t, int j) { return money_league::Bowler(t, j); }
@@ -201,18 +202,5 @@ protected:
         RegisterReportGenerators();
         ASSERT_TRUE(OpenNewLeague("TRIOS"));
         money_league::BuildMoneyLeague();
-    }
-
-    // Runs the report of the type to a text file through the save dialog and returns the file's bytes.
-    std::string RunToFile(int reportType) {
-        program.ReportType = reportType;
-        program.PrintToPrinter = 0;
-        program.PrintToFile = 1;
-        const std::string path = DataFile("report.txt");
-        services.ExpectFile(path);
-        services.ExpectBox(kit::IdOk, "is done");
-        RunReport();
-        EXPECT_TRUE(services.AllUsed());
-        return ReadBytes(path);
     }
 };

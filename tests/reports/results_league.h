@@ -10,6 +10,7 @@
 #include "store/score_file.h"
 #include "store/statistics_file.h"
 #include "store/whole_file.h"
+#include "support/report_to_file.h"
 
 namespace results_league {
 
@@ -105,7 +106,7 @@ inline void BuildResultsLeague() {
 
 }  // namespace results_league
 
-class ResultsLeagueTest : public SheetLeagueTest {
+class ResultsLeagueTest : public ReportToFile<SheetLeagueTest> {
 protected:
     void SetUp() override {
         SheetLeagueTest::SetUp();
@@ -120,19 +121,5 @@ protected:
             for (int v : values)
                 if (item.Value == v) item.Selected = true;
         }
-    }
-
-    // Runs the report of the type to a text file through the save dialog and returns the file's bytes.
-    std::string RunToFile(int reportType, std::initializer_list<std::string> boxes = {}) {
-        program.ReportType = reportType;
-        program.PrintToPrinter = 0;
-        program.PrintToFile = 1;
-        const std::string path = DataFile("report.txt");
-        services.ExpectFile(path);
-        for (const std::string& box : boxes) services.ExpectBox(kit::IdNo, box);
-        services.ExpectBox(kit::IdOk, "is done");
-        RunReport();
-        EXPECT_TRUE(services.AllUsed());
-        return ReadBytes(path);
     }
 };

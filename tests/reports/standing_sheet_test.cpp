@@ -10,6 +10,7 @@
 #include "reports/standing_sheet.h"
 #include "store/statistics_file.h"
 #include "support/golden.h"
+#include "support/report_to_file.h"
 
 namespace {
 
@@ -45,20 +46,12 @@ TEST(StandingSheetText, PicturesRoundHalvesAwayFromZeroOnTheDecimalForm) {
     EXPECT_EQ(line, "     1.5  AB");
 }
 
-class StandingSheet : public SheetLeagueTest {
+class StandingSheet : public ReportToFile<SheetLeagueTest> {
 protected:
-    // Runs the report of the type to a text file through the save dialog and returns the file's bytes.
+    // The sheet reads the current session's statistics from the file: they are saved before every run.
     std::string RunToFile(int reportType) {
         WriteSessionStatistics(league.CurrentSession);
-        program.ReportType = reportType;
-        program.PrintToPrinter = 0;
-        program.PrintToFile = 1;
-        const std::string path = DataFile("sheet.txt");
-        services.ExpectFile(path);
-        services.ExpectBox(kit::IdOk, "is done");
-        RunReport();
-        EXPECT_TRUE(services.AllUsed());
-        return ReadBytes(path);
+        return ReportToFile::RunToFile(reportType);
     }
 };
 

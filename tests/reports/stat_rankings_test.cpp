@@ -7,6 +7,7 @@
 
 #include "reports/report_engine.h"
 #include "reports/report_form_state.h"
+#include "reports/report_sessions.h"
 #include "reports/results_league.h"
 #include "reports/stat_rankings.h"
 #include "store/statistics_file.h"
