@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
 
@@ -61,35 +60,6 @@ const GridColumn GridColumns[12] = {{"", 0, true},
                                     {"RESULT", 8, true},
                                     {"", 1, true},
                                     {"WINNER", 20, true}};
-
-// The seed columns' cell editor: the grid's own drop-down, kept from being reloaded with the cell's old text
-// while its choice is being stored (storing the choice changes the cell, and the view then refreshes the open
-// editor from it, which would replace the choice with the old entry before its text is stored).
-class SeedCellDelegate final : public QStyledItemDelegate {
-public:
-    SeedCellDelegate(QAbstractItemDelegate* grids, QObject* parent) : QStyledItemDelegate(parent), m_grids(grids) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        return m_grids->createEditor(parent, option, index);
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        if (!m_storing) m_grids->setEditorData(editor, index);
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        m_storing = true;
-        m_grids->setModelData(editor, model, index);
-        m_storing = false;
-    }
-    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const override {
-        m_grids->updateEditorGeometry(editor, option, index);
-    }
-
-private:
-    QAbstractItemDelegate* m_grids;
-    mutable bool m_storing = false;
-};
 
 void Inform(const std::string& text, const std::string& caption) {
     kit::Svc().MessageBox(text, caption, Information);
@@ -179,8 +149,6 @@ void BracketsForm::CreateBracketsFormControls() {
     group("TIE BREAKER", {858, 2, 140, 88});
     m_grid = AddGrid("r2205/c11/e2/t2/a1/d-0", {8, 118, 1075, 440});
     m_grid->OnCellEdited = [this](int row, int column) { PostCellChange(row, column); };
-    for (int column : {4, 8})
-        m_grid->setItemDelegateForColumn(column - 1, new SeedCellDelegate(m_grid->itemDelegate(), m_grid));
     button(0, "OK", {8, 564, 60, 24});
     button(1, "Add Bracket", {230, 564, 90, 24});
     button(2, "Copy Bracket", {470, 564, 90, 24});
