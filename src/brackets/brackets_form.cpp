@@ -105,9 +105,8 @@ void BracketsForm::CreateBracketsFormControls() {
                           int x, int y, int width, void (BracketsForm::*handler)(int)) {
         for (const char* text : texts) {
             const int index = static_cast<int>(array.size());
-            QRadioButton* option = AddOption(text, {x, y + 20 * index, width, 18}, groupNumber, [this, handler, index] {
-                ActOnChoice([=, this] { (this->*handler)(index); });
-            });
+            QRadioButton* option = AddOption(text, {x, y + 20 * index, width, 18}, groupNumber,
+                                             [this, handler, index] { (this->*handler)(index); });
             kit::ApplyFont(option, ControlFont);
             array.push_back(option);
         }
@@ -126,8 +125,7 @@ void BracketsForm::CreateBracketsFormControls() {
     group("BRACKET TYPE", {104, 2, 160, 88});
     options(m_typeOptions, 1, {"Team", "Individual (No Subs)", "Individual ( With Subs)"}, 112, 20, 148,
             &BracketsForm::OnBracketTypeChoice);
-    m_absentee =
-        AddCheck("Use Absentee Score", {108, 94, 156, 18}, [this] { ActOnChoice([this] { OnAbsenteeScoreClick(); }); });
+    m_absentee = AddCheck("Use Absentee Score", {108, 94, 156, 18}, [this] { OnAbsenteeScoreClick(); });
     kit::ApplyFont(m_absentee, ControlFont);
     m_labels.push_back(label("SEEDS", {272, 6, 64, 16}, kit::AlignCentre));
     field(0, "3", {272, 24, 64, 22});
@@ -643,16 +641,6 @@ void BracketsForm::PostCellChange(int row, int column) {
         if (m_lastPosted.Row == row && m_lastPosted.Column == column) m_lastPosted = {};
         OnBracketsGridNotify(row, column);
     });
-}
-
-void BracketsForm::ActOnChoice(const kit::Handler& choice) {
-    bool acted = false;
-    Act([&acted, &choice] {
-        acted = true;
-        choice();
-    });
-    // A refused entry stops the choice: the controls show the bracket's settings again.
-    if (!acted && bracketsForm.BracketsFormReady != 0) ShowBracketSettings(GetSelectedBracket());
 }
 
 void BracketsForm::OnBracketsGridNotify(int row, int column) {
