@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
 
@@ -62,35 +61,6 @@ const GridColumn GridColumns[12] = {{"", 0, true},
                                     {"", 1, true},
                                     {"WINNER", 20, true}};
 
-// The seed columns' cell editor: the grid's own drop-down, kept from being reloaded with the cell's old text
-// while its choice is being stored (storing the choice changes the cell, and the view then refreshes the open
-// editor from it, which would replace the choice with the old entry before its text is stored).
-class SeedCellDelegate final : public QStyledItemDelegate {
-public:
-    SeedCellDelegate(QAbstractItemDelegate* grids, QObject* parent) : QStyledItemDelegate(parent), m_grids(grids) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        return m_grids->createEditor(parent, option, index);
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        if (!m_storing) m_grids->setEditorData(editor, index);
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        m_storing = true;
-        m_grids->setModelData(editor, model, index);
-        m_storing = false;
-    }
-    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const override {
-        m_grids->updateEditorGeometry(editor, option, index);
-    }
-
-private:
-    QAbstractItemDelegate* m_grids;
-    mutable bool m_storing = false;
-};
-
 void Inform(const std::string& text, const std::string& caption) {
     kit::Svc().MessageBox(text, caption, Information);
 }
@@ -135,9 +105,8 @@ void BracketsForm::CreateBracketsFormControls() {
                           int x, int y, int width, void (BracketsForm::*handler)(int)) {
         for (const char* text : texts) {
             const int index = static_cast<int>(array.size());
-            QRadioButton* option = AddOption(text, {x, y + 20 * index, width, 18}, groupNumber, [this, handler, index] {
-                ActOnChoice([=, this] { (this->*handler)(index); });
-            });
+            QRadioButton* option = AddOption(text, {x, y + 20 * index, width, 18}, groupNumber,
+                                             [this, handler, index] { (this->*handler)(index); });
             kit::ApplyFont(option, ControlFont);
             array.push_back(option);
         }
@@ -156,8 +125,7 @@ void BracketsForm::CreateBracketsFormControls() {
     group("BRACKET TYPE", {104, 2, 160, 88});
     options(m_typeOptions, 1, {"Team", "Individual (No Subs)", "Individual ( With Subs)"}, 112, 20, 148,
             &BracketsForm::OnBracketTypeChoice);
-    m_absentee =
-        AddCheck("Use Absentee Score", {108, 94, 156, 18}, [this] { ActOnChoice([this] { OnAbsenteeScoreClick(); }); });
+    m_absentee = AddCheck("Use Absentee Score", {108, 94, 156, 18}, [this] { OnAbsenteeScoreClick(); });
     kit::ApplyFont(m_absentee, ControlFont);
     m_labels.push_back(label("SEEDS", {272, 6, 64, 16}, kit::AlignCentre));
     field(0, "3", {272, 24, 64, 22});
@@ -179,8 +147,6 @@ void BracketsForm::CreateBracketsFormControls() {
     group("TIE BREAKER", {858, 2, 140, 88});
     m_grid = AddGrid("r2205/c11/e2/t2/a1/d-0", {8, 118, 1075, 440});
     m_grid->OnCellEdited = [this](int row, int column) { PostCellChange(row, column); };
-    for (int column : {4, 8})
-        m_grid->setItemDelegateForColumn(column - 1, new SeedCellDelegate(m_grid->itemDelegate(), m_grid));
     button(0, "OK", {8, 564, 60, 24});
     button(1, "Add Bracket", {230, 564, 90, 24});
     button(2, "Copy Bracket", {470, 564, 90, 24});
@@ -677,16 +643,6 @@ void BracketsForm::PostCellChange(int row, int column) {
     });
 }
 
-void BracketsForm::ActOnChoice(const kit::Handler& choice) {
-    bool acted = false;
-    Act([&acted, &choice] {
-        acted = true;
-        choice();
-    });
-    // A refused entry stops the choice: the controls show the bracket's settings again.
-    if (!acted && bracketsForm.BracketsFormReady != 0) ShowBracketSettings(GetSelectedBracket());
-}
-
 void BracketsForm::OnBracketsGridNotify(int row, int column) {
     WriteTraceLine("OnBracketsGridNotify");
     OnBracketCellChanged(row, column);
@@ -758,17 +714,20 @@ void BracketsForm::ResizeBracketsForm(int width, int) {
     WriteTraceLine("ResizeBracketsForm");
     if (bracketsForm.BracketsFormReady != 1) return;
     bracketsForm.BracketsFormReady = 0;
+    // The window's sizes are in pixels; the margins are the designer's, scaled to the screen.
+    const auto scaled = [](int units) { return kit::ScaleFromDesigner(units); };
     const int gridWidth = std::min(width, bracketsForm.GridDesignWidth);
     const int gridTop = m_grid->y();
-    const int gridHeight = std::max(bracketsForm.MainWindowHeight - gridTop - 145, 0);
-    const int formWidth = std::max(gridWidth + 20, 1075);
-    resize(formWidth, std::max(bracketsForm.MainWindowHeight - 50, 0));
+    const int gridHeight = std::max(bracketsForm.MainWindowHeight - gridTop - scaled(145), 0);
+    const int formWidth = std::max(gridWidth + scaled(20), scaled(1075));
+    resize(formWidth, std::max(bracketsForm.MainWindowHeight - scaled(50), 0));
     CENTERWINDOW(this);
     m_grid->setGeometry(0, gridTop, std::max(gridWidth, 0), gridHeight);
-    const int buttonTop = gridTop + gridHeight + 5;
-    const int lefts[] = {5, static_cast<int>(std::lround(formWidth / 4.0 - 37)),
-                         static_cast<int>(std::lround(formWidth / 2.0 - 37)),
-                         static_cast<int>(std::lround(3.0 * formWidth / 4.0 - 37)), formWidth - 75};
+    const int buttonTop = gridTop + gridHeight + scaled(5);
+    const int half = scaled(37);
+    const int lefts[] = {scaled(5), static_cast<int>(std::lround(formWidth / 4.0)) - half,
+                         static_cast<int>(std::lround(formWidth / 2.0)) - half,
+                         static_cast<int>(std::lround(3.0 * formWidth / 4.0)) - half, formWidth - scaled(75)};
     for (std::size_t k = 0; k < 5; ++k) m_buttons[k]->move(lefts[k], buttonTop);
     bracketsForm.BracketsFormReady = 1;
 }

@@ -82,8 +82,6 @@ private:
     void CheckOption(const std::vector<QRadioButton*>& options, int index);
     // Posts the spreadsheet change to the form's notifications, which every command settles before it acts.
     void PostCellChange(int row, int column);
-    // Runs an option or check box's choice once the edits are settled.
-    void ActOnChoice(const kit::Handler& choice);
 
     kit::Grid* m_grid = nullptr;
     kit::ComboBox* m_selector = nullptr;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -294,7 +295,7 @@ QTextEdit* Form::AddTextEdit(const std::string& text, Place place, bool rich, un
 
 QCheckBox* Form::AddCheck(const std::string& text, Place place, Handler onClick, unsigned style) {
     auto* check = new QCheckBox(ToQt(text), m_client);
-    if (onClick) connect(check, &QCheckBox::clicked, this, WhileAlive(std::move(onClick)));
+    if (onClick) ActOnChoice(check, nullptr, std::move(onClick));
     return Register(check, place, style);
 }
 
@@ -309,7 +310,7 @@ QRadioButton* Form::AddOption(const std::string& text, Place place, int group, H
         m_groups.emplace_back(group, buttons);
     }
     buttons->addButton(option);
-    if (onClick) connect(option, &QRadioButton::clicked, this, WhileAlive(std::move(onClick)));
+    if (onClick) ActOnChoice(option, buttons, std::move(onClick));
     return Register(option, place, style);
 }
 
@@ -454,9 +455,38 @@ bool Form::SettleEdits() {
     return NoticesShown() == noticesBefore;
 }
 
-void Form::Act(const Handler& action) {
-    if (!SettleEdits() || !*m_alive || m_closing) return;
+bool Form::Act(const Handler& action) {
+    if (!SettleEdits() || !*m_alive || m_closing) return false;
     if (action) action();
+    return true;
+}
+
+void Form::ActOnChoice(QAbstractButton* choice, QButtonGroup* group, Handler onClick) {
+    // What the control and its group showed before the click: a click toggles the control first.
+    struct Before {
+        bool Checked = false;
+        QPointer<QAbstractButton> GroupChecked;
+    };
+    auto before = std::make_shared<Before>();
+    connect(choice, &QAbstractButton::pressed, this, [choice, group, before] {
+        before->Checked = choice->isChecked();
+        before->GroupChecked = group ? group->checkedButton() : nullptr;
+    });
+    connect(choice, &QAbstractButton::clicked, this,
+            WhileAlive([this, alive = m_alive, choice, group, before, onClick = std::move(onClick)] {
+                if (Act(onClick) || !*alive) return;
+                if (group && before->GroupChecked) {
+                    before->GroupChecked->setChecked(true);
+                } else if (group) {
+                    // No option of the group was chosen: the exclusive group would keep this one checked.
+                    const bool exclusive = group->exclusive();
+                    group->setExclusive(false);
+                    choice->setChecked(before->Checked);
+                    group->setExclusive(exclusive);
+                } else {
+                    choice->setChecked(before->Checked);
+                }
+            }));
 }
 
 void Form::CloseBoxAction() {

@@ -7,10 +7,10 @@
 // form's context. The close box and Escape run OnCloseBox, which the form overrides. Every Add takes the text,
 // the place, the handler and the style bits, in that order.
 //
-// Actions settle the edits first: before the handler of a button, a list or combo choice, a menu command or the
-// close box runs, the open cell editor of every grid is committed, the focused control runs what a focus loss
-// runs, and every notification the form has posted runs at once. When a check refuses a value (it beeps or
-// shows a box), the action does not run.
+// Actions settle the edits first: before the handler of a button, a check box, an option, a list or combo choice,
+// a menu command or the close box runs, the open cell editor of every grid is committed, the focused control runs
+// what a focus loss runs, and every notification the form has posted runs at once. When a check refuses a value
+// (it beeps or shows a box), the action does not run, and a check box or option shows what it showed before.
 #pragma once
 
 #include <QComboBox>
@@ -23,6 +23,7 @@
 
 #include "kit/menu.h"
 
+class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -132,9 +133,9 @@ public:
     // Commits the open editors and runs the posted notifications now, as a move of the focus away from the form's
     // controls would; false when a check refused a value.
     bool SettleEdits();
-    // Runs an action once the edits are settled; nothing when a value was refused. Controls added here act
-    // through it; a form runs its own signal connections through it too.
-    void Act(const Handler& action);
+    // Runs an action once the edits are settled; nothing when a value was refused (false then). Controls added
+    // here act through it; a form runs its own signal connections through it too.
+    bool Act(const Handler& action);
 
 protected:
     virtual void CreateControls() {}
@@ -163,6 +164,9 @@ private:
     void RunNextPosted();
     // The close box and Escape.
     void CloseBoxAction();
+    // A check box's or an option's click acts; when it does not, the choice (with its group) is put back as it
+    // was when the control was pressed.
+    void ActOnChoice(QAbstractButton* choice, QButtonGroup* group, Handler onClick);
     int MenuHeight() const;
     // The largest size the form's window may take on its screen.
     QSize ScreenRoom() const;

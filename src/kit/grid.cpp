@@ -51,12 +51,16 @@ public:
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            // The choice is read before anything is stored: every change to the cell makes the view reload the
+            // still open editor from the cell, which would put the cell's old text back in the list.
+            const QString text = list->currentText();
+            const int position = list->currentIndex();
             {
                 // The chosen position goes with the text; on its own it is no edit.
                 Quiet quiet(m_grid->m_quiet);
-                model->setData(index, list->currentIndex(), ListChoiceRole);
+                model->setData(index, position, ListChoiceRole);
             }
-            model->setData(index, list->currentText(), Qt::EditRole);
+            model->setData(index, text, Qt::EditRole);
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);

@@ -310,27 +310,24 @@ void CheckNothingCut(kit::Form* form, QWidget* control, std::ostringstream& faul
     }
 }
 
-// The places of a form's controls (or of their parents, in the parent's own coordinates) by page (the form, then
-// its pages) and control number.
+// The places of a form's controls by page (the form, then its pages) and control number.
 using Places = std::vector<std::map<int, QRect>>;
 
-Places PlacesOf(kit::Form* form, bool parents = false) {
+Places PlacesOf(kit::Form* form) {
     Places places;
     for (kit::Form* shown : FormsIn(form)) {
         std::map<int, QRect>& page = places.emplace_back();
         for (QWidget* control : ShownControls(shown)) {
-            if (const int id = shown->ControlId(control); id != 0)
-                page[id] = parents ? control->parentWidget()->rect() : control->geometry();
+            if (const int id = shown->ControlId(control); id != 0) page[id] = control->geometry();
         }
     }
     return places;
 }
 
 // Fitting keeps the designer's layout: two controls side by side at their designer places do not run into each
-// other once fitted, a group box holds what stood inside it, and a control lies inside its parent (the client
-// grows to hold it) unless the form itself placed it outside without fitting too.
-void CheckLayoutKept(kit::Form* form, const Places& designer, const Places& designerParents, std::ostringstream& faults,
-                     const std::string& where) {
+// other once fitted, a group box holds what stood inside it, and every control lies inside its parent (the client
+// grows to hold it).
+void CheckLayoutKept(kit::Form* form, const Places& designer, std::ostringstream& faults, const std::string& where) {
     const std::vector<kit::Form*> pages = FormsIn(form);
     for (std::size_t p = 0; p < pages.size() && p < designer.size(); ++p) {
         std::vector<std::pair<QWidget*, QRect>> controls;
@@ -338,10 +335,9 @@ void CheckLayoutKept(kit::Form* form, const Places& designer, const Places& desi
             const auto found = designer[p].find(pages[p]->ControlId(control));
             if (found != designer[p].end()) controls.emplace_back(control, found->second);
         }
-        for (const auto& [control, place] : controls) {
-            const QWidget* parent = control->parentWidget();
-            const QRect designerParent = designerParents[p].at(pages[p]->ControlId(control));
-            if (!QRect(QPoint(0, 0), parent->size()).contains(control->geometry()) && designerParent.contains(place))
+        for (const auto& placed : controls) {
+            QWidget* control = placed.first;
+            if (!QRect(QPoint(0, 0), control->parentWidget()->size()).contains(control->geometry()))
                 faults << where << ": " << Describe(control) << " runs outside its parent\n";
         }
         for (std::size_t a = 0; a < controls.size(); ++a) {
@@ -404,13 +400,13 @@ protected:
         return form;
     }
 
-    // The places of the form's controls and of their parents as the designer left them, fitting to texts off.
-    std::pair<Places, Places> DesignerPlaces(const FormEntry& entry) {
+    // The places of the form's controls as the designer left them, fitting to texts off.
+    Places DesignerPlaces(const FormEntry& entry) {
         kit::SetFittingToTexts(false);
         std::unique_ptr<kit::Form> form = Build(entry);
         kit::SetFittingToTexts(true);
         if (!form) return {};
-        return {PlacesOf(form.get()), PlacesOf(form.get(), true)};
+        return PlacesOf(form.get());
     }
 
     QPalette m_theme;
@@ -438,14 +434,14 @@ TEST_F(EveryFormTest, EveryTextReadsOnItsBackgroundUnderALightAndADarkTheme) {
 TEST_F(EveryFormTest, NoTextIsCutAndEveryFormFitsTheScreen) {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     for (const FormEntry& entry : EveryForm()) {
-        const auto [designer, designerParents] = DesignerPlaces(entry);
+        const Places designer = DesignerPlaces(entry);
         std::unique_ptr<kit::Form> form = Build(entry);
         if (!form) continue;
         std::ostringstream faults;
         for (kit::Form* shown : FormsIn(form.get())) {
             for (QWidget* control : ShownControls(shown)) CheckNothingCut(shown, control, faults, entry.Name);
         }
-        CheckLayoutKept(form.get(), designer, designerParents, faults, entry.Name);
+        CheckLayoutKept(form.get(), designer, faults, entry.Name);
         EXPECT_EQ(faults.str(), "");
         EXPECT_LE(form->frameGeometry().width(), screen.width()) << entry.Name;
         EXPECT_LE(form->frameGeometry().height(), screen.height()) << entry.Name;

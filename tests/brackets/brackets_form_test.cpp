@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -487,11 +488,25 @@ TEST_F(BracketsFormTest, ChoosingABracketShowsItAndReseedRefusesOneInProgress) {
     EXPECT_EQ(BracketSetting(1, BracketStatus), NotStarted);
 }
 
+// At 96 and at 120 DPI: the form stays as wide as its designer width, the last button stands at its designer
+// distance from the right edge, and every button lies inside the window. (At 144 DPI the designer width is wider
+// than the test's screen, to which the window is then fitted, its client scrolling.)
 TEST_F(BracketsFormTest, ResizingKeepsTheFormWideEnoughForTheButtons) {
-    Open();
-    form->ResizeBracketsForm(600, 500);
-    EXPECT_GE(form->width(), 1075);
-    EXPECT_EQ(form->Button(4)->x(), form->width() - 75);
+    for (const double scale : {1.0, 1.25}) {
+        SCOPED_TRACE(scale);
+        kit::SetDesignerScale(scale);
+        form.reset();
+        Open();
+        const auto scaled = [scale](int units) { return static_cast<int>(std::lround(units * scale)); };
+        form->ResizeBracketsForm(scaled(600), scaled(500));
+        EXPECT_GE(form->width(), scaled(1075));
+        EXPECT_EQ(form->Button(4)->x(), form->width() - scaled(75));
+        for (int k = 0; k < 5; ++k) {
+            const QRect place(form->Button(k)->mapTo(form.get(), QPoint(0, 0)), form->Button(k)->size());
+            EXPECT_GE(place.left(), 0) << k;
+            EXPECT_LE(place.right(), form->width() - 1) << k;
+        }
+    }
 }
 
 }  // namespace

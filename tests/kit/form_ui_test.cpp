@@ -264,7 +264,7 @@ TEST(Form, ComboChoiceIsTakenWhenTheListCloses) {
 
 // A grid whose typed values are checked when the grid's notification is handled (a game above 300 is refused
 // with a beep and the old value put back), a field checked as the focus leaves it (blank refused with a beep),
-// and the ways a form acts: a button, a list, a combo, a menu command and the close box.
+// and the ways a form acts: a button, a list, a combo, a check box, options, a menu command and the close box.
 class SettleForm : public kit::Form {
 public:
     SettleForm() : Form(nullptr, "SETTLE FORM", 400, 300) {}
@@ -273,6 +273,8 @@ public:
     QPushButton* Ok = nullptr;
     QListWidget* List = nullptr;
     kit::ComboBox* Combo = nullptr;
+    QCheckBox* Check = nullptr;
+    std::vector<QRadioButton*> Options;
     std::vector<std::string> Seen;
 
 protected:
@@ -301,6 +303,15 @@ protected:
         List->addItem("Week 1");
         Combo = AddCombo({240, 100, 100, 24}, [this] { Seen.push_back("combo"); });
         Combo->AddItem("Team 1");
+        Check = AddCheck("Absentee", {8, 170, 100, 20}, [this] {
+            Seen.push_back(std::string("check ") + (Check->isChecked() ? "on" : "off") + " with " + Scores->Cell(1, 1));
+        });
+        for (int k = 0; k < 2; ++k) {
+            Options.push_back(AddOption("Rule " + std::to_string(k), {120, 170 + 22 * k, 100, 20}, 1, [this, k] {
+                Seen.push_back("option " + std::to_string(k) + " with " + Scores->Cell(1, 1));
+            }));
+        }
+        Options[0]->setChecked(true);
     }
     void OnMenuCommand(int id) override { Seen.push_back("menu " + std::to_string(id)); }
     void OnCloseBox() override { Seen.push_back("close box"); }
@@ -387,6 +398,39 @@ TEST_F(FormSettling, EveryWayOfActingSettlesTheOpenEditorFirst) {
         TypeIntoCell(typed);
         c.Act(form);
         EXPECT_EQ(form.Seen, (std::vector<std::string>{"handled " + typed, c.Action}));
+    }
+}
+
+// A check box or an option clicked while a cell is edited: the handler sees the committed cell; a refused value
+// stops the choice and puts the control back as it was, and the next click chooses.
+TEST_F(FormSettling, AChoiceOfACheckOrAnOptionSettlesTheOpenEditorFirstAndARefusalPutsItBack) {
+    struct Case {
+        const char* Name;
+        std::function<QAbstractButton*(SettleForm&)> Control;
+        std::string Chosen;
+        std::function<bool(SettleForm&)> AsBefore;
+    };
+    const Case cases[] = {
+        {"check box", [](SettleForm& f) { return f.Check; }, "check on",
+         [](SettleForm& f) { return !f.Check->isChecked(); }},
+        {"option", [](SettleForm& f) { return f.Options[1]; }, "option 1",
+         [](SettleForm& f) { return f.Options[0]->isChecked() && !f.Options[1]->isChecked(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QAbstractButton* control = c.Control(form);
+        TypeIntoCell("350");
+        Click(control);
+        EXPECT_EQ(form.Seen, (std::vector<std::string>{"handled 350"}));
+        EXPECT_TRUE(c.AsBefore(form));
+        EXPECT_EQ(form.Scores->Cell(1, 1), "0");
+        TypeIntoCell("250");
+        Click(control);
+        EXPECT_EQ(form.Seen, (std::vector<std::string>{"handled 250", c.Chosen + " with 250"}));
+        EXPECT_FALSE(c.AsBefore(form));
+        // Back as the next case expects it.
+        form.Check->setChecked(false);
+        form.Options[0]->setChecked(true);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <functional>
 
 namespace {
 
@@ -97,6 +98,52 @@ TEST(Grid, ColumnFormatsLockAlignListAndCheck) {
     grid.itemDelegate()->setModelData(list, grid.model(), grid.model()->index(0, 1));
     EXPECT_EQ(grid.Cell(1, 2), "Drop");
     delete editor;
+}
+
+// The user picks from a list cell's drop-down, opened by the view, and commits it the ways a user does: the
+// cell, its chosen position and the notification all carry the choice, whatever the cell held before.
+TEST(Grid, AChoiceCommittedFromTheViewsDropDownIsTheCellsNewText) {
+    struct Case {
+        const char* Name;
+        const char* Before;
+        std::function<void(kit::Grid&, QWidget*)> Commit;
+    };
+    const auto key = [](Qt::Key which) {
+        return [which](kit::Grid&, QWidget* editor) {
+            QKeyEvent press(QEvent::KeyPress, which, Qt::NoModifier);
+            QApplication::sendEvent(editor, &press);
+            // Enter commits once the editor has had the key.
+            QApplication::processEvents();
+        };
+    };
+    const Case cases[] = {
+        {"Enter over a text not in the list", "DROP or PICK FROM LIST", key(Qt::Key_Return)},
+        {"Tab (on to the next cell) over another item", "Edit", key(Qt::Key_Tab)},
+        {"an action committing the open editor", "Swap", [](kit::Grid& grid, QWidget*) { grid.CommitOpenEditor(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        kit::Grid grid(nullptr, "r2/c3");
+        grid.SetColumnList(2, "Edit,Swap,Drop");
+        grid.SetCell(1, 2, c.Before);
+        std::vector<std::string> notified;
+        grid.OnCellEdited = [&](int row, int column) {
+            notified.push_back(std::to_string(row) + "," + std::to_string(column) + " " + grid.Cell(row, column));
+        };
+        grid.show();
+        grid.setFocus();
+        grid.SelectCell(1, 2);
+        grid.edit(grid.model()->index(0, 1));
+        auto* list = qobject_cast<QComboBox*>(grid.indexWidget(grid.model()->index(0, 1)));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(grid.EditorOpen());
+        list->setCurrentIndex(2);
+        c.Commit(grid, list);
+        EXPECT_EQ(grid.indexWidget(grid.model()->index(0, 1)), nullptr);
+        EXPECT_EQ(grid.Cell(1, 2), "Drop");
+        EXPECT_EQ(grid.ListChoice(1, 2), 2);
+        EXPECT_EQ(notified, std::vector<std::string>{"1,2 Drop"});
+    }
 }
 
 TEST(Grid, WidthsRowHeightAndHighlights) {
