@@ -465,6 +465,21 @@ TEST_F(TeamsFormTest, LayoutFollowsTheMainWindowsHeight) {
     EXPECT_EQ(form->TeamsGrid()->width(), 300);
 }
 
+TEST_F(TeamsFormTest, OnALargerScaleTheMarginsGrowAndEveryButtonStaysInTheWindow) {
+    kit::SetDesignerScale(1.5);
+    Open();
+    teamsEditor.MainWindowHeight = 1000;
+    form->OnTeamsFormSize(300, 600);
+    EXPECT_EQ(form->width(), 960);  // 640 designer units
+    EXPECT_EQ(form->height(), 1000 - 75);
+    EXPECT_EQ(form->TeamsGrid()->height(), 1000 - form->TeamsGrid()->y() - 218);
+    EXPECT_EQ(form->Button(3)->x(), 960 - 113);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_GE(form->Button(k)->x(), 0) << k;
+        EXPECT_LE(form->Button(k)->x() + form->Button(k)->width(), form->width()) << k;
+    }
+}
+
 TEST_F(TeamsFormTest, ShowTeamsFormRunsModallyAndGivesZero) {
     services.ExpectBox(kit::IdOk, "IMPORTANT NOTICE");
     QTimer::singleShot(0, [] {
