@@ -115,13 +115,39 @@ void RankByStatistic(int32_t& count, int column, int group, int classNumber, std
     // Peterson points come from the group's own table: female, male, or team for every other group.
     const int petersonTable = bowlers ? group : 2;
     const int firstKey = league.SortWithHandicap != 0 ? StatPinsPlusHandicap : StatTotalPins;
-    for (const int key : {firstKey, column}) {
+    const auto keyValue = [petersonTable](int name, int key) {
+        float value = league.StatTable[name][key];
+        if (key == StatPointsWon) value += ComputePetersonPoints(name, petersonTable);
+        return value;
+    };
+    // Ranked by the first key, then stably by the column: the same order as one stable sort on the column with
+    // the first key breaking its ties. Keys that are not numbers keep the two sorts, whose order they decide.
+    struct Entry {
+        float value;
+        float tieBreak;
+        int32_t name;
+    };
+    static thread_local std::vector<Entry> entries;
+    entries.clear();
+    bool numbers = true;
+    for (int j = 1; j <= count; ++j) {
+        const int name = league.RankOrder[j];
+        const Entry entry{keyValue(name, column), keyValue(name, firstKey), name};
+        numbers = numbers && !std::isnan(entry.value) && !std::isnan(entry.tieBreak);
+        entries.push_back(entry);
+    }
+    if (numbers) {
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return a.value != b.value ? a.value > b.value : a.tieBreak > b.tieBreak;
+        });
         for (int j = 1; j <= count; ++j) {
-            const int name = league.RankOrder[j];
-            float value = league.StatTable[name][key];
-            if (key == StatPointsWon) value += ComputePetersonPoints(name, petersonTable);
-            league.RankValues[j] = value;
+            league.RankValues[j] = entries[static_cast<std::size_t>(j - 1)].value;
+            league.RankOrder[j] = entries[static_cast<std::size_t>(j - 1)].name;
         }
+        return;
+    }
+    for (const int key : {firstKey, column}) {
+        for (int j = 1; j <= count; ++j) league.RankValues[j] = keyValue(league.RankOrder[j], key);
         SortRankingDescending(count);
     }
 }
