@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
     // shipped files; the shipped files are the build's data folder beside the program.
     const auto home = std::filesystem::temp_directory_path() / ("scorewarden-startup-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(home);
+    // A runtime folder must be the owner's alone, or Qt warns on every start.
+    std::filesystem::permissions(home, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     ::setenv("HOME", home.c_str(), 1);
     ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
