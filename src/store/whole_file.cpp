@@ -2,12 +2,14 @@
 #include "store/whole_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -37,6 +39,23 @@ bool WriteAll(int descriptor, const std::string& bytes) {
         done += static_cast<std::size_t>(wrote);
     }
     return true;
+}
+
+// Creates a new file "<path>.XXXXXX" + TemporarySuffix (six random letters or digits) for writing. It is opened
+// with mode 0666 like any new file, so it gets the permissions the umask (or the folder's default ACL) gives a new
+// file; mkstemp's fixed 0600 would leave every replaced file readable by its owner alone. -1 with errno set.
+int CreateUniqueTemporary(const std::string& path, std::string& name) {
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device source;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string tag(6, 'X');
+        for (char& letter : tag) letter = Letters[source() % (sizeof Letters - 1)];
+        name = path + "." + tag + TemporarySuffix;
+        const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace
@@ -72,12 +91,16 @@ int ReadLeagueTextFile(const std::string& extension, const std::function<void(Te
 }
 
 int WriteSyncedTemporary(const std::string& path, const std::string& bytes, std::string& temporary) {
-    const std::string suffix = TemporarySuffix;
-    std::string name = path + ".XXXXXX" + suffix;
-    const int descriptor = ::mkstemps(name.data(), static_cast<int>(suffix.size()));
+    std::string name;
+    const int descriptor = CreateUniqueTemporary(path, name);
     if (descriptor < 0) return ErrorNumberFromErrno(errno);
     int failure = 0;
-    if (!WriteAll(descriptor, bytes) || SyncWrittenFile(descriptor) != 0) failure = errno;
+    // The file it replaces keeps its permissions, as an editor saving over a file keeps them.
+    struct stat replaced {};
+    if (::stat(path.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode) &&
+        ::fchmod(descriptor, replaced.st_mode & 07777) != 0)
+        failure = errno;
+    if (failure == 0 && (!WriteAll(descriptor, bytes) || SyncWrittenFile(descriptor) != 0)) failure = errno;
     if (::close(descriptor) != 0 && failure == 0) failure = errno;
     if (failure != 0) {
         ::unlink(name.c_str());

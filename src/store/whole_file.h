@@ -25,7 +25,9 @@ inline constexpr const char* TemporarySuffix = ".swtmp";
 // The sync of every written file and changed folder (::fsync by default): 0 or -1 with errno set. Replaceable so
 // that a full disk can be tried.
 extern int (*SyncWrittenFile)(int descriptor);
-// Writes bytes to a new synced temporary file beside path and gives its path; 0 or the program's error number.
+// Writes bytes to a new synced temporary file beside path and gives its path; 0 or the program's error number. The
+// temporary has the permissions of the file at path, or where there is none those of a new file (0666 less the
+// umask).
 int WriteSyncedTemporary(const std::string& path, const std::string& bytes, std::string& temporary);
 // Syncs the folder that holds path, so that renames and removals in it survive a power loss.
 void SyncFolderOf(const std::string& path);
