@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "app/trace.h"
@@ -31,6 +33,14 @@ struct SheetRun {
     // Name indices already awarded, from entry 1; entry 0 unused as RankByStatistic expects.
     std::vector<int32_t> awarded{0};
     int awardedCount = 0;
+    // The names qualifying in each group and class, gathered once: the sheet ranks them by many statistics.
+    std::map<std::pair<int, int>, std::vector<int32_t>> candidates;
+
+    const std::vector<int32_t>& Candidates(int group, int classNumber) {
+        auto [place, added] = candidates.try_emplace({group, classNumber});
+        if (added) place->second = RankingCandidates(group, classNumber);
+        return place->second;
+    }
 };
 
 bool WeeksRemain() {
@@ -252,7 +262,8 @@ void FillCategory(std::vector<std::string>& lines, int column, const std::string
         const int lastClass = group == RankGroupTeams ? 1 : classes;
         for (int classNumber = 1; classNumber <= lastClass; ++classNumber) {
             int32_t count = 0;
-            RankByStatistic(count, column, group, classNumber, run.awarded, run.awardedCount);
+            RankCandidatesByStatistic(count, column, group, run.Candidates(group, classNumber), run.awarded,
+                                      run.awardedCount, ranks);
             if (!(league.RankValues[1] > 0)) continue;
             for (int rank = 1; rank <= ranks && rank <= MaxNameIndex; ++rank) {
                 std::string& line = lines[static_cast<std::size_t>((classNumber - 1) * ranks + rank - 1)];

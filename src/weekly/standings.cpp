@@ -63,37 +63,99 @@ void SortRankingDescending(int count) {
 
 }  // namespace
 
+namespace {
+
+bool QualifiesForRanking(int name, int group, int classNumber) {
+    if (!IsNameIndex(name)) return false;
+    if (group == RankGroupTeams) return true;
+    const StatRow& row = league.StatTable[name];
+    return row[StatGamesPlayed] >= static_cast<float>(league.GamesToQualify) &&
+           (league.SeparateAwardsBySex == 0 || row[StatSexOrPosition] == static_cast<float>(group)) &&
+           (league.ClassCount <= 1 || row[StatClassification] == static_cast<float>(classNumber));
+}
+
+// Whether the name's text is that of one of excludeList[1..excludeCount].
+bool ExcludedFromRanking(int name, std::span<const int32_t> excludeList, int excludeCount) {
+    const int lastExcluded = std::min<int>(excludeCount, static_cast<int>(excludeList.size()) - 1);
+    if (lastExcluded < 1) return false;
+    const std::string text = StoredName(name);
+    for (int i = 1; i <= lastExcluded; ++i) {
+        const int excluded = excludeList[i];
+        if (IsNameIndex(excluded) && StoredName(excluded) == text) return true;
+    }
+    return false;
+}
+
+// Sorts RankOrder[1..count], best first, by the column, ties by pins (with handicap when the league sorts so)
+// and then by their order of collection; RankValues[1..count] take the column's values. Only the first `places`
+// places are put in order when fewer are wanted (0: all); the others follow them in no set order.
+void SortRanked(int32_t count, int column, int group, int places = 0) {
+    // Peterson points come from the group's own table: female, male, or team for every other group.
+    const bool bowlers = group == RankGroupFemale || group == RankGroupMale;
+    const int petersonTable = bowlers ? group : 2;
+    const int firstKey = league.SortWithHandicap != 0 ? StatPinsPlusHandicap : StatTotalPins;
+    const auto keyValue = [petersonTable](int name, int key) {
+        float value = league.StatTable[name][key];
+        if (key == StatPointsWon) value += ComputePetersonPoints(name, petersonTable);
+        return value;
+    };
+    // Ranked by the first key, then stably by the column: the same order as one stable sort on the column with
+    // the first key breaking its ties. Keys that are not numbers keep the two sorts, whose order they decide.
+    struct Entry {
+        float value;
+        float tieBreak;
+        int32_t name;
+        int32_t collected;
+    };
+    static thread_local std::vector<Entry> entries;
+    entries.clear();
+    bool numbers = true;
+    for (int j = 1; j <= count; ++j) {
+        const int name = league.RankOrder[j];
+        const Entry entry{keyValue(name, column), keyValue(name, firstKey), name, j};
+        numbers = numbers && !std::isnan(entry.value) && !std::isnan(entry.tieBreak);
+        entries.push_back(entry);
+    }
+    if (numbers) {
+        // With the order of collection as the last key no two entries tie, so a partial sort gives the first places
+        // exactly as the whole stable sort does.
+        const auto before = [](const Entry& a, const Entry& b) {
+            if (a.value != b.value) return a.value > b.value;
+            if (a.tieBreak != b.tieBreak) return a.tieBreak > b.tieBreak;
+            return a.collected < b.collected;
+        };
+        if (places > 0 && places < count)
+            std::partial_sort(entries.begin(), entries.begin() + places, entries.end(), before);
+        else
+            std::sort(entries.begin(), entries.end(), before);
+        for (int j = 1; j <= count; ++j) {
+            league.RankValues[j] = entries[static_cast<std::size_t>(j - 1)].value;
+            league.RankOrder[j] = entries[static_cast<std::size_t>(j - 1)].name;
+        }
+        return;
+    }
+    for (const int key : {firstKey, column}) {
+        for (int j = 1; j <= count; ++j) league.RankValues[j] = keyValue(league.RankOrder[j], key);
+        SortRankingDescending(count);
+    }
+}
+
+}  // namespace
+
 void AddIfQualified(int32_t& count, int name, int group, int classNumber, std::span<const int32_t> excludeList,
                     int excludeCount) {
     WriteTraceLine("AddIfQualified");
-    if (!IsNameIndex(name) || count < 0 || count >= MaxNameIndex) return;
-    const StatRow& row = league.StatTable[name];
-    bool qualifies = group == RankGroupTeams;
-    if (!qualifies) {
-        qualifies = row[StatGamesPlayed] >= static_cast<float>(league.GamesToQualify) &&
-                    (league.SeparateAwardsBySex == 0 || row[StatSexOrPosition] == static_cast<float>(group)) &&
-                    (league.ClassCount <= 1 || row[StatClassification] == static_cast<float>(classNumber));
-    }
-    if (!qualifies) return;
-    const int lastExcluded = std::min<int>(excludeCount, static_cast<int>(excludeList.size()) - 1);
-    if (lastExcluded >= 1) {
-        const std::string text = StoredName(name);
-        for (int i = 1; i <= lastExcluded; ++i) {
-            const int excluded = excludeList[i];
-            if (IsNameIndex(excluded) && StoredName(excluded) == text) return;
-        }
-    }
+    if (count < 0 || count >= MaxNameIndex || !QualifiesForRanking(name, group, classNumber)) return;
+    if (ExcludedFromRanking(name, excludeList, excludeCount)) return;
     ++count;
     league.RankOrder[count] = name;
 }
 
-void RankByStatistic(int32_t& count, int column, int group, int classNumber, std::span<const int32_t> excludeList,
-                     int excludeCount) {
-    WriteTraceLine("RankByStatistic");
-    count = 0;
-    league.RankValues.fill(0.0f);
-    if (column < 0 || column >= MaxStatColumn) return;
+namespace {
 
+// Collects into RankOrder[1..count], in roster order and then the substitutes, the teams or bowlers that qualify.
+void GatherRanking(int32_t& count, int group, int classNumber, std::span<const int32_t> excludeList,
+                   int excludeCount) {
     const bool bowlers = group == RankGroupFemale || group == RankGroupMale;
     const int playersPerTeam = std::clamp(league.PlayersPerTeam, 0, MaxRosterSlot);
     for (int team = 1; team <= ActiveSlotLimit(); ++team) {
@@ -110,46 +172,40 @@ void RankByStatistic(int32_t& count, int column, int group, int classNumber, std
         for (int sub = 1; sub <= subCount; ++sub)
             AddIfQualified(count, league.SubList[sub], group, classNumber, excludeList, excludeCount);
     }
-    if (count == 0) return;
+}
 
-    // Peterson points come from the group's own table: female, male, or team for every other group.
-    const int petersonTable = bowlers ? group : 2;
-    const int firstKey = league.SortWithHandicap != 0 ? StatPinsPlusHandicap : StatTotalPins;
-    const auto keyValue = [petersonTable](int name, int key) {
-        float value = league.StatTable[name][key];
-        if (key == StatPointsWon) value += ComputePetersonPoints(name, petersonTable);
-        return value;
-    };
-    // Ranked by the first key, then stably by the column: the same order as one stable sort on the column with
-    // the first key breaking its ties. Keys that are not numbers keep the two sorts, whose order they decide.
-    struct Entry {
-        float value;
-        float tieBreak;
-        int32_t name;
-    };
-    static thread_local std::vector<Entry> entries;
-    entries.clear();
-    bool numbers = true;
-    for (int j = 1; j <= count; ++j) {
-        const int name = league.RankOrder[j];
-        const Entry entry{keyValue(name, column), keyValue(name, firstKey), name};
-        numbers = numbers && !std::isnan(entry.value) && !std::isnan(entry.tieBreak);
-        entries.push_back(entry);
+}  // namespace
+
+void RankByStatistic(int32_t& count, int column, int group, int classNumber, std::span<const int32_t> excludeList,
+                     int excludeCount) {
+    WriteTraceLine("RankByStatistic");
+    count = 0;
+    league.RankValues.fill(0.0f);
+    if (column < 0 || column >= MaxStatColumn) return;
+    GatherRanking(count, group, classNumber, excludeList, excludeCount);
+    if (count == 0) return;
+    SortRanked(count, column, group);
+}
+
+std::vector<int32_t> RankingCandidates(int group, int classNumber) {
+    int32_t count = 0;
+    GatherRanking(count, group, classNumber, {}, 0);
+    return {league.RankOrder.begin() + 1, league.RankOrder.begin() + 1 + count};
+}
+
+void RankCandidatesByStatistic(int32_t& count, int column, int group, std::span<const int32_t> candidates,
+                               std::span<const int32_t> excludeList, int excludeCount, int places) {
+    WriteTraceLine("RankCandidatesByStatistic");
+    count = 0;
+    league.RankValues.fill(0.0f);
+    if (column < 0 || column >= MaxStatColumn) return;
+    for (const int32_t name : candidates) {
+        if (count >= MaxNameIndex) break;
+        if (ExcludedFromRanking(name, excludeList, excludeCount)) continue;
+        league.RankOrder[++count] = name;
     }
-    if (numbers) {
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-            return a.value != b.value ? a.value > b.value : a.tieBreak > b.tieBreak;
-        });
-        for (int j = 1; j <= count; ++j) {
-            league.RankValues[j] = entries[static_cast<std::size_t>(j - 1)].value;
-            league.RankOrder[j] = entries[static_cast<std::size_t>(j - 1)].name;
-        }
-        return;
-    }
-    for (const int key : {firstKey, column}) {
-        for (int j = 1; j <= count; ++j) league.RankValues[j] = keyValue(league.RankOrder[j], key);
-        SortRankingDescending(count);
-    }
+    if (count == 0) return;
+    SortRanked(count, column, group, places);
 }
 
 void ComputeStandingPositions() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // Group codes of a ranking: female bowlers, male bowlers (all bowlers when awards are not separated by sex),
 // teams.
@@ -16,6 +17,13 @@ inline constexpr int RankGroupTeams = 2;
 // 0. excludeList[1..excludeCount] are name indices whose names are passed over.
 void RankByStatistic(int32_t& count, int column, int group, int classNumber, std::span<const int32_t> excludeList,
                      int excludeCount);
+// The same ranking in two steps, for a report that ranks one group and class by many statistics: the names that
+// qualify, in the order RankByStatistic collects them (RankOrder is used on the way), then their ranking by a
+// column with the excluded names passed over. The league's statistics must not change between the two. With
+// `places` above 0 only that many first places are put in order; the other candidates follow in no set order.
+std::vector<int32_t> RankingCandidates(int group, int classNumber);
+void RankCandidatesByStatistic(int32_t& count, int column, int group, std::span<const int32_t> candidates,
+                               std::span<const int32_t> excludeList, int excludeCount, int places = 0);
 // Appends the name at RankOrder[count + 1] and raises count when it qualifies for the ranking.
 void AddIfQualified(int32_t& count, int name, int group, int classNumber, std::span<const int32_t> excludeList,
                     int excludeCount);

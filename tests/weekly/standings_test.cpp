@@ -242,6 +242,19 @@ TEST_F(RankingTest, BowlerRankingsApplyTheQualificationRules) {
         for (int i = 1; i <= count; ++i)
             EXPECT_EQ(league.RankValues[i], league.StatTable[c.Order[i - 1]][StatHighScratchGame]);
         EXPECT_EQ(league.RankValues[count + 1], 0.0f);
+
+        // The same ranking in two steps: the qualifying names gathered without exclusions, then ranked.
+        const std::vector<int32_t> candidates = RankingCandidates(c.Group, c.Class);
+        league.RankValues.fill(7.0f);
+        int32_t twoSteps = -5;
+        RankCandidatesByStatistic(twoSteps, StatHighScratchGame, c.Group, candidates, c.Excluded, c.ExcludeCount);
+        ASSERT_EQ(twoSteps, count);
+        EXPECT_EQ(Ranked(twoSteps), c.Order);
+        EXPECT_EQ(league.RankValues[count + 1], 0.0f);
+        // Only the first two places wanted: those two are the same.
+        RankCandidatesByStatistic(twoSteps, StatHighScratchGame, c.Group, candidates, c.Excluded, c.ExcludeCount, 2);
+        const std::vector<int> ranked = Ranked(std::min(twoSteps, 2));
+        EXPECT_EQ(ranked, std::vector<int>(c.Order.begin(), c.Order.begin() + std::min<int>(twoSteps, 2)));
     }
 }
 
@@ -357,6 +370,10 @@ TEST_F(RankingTest, RankingOrderIsTheExchangeSortsAlsoWithTiesAndDamagedKeys) {
         int32_t count = 0;
         RankByStatistic(count, StatHighScratchGame, RankGroupMale, 0, {}, 0);
         EXPECT_EQ(Ranked(count), expected);
+        // The first places alone, over the many ties, are the same as the whole ranking's.
+        const std::vector<int32_t> candidates = RankingCandidates(RankGroupMale, 0);
+        RankCandidatesByStatistic(count, StatHighScratchGame, RankGroupMale, candidates, {}, 0, 7);
+        EXPECT_EQ(Ranked(7), std::vector<int>(expected.begin(), expected.begin() + 7));
         if (c.Name != 0) league.StatTable[c.Name][c.Column] = 0;
     }
 }
