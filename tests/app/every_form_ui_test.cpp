@@ -448,6 +448,62 @@ TEST_F(EveryFormTest, NoTextIsCutAndEveryFormFitsTheScreen) {
     }
 }
 
+// The report and graphs forms lay out their lists, options and groups for the report or graph chosen before they
+// open, and the graphs form again when Teams or Players is chosen: each layout is checked.
+TEST_F(EveryFormTest, EveryLayoutOfTheReportAndGraphsFormsCutsNothing) {
+    struct Layout {
+        std::string Name;
+        std::function<std::unique_ptr<kit::Form>()> Make;
+        std::vector<OpeningBox> Boxes;
+        int Choice;  // the graphs form's Teams (0) or Players (1) option clicked after opening; -1 none
+    };
+    std::vector<Layout> layouts;
+    for (int type = 1; type <= 19; ++type) {
+        // The brackets summary runs as the form opens; the example league has no brackets.
+        layouts.push_back({"reports, type " + std::to_string(type),
+                           [type] {
+                               program.ReportType = type;
+                               return std::unique_ptr<kit::Form>(new ReportsForm(nullptr, 0));
+                           },
+                           type == 18 ? std::vector<OpeningBox>{{"MISSING SELECTIONS"}} : std::vector<OpeningBox>{},
+                           -1});
+    }
+    for (int kind = GraphStatisticalRankings; kind <= GraphTeamToDate; ++kind) {
+        for (int choice : {-1, 0, 1}) {
+            layouts.push_back({"graphs, kind " + std::to_string(kind) + ", choice " + std::to_string(choice),
+                               [kind] {
+                                   program.GraphKind = kind;
+                                   return std::unique_ptr<kit::Form>(new GraphsForm(nullptr, 0));
+                               },
+                               {},
+                               choice});
+        }
+    }
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.Name);
+        const FormEntry entry{layout.Name.c_str(), layout.Make, layout.Boxes};
+        const auto choose = [&layout](kit::Form* form) {
+            if (layout.Choice < 0) return;
+            static_cast<GraphsForm*>(form)->Option(GraphsForm::ReportOnOptions, layout.Choice)->click();
+            QApplication::processEvents();
+        };
+        kit::SetFittingToTexts(false);
+        std::unique_ptr<kit::Form> unfitted = Build(entry);
+        kit::SetFittingToTexts(true);
+        if (!unfitted) continue;
+        choose(unfitted.get());
+        const Places designer = PlacesOf(unfitted.get());
+        unfitted.reset();
+        std::unique_ptr<kit::Form> form = Build(entry);
+        if (!form) continue;
+        choose(form.get());
+        std::ostringstream faults;
+        for (QWidget* control : ShownControls(form.get())) CheckNothingCut(form.get(), control, faults, layout.Name);
+        CheckLayoutKept(form.get(), designer, faults, layout.Name);
+        EXPECT_EQ(faults.str(), "");
+    }
+}
+
 // Not run by default: writes each form as PNG pictures, under the light and the dark palette, into the folder
 // named by SCOREWARDEN_SHOTS, for looking at by eye (run with --gtest_also_run_disabled_tests).
 TEST_F(EveryFormTest, DISABLED_WritesScreenshots) {
