@@ -197,7 +197,10 @@ void RankCandidatesByStatistic(int32_t& count, int column, int group, std::span<
                                std::span<const int32_t> excludeList, int excludeCount, int places) {
     WriteTraceLine("RankCandidatesByStatistic");
     count = 0;
-    league.RankValues.fill(0.0f);
+    if (places > 0)
+        std::fill_n(league.RankValues.begin() + 1, std::min(places, MaxNameIndex), 0.0f);
+    else
+        league.RankValues.fill(0.0f);
     if (column < 0 || column >= MaxStatColumn) return;
     for (const int32_t name : candidates) {
         if (count >= MaxNameIndex) break;

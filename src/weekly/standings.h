@@ -20,7 +20,8 @@ void RankByStatistic(int32_t& count, int column, int group, int classNumber, std
 // The same ranking in two steps, for a report that ranks one group and class by many statistics: the names that
 // qualify, in the order RankByStatistic collects them (RankOrder is used on the way), then their ranking by a
 // column with the excluded names passed over. The league's statistics must not change between the two. With
-// `places` above 0 only that many first places are put in order; the other candidates follow in no set order.
+// `places` above 0 only that many first places are put in order (the other candidates follow in no set order) and
+// RankValues are cleared only as far as those places.
 std::vector<int32_t> RankingCandidates(int group, int classNumber);
 void RankCandidatesByStatistic(int32_t& count, int column, int group, std::span<const int32_t> candidates,
                                std::span<const int32_t> excludeList, int excludeCount, int places = 0);

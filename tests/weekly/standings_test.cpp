@@ -251,10 +251,12 @@ TEST_F(RankingTest, BowlerRankingsApplyTheQualificationRules) {
         ASSERT_EQ(twoSteps, count);
         EXPECT_EQ(Ranked(twoSteps), c.Order);
         EXPECT_EQ(league.RankValues[count + 1], 0.0f);
-        // Only the first two places wanted: those two are the same.
+        // Only the first two places wanted: those two are the same, and a place nobody takes holds 0.
+        league.RankValues.fill(7.0f);
         RankCandidatesByStatistic(twoSteps, StatHighScratchGame, c.Group, candidates, c.Excluded, c.ExcludeCount, 2);
         const std::vector<int> ranked = Ranked(std::min(twoSteps, 2));
         EXPECT_EQ(ranked, std::vector<int>(c.Order.begin(), c.Order.begin() + std::min<int>(twoSteps, 2)));
+        for (int place = twoSteps + 1; place <= 2; ++place) EXPECT_EQ(league.RankValues[place], 0.0f) << place;
     }
 }
 
