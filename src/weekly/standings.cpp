@@ -30,40 +30,22 @@ int ActiveSlotLimit() {
     return std::clamp(league.TeamSlotCount, 0, MaxTeamNumber);
 }
 
-// Descending and stable: an entry moves ahead of an earlier one only when its key is strictly greater, the
-// result of an exchange sort that swaps neighbours on a strictly greater later key. Keys that are not numbers
-// compare neither way and so stop an exchange sort where they stand; with one among the keys that sort itself
-// runs, so that the order stays what it has always been.
+// The ranking's order where a key is not a number: an exchange sort that swaps neighbours on a strictly greater
+// later key. Such a key compares neither way and so stops the sort where it stands, the order it has always had.
+// Keys that are all numbers are sorted by SortRanked in the same order, faster.
 void SortRankingDescending(int count) {
-    if (count < 2) return;
-    const auto values = std::span(league.RankValues).subspan(1, static_cast<std::size_t>(count));
-    if (std::any_of(values.begin(), values.end(), [](float value) { return std::isnan(value); })) {
-        bool swapped = true;
-        while (swapped) {
-            swapped = false;
-            for (int j = 1; j <= count - 1; ++j) {
-                if (league.RankValues[j + 1] > league.RankValues[j]) {
-                    std::swap(league.RankValues[j], league.RankValues[j + 1]);
-                    std::swap(league.RankOrder[j], league.RankOrder[j + 1]);
-                    swapped = true;
-                }
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (int j = 1; j <= count - 1; ++j) {
+            if (league.RankValues[j + 1] > league.RankValues[j]) {
+                std::swap(league.RankValues[j], league.RankValues[j + 1]);
+                std::swap(league.RankOrder[j], league.RankOrder[j + 1]);
+                swapped = true;
             }
         }
-        return;
-    }
-    std::vector<std::pair<float, int32_t>> entries;
-    entries.reserve(static_cast<std::size_t>(count));
-    for (int j = 1; j <= count; ++j) entries.emplace_back(league.RankValues[j], league.RankOrder[j]);
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (int j = 1; j <= count; ++j) {
-        league.RankValues[j] = entries[static_cast<std::size_t>(j - 1)].first;
-        league.RankOrder[j] = entries[static_cast<std::size_t>(j - 1)].second;
     }
 }
-
-}  // namespace
-
-namespace {
 
 bool QualifiesForRanking(int name, int group, int classNumber) {
     if (!IsNameIndex(name)) return false;
