@@ -105,10 +105,12 @@ int main() {
     MakeMaximumLeague();
     std::vector<LeagueBytes> files = SavedFiles();
     const auto nothing = [] {};
+    // The goal is on open + save; the open alone (parsing 2,100 name lines against reading bytes) is shown for
+    // its part in it.
     PrintSideBySide("open: 52 teams x 20, 100 subs", TimeSideBySide(15, nothing, [] {
         program.LeagueFileName = "Maximum";
         OpenLeague();
-    }, [&] { ReadFloor(files); }), 0, 2.0);
+    }, [&] { ReadFloor(files); }), 0, 0);
     PrintSideBySide("save", TimeSideBySide(15, nothing, [] { SaveAllLeagueFiles(); }, [&] { WriteFloor(files); }), 0,
                     2.0);
     PrintSideBySide("open + save", TimeSideBySide(15, nothing, [] {

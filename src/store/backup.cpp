@@ -31,6 +31,7 @@
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/league_files.h"
+#include "store/save_journal.h"
 #include "store/setup_file.h"
 #include "store/whole_file.h"
 
@@ -306,6 +307,7 @@ int ExtractLeagueArchive(const std::string& archive, const std::string& folder, 
     zip_close(zip);
     if (result == 0 && !confirmLeague(leagueName)) result = -1;
 
+    SettleRemovedJournal();
     // The current files move aside into the temporary folder first, then the new ones move in; any failed move
     // undoes every move made, so the folder holds either the old files or the new ones, never a mixture.
     struct Move {

@@ -131,6 +131,7 @@ void SaveAs(int& cancelled) {
 // Deletes the named files of a folder, each found without regard to case. Gives the last failure, 53 when
 // none of them existed.
 int DeleteNamedFiles(const std::string& folder, const std::vector<std::string>& names) {
+    SettleRemovedJournal();
     int failure = 0;
     bool deleted = false;
     for (const std::string& name : names) {
@@ -186,6 +187,7 @@ void DeleteLeague(int& cancelled) {
 int CopyLeagueFile(const std::string& fromFolder, const std::string& fromName, const std::string& toFolder,
                    const std::string& toName) {
     WriteTraceLine("CopyLeagueFile");
+    SettleRemovedJournal();
     const std::string source = FindFileIgnoringCase(fromFolder, fromName);
     const std::string target = FindFileIgnoringCase(toFolder, toName);
     std::error_code error;

@@ -153,7 +153,8 @@ void OpenLeague() {
              [] {
                  // Brackets counted by the setup file without a bracket file keep their settings (the next save
                  // would otherwise drop them); the user is told that the file is missing.
-                 if (!LeagueFileExists(".DT8") && league.BracketCount > 0) {
+                 const bool present = LeagueFileExists(".DT8");
+                 if (!present && league.BracketCount > 0) {
                      const int32_t brackets = league.BracketCount;
                      ClearBracketTable();
                      league.BracketCount = brackets;
@@ -161,8 +162,9 @@ void OpenLeague() {
                                                " is missing. The bracket settings are kept; the brackets' matches "
                                                "read as not yet played.",
                                            "BRACKET FILE MISSING", kit::MbOk | kit::MbIconExclamation);
-                 } else if (!LeagueFileExists(".DT8"))
+                 } else if (!present) {
                      ClearBracketTable();
+                 }
                  return TryReadBracketMatches(1);
              }},
         };

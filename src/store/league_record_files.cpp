@@ -13,6 +13,7 @@
 #include "app/error_box.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
+#include "store/save_journal.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ int ReadLeagueRecord(const std::string& extension, int64_t offset, void* bytes, 
 
 int WriteLeagueRecord(const std::string& extension, int64_t offset, const void* bytes, std::size_t count) {
     if (offset < 0) return ErrorNumberFromErrno(EINVAL);
+    SettleRemovedJournal();
     const auto* source = static_cast<const unsigned char*>(bytes);
     int errorNumber = 0;
     if (OpenFile* file = Kept(extension, true, errorNumber)) {

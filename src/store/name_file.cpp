@@ -28,14 +28,17 @@ void ReadNameFile() {
 
 void WriteNameFile() {
     WriteTraceLine("WriteNameFile");
-    TextWriter out;
+    // The largest text a save writes: its room is kept from one save to the next.
+    static std::string room;
+    TextWriter out(std::move(room));
     for (int n = 0; n < MaxNameIndex; ++n) {
-        out.Text(FixedText(league.NameTable[n], 20), '_');
-        out.Text(FixedText(league.PhoneTable[n], 12), '\'');
+        out.FixedText(league.NameTable[n], 20, '_');
+        out.FixedText(league.PhoneTable[n], 12, '\'');
         out.Whole(league.EstablishingFlags[n]);
         out.Whole(league.GamesToEstablish[n]);
         out.EndLine();
     }
     const int error = ReplaceWholeFile(LeagueFileWritePath(".DT1"), out.Bytes());
+    room = out.Release();
     if (error != 0) ShowProgramError(error, "(E06) DT1 write");
 }

@@ -1,9 +1,11 @@
 // A league save as one step: while a save is open, every whole file and every record block it writes goes first to
-// a synced temporary file in the league's folder. The commit writes a journal naming what goes where, syncs it,
-// carries it out, syncs the folder and removes the journal; opening the league first completes a journal it finds
-// and removes temporaries that no journal names. A kill at any moment so leaves the last save or the new one.
+// a synced temporary file in the league's folder, and every record block into the journal. The commit writes the
+// journal, syncs it, carries it out, syncs the folder and removes the journal; opening the league first completes
+// a journal it finds and removes temporaries that no journal names. A kill or a power cut at any moment so leaves
+// the last save or the new one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,13 +15,18 @@ void BeginLeagueSave();
 // Takes over the rename of a synced temporary file over target when a save is open and target lies in the
 // league's folder; false otherwise (the caller renames at once).
 bool StageRename(const std::string& temporary, const std::string& target);
-// Takes over writing bytes at offset into the record file target (same rule as StageRename); error receives the
-// program's error number of a failure to stage them.
-bool StageRecordWrite(const std::string& target, int64_t offset, const std::string& bytes, int& error);
+// Takes over writing count bytes at offset into the record file target (same rule as StageRename): gives the
+// room in the save's journal where the caller puts them at once (it stays valid until the next staging), or
+// nullptr when the caller writes them itself.
+char* StageRecordBlock(const std::string& target, int64_t offset, std::size_t count);
 // Carries out the open save: 0, or the program's error number (the journal then stays for the next open).
 int CommitLeagueSave();
 // Drops the open save: its temporaries go, no file changes.
 void AbandonLeagueSave();
+// Makes the removal of the last carried-out journal durable, once. Called before anything writes, replaces or
+// removes league files outside a save: a journal brought back by a power cut would write its old record bytes
+// over what was written since. A save's own writes need it not: its new journal takes the old one's place.
+void SettleRemovedJournal();
 // Completes a journal left in folder for the league and removes the league's temporaries that it does not name.
 // 0, or the program's error number when the journal could not be completed (it then stays).
 int RecoverLeagueFiles(const std::string& folder, const std::string& leagueName);

@@ -54,7 +54,9 @@ int TryReadSessionStatistics(int session) {
     if (!SessionFits(session)) return league.NameCount <= 1 ? 0 : SubscriptOutOfRange;
     const int rows = RowsToMove();
     if (rows <= 1) return 0;
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(rows * NameLength));
+    // The room is kept from one read to the next: a league's open and every session switch read a block.
+    static std::vector<unsigned char> bytes;
+    bytes.resize(static_cast<std::size_t>(rows * NameLength));
     int error = ReadLeagueRecord(".DT2", SessionLength * (session - 1), bytes.data(), bytes.size());
     if (error != 0) return error;
     const unsigned char* cell = bytes.data();
@@ -87,18 +89,21 @@ void WriteSessionStatistics(int session) {
     }
     const int rows = RowsToMove();
     if (rows <= 1) return;
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(rows * NameLength));
-    unsigned char* cell = bytes.data();
+    const std::size_t count = static_cast<std::size_t>(rows * NameLength);
+    const int64_t offset = SessionLength * (session - 1);
+    // Within a league save the block goes into the save's journal, written with the save's other files, all of
+    // them or none.
+    std::vector<char> own;
+    char* block = StageRecordBlock(LeagueFilePath(".DT2"), offset, count);
+    if (block == nullptr) {
+        own.resize(count);
+        block = own.data();
+    }
+    auto* cell = reinterpret_cast<unsigned char*>(block);
     for (int n = 0; n < rows; ++n)
         for (int c = 0; c < StoredColumns; ++c, cell += 4) PutFloat(cell, league.StatTable[n][c]);
-    // Within a league save the block is written with the save's other files, all of them or none.
-    int staged = 0;
-    if (StageRecordWrite(LeagueFilePath(".DT2"), SessionLength * (session - 1),
-                         std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), staged)) {
-        if (staged != 0) ShowProgramError(staged, "(E25) DT2 write");
-        return;
-    }
-    const int error = WriteLeagueRecord(".DT2", SessionLength * (session - 1), bytes.data(), bytes.size());
+    if (own.empty()) return;
+    const int error = WriteLeagueRecord(".DT2", offset, block, count);
     if (error != 0) ShowProgramError(error, "(E25) DT2 write");
 }
 

@@ -106,9 +106,16 @@ void TextWriter::Separate() {
 }
 
 void TextWriter::Text(const std::string& text, char quoteReplacement) {
+    FixedText(text, text.size(), quoteReplacement);
+}
+
+void TextWriter::FixedText(const std::string& text, std::size_t width, char quoteReplacement) {
     Separate();
     m_bytes += '"';
-    for (char c : text) m_bytes += c == '"' ? quoteReplacement : c;
+    const std::size_t start = m_bytes.size();
+    m_bytes.append(text, 0, width);
+    m_bytes.append(start + width - m_bytes.size(), ' ');
+    std::replace(m_bytes.begin() + static_cast<std::ptrdiff_t>(start), m_bytes.end(), '"', quoteReplacement);
     m_bytes += '"';
 }
 

@@ -23,8 +23,14 @@ std::string FormatDouble(double value);
 // Builds a file's text one write statement at a time.
 class TextWriter {
 public:
+    TextWriter() = default;
+    // Builds the text in room's storage (its contents are dropped); Release gives the storage back.
+    explicit TextWriter(std::string room) : m_bytes(std::move(room)) { m_bytes.clear(); }
+
     // A quoted text; every double quote in it becomes quoteReplacement, so no stored text can break the file.
     void Text(const std::string& text, char quoteReplacement);
+    // The same of the text cut or blank-padded to width characters, as FixedText gives it.
+    void FixedText(const std::string& text, std::size_t width, char quoteReplacement);
     void Whole(int32_t value);
     void Single(float value);
     void Double(double value);
@@ -32,6 +38,7 @@ public:
     void EndLine();
 
     const std::string& Bytes() const { return m_bytes; }
+    std::string Release() { return std::move(m_bytes); }
 
 private:
     void Separate();
@@ -46,6 +53,11 @@ private:
 class TextReader {
 public:
     explicit TextReader(std::string bytes) : m_bytes(std::move(bytes)) {}
+    // Gives back the text's storage; nothing is left to read.
+    std::string Release() {
+        m_position = 0;
+        return std::move(m_bytes);
+    }
 
     // A quoted text up to its closing quote (commas and line breaks inside belong to it), or an unquoted item
     // with its surrounding blanks removed.

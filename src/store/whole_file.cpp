@@ -71,22 +71,38 @@ int ReadWholeFile(const std::string& path, std::string& bytes) {
     const std::string found = FindFileIgnoringCase(folder, wanted.filename().string());
     std::error_code error;
     if (!std::filesystem::is_regular_file(found, error)) return std::filesystem::exists(found, error) ? 75 : 53;
-    std::FILE* file = std::fopen(found.c_str(), "rb");
-    if (file == nullptr) return ErrorNumberFromErrno(errno);
-    char buffer[65536];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
-    const bool failed = std::ferror(file) != 0;
-    const int readErrno = errno;
-    std::fclose(file);
-    return failed ? ErrorNumberFromErrno(readErrno) : 0;
+    const int descriptor = ::open(found.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return ErrorNumberFromErrno(errno);
+    // Read straight into room for the size the file has now, and on while it grows.
+    struct stat status {};
+    std::size_t size = ::fstat(descriptor, &status) == 0 && status.st_size > 0 ? status.st_size : 0;
+    bytes.resize(size + 1);
+    std::size_t done = 0;
+    int failure = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            failure = errno;
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    ::close(descriptor);
+    bytes.resize(done);
+    return failure == 0 ? 0 : ErrorNumberFromErrno(failure);
 }
 
 int ReadLeagueTextFile(const std::string& extension, const std::function<void(TextReader&)>& readItems) {
-    std::string bytes;
+    // The room of the league's text files is kept from one read to the next (the name file alone is 90 KB).
+    static std::string room;
+    std::string bytes = std::move(room);
     const int readError = ReadWholeFile(LeagueFilePath(extension), bytes);
     TextReader in(std::move(bytes));
     readItems(in);
+    room = in.Release();
     return readError != 0 ? readError : in.LastError();
 }
 
