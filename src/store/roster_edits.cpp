@@ -13,6 +13,7 @@
 #include "kit/services.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
+#include "store/league_record_files.h"
 #include "store/score_file.h"
 #include "store/statistics_file.h"
 #include "weekly/team_statistics.h"
@@ -252,6 +253,8 @@ void AddTeam(int& teamSlot) {
         return;
     }
     kit::Svc().SetBusyCursor(true);
+    // A score record for every week left of every roster place: the score file is opened once for them all.
+    KeptRecordFiles keep;
     StatRowBatch batch;
     league.TeamCount += 1;
     int slot = 1;
@@ -269,6 +272,7 @@ void AddTeam(int& teamSlot) {
 void CreateTeamsAndSubs() {
     WriteTraceLine("CreateTeamsAndSubs");
     kit::Svc().SetBusyCursor(true);
+    KeptRecordFiles keep;
     StatRowBatch batch;
     const int teams = league.TeamCount;
     league.TeamCount = 0;
