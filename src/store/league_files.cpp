@@ -17,6 +17,7 @@
 #include "store/bulletin_file.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
+#include "store/league_record_files.h"
 #include "store/name_file.h"
 #include "store/roster_file.h"
 #include "store/save_journal.h"
@@ -202,6 +203,10 @@ bool SaveAllLeagueFiles() {
     WriteSessionStatistics(league.CurrentSession);
     WriteRosterFile();
     WriteBulletinFile();
+    // The records written since the last save reach the disk before the setup file that counts their weeks.
+    std::string unsynced;
+    if (const int failure = SyncWrittenLeagueRecords(unsynced); failure != 0)
+        ShowProgramError(failure, "Error writing file " + unsynced);
     if (ReportedProgramErrors() == reportedBefore) {
         if (const int failure = CommitLeagueSave(); failure != 0)
             ShowProgramError(failure,

@@ -4,16 +4,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <vector>
 
 #include "app/error_box.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/save_journal.h"
+#include "store/whole_file.h"
 
 namespace {
 
@@ -32,7 +35,17 @@ struct OpenFile {
     int Descriptor = -1;
     bool Writable = false;
     std::map<int64_t, CachedRecord> Cached;
+    std::string Path;      // as found when opened
+    bool Written = false;  // through this descriptor, and not yet synced
 };
+
+// The record files written and closed since their last sync (a handful at most).
+std::vector<std::string> unsyncedPaths;
+
+void NoteUnsynced(const std::string& path) {
+    if (std::find(unsyncedPaths.begin(), unsyncedPaths.end(), path) == unsyncedPaths.end())
+        unsyncedPaths.push_back(path);
+}
 
 // The cached records of a file never overlap one another, so of those before offset only the last one can reach
 // into a range that starts there. Removes the records that the count bytes at offset overlap, except one that
@@ -67,12 +80,17 @@ struct KeptFiles {
     bool HasLeague = false;
     std::string Folder;
     std::string League;
-    std::array<OpenFile, 4> Files{{{".DT2"}, {".DT4"}, {".DT5"}, {".DT8"}}};
+    std::array<OpenFile, 4> Files{{{".DT2", -1, false, {}, {}, false},
+                                   {".DT4", -1, false, {}, {}, false},
+                                   {".DT5", -1, false, {}, {}, false},
+                                   {".DT8", -1, false, {}, {}, false}}};
 };
 
 KeptFiles kept;
 
 void CloseFile(OpenFile& file) {
+    if (file.Written) NoteUnsynced(file.Path);
+    file.Written = false;
     if (file.Descriptor >= 0) ::close(file.Descriptor);
     file.Descriptor = -1;
     file.Writable = false;
@@ -90,7 +108,8 @@ void CloseKeptFiles() {
 // closed without an error. The program's error number, 0 when nothing failed.
 int Open(OpenFile& file, bool forWriting) {
     CloseFile(file);
-    const std::string path = LeagueFilePath(file.Extension);
+    file.Path = LeagueFilePath(file.Extension);
+    const std::string& path = file.Path;
     file.Descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (forWriting ? O_CREAT : 0), 0666);
     if (file.Descriptor >= 0) {
         file.Writable = true;
@@ -168,7 +187,7 @@ int ReadLeagueRecord(const std::string& extension, int64_t offset, void* bytes, 
         if (errorNumber == 0) Remember(*file, offset, target, count);
         return errorNumber;
     }
-    OpenFile file{extension};
+    OpenFile file{extension, -1, false, {}, {}, false};
     errorNumber = Open(file, false);
     if (errorNumber == 0 && file.Descriptor >= 0) errorNumber = ReadAt(file.Descriptor, offset, target, count);
     CloseFile(file);
@@ -182,6 +201,7 @@ int WriteLeagueRecord(const std::string& extension, int64_t offset, const void* 
     int errorNumber = 0;
     if (OpenFile* file = Kept(extension, true, errorNumber)) {
         if (errorNumber != 0) return errorNumber;
+        file->Written = true;
         errorNumber = WriteAt(file->Descriptor, offset, source, count);
         // What the write changed is forgotten, or kept as written when it went through and is small.
         if (errorNumber == 0 && count <= CachedRecordLength)
@@ -190,13 +210,43 @@ int WriteLeagueRecord(const std::string& extension, int64_t offset, const void* 
             ForgetOverlapping(*file, offset, count, false);
         return errorNumber;
     }
-    OpenFile file{extension};
+    OpenFile file{extension, -1, false, {}, {}, false};
     errorNumber = Open(file, true);
-    if (errorNumber == 0) errorNumber = WriteAt(file.Descriptor, offset, source, count);
+    if (errorNumber == 0) {
+        file.Written = true;
+        errorNumber = WriteAt(file.Descriptor, offset, source, count);
+    }
+    if (file.Written) NoteUnsynced(file.Path);
     if (file.Descriptor >= 0 && ::close(file.Descriptor) != 0 && errorNumber == 0)
         errorNumber = ErrorNumberFromErrno(errno);
     file.Descriptor = -1;
     return errorNumber;
+}
+
+int SyncWrittenLeagueRecords(std::string& failedPath) {
+    int failure = 0;
+    const auto note = [&failure, &failedPath](int errnoValue, const std::string& path) {
+        if (failure != 0) return;
+        failure = ErrorNumberFromErrno(errnoValue);
+        failedPath = path;
+    };
+    for (OpenFile& file : kept.Files) {
+        if (!file.Written || file.Descriptor < 0) continue;
+        if (SyncWrittenFile(file.Descriptor) != 0) note(errno, file.Path);
+        file.Written = false;
+    }
+    for (const std::string& path : unsyncedPaths) {
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // A file removed since it was written has nothing left to sync.
+        if (descriptor < 0) {
+            if (errno != ENOENT) note(errno, path);
+            continue;
+        }
+        if (SyncWrittenFile(descriptor) != 0) note(errno, path);
+        ::close(descriptor);
+    }
+    unsyncedPaths.clear();
+    return failure;
 }
 
 KeptRecordFiles::KeptRecordFiles() {

@@ -17,6 +17,11 @@ int ReadLeagueRecord(const std::string& extension, int64_t offset, void* bytes, 
 // Writes count bytes at offset, creating the file when it is missing. The program's error number, 0 on success.
 int WriteLeagueRecord(const std::string& extension, int64_t offset, const void* bytes, std::size_t count);
 
+// Syncs every record file written since its last sync, so that what the league's other files say of them (the
+// weeks processed) never reaches the disk before them. 0, or the program's error number of the first failure,
+// with the file's path in failedPath.
+int SyncWrittenLeagueRecords(std::string& failedPath);
+
 // Keeps the record files open while it lives (scopes nest; the outermost one closes them). Nothing that renames,
 // replaces or removes league files may run inside one.
 class KeptRecordFiles {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -15,8 +16,11 @@
 #include "store/file_manager.h"
 #include "store/league.h"
 #include "store/league_files.h"
+#include "store/league_record_files.h"
 #include "store/record_file.h"
 #include "store/save_journal.h"
+#include "store/schedule_file.h"
+#include "store/score_file.h"
 #include "store/statistics_file.h"
 #include "store/whole_file.h"
 #include "support/league_fixture.h"
@@ -200,6 +204,45 @@ TEST_F(SaveJournal, ARemovedJournalIsMadeDurableOnceBeforeTheNextWriteOfARecordO
     ASSERT_TRUE(SaveAllLeagueFiles());
     ASSERT_FALSE(synced.empty());
     EXPECT_NE(synced.front(), folder);
+}
+
+TEST_F(SaveJournal, RecordsWrittenSinceTheLastSaveAreSyncedBeforeItsJournal) {
+    MakeLeague();
+    ASSERT_TRUE(SaveAllLeagueFiles());
+    static std::vector<std::string> synced;
+    SyncWrittenFile = [](int descriptor) {
+        char path[4096] = {};
+        const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+        const ssize_t length = ::readlink(link.c_str(), path, sizeof path - 1);
+        synced.push_back(length > 0 ? fs::path(std::string(path, static_cast<std::size_t>(length))).filename().string()
+                                    : std::string());
+        return ::fsync(descriptor);
+    };
+    const auto position = [](const std::string& prefix) {
+        const auto found = std::find_if(synced.begin(), synced.end(),
+                                        [&prefix](const std::string& name) { return name.starts_with(prefix); });
+        return found == synced.end() ? -1 : static_cast<int>(found - synced.begin());
+    };
+    // A score record through its own handle, a schedule week through a handle kept for a scope.
+    WriteScoreRecord(1, 1, 1, 0);
+    {
+        const KeptRecordFiles keep;
+        league.PairsPerWeek = 1;
+        WriteScheduleWeek(1);
+    }
+    synced.clear();
+    ASSERT_TRUE(SaveAllLeagueFiles());
+    const int journal = position("Tuesday.SWJ.");
+    ASSERT_GE(journal, 0);
+    EXPECT_GE(position("Tuesday.DT5"), 0);
+    EXPECT_LT(position("Tuesday.DT5"), journal);
+    EXPECT_GE(position("Tuesday.DT4"), 0);
+    EXPECT_LT(position("Tuesday.DT4"), journal);
+    // Nothing written since: the next save syncs neither again.
+    synced.clear();
+    ASSERT_TRUE(SaveAllLeagueFiles());
+    EXPECT_EQ(position("Tuesday.DT5"), -1);
+    EXPECT_EQ(position("Tuesday.DT4"), -1);
 }
 
 }  // namespace
