@@ -23,9 +23,10 @@ char* StageRecordBlock(const std::string& target, int64_t offset, std::size_t co
 int CommitLeagueSave();
 // Drops the open save: its temporaries go, no file changes.
 void AbandonLeagueSave();
-// Makes the removal of the last carried-out journal durable, once. Called before anything writes, replaces or
-// removes league files outside a save: a journal brought back by a power cut would write its old record bytes
-// over what was written since. A save's own writes need it not: its new journal takes the old one's place.
+// Makes the removal of the last carried-out journal durable, once. Called before anything outside a save writes
+// a record file or copies, removes or restores league files: a journal brought back by a power cut would write
+// its old record bytes over what was written since. Whole files need it not (a carried-out journal's renames
+// are never redone), nor does a save (its new journal takes the old one's place).
 void SettleRemovedJournal();
 // Completes a journal left in folder for the league and removes the league's temporaries that it does not name.
 // 0, or the program's error number when the journal could not be completed (it then stays).
