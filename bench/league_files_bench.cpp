@@ -105,15 +105,17 @@ int main() {
     MakeMaximumLeague();
     std::vector<LeagueBytes> files = SavedFiles();
     const auto nothing = [] {};
+    // A save lasts a few milliseconds, most of them waiting for the disk: many repetitions steady the medians.
+    constexpr int Repetitions = 51;
     // The goal is on open + save; the open alone (parsing 2,100 name lines against reading bytes) is shown for
     // its part in it.
-    PrintSideBySide("open: 52 teams x 20, 100 subs", TimeSideBySide(15, nothing, [] {
+    PrintSideBySide("open: 52 teams x 20, 100 subs", TimeSideBySide(Repetitions, nothing, [] {
         program.LeagueFileName = "Maximum";
         OpenLeague();
     }, [&] { ReadFloor(files); }), 0, 0);
-    PrintSideBySide("save", TimeSideBySide(15, nothing, [] { SaveAllLeagueFiles(); }, [&] { WriteFloor(files); }), 0,
-                    2.0);
-    PrintSideBySide("open + save", TimeSideBySide(15, nothing, [] {
+    const auto save = [] { SaveAllLeagueFiles(); };
+    PrintSideBySide("save", TimeSideBySide(Repetitions, nothing, save, [&] { WriteFloor(files); }), 0, 2.0);
+    PrintSideBySide("open + save", TimeSideBySide(Repetitions, nothing, [] {
         program.LeagueFileName = "Maximum";
         OpenLeague();
         SaveAllLeagueFiles();

@@ -81,8 +81,8 @@ TEST_F(SaveJournal, ASaveWhoseRecordWriteFailsKeepsItsJournalAndTheNextOpenCarri
     // The journal, byte for byte: the renames, then the statistics block after its own line, then the count.
     const std::string text = ReadBytes(Journal());
     const std::string block = StatBlock(3);
-    const std::string dataLine = "D\tTuesday.DT2\t" + std::to_string(StatSessionLength) + "\t" +
-                                 std::to_string(block.size()) + "\n";
+    const std::string dataLine =
+        "D\tTuesday.DT2\t" + std::to_string(StatSessionLength) + "\t" + std::to_string(block.size()) + "\n";
     const std::size_t data = text.find(dataLine);
     ASSERT_NE(data, std::string::npos) << text.substr(0, 300);
     EXPECT_EQ(text.substr(data + dataLine.size(), block.size() + 1), block + "\n");
@@ -126,9 +126,8 @@ TEST_F(SaveJournal, OpeningCarriesOutAWholeJournalOfEitherVersionAndDropsADamage
         {"count wrong", v2 + rename + "D\tTuesday.DT2\t4\t3\nX\nZ\nEND\t3\n", false},
         {"text after the end", v2 + rename + "D\tTuesday.DT2\t4\t3\nX\nZ\nEND\t2\nR\n", false},
         {"negative offset", v2 + rename + "D\tTuesday.DT2\t-4\t3\nX\nZ\nEND\t2\n", false},
-        {"record bytes in a file, second version", v2 + rename +
-                                                       "W\tTuesday.RECORDS.def456.swtmp\tTuesday.DT2\t4\nEND\t2\n",
-         false},
+        {"record bytes in a file, second version",
+         v2 + rename + "W\tTuesday.RECORDS.def456.swtmp\tTuesday.DT2\t4\nEND\t2\n", false},
         {"bytes inline, first version", v1 + rename + "D\tTuesday.DT2\t4\t3\nX\nZ\nEND\t2\n", false},
         {"a target outside the folder", v2 + rename + "D\t../Tuesday.DT2\t4\t3\nX\nZ\nEND\t2\n", false},
         {"a temporary as target", v2 + rename + "D\tTuesday.DT3.a1b2c3.swtmp\t4\t3\nX\nZ\nEND\t2\n", false},
@@ -178,8 +177,7 @@ TEST_F(SaveJournal, ARemovedJournalIsMadeDurableOnceBeforeTheNextWriteOfARecordO
              row[0] = 7;
              WriteStatisticsRow(2, 1, row);
          }},
-        {"a copy of a league file",
-         [this] { CopyLeagueFile(DataFile(""), "Tuesday.DT2", DataFile(""), "Copy.DT2"); }},
+        {"a copy of a league file", [this] { CopyLeagueFile(DataFile(""), "Tuesday.DT2", DataFile(""), "Copy.DT2"); }},
     };
     for (const Write& write : writes) {
         SCOPED_TRACE(write.Case);
