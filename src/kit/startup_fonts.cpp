@@ -3,6 +3,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <clocale>
+
 namespace kit {
 namespace {
 
@@ -10,7 +12,11 @@ FontConfigWarmUp* current = nullptr;
 
 }  // namespace
 
-FontConfigWarmUp::FontConfigWarmUp() : m_thread([] { FcInit(); }) {
+FontConfigWarmUp::FontConfigWarmUp() {
+    // The user's locale, as the application object sets it first thing: set here, before the thread starts,
+    // the thread reads its numbers in the same locale throughout instead of seeing it change under it.
+    std::setlocale(LC_ALL, "");
+    m_thread = std::thread([] { FcInit(); });
     current = this;
 }
 

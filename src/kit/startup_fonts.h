@@ -6,10 +6,11 @@
 namespace kit {
 
 // The first text a program measures makes fontconfig read the system's font configuration (a few dozen XML
-// files and the font caches), several milliseconds. Made on the program's first line, this reads it on a
-// thread of its own while the application object is made and start-up runs; the kit waits for it (Await)
-// before it makes its first window, so the configuration is read once. fontconfig guards its configuration
-// itself: text measured before is measured as it always was. The destructor waits for the thread.
+// files and the font caches), several milliseconds. Made on the program's first line, before the application
+// object (it sets the user's locale as that object would), this reads it on a thread of its own while the
+// application object is made and start-up runs; the kit waits for it (Await) before it makes a form or a box,
+// so the configuration is read once. fontconfig guards its configuration itself: text measured earlier is
+// measured as it always was. The destructor waits for the thread.
 class FontConfigWarmUp {
 public:
     FontConfigWarmUp();
