@@ -4,7 +4,6 @@
 // on the way (the example league's notice) are shown and answered as soon as they are up.
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -23,7 +22,7 @@
 #include "app/startup.h"
 #include "app/startup_environment_ui.h"
 #include "kit/qt_services.h"
-#include "kit/single_instance.h"
+#include "kit/startup_fonts.h"
 #include "side_by_side.h"
 
 extern char** environ;
@@ -46,12 +45,8 @@ protected:
                                 (m_mainForm ? dynamic_cast<MainForm*>(widget) != nullptr : true);
             if (wanted) {
                 m_painted = true;
-                QTimer::singleShot(0, [this] {
-                    // A program that ends releases its single-copy lock; without that, the next start would find
-                    // a stale lock and pay for removing it, which no real start does.
-                    if (m_mainForm) QFile::remove(kit::SingleInstanceLock::DefaultLockPath());
-                    std::_Exit(0);
-                });
+                // The single-copy lock ends with the process, as it does for a program that ends.
+                QTimer::singleShot(0, [] { std::_Exit(0); });
             }
         }
         return false;
@@ -62,7 +57,9 @@ private:
     bool m_painted = false;
 };
 
+// The program's own start (app/main.cpp), with the watcher installed.
 int RunProgram(int argc, char** argv) {
+    kit::FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName("Scorewarden");
     UntilPainted until(true);

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -71,6 +72,12 @@ private:
 };
 
 Grid::Grid(QWidget* parent, const std::string& setup) : QTableWidget(parent) {
+    // Every text of a grid is Windows-1252 (see SetCell): Latin letters, digits and punctuation, which need no
+    // OpenType shaping. Unshaped, each cell is laid out at a fraction of the cost, as plain Windows controls draw
+    // it; the font itself (family, size, style) is still the form's.
+    QFont unshaped;
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(unshaped);
     int rows = 0;
     int columns = 0;
     ParseSetupString(setup, rows, columns);

@@ -2,6 +2,7 @@
 #include "kit/menu.h"
 
 #include <QAction>
+#include <QFont>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -12,6 +13,11 @@
 namespace kit {
 
 Menu::Menu(QWidget* owner, const std::vector<MenuEntry>& entries, int firstId) : m_bar(new QMenuBar(owner)) {
+    // The bar's texts are Windows-1252 (Latin letters, digits, punctuation), which need no OpenType shaping:
+    // unshaped, they are laid out at a fraction of the cost, in the bar's own font.
+    QFont unshaped;
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    m_bar->setFont(unshaped);
     // The pop-up open at each level; level 0 adds to the bar itself.
     std::vector<QMenu*> open;
     for (std::size_t i = 0; i < entries.size(); ++i) {

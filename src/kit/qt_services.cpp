@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 #include "kit/progress.h"
 #include "kit/qt_print_device.h"
 #include "kit/qt_text.h"
+#include "kit/startup_fonts.h"
 
 namespace kit {
 namespace {
@@ -43,9 +45,18 @@ QMessageBox::StandardButton ButtonOf(int answer) {
 }  // namespace
 
 std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std::string& caption, unsigned style) {
+    FontConfigWarmUp::Await();
     auto box = std::make_unique<QMessageBox>();
-    // The text is shown as it is: a league or file name that looks like markup is not interpreted.
+    // The text is shown as it is: a league or file name that looks like markup is not interpreted. It is read,
+    // not selected, as in a Windows message box: a label that can select its text lays it out through a text
+    // document, several times the work of a plain label at each size the box tries. Being Windows-1252 (Latin
+    // letters, digits, punctuation), it needs no OpenType shaping: unshaped, it is laid out at a fraction of the
+    // cost, as plain Windows controls draw it (no kerning, no ligatures).
     box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::NoTextInteraction);
+    QFont font = box->font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    box->setFont(font);
     box->setText(ToQt(text));
     box->setWindowTitle(ToQt(caption));
     switch (style & MbIconMask) {

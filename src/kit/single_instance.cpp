@@ -1,29 +1,56 @@
-// Single-instance lock over QLockFile.
+// Single-instance lock over flock(2) on the lock file.
 #include "kit/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 namespace kit {
 
-SingleInstanceLock::SingleInstanceLock(const QString& path) : m_lock(std::make_unique<QLockFile>(path)) {
-    // A lock is stale only when its process is gone, never because it is old: the program runs for days.
-    m_lock->setStaleLockTime(0);
-}
+SingleInstanceLock::SingleInstanceLock(const QString& path) : m_path(path) {}
 
 SingleInstanceLock::~SingleInstanceLock() {
     Release();
 }
 
 bool SingleInstanceLock::TryAcquire() {
-    if (!m_held) m_held = m_lock->tryLock(0);
-    return m_held;
+    if (IsHeld()) return true;
+    const QByteArray path = QFile::encodeName(m_path);
+    const int file = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (file < 0) return false;
+    // Each open of the file is a lock of its own, so a second lock in this same process is refused too.
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        ::close(file);
+        return false;
+    }
+    // Who holds it, in the lines a QLockFile writes (process, program, host), so that an earlier copy of the
+    // program, which locked with QLockFile, also finds it held. The kernel holds the lock itself: nothing needs
+    // to reach the disk.
+    const QByteArray holder = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                              QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()) + '\n' +
+                              QSysInfo::machineHostName().toUtf8() + '\n';
+    // The lines are for information only: the lock holds without them.
+    if (::ftruncate(file, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::write(file, holder.constData(), static_cast<size_t>(holder.size()));
+    }
+    m_file = file;
+    return true;
 }
 
 void SingleInstanceLock::Release() {
-    if (m_held) m_lock->unlock();
-    m_held = false;
+    if (!IsHeld()) return;
+    // The file stays: removing it could let a copy that opened it just before lock the removed file while a
+    // third copy locks a new one.
+    ::close(m_file);
+    m_file = -1;
 }
 
 QString SingleInstanceLock::DefaultLockPath() {

@@ -1,12 +1,10 @@
 // The lock that keeps a second copy of the program from running: a lock file named after the product title
-// in the user's runtime folder (the temporary folder when there is none). It is held until the object is
-// destroyed, and a lock left by a process that has died counts as free.
+// in the user's runtime folder (the temporary folder when there is none). The lock is the system's lock on the
+// open file, held until the object is destroyed or the process ends, however it ends: a lock never outlives its
+// process, and the file left behind is taken again by the next copy.
 #pragma once
 
 #include <QString>
-#include <memory>
-
-class QLockFile;
 
 namespace kit {
 
@@ -18,16 +16,17 @@ public:
     SingleInstanceLock(const SingleInstanceLock&) = delete;
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
-    // True when this copy now holds the lock, false when another running copy holds it.
+    // True when this copy now holds the lock, false when another running copy holds it (or the file cannot be
+    // opened).
     bool TryAcquire();
-    bool IsHeld() const { return m_held; }
+    bool IsHeld() const { return m_file >= 0; }
     void Release();
 
     static QString DefaultLockPath();
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
-    bool m_held = false;
+    QString m_path;
+    int m_file = -1;
 };
 
 }  // namespace kit

@@ -577,6 +577,10 @@ TEST(Menu, EntriesAreNumberedInTableOrderWithSeparatorsUsingANumber) {
     EXPECT_TRUE(menu->IsGreyed(6005));
     EXPECT_FALSE(menu->IsGreyed(6001));
     EXPECT_TRUE(menu->IsChecked(6008));
+    // The bar lays its texts out unshaped, in the form's font.
+    EXPECT_TRUE(menu->Bar()->font().styleStrategy() & QFont::PreferNoShaping);
+    EXPECT_EQ(menu->Bar()->font().family(), form.font().family());
+    EXPECT_EQ(menu->Bar()->font().pointSizeF(), form.font().pointSizeF());
     // The menu bar sits above the client area.
     form.show();
     EXPECT_EQ(form.Client()->mapTo(&form, QPoint(0, 0)).y(), menu->Bar()->sizeHint().height());

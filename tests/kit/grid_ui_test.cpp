@@ -36,6 +36,25 @@ TEST(Grid, SetupStringGivesRowsAndColumns) {
     }
 }
 
+// A grid's texts are laid out unshaped, in the font of the form it is on: set before or after the grid is made.
+TEST(Grid, LaysItsTextOutUnshapedInItsFormsFont) {
+    QWidget form;
+    QFont before = form.font();
+    before.setPixelSize(17);
+    form.setFont(before);
+    kit::Grid grid(&form, "r2/c2");
+    EXPECT_TRUE(grid.font().styleStrategy() & QFont::PreferNoShaping);
+    EXPECT_TRUE(grid.horizontalHeader()->font().styleStrategy() & QFont::PreferNoShaping);
+    EXPECT_EQ(grid.font().pixelSize(), 17);
+    QFont after = form.font();
+    after.setPixelSize(23);
+    after.setBold(true);
+    form.setFont(after);
+    EXPECT_EQ(grid.font().pixelSize(), 23);
+    EXPECT_TRUE(grid.font().bold());
+    EXPECT_TRUE(grid.font().styleStrategy() & QFont::PreferNoShaping);
+}
+
 TEST(Grid, CellsHeadersAndRowHeadsAreAddressedFromOne) {
     kit::Grid grid(nullptr, "r2/c3");
     grid.SetCell(0, 1, "Team Name");

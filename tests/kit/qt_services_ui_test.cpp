@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -15,10 +16,12 @@
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "kit/cursor_and_message.h"
 #include "kit/form.h"
+#include "kit/qt_text.h"
 
 namespace {
 
@@ -76,6 +79,37 @@ TEST(QtServices, MessageBoxesHaveTheirButtonsIconAndDefault) {
         EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
         EXPECT_EQ(box->windowTitle(), "CAPTION");
     }
+}
+
+// A long notice (the example league's, about 500 characters in three paragraphs) is read, not selected, laid out
+// unshaped, and shown whole: wrapped to a sensible width within the screen, every line inside its label.
+TEST(QtServices, ALongMessageIsShownWholeAndWrappedWithinTheScreen) {
+    std::string text;
+    for (int paragraph = 0; paragraph < 3; ++paragraph) {
+        if (paragraph > 0) text += "\r\n\r\n";
+        for (int sentence = 0; sentence < 3; ++sentence)
+            text += "When you are ready to create data files for your league click on the FILE menu. ";
+    }
+    auto box = kit::BuildMessageBox(text, "EXAMPLE DATA FILES", kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+    box->show();
+    QApplication::processEvents();
+    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textInteractionFlags(), Qt::NoTextInteraction);
+    EXPECT_TRUE(label->font().styleStrategy() & QFont::PreferNoShaping);
+    EXPECT_EQ(label->text(), kit::ToQt(text));
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000),
+                                                           Qt::TextWordWrap | Qt::AlignLeft, label->text());
+    EXPECT_LE(needed.width(), room.width());
+    EXPECT_LE(needed.height(), room.height());
+    // Wrapped, but not to a narrow column: a line holds several words.
+    EXPECT_GT(needed.height(), 3 * label->fontMetrics().lineSpacing());
+    EXPECT_GE(room.width(), 20 * label->fontMetrics().averageCharWidth());
+    const QRect screen = box->screen()->availableGeometry();
+    EXPECT_LE(box->frameGeometry().width(), screen.width());
+    EXPECT_LE(box->frameGeometry().height(), screen.height());
+    box->close();
 }
 
 TEST(QtServices, MessageBoxAnswersWithTheClickedButton) {

@@ -3,6 +3,7 @@
 #include "kit/single_instance.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -85,6 +86,23 @@ TEST(SingleInstance, AHeldLockRefusesAnotherProcess) {
     EXPECT_EQ(after.Answer(), "locked");
     after.Process.closeWriteChannel();
     after.Process.waitForFinished(10000);
+}
+
+// In the shared temporary folder another user could put a link where the lock goes: it is not followed, so the
+// file it points to is neither locked nor overwritten.
+TEST(SingleInstance, ALinkWhereTheLockGoesIsNotFollowed) {
+    QTemporaryDir folder;
+    const QString target = folder.filePath("notes.txt");
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    const QString path = folder.filePath("The Scorewarden.lock");
+    ASSERT_TRUE(QFile::link(target, path));
+    kit::SingleInstanceLock lock(path);
+    EXPECT_FALSE(lock.TryAcquire());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "keep me");
 }
 
 TEST(SingleInstance, DefaultLockIsNamedAfterTheProduct) {
