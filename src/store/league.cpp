@@ -1,6 +1,8 @@
 // Start-up values of the league tables and the program-wide state.
 #include "store/league.h"
 
+#include <memory>
+
 #include "store/league_helpers.h"
 
 League league;
@@ -46,8 +48,10 @@ std::string MakeDataVersionText() {
 void ResetToStartupDefaults() {
     const std::string programFolder = program.ProgramFolder;
 
-    // 1. Every table at its bounds, all cells 0 or empty.
-    league = League{};
+    // 1. Every table at its bounds, all cells 0 or empty. The league is made again where it stands: assigning a
+    // new one would first build it, half a megabyte, beside the old.
+    std::destroy_at(&league);
+    std::construct_at(&league);
     program = Program{};
 
     // 2.
