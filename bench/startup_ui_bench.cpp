@@ -114,7 +114,9 @@ int main(int argc, char** argv) {
     SideBySide times;
     std::vector<double> programTimes;
     std::vector<double> bareTimes;
-    for (int i = 0; i < 15; ++i) {
+    // A start lasts a tenth of a second and the bare window's own time moves by a fifth from run to run: many
+    // starts of each, in turn, steady the medians.
+    for (int i = 0; i < 31; ++i) {
         programTimes.push_back(TimeChild(self, "--program"));
         bareTimes.push_back(TimeChild(self, "--bare"));
     }
