@@ -10,6 +10,8 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/error_box.h"
@@ -31,6 +33,8 @@ struct CachedRecord {
 };
 
 struct OpenFile {
+    explicit OpenFile(std::string extension) : Extension(std::move(extension)) {}
+
     std::string Extension;
     int Descriptor = -1;
     bool Writable = false;
@@ -80,10 +84,7 @@ struct KeptFiles {
     bool HasLeague = false;
     std::string Folder;
     std::string League;
-    std::array<OpenFile, 4> Files{{{".DT2", -1, false, {}, {}, false},
-                                   {".DT4", -1, false, {}, {}, false},
-                                   {".DT5", -1, false, {}, {}, false},
-                                   {".DT8", -1, false, {}, {}, false}}};
+    std::array<OpenFile, 4> Files{OpenFile(".DT2"), OpenFile(".DT4"), OpenFile(".DT5"), OpenFile(".DT8")};
 };
 
 KeptFiles kept;
@@ -156,16 +157,8 @@ int ReadAt(int descriptor, int64_t offset, unsigned char* target, std::size_t co
 }
 
 int WriteAt(int descriptor, int64_t offset, const unsigned char* source, std::size_t count) {
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t put = ::pwrite(descriptor, source + done, count - done, static_cast<off_t>(offset + done));
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return ErrorNumberFromErrno(errno);
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    return 0;
+    const int failure = WriteAllAt(descriptor, source, count, offset);
+    return failure == 0 ? 0 : ErrorNumberFromErrno(failure);
 }
 
 }  // namespace
@@ -187,7 +180,7 @@ int ReadLeagueRecord(const std::string& extension, int64_t offset, void* bytes, 
         if (errorNumber == 0) Remember(*file, offset, target, count);
         return errorNumber;
     }
-    OpenFile file{extension, -1, false, {}, {}, false};
+    OpenFile file(extension);
     errorNumber = Open(file, false);
     if (errorNumber == 0 && file.Descriptor >= 0) errorNumber = ReadAt(file.Descriptor, offset, target, count);
     CloseFile(file);
@@ -210,7 +203,7 @@ int WriteLeagueRecord(const std::string& extension, int64_t offset, const void* 
             ForgetOverlapping(*file, offset, count, false);
         return errorNumber;
     }
-    OpenFile file{extension, -1, false, {}, {}, false};
+    OpenFile file(extension);
     errorNumber = Open(file, true);
     if (errorNumber == 0) {
         file.Written = true;

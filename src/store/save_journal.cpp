@@ -153,13 +153,7 @@ std::optional<std::vector<Entry>> ParseJournal(const std::string& text, const st
 int WriteAtAndSync(const std::string& target, const char* bytes, std::size_t count, int64_t offset) {
     const int descriptor = ::open(target.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0) return errno;
-    int failure = 0;
-    std::size_t done = 0;
-    while (done < count && failure == 0) {
-        const ssize_t wrote = ::pwrite(descriptor, bytes + done, count - done, static_cast<off_t>(offset + done));
-        if (wrote < 0 && errno != EINTR) failure = errno;
-        if (wrote > 0) done += static_cast<std::size_t>(wrote);
-    }
+    int failure = WriteAllAt(descriptor, bytes, count, offset);
     if (failure == 0 && SyncWrittenFile(descriptor) != 0) failure = errno;
     if (::close(descriptor) != 0 && failure == 0) failure = errno;
     return failure;

@@ -126,6 +126,20 @@ int WriteSyncedTemporary(const std::string& path, const std::string& bytes, std:
     return 0;
 }
 
+int WriteAllAt(int descriptor, const void* bytes, std::size_t count, int64_t offset) {
+    const auto* source = static_cast<const char*>(bytes);
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t put = ::pwrite(descriptor, source + done, count - done, static_cast<off_t>(offset + done));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return 0;
+}
+
 void SyncFolderOf(const std::string& path) {
     const int descriptor = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;

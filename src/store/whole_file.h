@@ -2,6 +2,8 @@
 // old one and renames it over it, so a failure or a kill never leaves half a file.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -29,6 +31,8 @@ extern int (*SyncWrittenFile)(int descriptor);
 // temporary has the permissions of the file at path, or where there is none those of a new file (0666 less the
 // umask).
 int WriteSyncedTemporary(const std::string& path, const std::string& bytes, std::string& temporary);
+// Writes count bytes at offset in the open file, going on after short writes; 0 or the errno of the failure.
+int WriteAllAt(int descriptor, const void* bytes, std::size_t count, int64_t offset);
 // Syncs the folder that holds path, so that renames and removals in it survive a power loss.
 void SyncFolderOf(const std::string& path);
 // Removes the copies of path that differ from its name only in the letter case of the extension.
