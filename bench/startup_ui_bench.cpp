@@ -23,6 +23,7 @@
 #include "app/startup_environment_ui.h"
 #include "kit/qt_services.h"
 #include "kit/startup_fonts.h"
+#include "kit/startup_memory.h"
 #include "side_by_side.h"
 
 extern char** environ;
@@ -59,6 +60,7 @@ private:
 
 // The program's own start (app/main.cpp), with the watcher installed.
 int RunProgram(int argc, char** argv) {
+    kit::StartupHeap heap;
     kit::FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName("Scorewarden");

@@ -1,13 +1,15 @@
-// The program's entry: the font configuration read ahead, the Qt application, the program's services, then
-// start-up.
+// The program's entry: the start-up heap mapped and the font configuration read ahead, the Qt application, the
+// program's services, then start-up.
 #include <QApplication>
 
 #include "app/startup.h"
 #include "app/startup_environment_ui.h"
 #include "kit/qt_services.h"
 #include "kit/startup_fonts.h"
+#include "kit/startup_memory.h"
 
 int main(int argc, char** argv) {
+    kit::StartupHeap heap;
     kit::FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
     // The per-user data folder is ~/.local/share/Scorewarden.

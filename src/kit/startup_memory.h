@@ -1,0 +1,34 @@
+// The heap that start-up is about to fill, mapped ahead on a thread of its own.
+#pragma once
+
+#include <cstddef>
+#include <thread>
+
+namespace kit {
+
+// A fresh page of memory costs the kernel a fault the first time it is written, and the first window's
+// start-up writes about a thousand of them (its widgets, the league's tables, the window's image). Made on
+// the program's first line, this grows the heap by a few megabytes at once and maps the new pages in one call
+// (MADV_POPULATE_WRITE) on a thread of its own, while start-up begins on the main thread: what start-up then
+// allocates is already mapped. Allocations of up to 16 MB come from the heap rather than from a mapping of
+// their own, and up to 16 MB of free heap is kept rather than handed back, so the mapped pages stay in use.
+// Nothing changes what memory holds; a kernel without the call (before 5.14) leaves the pages to fault as
+// before. The destructor waits for the thread.
+class StartupHeap {
+public:
+    explicit StartupHeap(std::size_t bytes = DefaultBytes);
+    ~StartupHeap();
+    StartupHeap(const StartupHeap&) = delete;
+    StartupHeap& operator=(const StartupHeap&) = delete;
+
+    static constexpr std::size_t DefaultBytes = 6u << 20;
+
+    // Whether the pages were mapped ahead (false until the thread has finished, or where the call is missing).
+    bool Mapped();
+
+private:
+    std::thread m_thread;
+    bool m_mapped = false;
+};
+
+}  // namespace kit

@@ -1,0 +1,45 @@
+#include "kit/startup_memory.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+long PagesFaultedByThisThread() {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+constexpr std::size_t Megabyte = 1 << 20;
+
+TEST(StartupHeap, WhatIsAllocatedNextIsMappedAlready) {
+    // Fresh memory faults once a page when first written: a megabyte is 256 faults.
+    void* fresh = ::mmap(nullptr, Megabyte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(fresh, MAP_FAILED);
+    long before = PagesFaultedByThisThread();
+    std::memset(fresh, 1, Megabyte);
+    EXPECT_GE(PagesFaultedByThisThread() - before, 200);
+    ::munmap(fresh, Megabyte);
+
+    kit::StartupHeap heap(4 * Megabyte);
+    if (!heap.Mapped()) GTEST_SKIP() << "this kernel cannot map pages ahead";
+    // Two blocks taken afterwards, one of them the size of a window's image, come from the mapped heap: writing
+    // them faults nothing, and they keep what is written.
+    before = PagesFaultedByThisThread();
+    auto* small = static_cast<char*>(std::malloc(64 * 1024));
+    auto* large = static_cast<char*>(std::malloc(2 * Megabyte + 123));
+    std::memset(small, 2, 64 * 1024);
+    std::memset(large, 3, 2 * Megabyte + 123);
+    EXPECT_LT(PagesFaultedByThisThread() - before, 8);
+    EXPECT_EQ(small[64 * 1024 - 1], 2);
+    EXPECT_EQ(large[2 * Megabyte + 122], 3);
+    std::free(large);
+    std::free(small);
+}
+
+}  // namespace
