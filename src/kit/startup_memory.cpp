@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -33,9 +34,17 @@ StartupHeap::StartupHeap(std::size_t bytes) {
     std::free(block);
     if (last <= first) return;
     // Mapping a page that start-up is already using changes nothing in it: the thread and start-up may meet on
-    // a page. A page handed back meanwhile makes the call fail, which is harmless.
+    // a page. A page handed back meanwhile makes the call fail, which is harmless. The call holds the process's
+    // memory map while it runs, and start-up's own mappings (a thread, a library, a larger heap) wait for it:
+    // a quarter of a megabyte at a time keeps their wait short.
     m_thread = std::thread([this, first, last] {
-        m_mapped = ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE) == 0;
+        constexpr std::uintptr_t Step = 256 * 1024;
+        bool mapped = true;
+        for (std::uintptr_t from = first; from < last && mapped; from += Step) {
+            const std::uintptr_t length = std::min(Step, last - from);
+            mapped = ::madvise(reinterpret_cast<void*>(from), length, MADV_POPULATE_WRITE) == 0;
+        }
+        m_mapped = mapped;
     });
 }
 
