@@ -37,12 +37,16 @@ StartupHeap::StartupHeap(std::size_t bytes) {
     // a page. A page handed back meanwhile makes the call fail, which is harmless. The call holds the process's
     // memory map while it runs, and start-up's own mappings (a thread, a library, a larger heap) wait for it:
     // a quarter of a megabyte at a time keeps their wait short.
-    m_thread = std::thread([this, first, last] {
+    m_thread = std::thread([this, first, last, pageSize] {
         constexpr std::uintptr_t Step = 256 * 1024;
         bool mapped = true;
         for (std::uintptr_t from = first; from < last && mapped; from += Step) {
             const std::uintptr_t length = std::min(Step, last - from);
             mapped = ::madvise(reinterpret_cast<void*>(from), length, MADV_POPULATE_WRITE) == 0;
+            // Under a virtual machine the host maps a page at its first access, whatever the kernel has
+            // mapped: reading a byte of each page does that here too. Reading changes nothing.
+            for (std::uintptr_t page = from; mapped && page < from + length; page += pageSize)
+                static_cast<void>(*reinterpret_cast<volatile const char*>(page));
         }
         m_mapped = mapped;
     });
