@@ -21,6 +21,7 @@
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "app/startup_environment_ui.h"
+#include "kit/program_style.h"
 #include "kit/qt_services.h"
 #include "kit/startup_fonts.h"
 #include "kit/startup_memory.h"
@@ -62,6 +63,7 @@ private:
 int RunProgram(int argc, char** argv) {
     kit::StartupHeap heap;
     kit::FontConfigWarmUp fontConfig;
+    kit::InstallProgramStyle();
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName("Scorewarden");
     UntilPainted until(true);

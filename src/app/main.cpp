@@ -1,9 +1,10 @@
-// The program's entry: the start-up heap mapped and the font configuration read ahead, the Qt application, the
-// program's services, then start-up.
+// The program's entry: the start-up heap mapped and the font configuration read ahead, the program's style, the
+// Qt application, the program's services, then start-up.
 #include <QApplication>
 
 #include "app/startup.h"
 #include "app/startup_environment_ui.h"
+#include "kit/program_style.h"
 #include "kit/qt_services.h"
 #include "kit/startup_fonts.h"
 #include "kit/startup_memory.h"
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     kit::StartupHeap heap;
     kit::FontConfigWarmUp fontConfig;
+    kit::InstallProgramStyle();
     QApplication application(argc, argv);
     // The per-user data folder is ~/.local/share/Scorewarden.
     QCoreApplication::setApplicationName("Scorewarden");

@@ -1,0 +1,21 @@
+// The program's widget style.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace kit {
+
+// The platform's own style, with one difference in how it reads two of Qt's built-in images: the arrows of
+// a menu bar's or a tool bar's extension button. Qt reads them through the image-format plugins, loading
+// every plugin installed (a few milliseconds, the first menu bar of the run pays them) to ask each whether
+// it knows the file, before its own PNG reader; read as PNG straight away, they are the same images.
+class ProgramStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
+};
+
+// Makes ProgramStyle the application's style. Called before the application object is made, as Qt asks of
+// a style set by the program, so the application starts with the style's own palette.
+void InstallProgramStyle();
+
+}  // namespace kit
