@@ -63,8 +63,8 @@ private:
 int RunProgram(int argc, char** argv) {
     kit::StartupHeap heap;
     kit::FontConfigWarmUp fontConfig;
-    kit::InstallProgramStyle();
     QApplication application(argc, argv);
+    kit::InstallProgramStyle();
     QCoreApplication::setApplicationName("Scorewarden");
     UntilPainted until(true);
     application.installEventFilter(&until);

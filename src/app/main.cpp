@@ -12,8 +12,8 @@
 int main(int argc, char** argv) {
     kit::StartupHeap heap;
     kit::FontConfigWarmUp fontConfig;
-    kit::InstallProgramStyle();
     QApplication application(argc, argv);
+    kit::InstallProgramStyle();
     // The per-user data folder is ~/.local/share/Scorewarden.
     QCoreApplication::setApplicationName("Scorewarden");
     kit::QtServices services;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QStyleFactory>
 #include <QStyleOption>
 
 #include <initializer_list>
@@ -43,7 +44,8 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
 }
 
 void InstallProgramStyle() {
-    QApplication::setStyle(new ProgramStyle);
+    if (QStyle* platformStyle = QStyleFactory::create(QApplication::style()->name()))
+        QApplication::setStyle(new ProgramStyle(platformStyle));
 }
 
 }  // namespace kit

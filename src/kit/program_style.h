@@ -11,11 +11,12 @@ namespace kit {
 // it knows the file, before its own PNG reader; read as PNG straight away, they are the same images.
 class ProgramStyle : public QProxyStyle {
 public:
+    explicit ProgramStyle(QStyle* platformStyle) : QProxyStyle(platformStyle) {}
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
 };
 
-// Makes ProgramStyle the application's style. Called before the application object is made, as Qt asks of
-// a style set by the program, so the application starts with the style's own palette.
+// Makes ProgramStyle, over a new copy of the style Qt chose for this desktop, the application's style. Called
+// once the application object is made, before the first window.
 void InstallProgramStyle();
 
 }  // namespace kit

@@ -1,12 +1,15 @@
-// The program's style draws the extension buttons' arrows as the platform's style does, without loading the
-// image-format plugins that Qt otherwise loads to read them.
+// The program's style is the platform's, and draws the extension buttons' arrows as the platform's style does,
+// without loading the image-format plugins that Qt otherwise loads to read them.
 #include "kit/program_style.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QStyleFactory>
 #include <QStyleOption>
+
+#include <memory>
 
 namespace {
 
@@ -16,9 +19,8 @@ bool ImagePluginLoaded() {
 }
 
 TEST(ProgramStyle, ExtensionArrowsAreThePlatformStylesOwn) {
-    kit::ProgramStyle style;
-    QStyle* platform = style.baseStyle();
-    ASSERT_NE(platform, nullptr);
+    kit::ProgramStyle style(QStyleFactory::create("Fusion"));
+    const std::unique_ptr<QStyle> platform(QStyleFactory::create("Fusion"));
     QStyleOption rightToLeft;
     rightToLeft.direction = Qt::RightToLeft;
     const struct {
@@ -36,6 +38,14 @@ TEST(ProgramStyle, ExtensionArrowsAreThePlatformStylesOwn) {
         for (const QSize& size : theirs.availableSizes())
             EXPECT_EQ(ours.pixmap(size).toImage(), theirs.pixmap(size).toImage()) << each.Icon << " " << size.width();
     }
+}
+
+TEST(ProgramStyle, IsInstalledOverTheStyleQtChose) {
+    // Offscreen and on X11 without a desktop's own style, Qt chooses Fusion; a style made before the application
+    // object would have fallen back to the Windows look.
+    const auto* style = dynamic_cast<kit::ProgramStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_STREQ(style->baseStyle()->metaObject()->className(), "QFusionStyle");
 }
 
 TEST(ProgramStyle, AMenuBarLoadsNoImagePlugin) {
