@@ -38,6 +38,8 @@ StartupHeap::StartupHeap(std::size_t bytes) {
     // memory map while it runs, and start-up's own mappings (a thread, a library, a larger heap) wait for it:
     // a quarter of a megabyte at a time keeps their wait short.
     m_thread = std::thread([this, first, last, pageSize] {
+        // Large pages where the kernel gives them: one fault maps 2 MB, and the host maps it at once too.
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
         constexpr std::uintptr_t Step = 256 * 1024;
         bool mapped = true;
         for (std::uintptr_t from = first; from < last && mapped; from += Step) {

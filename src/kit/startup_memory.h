@@ -9,8 +9,9 @@ namespace kit {
 // A fresh page of memory costs a fault the first time it is written (under a virtual machine, two: the
 // kernel's and the host's), and the first window's start-up writes about a thousand of them (its widgets, the
 // league's tables, the window's image). Made on the program's first line, this grows the heap by a few
-// megabytes at once and maps the new pages (MADV_POPULATE_WRITE, then a read of each) on a thread of its own,
-// while start-up begins on the main thread: what start-up then allocates is already mapped. Allocations of up to 16 MB come from the heap rather than from a mapping of
+// megabytes at once and maps the new pages (as large pages where the kernel allows, MADV_POPULATE_WRITE, then
+// a read of each) on a thread of its own, while start-up begins on the main thread: what start-up then
+// allocates is already mapped. Allocations of up to 16 MB come from the heap rather than from a mapping of
 // their own, and up to 16 MB of free heap is kept rather than handed back, so the mapped pages stay in use.
 // Nothing changes what memory holds; a kernel without the call (before 5.14) leaves the pages to fault as
 // before. The destructor waits for the thread.
