@@ -34,8 +34,8 @@ QIcon BuiltInIcon(const char* stem, std::initializer_list<int> sizes) {
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
     QIcon builtIn;
     if (icon == SP_ToolBarHorizontalExtensionButton) {
-        const bool rightToLeft = option ? option->direction == Qt::RightToLeft
-                                        : QGuiApplication::layoutDirection() == Qt::RightToLeft;
+        const bool rightToLeft =
+            option ? option->direction == Qt::RightToLeft : QGuiApplication::layoutDirection() == Qt::RightToLeft;
         builtIn = BuiltInIcon(rightToLeft ? "toolbar-ext-h-rtl" : "toolbar-ext-h", {8, 16, 32});
     } else if (icon == SP_ToolBarVerticalExtensionButton) {
         builtIn = BuiltInIcon("toolbar-ext-v", {5, 10, 20});
