@@ -12,11 +12,35 @@ FontConfigWarmUp* current = nullptr;
 
 }  // namespace
 
+FcConfig* LoadFontConfiguration() {
+    FcConfig* config = FcConfigCreate();
+    if (!config) return nullptr;
+    bool usable = FcConfigParseAndLoad(config, nullptr, FcTrue) != FcFalse;
+    // A configuration naming no cache folder would have every font file read at each start: fontconfig's own
+    // start-up adds its default folders to such a one, and is left to do so.
+    if (usable) {
+        FcStrList* cacheFolders = FcConfigGetCacheDirs(config);
+        usable = cacheFolders && FcStrListNext(cacheFolders) != nullptr;
+        if (cacheFolders) FcStrListDone(cacheFolders);
+    }
+    if (usable && FcConfigBuildFonts(config)) return config;
+    FcConfigDestroy(config);
+    return nullptr;
+}
+
 FontConfigWarmUp::FontConfigWarmUp() {
     // The user's locale, as the application object sets it first thing: set here, before the thread starts,
     // the thread reads its numbers in the same locale throughout instead of seeing it change under it.
     std::setlocale(LC_ALL, "");
-    m_thread = std::thread([] { FcInit(); });
+    m_thread = std::thread([] {
+        FcConfig* config = LoadFontConfiguration();
+        if (config && FcConfigSetCurrent(config)) {
+            FcConfigDestroy(config);  // the current configuration holds its own reference
+            return;
+        }
+        if (config) FcConfigDestroy(config);
+        FcInit();
+    });
     current = this;
 }
 

@@ -3,12 +3,22 @@
 
 #include <thread>
 
+struct _FcConfig;
+
 namespace kit {
+
+// The system's font configuration, read and its fonts listed as fontconfig's own start-up (FcInit) does, less
+// one step: fontconfig also reads every configuration file the system has available but does not use
+// (conf.avail, about as many again), only to be able to list their descriptions. Null where the configuration
+// cannot be read or names no cache folder; fontconfig's own start-up then does what it does for those. The
+// caller owns the configuration (FcConfigDestroy).
+_FcConfig* LoadFontConfiguration();
 
 // The first text a program measures makes fontconfig read the system's font configuration (a few dozen XML
 // files and the font caches), several milliseconds. Made on the program's first line, before the application
-// object (it sets the user's locale as that object would), this reads it on a thread of its own while the
-// application object is made and start-up runs; the kit waits for it (Await) before it makes a form or a box,
+// object (it sets the user's locale as that object would), this reads it (LoadFontConfiguration) on a thread of
+// its own and makes it fontconfig's current one while the application object is made and start-up runs; the
+// kit waits for it (Await) before it makes a form or a box,
 // so the configuration is read once. fontconfig guards its configuration itself: text measured earlier is
 // measured as it always was. The destructor waits for the thread.
 class FontConfigWarmUp {

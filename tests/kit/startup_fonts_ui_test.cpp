@@ -2,9 +2,13 @@
 // their texts as without it, and a new warm-up can follow an ended one.
 #include "kit/startup_fonts.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <QFontMetrics>
 #include <QMessageBox>
+
+#include <string>
+#include <vector>
 
 #include "kit/font_string.h"
 #include "kit/form.h"
@@ -25,6 +29,42 @@ TEST(FontConfigWarmUp, FormsAndBoxesMadeWhileItReadsMeasureAsWithoutIt) {
     }
     // With none in progress, waiting returns at once.
     kit::FontConfigWarmUp::Await();
+}
+
+// The font files a configuration gives for a font name, best first: the match and the fallbacks.
+std::vector<std::string> FontsFor(FcConfig* config, const char* name) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* sorted = FcFontSort(config, pattern, FcTrue, nullptr, &result);
+    std::vector<std::string> files;
+    for (int i = 0; sorted && i < sorted->nfont; ++i) {
+        FcChar8* file = nullptr;
+        FcPattern* font = FcFontRenderPrepare(config, pattern, sorted->fonts[i]);
+        if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch)
+            files.emplace_back(reinterpret_cast<char*>(file));
+        FcPatternDestroy(font);
+    }
+    if (sorted) FcFontSetDestroy(sorted);
+    FcPatternDestroy(pattern);
+    return files;
+}
+
+TEST(FontConfigWarmUp, ReadsTheConfigurationFontconfigsOwnStartUpReads) {
+    FcConfig* ours = kit::LoadFontConfiguration();
+    ASSERT_NE(ours, nullptr);
+    FcConfig* theirs = FcInitLoadConfigAndFonts();
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(FcConfigGetFonts(ours, FcSetSystem)->nfont, FcConfigGetFonts(theirs, FcSetSystem)->nfont);
+    for (const char* name : {"Segoe UI", "Segoe UI:bold", "MS Sans Serif", "Arial:italic", "Courier New",
+                             "Times New Roman", "Tahoma", "sans-serif", "monospace", "Arial:lang=ja"}) {
+        const std::vector<std::string> fonts = FontsFor(ours, name);
+        EXPECT_FALSE(fonts.empty()) << name;
+        EXPECT_EQ(fonts, FontsFor(theirs, name)) << name;
+    }
+    FcConfigDestroy(theirs);
+    FcConfigDestroy(ours);
 }
 
 }  // namespace
