@@ -33,11 +33,10 @@ FontConfigWarmUp::FontConfigWarmUp() {
     // the thread reads its numbers in the same locale throughout instead of seeing it change under it.
     std::setlocale(LC_ALL, "");
     m_thread = std::thread([] {
+        // The current configuration lasts as long as the program: its reference is kept, not dropped (older
+        // fontconfig versions take none of their own).
         FcConfig* config = LoadFontConfiguration();
-        if (config && FcConfigSetCurrent(config)) {
-            FcConfigDestroy(config);  // the current configuration holds its own reference
-            return;
-        }
+        if (config && FcConfigSetCurrent(config)) return;
         if (config) FcConfigDestroy(config);
         FcInit();
     });
