@@ -37,9 +37,12 @@ bool SingleInstanceLock::TryAcquire() {
     const QByteArray holder = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
                               QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()) + '\n' +
                               QSysInfo::machineHostName().toUtf8() + '\n';
-    // The lines are for information only: the lock holds without them.
-    if (::ftruncate(file, 0) == 0) {
-        [[maybe_unused]] const ssize_t written = ::write(file, holder.constData(), static_cast<size_t>(holder.size()));
+    // The lines are for information only: the lock holds without them. They are written over the old ones, then
+    // the file is cut to their length: emptying the file first would have the file system free its block and
+    // take another, several times the cost of the write.
+    const auto length = static_cast<ssize_t>(holder.size());
+    if (::pwrite(file, holder.constData(), static_cast<size_t>(length), 0) == length) {
+        [[maybe_unused]] const int cut = ::ftruncate(file, length);
     }
     m_file = file;
     return true;

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +105,24 @@ TEST(SingleInstance, ALinkWhereTheLockGoesIsNotFollowed) {
     EXPECT_FALSE(lock.TryAcquire());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "keep me");
+}
+
+// The file names its holder as a QLockFile does (process, program, host), whatever longer lines an earlier holder
+// left in it.
+TEST(SingleInstance, TheFileNamesItsHolderInQLockFilesLines) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("The Scorewarden.lock");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("4194303\nan-earlier-program-with-a-long-name\nan-earlier-host\n\n");
+    file.close();
+    kit::SingleInstanceLock lock(path);
+    ASSERT_TRUE(lock.TryAcquire());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray expected = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                                QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+                                QSysInfo::machineHostName().toUtf8() + '\n';
+    EXPECT_EQ(file.readAll(), expected);
 }
 
 TEST(SingleInstance, DefaultLockIsNamedAfterTheProduct) {
