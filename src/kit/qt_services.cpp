@@ -57,6 +57,14 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std:
     QFont font = box->font();
     font.setStyleStrategy(QFont::PreferNoShaping);
     box->setFont(font);
+    // The box is made wide enough for its caption, which Qt measures in the font of a window's title bar: the
+    // application's own, shaped, unless one is set. The captions are Windows-1252 too: they are measured
+    // unshaped, in the box's font.
+    static const bool captionFontSet = [&font] {
+        QApplication::setFont(font, "QMdiSubWindowTitleBar");
+        return true;
+    }();
+    static_cast<void>(captionFontSet);
     box->setText(ToQt(text));
     box->setWindowTitle(ToQt(caption));
     switch (style & MbIconMask) {
@@ -209,8 +217,8 @@ bool QtServices::PrinterDialog(std::string& printerName, int& copies) {
     QPrintDialog dialog(&printer);
     if (dialog.exec() != QDialog::Accepted) return false;
     // The dialog's file printer is ours: its file is asked for when a job starts.
-    printerName = printer.outputFormat() == QPrinter::PdfFormat ? std::string(PdfPrinterName)
-                                                                : FromQt(printer.printerName());
+    printerName =
+        printer.outputFormat() == QPrinter::PdfFormat ? std::string(PdfPrinterName) : FromQt(printer.printerName());
     copies = printer.copyCount();
     return true;
 }

@@ -112,6 +112,20 @@ TEST(QtServices, ALongMessageIsShownWholeAndWrappedWithinTheScreen) {
     box->close();
 }
 
+// A short message under a long caption: the box is wide enough for the caption, measured unshaped as the box's
+// own texts are.
+TEST(QtServices, AMessageBoxIsWideEnoughForItsCaption) {
+    const std::string caption = "THE LEAGUE FILES COULD NOT BE SAVED TO THE FOLDER CHOSEN FOR THEM";
+    auto box = kit::BuildMessageBox("Try again?", caption, kit::MbYesNo | kit::MbIconQuestion);
+    box->show();
+    QApplication::processEvents();
+    const QFont captionFont = QApplication::font("QMdiSubWindowTitleBar");
+    EXPECT_TRUE(captionFont.styleStrategy() & QFont::PreferNoShaping);
+    EXPECT_EQ(captionFont.family(), box->font().family());
+    EXPECT_GE(box->width(), QFontMetrics(box->font()).horizontalAdvance(kit::ToQt(caption)));
+    box->close();
+}
+
 TEST(QtServices, MessageBoxAnswersWithTheClickedButton) {
     kit::QtServices services;
     QString text;
