@@ -50,6 +50,11 @@ struct Holder {
     }
 };
 
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 TEST(SingleInstance, SecondCopyIsRefusedWhileTheFirstHoldsTheLock) {
     QTemporaryDir folder;
     const QString path = folder.filePath("The Scorewarden.lock");
@@ -95,10 +100,8 @@ TEST(SingleInstance, AHeldLockRefusesAnotherProcess) {
 TEST(SingleInstance, ALinkWhereTheLockGoesIsNotFollowed) {
     QTemporaryDir folder;
     const QString target = folder.filePath("notes.txt");
+    ASSERT_TRUE(WriteFile(target, "keep me"));
     QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("keep me");
-    file.close();
     const QString path = folder.filePath("The Scorewarden.lock");
     ASSERT_TRUE(QFile::link(target, path));
     kit::SingleInstanceLock lock(path);
@@ -112,10 +115,8 @@ TEST(SingleInstance, ALinkWhereTheLockGoesIsNotFollowed) {
 TEST(SingleInstance, TheFileNamesItsHolderInQLockFilesLines) {
     QTemporaryDir folder;
     const QString path = folder.filePath("The Scorewarden.lock");
+    ASSERT_TRUE(WriteFile(path, "4194303\nan-earlier-program-with-a-long-name\nan-earlier-host\n\n"));
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("4194303\nan-earlier-program-with-a-long-name\nan-earlier-host\n\n");
-    file.close();
     kit::SingleInstanceLock lock(path);
     ASSERT_TRUE(lock.TryAcquire());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
