@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <system_error>
 
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
@@ -22,7 +23,7 @@ constexpr int HeapAllocationLimit = 16 << 20;
 
 StartupHeap::StartupHeap(std::size_t bytes) {
     // Blocks below the limit come from the heap, and free heap below the limit stays with the program: the
-    // block taken here goes back to the heap's free top and stays there, mapped, for what start-up allocates.
+    // block taken here, once mapped and given back, stays in the heap for what start-up allocates.
     ::mallopt(M_MMAP_THRESHOLD, HeapAllocationLimit);
     ::mallopt(M_TRIM_THRESHOLD, HeapAllocationLimit);
     void* block = std::malloc(bytes);
@@ -31,17 +32,15 @@ StartupHeap::StartupHeap(std::size_t bytes) {
     const auto start = reinterpret_cast<std::uintptr_t>(block);
     const std::uintptr_t first = (start + pageSize - 1) & ~(pageSize - 1);
     const std::uintptr_t last = (start + bytes) & ~(pageSize - 1);
-    std::free(block);
-    if (last <= first) return;
-    // Mapping a page that start-up is already using changes nothing in it: the thread and start-up may meet on
-    // a page. A page handed back meanwhile makes the call fail, which is harmless. The call holds the process's
-    // memory map while it runs, and start-up's own mappings (a thread, a library, a larger heap) wait for it:
-    // a quarter of a megabyte at a time keeps their wait short.
-    m_thread = std::thread([this, first, last, pageSize] {
+    // The thread maps the block while it holds it, and only then gives it back to the heap: the pages it reads
+    // are the program's until then. Start-up's allocations meanwhile go above it, and the later ones into it.
+    const auto mapAndGiveBack = [this, block, first, last, pageSize] {
         // Large pages where the kernel gives them: one fault maps 2 MB, and the host maps it at once too.
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+        // The call holds the process's memory map while it runs, and start-up's own mappings (a thread, a
+        // library, a larger heap) wait for it: a quarter of a megabyte at a time keeps their wait short.
         constexpr std::uintptr_t Step = 256 * 1024;
-        bool mapped = true;
+        bool mapped = last > first;
         for (std::uintptr_t from = first; from < last && mapped; from += Step) {
             const std::uintptr_t length = std::min(Step, last - from);
             mapped = ::madvise(reinterpret_cast<void*>(from), length, MADV_POPULATE_WRITE) == 0;
@@ -51,7 +50,14 @@ StartupHeap::StartupHeap(std::size_t bytes) {
                 static_cast<void>(*reinterpret_cast<volatile const char*>(page));
         }
         m_mapped = mapped;
-    });
+        std::free(block);
+    };
+    try {
+        m_thread = std::thread(mapAndGiveBack);
+    } catch (const std::system_error&) {
+        // No thread to spare: start-up's pages fault as they are first written, as without this.
+        std::free(block);
+    }
 }
 
 StartupHeap::~StartupHeap() {
