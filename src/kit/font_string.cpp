@@ -74,4 +74,10 @@ void ApplyFont(QWidget* widget, const std::string& text) {
     widget->setFont(ParseFontString(text));
 }
 
+void SetUnshaped(QWidget* widget) {
+    QFont unshaped;
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    widget->setFont(unshaped);
+}
+
 }  // namespace kit

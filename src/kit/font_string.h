@@ -19,5 +19,9 @@ QFont ParseFontString(const std::string& text);
 QString MapFontFamily(const QString& face);
 // Sets a widget's font from a font string.
 void ApplyFont(QWidget* widget, const std::string& text);
+// Has a widget lay out its texts without OpenType shaping, in its own family, size and style. For Windows-1252
+// texts (Latin letters, digits, punctuation), which need no shaping: unshaped, they are laid out at a fraction of
+// the cost, as plain Windows controls draw them (no kerning, no ligatures).
+void SetUnshaped(QWidget* widget);
 
 }  // namespace kit

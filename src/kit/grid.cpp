@@ -16,6 +16,7 @@
 #include <cctype>
 
 #include "kit/colours.h"
+#include "kit/font_string.h"
 #include "kit/qt_text.h"
 
 namespace kit {
@@ -107,12 +108,8 @@ private:
 };
 
 Grid::Grid(QWidget* parent, const std::string& setup) : QTableWidget(parent) {
-    // Every text of a grid is Windows-1252 (see SetCell): Latin letters, digits and punctuation, which need no
-    // OpenType shaping. Unshaped, each cell is laid out at a fraction of the cost, as plain Windows controls draw
-    // it; the font itself (family, size, style) is still the form's.
-    QFont unshaped;
-    unshaped.setStyleStrategy(QFont::PreferNoShaping);
-    setFont(unshaped);
+    // Every text of a grid is Windows-1252 (see SetCell).
+    SetUnshaped(this);
     setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     setVerticalHeader(new GridHeader(Qt::Vertical, this));
     int rows = 0;

@@ -2,22 +2,19 @@
 #include "kit/menu.h"
 
 #include <QAction>
-#include <QFont>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QWidget>
 
+#include "kit/font_string.h"
 #include "kit/qt_text.h"
 
 namespace kit {
 
 Menu::Menu(QWidget* owner, const std::vector<MenuEntry>& entries, int firstId) : m_bar(new QMenuBar(owner)) {
-    // The bar's texts are Windows-1252 (Latin letters, digits, punctuation), which need no OpenType shaping:
-    // unshaped, they are laid out at a fraction of the cost, in the bar's own font.
-    QFont unshaped;
-    unshaped.setStyleStrategy(QFont::PreferNoShaping);
-    m_bar->setFont(unshaped);
+    // The bar's texts are Windows-1252.
+    SetUnshaped(m_bar);
     // The pop-up open at each level; level 0 adds to the bar itself.
     std::vector<QMenu*> open;
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFont>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -17,6 +16,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "kit/font_string.h"
 #include "kit/form.h"
 #include "kit/progress.h"
 #include "kit/qt_print_device.h"
@@ -49,19 +49,15 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std:
     auto box = std::make_unique<QMessageBox>();
     // The text is shown as it is: a league or file name that looks like markup is not interpreted. It is read,
     // not selected, as in a Windows message box: a label that can select its text lays it out through a text
-    // document, several times the work of a plain label at each size the box tries. Being Windows-1252 (Latin
-    // letters, digits, punctuation), it needs no OpenType shaping: unshaped, it is laid out at a fraction of the
-    // cost, as plain Windows controls draw it (no kerning, no ligatures).
+    // document, several times the work of a plain label at each size the box tries. It is Windows-1252.
     box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::NoTextInteraction);
-    QFont font = box->font();
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    box->setFont(font);
+    SetUnshaped(box.get());
     // The box is made wide enough for its caption, which Qt measures in the font of a window's title bar: the
     // application's own, shaped, unless one is set. The captions are Windows-1252 too: they are measured
     // unshaped, in the box's font.
-    static const bool captionFontSet = [&font] {
-        QApplication::setFont(font, "QMdiSubWindowTitleBar");
+    static const bool captionFontSet = [&box] {
+        QApplication::setFont(box->font(), "QMdiSubWindowTitleBar");
         return true;
     }();
     static_cast<void>(captionFontSet);

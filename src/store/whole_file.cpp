@@ -28,19 +28,6 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-bool WriteAll(int descriptor, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(descriptor, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
-
 // Creates a new file "<path>.XXXXXX" + TemporarySuffix (six random letters or digits) for writing. It is opened
 // with mode 0666 like any new file, so it gets the permissions the umask (or the folder's default ACL) gives a new
 // file; mkstemp's fixed 0600 would leave every replaced file readable by its owner alone. -1 with errno set.
@@ -116,7 +103,8 @@ int WriteSyncedTemporary(const std::string& path, const std::string& bytes, std:
     if (::stat(path.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode) &&
         ::fchmod(descriptor, replaced.st_mode & 07777) != 0)
         failure = errno;
-    if (failure == 0 && (!WriteAll(descriptor, bytes) || SyncWrittenFile(descriptor) != 0)) failure = errno;
+    if (failure == 0) failure = WriteAllAt(descriptor, bytes.data(), bytes.size(), 0);
+    if (failure == 0 && SyncWrittenFile(descriptor) != 0) failure = errno;
     if (::close(descriptor) != 0 && failure == 0) failure = errno;
     if (failure != 0) {
         ::unlink(name.c_str());

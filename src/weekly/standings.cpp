@@ -47,6 +47,10 @@ void SortRankingDescending(int count) {
     }
 }
 
+bool IsBowlerGroup(int group) {
+    return group == RankGroupFemale || group == RankGroupMale;
+}
+
 bool QualifiesForRanking(int name, int group, int classNumber) {
     if (!IsNameIndex(name)) return false;
     if (group == RankGroupTeams) return true;
@@ -73,7 +77,7 @@ bool ExcludedFromRanking(int name, std::span<const int32_t> excludeList, int exc
 // places are put in order when fewer are wanted (0: all); the others follow them in no set order.
 void SortRanked(int32_t count, int column, int group, int places = 0) {
     // Peterson points come from the group's own table: female, male, or team for every other group.
-    const bool bowlers = group == RankGroupFemale || group == RankGroupMale;
+    const bool bowlers = IsBowlerGroup(group);
     const int petersonTable = bowlers ? group : 2;
     const int firstKey = league.SortWithHandicap != 0 ? StatPinsPlusHandicap : StatTotalPins;
     const auto keyValue = [petersonTable](int name, int key) {
@@ -122,23 +126,9 @@ void SortRanked(int32_t count, int column, int group, int places = 0) {
     }
 }
 
-}  // namespace
-
-void AddIfQualified(int32_t& count, int name, int group, int classNumber, std::span<const int32_t> excludeList,
-                    int excludeCount) {
-    WriteTraceLine("AddIfQualified");
-    if (count < 0 || count >= MaxNameIndex || !QualifiesForRanking(name, group, classNumber)) return;
-    if (ExcludedFromRanking(name, excludeList, excludeCount)) return;
-    ++count;
-    league.RankOrder[count] = name;
-}
-
-namespace {
-
 // Collects into RankOrder[1..count], in roster order and then the substitutes, the teams or bowlers that qualify.
-void GatherRanking(int32_t& count, int group, int classNumber, std::span<const int32_t> excludeList,
-                   int excludeCount) {
-    const bool bowlers = group == RankGroupFemale || group == RankGroupMale;
+void GatherRanking(int32_t& count, int group, int classNumber, std::span<const int32_t> excludeList, int excludeCount) {
+    const bool bowlers = IsBowlerGroup(group);
     const int playersPerTeam = std::clamp(league.PlayersPerTeam, 0, MaxRosterSlot);
     for (int team = 1; team <= ActiveSlotLimit(); ++team) {
         if (IsTeamSlotActive(team) == 0) continue;
@@ -157,6 +147,15 @@ void GatherRanking(int32_t& count, int group, int classNumber, std::span<const i
 }
 
 }  // namespace
+
+void AddIfQualified(int32_t& count, int name, int group, int classNumber, std::span<const int32_t> excludeList,
+                    int excludeCount) {
+    WriteTraceLine("AddIfQualified");
+    if (count < 0 || count >= MaxNameIndex || !QualifiesForRanking(name, group, classNumber)) return;
+    if (ExcludedFromRanking(name, excludeList, excludeCount)) return;
+    ++count;
+    league.RankOrder[count] = name;
+}
 
 void RankByStatistic(int32_t& count, int column, int group, int classNumber, std::span<const int32_t> excludeList,
                      int excludeCount) {
