@@ -32,7 +32,7 @@ FontConfigWarmUp::FontConfigWarmUp() {
     // The user's locale, as the application object sets it first thing: set here, before the thread starts,
     // the thread reads its numbers in the same locale throughout instead of seeing it change under it.
     std::setlocale(LC_ALL, "");
-    m_thread = std::thread([] {
+    m_thread = SideThread([] {
         // The current configuration lasts as long as the program: its reference is kept, not dropped (older
         // fontconfig versions take none of their own).
         FcConfig* config = LoadFontConfiguration();
@@ -49,7 +49,7 @@ FontConfigWarmUp::~FontConfigWarmUp() {
 }
 
 void FontConfigWarmUp::Await() {
-    if (current && current->m_thread.joinable()) current->m_thread.join();
+    if (current) current->m_thread.Join();
 }
 
 }  // namespace kit

@@ -1,7 +1,7 @@
 // The font configuration read ahead at start-up, on a thread of its own.
 #pragma once
 
-#include <thread>
+#include "kit/side_thread.h"
 
 struct _FcConfig;
 
@@ -32,7 +32,7 @@ public:
     static void Await();
 
 private:
-    std::thread m_thread;
+    SideThread m_thread;
 };
 
 }  // namespace kit

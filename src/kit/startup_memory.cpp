@@ -18,6 +18,7 @@ namespace kit {
 namespace {
 
 constexpr int HeapAllocationLimit = 16 << 20;
+constexpr std::uintptr_t LargePage = 2 << 20;
 
 }  // namespace
 
@@ -26,15 +27,18 @@ StartupHeap::StartupHeap(std::size_t bytes) {
     // block taken here, once mapped and given back, stays in the heap for what start-up allocates.
     ::mallopt(M_MMAP_THRESHOLD, HeapAllocationLimit);
     ::mallopt(M_TRIM_THRESHOLD, HeapAllocationLimit);
-    void* block = std::malloc(bytes);
+    // A large page covers an aligned 2 MB: the block is taken 2 MB longer, and the pages mapped are those of its
+    // first aligned `bytes`.
+    void* block = std::malloc(bytes + LargePage);
     if (!block) return;
     const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (start + pageSize - 1) & ~(pageSize - 1);
-    const std::uintptr_t last = (start + bytes) & ~(pageSize - 1);
-    // The thread maps the block while it holds it, and only then gives it back to the heap: the pages it reads
-    // are the program's until then. Start-up's allocations meanwhile go above it, and the later ones into it.
-    const auto mapAndGiveBack = [this, block, first, last, pageSize] {
+    const std::uintptr_t first = (start + LargePage - 1) & ~(LargePage - 1);
+    const std::uintptr_t last = (first + bytes) & ~(pageSize - 1);
+    // The thread maps the pages while it holds the block, and only then gives them back to the heap: the pages
+    // it reads are the program's until then. Start-up's allocations meanwhile go above the block, and the later
+    // ones into the mapped pages.
+    const auto mapAndGiveBack = [this, block, start, first, last, pageSize] {
         // Large pages where the kernel gives them: one fault maps 2 MB, and the host maps it at once too.
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
         // The call holds the process's memory map while it runs, and start-up's own mappings (a thread, a
@@ -50,10 +54,26 @@ StartupHeap::StartupHeap(std::size_t bytes) {
                 static_cast<void>(*reinterpret_cast<volatile const char*>(page));
         }
         m_mapped = mapped;
-        std::free(block);
+        // The unmapped head before the aligned pages stays taken (its pages are never written, so they cost
+        // nothing): shrunk to it, the block gives back the rest, and the heap's next blocks start at the mapped
+        // pages. A head too short to keep is given back with the rest.
+        constexpr std::uintptr_t ChunkHeader = 16;
+        if (first - start >= 4 * ChunkHeader) {
+            // A block of n bytes spans n + 8 rounded up to 16, after its 16-byte header: the part given back
+            // then starts with its header just below the mapped pages.
+            void* head = std::realloc(block, first - start - ChunkHeader / 2);
+            // A heap that moves a shrunk block (a checking allocator) has nothing kept to give back.
+            if (head == block) {
+                m_head = head;
+            } else {
+                std::free(head);
+            }
+        } else {
+            std::free(block);
+        }
     };
     try {
-        m_thread = std::thread(mapAndGiveBack);
+        m_thread = SideThread(mapAndGiveBack);
     } catch (const std::system_error&) {
         // No thread to spare: start-up's pages fault as they are first written, as without this.
         std::free(block);
@@ -61,11 +81,12 @@ StartupHeap::StartupHeap(std::size_t bytes) {
 }
 
 StartupHeap::~StartupHeap() {
-    if (m_thread.joinable()) m_thread.join();
+    m_thread.Join();
+    std::free(m_head);
 }
 
 bool StartupHeap::Mapped() {
-    if (m_thread.joinable()) m_thread.join();
+    m_thread.Join();
     return m_mapped;
 }
 

@@ -2,19 +2,21 @@
 #pragma once
 
 #include <cstddef>
-#include <thread>
+
+#include "kit/side_thread.h"
 
 namespace kit {
 
 // A fresh page of memory costs a fault the first time it is written (under a virtual machine, two: the
 // kernel's and the host's), and the first window's start-up writes about a thousand of them (its widgets, the
 // league's tables, the window's image). Made on the program's first line, this grows the heap by a few
-// megabytes at once and maps the new pages (as large pages where the kernel allows, MADV_POPULATE_WRITE, then
-// a read of each) on a thread of its own, while start-up begins on the main thread: what start-up then
-// allocates is already mapped. Allocations of up to 16 MB come from the heap rather than from a mapping of
-// their own, and up to 16 MB of free heap is kept rather than handed back, so the mapped pages stay in use.
-// Nothing changes what memory holds; a kernel without the call (before 5.14) leaves the pages to fault as
-// before. The destructor waits for the thread.
+// megabytes at once and maps the new pages (MADV_POPULATE_WRITE, then a read of each) on a side thread, while
+// start-up begins on the main thread: what start-up then allocates is already mapped. The pages are whole,
+// aligned 2 MB large pages where the kernel gives them: a few faults instead of a thousand, so the thread is
+// done in about a millisecond rather than competing with the main thread for several. Allocations of up to
+// 16 MB come from the heap rather than from a mapping of their own, and up to 16 MB of free heap is kept rather
+// than handed back, so the mapped pages stay in use. Nothing changes what memory holds; a kernel without the
+// call (before 5.14) leaves the pages to fault as before. The destructor waits for the thread.
 class StartupHeap {
 public:
     explicit StartupHeap(std::size_t bytes = DefaultBytes);
@@ -28,8 +30,10 @@ public:
     bool Mapped();
 
 private:
-    std::thread m_thread;
+    SideThread m_thread;
     bool m_mapped = false;
+    // The block's unmapped head, kept taken so that the heap's next blocks start at the mapped pages.
+    void* m_head = nullptr;
 };
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,8 +32,12 @@ TEST(StartupHeap, WhatIsAllocatedNextIsMappedAlready) {
     // Two blocks taken afterwards, one of them the size of a window's image, come from the mapped heap: writing
     // them faults nothing, and they keep what is written.
     before = PagesFaultedByThisThread();
-    auto* small = static_cast<char*>(std::malloc(64 * 1024));
     auto* large = static_cast<char*>(std::malloc(2 * Megabyte + 123));
+    auto* small = static_cast<char*>(std::malloc(64 * 1024));
+#ifndef __SANITIZE_ADDRESS__
+    // The heap's next block starts at the first mapped large page.
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(large) % (2 * Megabyte), 0u);
+#endif
     std::memset(small, 2, 64 * 1024);
     std::memset(large, 3, 2 * Megabyte + 123);
     EXPECT_LT(PagesFaultedByThisThread() - before, 8);
