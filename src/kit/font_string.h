@@ -9,6 +9,7 @@
 #include <QString>
 #include <string>
 
+class QLabel;
 class QWidget;
 
 namespace kit {
@@ -23,5 +24,8 @@ void ApplyFont(QWidget* widget, const std::string& text);
 // texts (Latin letters, digits, punctuation), which need no shaping: unshaped, they are laid out at a fraction of
 // the cost, as plain Windows controls draw them (no kerning, no ligatures).
 void SetUnshaped(QWidget* widget);
+// Sets a label's text, laid out unshaped (as SetUnshaped) when every character of it is a Windows-1252 one, and
+// shaped otherwise: a file name may be in any script. The label keeps its family, size and style.
+void SetLabelText(QLabel* label, const QString& text);
 
 }  // namespace kit
