@@ -27,6 +27,9 @@ StartupHeap::StartupHeap(std::size_t bytes) {
     // block taken here, once mapped and given back, stays in the heap for what start-up allocates.
     ::mallopt(M_MMAP_THRESHOLD, HeapAllocationLimit);
     ::mallopt(M_TRIM_THRESHOLD, HeapAllocationLimit);
+    // Every thread allocates from this one heap: a thread's own heap would be fresh memory, faulting page by
+    // page, and the program's threads (start-up's helpers, Qt's painting pool) allocate little.
+    ::mallopt(M_ARENA_MAX, 1);
     // A large page covers an aligned 2 MB: the block is taken 2 MB longer, and the pages mapped are those of its
     // first aligned `bytes`.
     void* block = std::malloc(bytes + LargePage);

@@ -15,8 +15,9 @@ namespace kit {
 // aligned 2 MB large pages where the kernel gives them: a few faults instead of a thousand, so the thread is
 // done in about a millisecond rather than competing with the main thread for several. Allocations of up to
 // 16 MB come from the heap rather than from a mapping of their own, and up to 16 MB of free heap is kept rather
-// than handed back, so the mapped pages stay in use. Nothing changes what memory holds; a kernel without the
-// call (before 5.14) leaves the pages to fault as before. The destructor waits for the thread.
+// than handed back, so the mapped pages stay in use; every thread allocates from it, not from a heap of its own.
+// Nothing changes what memory holds; a kernel without the call (before 5.14) leaves the pages to fault as before. The
+// destructor waits for the thread.
 class StartupHeap {
 public:
     explicit StartupHeap(std::size_t bytes = DefaultBytes);

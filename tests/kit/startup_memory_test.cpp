@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -46,5 +48,16 @@ TEST(StartupHeap, WhatIsAllocatedNextIsMappedAlready) {
     std::free(large);
     std::free(small);
 }
+
+#ifndef __SANITIZE_ADDRESS__
+TEST(StartupHeap, OtherThreadsAllocateFromTheSameHeap) {
+    kit::StartupHeap heap(2 * Megabyte);
+    // A thread of its own heap would allocate from a mapping far above the program's break.
+    void* fromThread = nullptr;
+    std::thread([&fromThread] { fromThread = std::malloc(4096); }).join();
+    EXPECT_LT(reinterpret_cast<std::uintptr_t>(fromThread), reinterpret_cast<std::uintptr_t>(::sbrk(0)));
+    std::free(fromThread);
+}
+#endif
 
 }  // namespace
