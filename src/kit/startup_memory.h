@@ -16,8 +16,8 @@ namespace kit {
 // done in about a millisecond rather than competing with the main thread for several. Allocations of up to
 // 16 MB come from the heap rather than from a mapping of their own, and up to 16 MB of free heap is kept rather
 // than handed back, so the mapped pages stay in use; every thread allocates from it, not from a heap of its own.
-// Nothing changes what memory holds; a kernel without the call (before 5.14) leaves the pages to fault as before. The
-// destructor waits for the thread.
+// Nothing changes what memory holds; a kernel without the call (before 5.14) leaves the pages to fault as
+// before. The destructor waits for the thread.
 class StartupHeap {
 public:
     explicit StartupHeap(std::size_t bytes = DefaultBytes);
