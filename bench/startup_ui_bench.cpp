@@ -43,8 +43,8 @@ protected:
             if (auto* box = qobject_cast<QMessageBox*>(watched)) QTimer::singleShot(0, box, &QMessageBox::accept);
         if (event->type() == QEvent::Paint && !m_painted) {
             auto* widget = qobject_cast<QWidget*>(watched);
-            const bool wanted = widget && widget->isWindow() &&
-                                (m_mainForm ? dynamic_cast<MainForm*>(widget) != nullptr : true);
+            const bool wanted =
+                widget && widget->isWindow() && (m_mainForm ? dynamic_cast<MainForm*>(widget) != nullptr : true);
             if (wanted) {
                 m_painted = true;
                 // The single-copy lock ends with the process, as it does for a program that ends.
@@ -61,7 +61,10 @@ private:
 
 // The program's own start (app/main.cpp), with the watcher installed.
 int RunProgram(int argc, char** argv) {
-    kit::StartupHeap heap;
+    // The heap's helper then maps the code of the Qt libraries the main thread runs first.
+    kit::StartupHeap heap(kit::StartupHeap::DefaultBytes, [] {
+        kit::MapLibraryCode({"libQt6Core.so", "libQt6Gui.so", "libQt6Widgets.so"});
+    });
     kit::FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
     kit::InstallProgramStyle();
@@ -103,7 +106,8 @@ int main(int argc, char** argv) {
 
     // The children run offscreen in a home folder of their own, which the first (untimed) start seeds with the
     // shipped files; the shipped files are the build's data folder beside the program.
-    const auto home = std::filesystem::temp_directory_path() / ("scorewarden-startup-bench-" + std::to_string(::getpid()));
+    const auto home =
+        std::filesystem::temp_directory_path() / ("scorewarden-startup-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(home);
     // A runtime folder must be the owner's alone, or Qt warns on every start.
     std::filesystem::permissions(home, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);

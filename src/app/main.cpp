@@ -1,5 +1,5 @@
-// The program's entry: the start-up heap mapped and the font configuration read ahead, the program's style, the
-// Qt application, the program's services, then start-up.
+// The program's entry: the start-up heap and Qt's code mapped and the font configuration read ahead, the
+// program's style, the Qt application, the program's services, then start-up.
 #include <QApplication>
 
 #include "app/startup.h"
@@ -10,7 +10,10 @@
 #include "kit/startup_memory.h"
 
 int main(int argc, char** argv) {
-    kit::StartupHeap heap;
+    // The heap's helper then maps the code of the Qt libraries the main thread runs first.
+    kit::StartupHeap heap(kit::StartupHeap::DefaultBytes, [] {
+        kit::MapLibraryCode({"libQt6Core.so", "libQt6Gui.so", "libQt6Widgets.so"});
+    });
     kit::FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
     kit::InstallProgramStyle();

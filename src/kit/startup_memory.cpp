@@ -8,8 +8,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <system_error>
+#include <utility>
 
+#ifndef MADV_POPULATE_READ
+#define MADV_POPULATE_READ 22
+#endif
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
 #endif
@@ -22,7 +28,7 @@ constexpr std::uintptr_t LargePage = 2 << 20;
 
 }  // namespace
 
-StartupHeap::StartupHeap(std::size_t bytes) {
+StartupHeap::StartupHeap(std::size_t bytes, std::function<void()> then) {
     // Blocks below the limit come from the heap, and free heap below the limit stays with the program: the
     // block taken here, once mapped and given back, stays in the heap for what start-up allocates.
     ::mallopt(M_MMAP_THRESHOLD, HeapAllocationLimit);
@@ -41,7 +47,7 @@ StartupHeap::StartupHeap(std::size_t bytes) {
     // The thread maps the pages while it holds the block, and only then gives them back to the heap: the pages
     // it reads are the program's until then. Start-up's allocations meanwhile go above the block, and the later
     // ones into the mapped pages.
-    const auto mapAndGiveBack = [this, block, start, first, last, pageSize] {
+    const auto mapAndGiveBack = [this, block, start, first, last, pageSize, then = std::move(then)] {
         // Large pages where the kernel gives them: one fault maps 2 MB, and the host maps it at once too.
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
         // The call holds the process's memory map while it runs, and start-up's own mappings (a thread, a
@@ -74,6 +80,7 @@ StartupHeap::StartupHeap(std::size_t bytes) {
         } else {
             std::free(block);
         }
+        if (then) then();
     };
     try {
         m_thread = SideThread(mapAndGiveBack);
@@ -91,6 +98,30 @@ StartupHeap::~StartupHeap() {
 bool StartupHeap::Mapped() {
     m_thread.Join();
     return m_mapped;
+}
+
+void MapLibraryCode(const std::vector<std::string>& names) {
+    std::ifstream maps("/proc/self/maps");
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> code;
+    for (std::string line; std::getline(maps, line);) {
+        // start-end permissions offset device inode path
+        std::istringstream fields(line);
+        std::uintptr_t begin = 0;
+        std::uintptr_t end = 0;
+        char dash = 0;
+        std::string permissions, offset, device, inode, path;
+        if (!(fields >> std::hex >> begin >> dash >> end >> permissions >> offset >> device >> inode >> path)) continue;
+        if (permissions.size() < 3 || permissions[2] != 'x') continue;
+        const std::string file = path.substr(path.rfind('/') + 1);
+        if (std::any_of(names.begin(), names.end(),
+                        [&file](const std::string& name) { return file.starts_with(name); }))
+            code.emplace_back(begin, end);
+    }
+    // A megabyte at a time: the call holds the process's memory map while it runs (see StartupHeap).
+    constexpr std::uintptr_t Step = 1 << 20;
+    for (const auto& [begin, end] : code)
+        for (std::uintptr_t from = begin; from < end; from += Step)
+            if (::madvise(reinterpret_cast<void*>(from), std::min(Step, end - from), MADV_POPULATE_READ) != 0) return;
 }
 
 }  // namespace kit

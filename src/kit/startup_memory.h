@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "kit/side_thread.h"
 
@@ -20,7 +23,8 @@ namespace kit {
 // before. The destructor waits for the thread.
 class StartupHeap {
 public:
-    explicit StartupHeap(std::size_t bytes = DefaultBytes);
+    // `then`, where given, runs on the thread once the heap is mapped.
+    explicit StartupHeap(std::size_t bytes = DefaultBytes, std::function<void()> then = {});
     ~StartupHeap();
     StartupHeap(const StartupHeap&) = delete;
     StartupHeap& operator=(const StartupHeap&) = delete;
@@ -36,5 +40,12 @@ private:
     // The block's unmapped head, kept taken so that the heap's next blocks start at the mapped pages.
     void* m_head = nullptr;
 };
+
+// The first call of each function of a library faults its code page into the process, about ten microseconds a
+// page under a virtual machine, and a window's start-up runs code from a few hundred pages of Qt's libraries.
+// This maps the code (executable mappings) of the loaded libraries whose file names begin with one of `names`,
+// all at once (MADV_POPULATE_READ): on a side thread, while the main thread starts up, the main thread finds
+// most of its code mapped. The code is the same; a kernel without the call (before 5.14) maps nothing ahead.
+void MapLibraryCode(const std::vector<std::string>& names);
 
 }  // namespace kit

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -59,5 +62,46 @@ TEST(StartupHeap, OtherThreadsAllocateFromTheSameHeap) {
     std::free(fromThread);
 }
 #endif
+
+// Size and resident size in kB of the executable mappings of the library whose file name begins with `name`.
+std::pair<long, long> CodeSizeAndResident(const std::string& name) {
+    std::ifstream smaps("/proc/self/smaps");
+    long size = 0;
+    long resident = 0;
+    bool inCode = false;
+    for (std::string line; std::getline(smaps, line);) {
+        std::istringstream fields(line);
+        std::string first;
+        fields >> first;
+        if (first.find('-') != std::string::npos && first.back() != ':') {
+            std::string permissions, offset, device, inode, path;
+            fields >> permissions >> offset >> device >> inode >> path;
+            const std::string file = path.substr(path.rfind('/') + 1);
+            inCode = permissions.size() > 2 && permissions[2] == 'x' && file.starts_with(name);
+        } else if (inCode && (first == "Size:" || first == "Rss:")) {
+            long kilobytes = 0;
+            fields >> kilobytes;
+            (first == "Size:" ? size : resident) += kilobytes;
+        }
+    }
+    return {size, resident};
+}
+
+TEST(StartupHeap, MapsTheNamedLibrariesCodeOnItsThreadOnceTheHeapIsMapped) {
+    const std::string library = "libstdc++.so";
+    ASSERT_GT(CodeSizeAndResident(library).first, 0) << "the tests run with libstdc++ loaded";
+    bool ran = false;
+    {
+        kit::StartupHeap heap(2 * Megabyte, [&] {
+            ran = true;
+            kit::MapLibraryCode({"no-such-library.so", library});
+        });
+        if (!heap.Mapped()) GTEST_SKIP() << "this kernel cannot map pages ahead";
+    }
+    EXPECT_TRUE(ran);
+    // Every page of its code is now mapped into the process.
+    const auto [size, resident] = CodeSizeAndResident(library);
+    EXPECT_EQ(resident, size);
+}
 
 }  // namespace
