@@ -122,11 +122,17 @@ int main(int argc, char** argv) {
     SideBySide times;
     std::vector<double> programTimes;
     std::vector<double> bareTimes;
-    // A start lasts a tenth of a second and the bare window's own time moves by a fifth from run to run: many
-    // starts of each, in turn, steady the medians.
-    for (int i = 0; i < 31; ++i) {
-        programTimes.push_back(TimeChild(self, "--program"));
-        bareTimes.push_back(TimeChild(self, "--bare"));
+    // A start lasts a tenth of a second, and this machine's starts fall into a fast and a slow group, a fifth
+    // apart, for both sides alike: many starts of each steady the medians. The two of a pair start in turn,
+    // the program first in one pair and the bare window first in the next.
+    for (int i = 0; i < 61; ++i) {
+        if (i % 2 == 0) {
+            programTimes.push_back(TimeChild(self, "--program"));
+            bareTimes.push_back(TimeChild(self, "--bare"));
+        } else {
+            bareTimes.push_back(TimeChild(self, "--bare"));
+            programTimes.push_back(TimeChild(self, "--program"));
+        }
     }
     std::sort(programTimes.begin(), programTimes.end());
     std::sort(bareTimes.begin(), bareTimes.end());
