@@ -3,7 +3,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <clocale>
+#include <locale.h>
 
 namespace kit {
 namespace {
@@ -29,16 +29,22 @@ FcConfig* LoadFontConfiguration() {
 }
 
 FontConfigWarmUp::FontConfigWarmUp() {
-    // The user's locale, as the application object sets it first thing: set here, before the thread starts,
-    // the thread reads its numbers in the same locale throughout instead of seeing it change under it.
-    std::setlocale(LC_ALL, "");
     m_thread = SideThread([] {
+        // The configuration's numbers are read in the C locale, the files' own, on this thread alone: the
+        // application object sets the user's locale for the program meanwhile, which the thread does not see.
+        const locale_t c = ::newlocale(LC_ALL_MASK, "C", nullptr);
+        if (c) ::uselocale(c);
         // The current configuration lasts as long as the program: its reference is kept, not dropped (older
         // fontconfig versions take none of their own).
         FcConfig* config = LoadFontConfiguration();
-        if (config && FcConfigSetCurrent(config)) return;
-        if (config) FcConfigDestroy(config);
-        FcInit();
+        if (!config || !FcConfigSetCurrent(config)) {
+            if (config) FcConfigDestroy(config);
+            FcInit();
+        }
+        if (c) {
+            ::uselocale(LC_GLOBAL_LOCALE);
+            ::freelocale(c);
+        }
     });
     current = this;
 }

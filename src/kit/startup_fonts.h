@@ -15,11 +15,11 @@ namespace kit {
 _FcConfig* LoadFontConfiguration();
 
 // The first text a program measures makes fontconfig read the system's font configuration (a few dozen XML
-// files and the font caches), several milliseconds. Made on the program's first line, before the application
-// object (it sets the user's locale as that object would), this reads it (LoadFontConfiguration) on a thread of
-// its own and makes it fontconfig's current one while the application object is made and start-up runs; the
-// kit waits for it (Await) before it makes a form or a box, so the configuration is read once. fontconfig guards
-// its configuration itself: text measured earlier is measured as it always was. The destructor waits for the
+// files and the font caches), several milliseconds. Made on the program's first lines, before the application
+// object, this reads it (LoadFontConfiguration) on a side thread, in the C locale of its own, and makes it
+// fontconfig's current one while the application object is made and start-up runs; the kit waits for it
+// (Await) before it makes a form or a box, so the configuration is read once. fontconfig guards its
+// configuration itself: text measured earlier is measured as it always was. The destructor waits for the
 // thread.
 class FontConfigWarmUp {
 public:
