@@ -1,6 +1,7 @@
 // A start-up thread that runs beside the main thread, on another processor.
 #include "kit/side_thread.h"
 
+#include <cerrno>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -33,8 +34,10 @@ SideThread::SideThread(std::function<void()> work) {
         ::pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
     }
     auto owned = std::make_unique<std::function<void()>>(std::move(work));
-    const int error = ::pthread_create(&m_thread, &attributes, RunWork, owned.get());
+    int error = ::pthread_create(&m_thread, &attributes, RunWork, owned.get());
     ::pthread_attr_destroy(&attributes);
+    // A processor taken offline meanwhile makes the set refused: the thread then goes where the kernel puts it.
+    if (error == EINVAL) error = ::pthread_create(&m_thread, nullptr, RunWork, owned.get());
     if (error != 0) throw std::system_error(error, std::generic_category(), "thread");
     owned.release();
     m_started = true;
