@@ -68,8 +68,8 @@ StartupHeap::StartupHeap(std::size_t bytes, std::function<void()> then) {
         // pages. A head too short to keep is given back with the rest.
         constexpr std::uintptr_t ChunkHeader = 16;
         if (first - start >= 4 * ChunkHeader) {
-            // A block of n bytes spans n + 8 rounded up to 16, after its 16-byte header: the part given back
-            // then starts with its header just below the mapped pages.
+            // A block of n bytes takes n + 8, rounded up to 16, from 16 bytes before it: the part given back
+            // then starts 16 bytes below the mapped pages, and its own block at them.
             void* head = std::realloc(block, first - start - ChunkHeader / 2);
             // A heap that moves a shrunk block (a checking allocator) has nothing kept to give back.
             if (head == block) {
