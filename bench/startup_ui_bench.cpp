@@ -62,9 +62,7 @@ private:
 // The program's own start (app/main.cpp), with the watcher installed.
 int RunProgram(int argc, char** argv) {
     // The heap's helper then maps the code of the Qt libraries the main thread runs first.
-    kit::StartupHeap heap(kit::StartupHeap::DefaultBytes, [] {
-        kit::MapLibraryCode({"libQt6Core.so", "libQt6Gui.so", "libQt6Widgets.so"});
-    });
+    kit::StartupHeap heap(kit::StartupHeap::DefaultBytes, kit::MapQtStartupCode);
     kit::FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
     kit::InstallProgramStyle();

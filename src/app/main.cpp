@@ -11,9 +11,7 @@
 
 int main(int argc, char** argv) {
     // The heap's helper then maps the code of the Qt libraries the main thread runs first.
-    kit::StartupHeap heap(kit::StartupHeap::DefaultBytes, [] {
-        kit::MapLibraryCode({"libQt6Core.so", "libQt6Gui.so", "libQt6Widgets.so"});
-    });
+    kit::StartupHeap heap(kit::StartupHeap::DefaultBytes, kit::MapQtStartupCode);
     kit::FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
     kit::InstallProgramStyle();

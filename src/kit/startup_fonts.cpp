@@ -5,6 +5,8 @@
 
 #include <locale.h>
 
+#include <system_error>
+
 namespace kit {
 namespace {
 
@@ -29,7 +31,7 @@ FcConfig* LoadFontConfiguration() {
 }
 
 FontConfigWarmUp::FontConfigWarmUp() {
-    m_thread = SideThread([] {
+    const auto read = [] {
         // The configuration's numbers are read in the C locale, the files' own, on this thread alone: the
         // application object sets the user's locale for the program meanwhile, which the thread does not see.
         const locale_t c = ::newlocale(LC_ALL_MASK, "C", nullptr);
@@ -45,7 +47,12 @@ FontConfigWarmUp::FontConfigWarmUp() {
             ::uselocale(LC_GLOBAL_LOCALE);
             ::freelocale(c);
         }
-    });
+    };
+    try {
+        m_thread = SideThread(read);
+    } catch (const std::system_error&) {
+        // No thread to spare: the first text reads the configuration, as without this.
+    }
     current = this;
 }
 

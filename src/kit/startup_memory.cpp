@@ -124,4 +124,8 @@ void MapLibraryCode(const std::vector<std::string>& names) {
             if (::madvise(reinterpret_cast<void*>(from), std::min(Step, end - from), MADV_POPULATE_READ) != 0) return;
 }
 
+void MapQtStartupCode() {
+    MapLibraryCode({"libQt6Core.so", "libQt6Gui.so", "libQt6Widgets.so"});
+}
+
 }  // namespace kit

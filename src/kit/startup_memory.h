@@ -47,5 +47,7 @@ private:
 // all at once (MADV_POPULATE_READ): on a side thread, while the main thread starts up, the main thread finds
 // most of its code mapped. The code is the same; a kernel without the call (before 5.14) maps nothing ahead.
 void MapLibraryCode(const std::vector<std::string>& names);
+// MapLibraryCode of the Qt libraries a window's start-up runs first: core, GUI and widgets.
+void MapQtStartupCode();
 
 }  // namespace kit
