@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -51,6 +52,39 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
         builtIn = BuiltInIcon("toolbar-ext-v", {5, 10, 20});
     }
     return builtIn.isNull() ? QProxyStyle::standardIcon(icon, option, widget) : builtIn;
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    // The painter hands a line of 96 pixels or more to its threads. Only an unscaled painter draws the line a
+    // pixel at a time; a scaled one fills it as a rectangle, one run of pixels per row.
+    constexpr int widest = 95;
+    constexpr int piece = 64;
+    const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    const bool split = element == CE_HeaderSection && header && header->orientation == Qt::Horizontal &&
+                       option->rect.width() > widest && baseStyle()->name() == QLatin1StringView("fusion") &&
+                       painter->device()->devicePixelRatio() == 1.0 && qApp->devicePixelRatio() == 1.0 &&
+                       painter->deviceTransform().type() <= QTransform::TxTranslate;
+    if (!split) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // Every piece but the last is drawn as a last section, which has no line on its right.
+    QStyleOptionHeaderV2 part;
+    if (const auto* withDragTarget = qstyleoption_cast<const QStyleOptionHeaderV2*>(option))
+        part = *withDragTarget;
+    else
+        static_cast<QStyleOptionHeader&>(part) = *header;
+    const QRect whole = option->rect;
+    int left = whole.left();
+    for (; whole.right() + 1 - left > widest; left += piece) {
+        part.rect = QRect(left, whole.top(), piece, whole.height());
+        part.position = QStyleOptionHeader::End;
+        QProxyStyle::drawControl(element, &part, painter, widget);
+    }
+    part.rect = QRect(left, whole.top(), whole.right() + 1 - left, whole.height());
+    part.position = header->position;
+    QProxyStyle::drawControl(element, &part, painter, widget);
 }
 
 void InstallProgramStyle() {
