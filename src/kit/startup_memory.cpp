@@ -13,13 +13,6 @@
 #include <system_error>
 #include <utility>
 
-#ifndef MADV_POPULATE_READ
-#define MADV_POPULATE_READ 22
-#endif
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23
-#endif
-
 namespace kit {
 namespace {
 
@@ -50,19 +43,13 @@ StartupHeap::StartupHeap(std::size_t bytes, std::function<void()> then) {
     const auto mapAndGiveBack = [this, block, start, first, last, pageSize, then = std::move(then)] {
         // Large pages where the kernel gives them: one fault maps 2 MB, and the host maps it at once too.
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-        // The call holds the process's memory map while it runs, and start-up's own mappings (a thread, a
-        // library, a larger heap) wait for it: a quarter of a megabyte at a time keeps their wait short.
-        constexpr std::uintptr_t Step = 256 * 1024;
-        bool mapped = last > first;
-        for (std::uintptr_t from = first; from < last && mapped; from += Step) {
-            const std::uintptr_t length = std::min(Step, last - from);
-            mapped = ::madvise(reinterpret_cast<void*>(from), length, MADV_POPULATE_WRITE) == 0;
-            // Under a virtual machine the host maps a page at its first access, whatever the kernel has
-            // mapped: reading a byte of each page does that here too. Reading changes nothing.
-            for (std::uintptr_t page = from; mapped && page < from + length; page += pageSize)
-                static_cast<void>(*reinterpret_cast<volatile const char*>(page));
-        }
-        m_mapped = mapped;
+        // A byte of each page is written: the first write of a large page maps all of it, and under a virtual
+        // machine the host maps a page at its first access, whatever the kernel has mapped. A fault holds only
+        // its own mapping; a call that maps ahead (MADV_POPULATE_WRITE) holds the process's whole memory map
+        // while it runs, and start-up's own mappings on the main thread (the locale, a library) would wait for
+        // it. The block is the thread's until it is given back, so what is written changes nothing.
+        for (std::uintptr_t page = first; page < last; page += pageSize) *reinterpret_cast<volatile char*>(page) = 0;
+        m_mapped = last > first;
         // The unmapped head before the aligned pages stays taken (its pages are never written, so they cost
         // nothing): shrunk to it, the block gives back the rest, and the heap's next blocks start at the mapped
         // pages. A head too short to keep is given back with the rest.
@@ -117,11 +104,13 @@ void MapLibraryCode(const std::vector<std::string>& names) {
                         [&file](const std::string& name) { return file.starts_with(name); }))
             code.emplace_back(begin, end);
     }
-    // A megabyte at a time: the call holds the process's memory map while it runs (see StartupHeap).
-    constexpr std::uintptr_t Step = 1 << 20;
+    // A byte of each page is read: the fault maps the page, and its neighbours already in memory, holding only
+    // the library's own mapping. A call that maps ahead (MADV_POPULATE_READ) holds the process's whole memory
+    // map while it runs, and the main thread's own mappings would wait for it (see StartupHeap).
+    const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     for (const auto& [begin, end] : code)
-        for (std::uintptr_t from = begin; from < end; from += Step)
-            if (::madvise(reinterpret_cast<void*>(from), std::min(Step, end - from), MADV_POPULATE_READ) != 0) return;
+        for (std::uintptr_t page = begin; page < end; page += pageSize)
+            static_cast<void>(*reinterpret_cast<volatile const char*>(page));
 }
 
 void MapQtStartupCode() {

@@ -54,12 +54,18 @@ TEST(StartupHeap, WhatIsAllocatedNextIsMappedAlready) {
 
 #ifndef __SANITIZE_ADDRESS__
 TEST(StartupHeap, OtherThreadsAllocateFromTheSameHeap) {
-    kit::StartupHeap heap(2 * Megabyte);
-    // A thread of its own heap would allocate from a mapping far above the program's break.
-    void* fromThread = nullptr;
-    std::thread([&fromThread] { fromThread = std::malloc(4096); }).join();
-    EXPECT_LT(reinterpret_cast<std::uintptr_t>(fromThread), reinterpret_cast<std::uintptr_t>(::sbrk(0)));
-    std::free(fromThread);
+    // In a process of its own: a heap that a thread of an earlier test made is shared by the threads after it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            kit::StartupHeap heap(2 * Megabyte);
+            // A thread of its own heap would allocate from a mapping far above the program's break.
+            void* fromThread = nullptr;
+            std::thread([&fromThread] { fromThread = std::malloc(4096); }).join();
+            std::_Exit(reinterpret_cast<std::uintptr_t>(fromThread) < reinterpret_cast<std::uintptr_t>(::sbrk(0)) ? 0
+                                                                                                                  : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 #endif
 
