@@ -62,7 +62,8 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
     constexpr int piece = 64;
     const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
     const bool split = element == CE_HeaderSection && header && header->orientation == Qt::Horizontal &&
-                       option->rect.width() > widest && baseStyle()->name() == QLatin1StringView("fusion") &&
+                       option->rect.width() > widest &&
+                       baseStyle()->name().compare(QLatin1StringView("fusion"), Qt::CaseInsensitive) == 0 &&
                        painter->device()->devicePixelRatio() == 1.0 && qApp->devicePixelRatio() == 1.0 &&
                        painter->deviceTransform().type() <= QTransform::TxTranslate;
     if (!split) {
