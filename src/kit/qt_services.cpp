@@ -15,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QUrl>
+#include <mutex>
 
 #include "kit/font_string.h"
 #include "kit/form.h"
@@ -56,11 +57,8 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std:
     // The box is made wide enough for its caption, which Qt measures in the font of a window's title bar: the
     // application's own, shaped, unless one is set. The captions are Windows-1252 too: they are measured
     // unshaped, in the box's font.
-    static const bool captionFontSet = [&box] {
-        QApplication::setFont(box->font(), "QMdiSubWindowTitleBar");
-        return true;
-    }();
-    static_cast<void>(captionFontSet);
+    static std::once_flag captionFont;
+    std::call_once(captionFont, [&box] { QApplication::setFont(box->font(), "QMdiSubWindowTitleBar"); });
     box->setText(ToQt(text));
     box->setWindowTitle(ToQt(caption));
     switch (style & MbIconMask) {

@@ -13,10 +13,10 @@ namespace kit {
 // A fresh page of memory costs a fault the first time it is written (under a virtual machine, two: the
 // kernel's and the host's), and the first window's start-up writes about a thousand of them (its widgets, the
 // league's tables, the window's image). Made on the program's first line, this grows the heap by a few
-// megabytes at once and maps the new pages (a write to each) on a side thread, while
-// start-up begins on the main thread: what start-up then allocates is already mapped. The pages are whole,
-// aligned 2 MB large pages where the kernel gives them: a few faults instead of a thousand, so the thread is
-// done in about a millisecond rather than competing with the main thread for several. Allocations of up to
+// megabytes at once and maps the new pages (a write to each) on a side thread, while start-up begins on the
+// main thread: what start-up then allocates is already mapped. The pages are whole, aligned 2 MB large pages
+// where the kernel gives them: a few faults instead of a thousand, so the thread is done in about a millisecond
+// rather than competing with the main thread for several. Allocations of up to
 // 16 MB come from the heap rather than from a mapping of their own, and up to 16 MB of free heap is kept rather
 // than handed back, so the mapped pages stay in use; every thread allocates from it, not from a heap of its own.
 // Nothing changes what memory holds. The destructor waits for the thread.
