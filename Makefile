@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Real packages only: dpkg never reports a virtual package installed, which would re-run apt-get every time.
 # Qt6Charts' CMake files need Qt6OpenGL's, which qt6-base-dev only recommends.
-PACKAGES := cmake ninja-build g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libzip-dev libfontconfig-dev \
+PACKAGES := cmake ninja-build g++ make pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libzip-dev \
 	libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-liberation fontconfig xvfb xauth poppler-utils
 
 .PHONY: all deps missing-packages configure build program run test bench test-asan fuzz format clean install \

@@ -31,7 +31,6 @@
 #include "kit/progress.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"
-#include "kit/startup_fonts.h"
 #include "kit/text_fit.h"
 #include "kit/up_down.h"
 
@@ -87,8 +86,6 @@ void SetDesignerScale(double factor) {
 
 Form::Form(QWidget* owner, const std::string& caption, int clientWidth, int clientHeight, int user)
     : QDialog(owner), m_scroll(new QScrollArea(this)), m_client(new QWidget), m_user(user) {
-    // The form's texts are measured from here on: the font configuration read ahead is used, not read again.
-    FontConfigWarmUp::Await();
     // The client scrolls only when the window is smaller than it; the form's own background shows through.
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setAlignment(Qt::AlignCenter);

@@ -15,14 +15,12 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QUrl>
-#include <mutex>
 
 #include "kit/font_string.h"
 #include "kit/form.h"
 #include "kit/progress.h"
 #include "kit/qt_print_device.h"
 #include "kit/qt_text.h"
-#include "kit/startup_fonts.h"
 
 namespace kit {
 namespace {
@@ -46,19 +44,11 @@ QMessageBox::StandardButton ButtonOf(int answer) {
 }  // namespace
 
 std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& text, const std::string& caption, unsigned style) {
-    FontConfigWarmUp::Await();
     auto box = std::make_unique<QMessageBox>();
-    // The text is shown as it is: a league or file name that looks like markup is not interpreted. It is read,
-    // not selected, as in a Windows message box: a label that can select its text lays it out through a text
-    // document, several times the work of a plain label at each size the box tries. It is Windows-1252.
+    // The text is shown as it is: a league or file name that looks like markup is not interpreted. It is
+    // Windows-1252.
     box->setTextFormat(Qt::PlainText);
-    box->setTextInteractionFlags(Qt::NoTextInteraction);
     SetUnshaped(box.get());
-    // The box is made wide enough for its caption, which Qt measures in the font of a window's title bar: the
-    // application's own, shaped, unless one is set. The captions are Windows-1252 too: they are measured
-    // unshaped, in the box's font.
-    static std::once_flag captionFont;
-    std::call_once(captionFont, [&box] { QApplication::setFont(box->font(), "QMdiSubWindowTitleBar"); });
     box->setText(ToQt(text));
     box->setWindowTitle(ToQt(caption));
     switch (style & MbIconMask) {

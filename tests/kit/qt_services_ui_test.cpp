@@ -81,7 +81,7 @@ TEST(QtServices, MessageBoxesHaveTheirButtonsIconAndDefault) {
     }
 }
 
-// A long notice (the example league's, about 500 characters in three paragraphs) is read, not selected, laid out
+// A long notice (the example league's, about 500 characters in three paragraphs) is selectable, laid out
 // unshaped, and shown whole: wrapped to a sensible width within the screen, every line inside its label.
 TEST(QtServices, ALongMessageIsShownWholeAndWrappedWithinTheScreen) {
     std::string text;
@@ -95,7 +95,8 @@ TEST(QtServices, ALongMessageIsShownWholeAndWrappedWithinTheScreen) {
     QApplication::processEvents();
     auto* label = box->findChild<QLabel*>("qt_msgbox_label");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->textInteractionFlags(), Qt::NoTextInteraction);
+    // Its text can be selected and copied (a path in an error, say), as in any box of the style.
+    EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
     EXPECT_TRUE(label->font().styleStrategy() & QFont::PreferNoShaping);
     EXPECT_EQ(label->text(), kit::ToQt(text));
     const QRect room = label->contentsRect();
@@ -112,17 +113,14 @@ TEST(QtServices, ALongMessageIsShownWholeAndWrappedWithinTheScreen) {
     box->close();
 }
 
-// A short message under a long caption: the box is wide enough for the caption, measured unshaped as the box's
-// own texts are.
+// A short message under a long caption: the box is wide enough for the caption in the title bar's font.
 TEST(QtServices, AMessageBoxIsWideEnoughForItsCaption) {
     const std::string caption = "THE LEAGUE FILES COULD NOT BE SAVED TO THE FOLDER CHOSEN FOR THEM";
     auto box = kit::BuildMessageBox("Try again?", caption, kit::MbYesNo | kit::MbIconQuestion);
     box->show();
     QApplication::processEvents();
-    const QFont captionFont = QApplication::font("QMdiSubWindowTitleBar");
-    EXPECT_TRUE(captionFont.styleStrategy() & QFont::PreferNoShaping);
-    EXPECT_EQ(captionFont.family(), box->font().family());
-    EXPECT_GE(box->width(), QFontMetrics(box->font()).horizontalAdvance(kit::ToQt(caption)));
+    const QFontMetrics captionMetrics(QApplication::font("QMdiSubWindowTitleBar"));
+    EXPECT_GE(box->width(), captionMetrics.horizontalAdvance(kit::ToQt(caption)));
     box->close();
 }
 
