@@ -221,8 +221,6 @@ QLabel* MainForm::AddStatusLabel(int id, const char* text, kit::Place place, uns
     QLabel* label = AddLabel(
         text, place, [this, id] { OnMainMenuCommand(id); }, style);
     kit::ApplyFont(label, LabelFontString);
-    // The labels' texts are Windows-1252, but for the data folder's name, which is the file system's.
-    kit::SetLabelText(label, label->text());
     kit::SetColors(label, palette().color(QPalette::WindowText), WindowColour);
     m_labels[id] = label;
     return label;
@@ -327,8 +325,8 @@ void MainForm::FillStandingsGrid() {
     const StatusLabelTexts texts = StatusLabels(contents.PinSum, contents.GameSum);
     m_labels[LeagueId]->setText(kit::ToQt(texts.League));
     // The folder and file name are the file system's bytes, not Windows-1252 text.
-    kit::SetLabelText(m_labels[DataFilesId],
-                      kit::ToQt("Data Files: ") + kit::PathToQt(program.DataPath + program.LeagueFileName));
+    m_labels[DataFilesId]->setText(kit::ToQt("Data Files: ") +
+                                   kit::PathToQt(program.DataPath + program.LeagueFileName));
     m_labels[WeekId]->setText(kit::ToQt(texts.Week));
     m_labels[SessionId]->setText(kit::ToQt(texts.Session));
     m_labels[LeagueAverageId]->setText(kit::ToQt(texts.LeagueAverage));

@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "kit/deferred_icon.h"
-
 namespace {
 
 QPixmap DrawIcon(int size) {
@@ -32,11 +30,8 @@ QPixmap DrawIcon(int size) {
 }  // namespace
 
 QIcon ScorewardenIcon() {
-    // Drawn when first shown or asked for: a platform that shows no window icons never draws it.
-    return kit::DeferredIcon([] {
-        QIcon icon;
-        icon.addPixmap(DrawIcon(16));
-        icon.addPixmap(DrawIcon(32));
-        return icon;
-    });
+    QIcon icon;
+    icon.addPixmap(DrawIcon(16));
+    icon.addPixmap(DrawIcon(32));
+    return icon;
 }

@@ -3,13 +3,11 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
 
 #include "kit/qt_text.h"
-#include "kit/text_encoding.h"
 
 namespace kit {
 namespace {
@@ -81,18 +79,6 @@ void SetUnshaped(QWidget* widget) {
     QFont unshaped;
     unshaped.setStyleStrategy(QFont::PreferNoShaping);
     widget->setFont(unshaped);
-}
-
-void SetLabelText(QLabel* label, const QString& text) {
-    const bool windows1252 =
-        std::all_of(text.begin(), text.end(), [](QChar c) { return UnicodeToWindows1252(c.unicode()) >= 0; });
-    QFont font = label->font();
-    if (((font.styleStrategy() & QFont::PreferNoShaping) != 0) != windows1252) {
-        font.setStyleStrategy(QFont::StyleStrategy(windows1252 ? font.styleStrategy() | QFont::PreferNoShaping
-                                                               : font.styleStrategy() & ~QFont::PreferNoShaping));
-        label->setFont(font);
-    }
-    label->setText(text);
 }
 
 }  // namespace kit

@@ -9,7 +9,6 @@
 #include <QString>
 #include <string>
 
-class QLabel;
 class QWidget;
 
 namespace kit {
@@ -20,12 +19,11 @@ QFont ParseFontString(const std::string& text);
 QString MapFontFamily(const QString& face);
 // Sets a widget's font from a font string.
 void ApplyFont(QWidget* widget, const std::string& text);
-// Has a widget lay out its texts without OpenType shaping, in its own family, size and style. For Windows-1252
-// texts (Latin letters, digits, punctuation), which need no shaping: unshaped, they are laid out at a fraction of
-// the cost, as plain Windows controls draw them (no kerning, no ligatures).
+// Has a widget lay out its texts without OpenType shaping, in its own family, size and style. Windows-1252 texts
+// (Latin letters, digits, punctuation) need no shaping: unshaped, they are laid out at a fraction of the cost, as
+// plain Windows controls draw them (no kerning, no ligatures). Only for a widget whose every text is the
+// program's own Windows-1252 text (a grid, a menu bar, a message box): a path or a name from the file system may
+// be in any script and must be shaped.
 void SetUnshaped(QWidget* widget);
-// Sets a label's text, laid out unshaped (as SetUnshaped) when every character of it is a Windows-1252 one, and
-// shaped otherwise: a file name may be in any script. The label keeps its family, size and style.
-void SetLabelText(QLabel* label, const QString& text);
 
 }  // namespace kit

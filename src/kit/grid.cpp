@@ -5,11 +5,8 @@
 #include <QEvent>
 #include <QFont>
 #include <QHeaderView>
-#include <QIcon>
-#include <QPixmap>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
@@ -31,38 +28,6 @@ struct Quiet {
 
 // Where a list cell keeps the position of the item chosen into it.
 constexpr int ListChoiceRole = Qt::UserRole + 1;
-
-// A grid's headings, measured in their own font. Qt measures every heading in bold, so that the headings of the
-// current cell's row and column, drawn bold, fit; but a grid gives its columns and its row headings their widths
-// itself (SetColumnWidth, the row headings' fixed width), and a bold heading is as tall as a plain one: the bold
-// font was loaded only to give the height the plain one gives.
-class GridHeader : public QHeaderView {
-public:
-    GridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
-        // As a table view sets up its own headings.
-        setSectionsClickable(true);
-        setHighlightSections(true);
-    }
-
-protected:
-    QSize sectionSizeFromContents(int logicalIndex) const override {
-        if (!model()) return {};
-        const QVariant hint = model()->headerData(logicalIndex, orientation(), Qt::SizeHintRole);
-        if (hint.isValid()) return hint.toSize();
-        ensurePolished();
-        QStyleOptionHeader option;
-        initStyleOption(&option);
-        option.section = logicalIndex;
-        const QVariant font = model()->headerData(logicalIndex, orientation(), Qt::FontRole);
-        option.fontMetrics = QFontMetrics(font.canConvert<QFont>() ? qvariant_cast<QFont>(font) : this->font());
-        option.text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-        const QVariant decoration = model()->headerData(logicalIndex, orientation(), Qt::DecorationRole);
-        option.icon = qvariant_cast<QIcon>(decoration);
-        if (option.icon.isNull()) option.icon = qvariant_cast<QPixmap>(decoration);
-        if (isSortIndicatorShown()) option.sortIndicator = QStyleOptionHeader::SortDown;
-        return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
-    }
-};
 
 }  // namespace
 
@@ -110,8 +75,6 @@ private:
 Grid::Grid(QWidget* parent, const std::string& setup) : QTableWidget(parent) {
     // Every text of a grid is Windows-1252 (see SetCell).
     SetUnshaped(this);
-    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
-    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     int rows = 0;
     int columns = 0;
     ParseSetupString(setup, rows, columns);

@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QStringList>
 
 namespace {
@@ -88,37 +87,6 @@ TEST(FontString, MissingWindowsFacesBecomeMetricCompatibleFamilies) {
     const QFont font = kit::ParseFontString("Segoe UI,-13,0,0,0,400,0,0,0,0,3,2,1,34");
     if (!Installed("Segoe UI")) {
         EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
-    }
-}
-
-}  // namespace
-
-namespace {
-
-TEST(FontString, LabelsLayOutWindows1252TextUnshapedAndOtherTextShaped) {
-    QLabel label;
-    kit::ApplyFont(&label, "Segoe UI,-13,0,0,0,700,1,0,0,0,3,2,1,34");
-    const QFont set = label.font();
-    struct Case {
-        QString Text;
-        bool Unshaped;
-    };
-    const Case cases[] = {
-        {QString::fromUtf8("Data Files: /home/league/Caf\xc3\xa9 \xe2\x82\xac.lg"), true},  // é and € are Windows-1252
-        {QString::fromUtf8("Data Files: /home/\xd8\xaf\xd9\x88\xd8\xb1\xd9\x8a/league.lg"), false},  // Arabic
-        {QStringLiteral("League: Tuesday Mixed"), true},
-        {QString::fromUtf8("\xf0\x9f\x8e\xb3"), false},  // outside the basic plane
-        {QString(), true},
-    };
-    for (const Case& c : cases) {
-        kit::SetLabelText(&label, c.Text);
-        EXPECT_EQ(label.text(), c.Text);
-        EXPECT_EQ((label.font().styleStrategy() & QFont::PreferNoShaping) != 0, c.Unshaped) << c.Text.toStdString();
-        // The family, size and style stay those set.
-        EXPECT_EQ(label.font().family(), set.family());
-        EXPECT_EQ(label.font().pixelSize(), 13);
-        EXPECT_EQ(label.font().weight(), QFont::Bold);
-        EXPECT_TRUE(label.font().italic());
     }
 }
 

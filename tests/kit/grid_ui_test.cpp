@@ -188,32 +188,6 @@ TEST(Grid, WidthsRowHeightAndHighlights) {
     EXPECT_EQ(grid.item(1, 0)->background(), QBrush());
 }
 
-// A grid's headings are measured in their own font, not in bold: as tall as a plain table's, no wider, and they
-// still follow and mark the current cell as a table's do.
-TEST(Grid, HeadingsMeasureInTheirOwnFontAsTallAsATablesHeadings) {
-    kit::Grid grid(nullptr, "r3/c2");
-    grid.SetCell(0, 1, "Team Name");
-    grid.SetCell(0, 2, "Points Won");
-    grid.SetCell(1, 0, "1");
-    QTableWidget table(3, 2);
-    table.setFont(grid.font());
-    table.setHorizontalHeaderLabels({"Team Name", "Points Won"});
-    for (QHeaderView* header : {grid.horizontalHeader(), grid.verticalHeader()}) {
-        QHeaderView* plain =
-            header->orientation() == Qt::Horizontal ? table.horizontalHeader() : table.verticalHeader();
-        EXPECT_EQ(header->sizeHint().height(), plain->sizeHint().height()) << header->orientation();
-        EXPECT_LE(header->sectionSizeHint(0), plain->sectionSizeHint(0)) << header->orientation();
-        EXPECT_GT(header->sectionSizeHint(0), 0) << header->orientation();
-        EXPECT_EQ(header->sectionsClickable(), plain->sectionsClickable());
-        EXPECT_EQ(header->highlightSections(), plain->highlightSections());
-        EXPECT_EQ(header->model(), grid.model());
-    }
-    // Bold, "Team Name" is wider than plain: the grid's heading is measured plain.
-    const QFontMetrics plainMetrics(grid.horizontalHeader()->font());
-    EXPECT_LT(grid.horizontalHeader()->sectionSizeHint(0), table.horizontalHeader()->sectionSizeHint(0));
-    EXPECT_GE(grid.horizontalHeader()->sectionSizeHint(0), plainMetrics.horizontalAdvance("Team Name"));
-}
-
 TEST(Grid, SelectingCellsAndFillingRaiseNoNotification) {
     kit::Grid grid(nullptr, "r3/c3");
     Notified notified;

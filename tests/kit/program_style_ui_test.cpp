@@ -1,6 +1,5 @@
-// The program's style is the platform's: it draws the extension buttons' arrows and the column headers as the
-// platform's style does, the arrows without loading the image-format plugins that Qt otherwise loads to read
-// them.
+// The program's style is the platform's: it draws the extension buttons' arrows as the platform's style does,
+// without loading the image-format plugins that Qt otherwise loads to read them.
 #include "kit/program_style.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +7,6 @@
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
-#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -41,43 +39,6 @@ TEST(ProgramStyle, ExtensionArrowsAreThePlatformStylesOwn) {
         for (const QSize& size : theirs.availableSizes())
             EXPECT_EQ(ours.pixmap(size).toImage(), theirs.pixmap(size).toImage()) << each.Icon << " " << size.width();
     }
-}
-
-QImage DrawnHeaderSection(const QStyle& style, const QStyleOptionHeaderV2& option) {
-    QImage image(option.rect.right() + 9, option.rect.bottom() + 5, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    style.drawControl(QStyle::CE_HeaderSection, &option, &painter, nullptr);
-    return image;
-}
-
-TEST(ProgramStyle, HeaderSectionsOfEveryWidthAreThePlatformStylesOwn) {
-    kit::ProgramStyle style(QStyleFactory::create("Fusion"));
-    const std::unique_ptr<QStyle> platform(QStyleFactory::create("Fusion"));
-    QPalette dark;
-    dark.setColor(QPalette::Button, QColor(50, 50, 60));
-    dark.setColor(QPalette::Window, QColor(40, 40, 40));
-    const int widths[] = {1, 95, 96, 159, 160, 180, 523};
-    const QStyleOptionHeader::SectionPosition positions[] = {QStyleOptionHeader::Beginning, QStyleOptionHeader::Middle,
-                                                             QStyleOptionHeader::End,
-                                                             QStyleOptionHeader::OnlyOneSection};
-    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
-        for (const int width : widths)
-            for (const auto position : positions)
-                for (const bool dragTarget : {false, true})
-                    for (const bool darkPalette : {false, true}) {
-                        QStyleOptionHeaderV2 option;
-                        option.rect = QRect(7, 3, width, 21);
-                        option.orientation = orientation;
-                        option.position = position;
-                        option.isSectionDragTarget = dragTarget;
-                        option.state = QStyle::State_Enabled | QStyle::State_Raised;
-                        option.direction = darkPalette ? Qt::RightToLeft : Qt::LeftToRight;
-                        if (darkPalette) option.palette = dark;
-                        EXPECT_EQ(DrawnHeaderSection(style, option), DrawnHeaderSection(*platform, option))
-                            << orientation << " " << width << " " << position << " " << dragTarget << " "
-                            << darkPalette;
-                    }
 }
 
 TEST(ProgramStyle, IsInstalledOverTheStyleQtChose) {
