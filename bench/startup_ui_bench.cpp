@@ -19,10 +19,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/startup.h"
 #include "app/startup_environment_ui.h"
-#include "kit/program_style.h"
-#include "kit/qt_services.h"
 #include "side_by_side.h"
 
 extern char** environ;
@@ -57,17 +54,10 @@ private:
     bool m_painted = false;
 };
 
-// The program's own start (app/main.cpp), with the watcher installed.
-int RunProgram(int argc, char** argv) {
-    QApplication application(argc, argv);
-    kit::InstallProgramStyle();
-    QCoreApplication::setApplicationName("Scorewarden");
+// The program's own start (RunProgram, as app/main.cpp), with the watcher installed.
+int RunProgramWatched(int argc, char** argv) {
     UntilPainted until(true);
-    application.installEventFilter(&until);
-    kit::QtServices services;
-    kit::InstallServices(&services);
-    QtStartupEnvironment environment;
-    return ProgramMain(environment);
+    return RunProgram(argc, argv, [&until](QApplication& application) { application.installEventFilter(&until); });
 }
 
 int RunBare(int argc, char** argv) {
@@ -94,7 +84,7 @@ double TimeChild(const std::string& self, const char* mode) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "--program") return RunProgram(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "--program") return RunProgramWatched(argc, argv);
     if (argc > 1 && std::string(argv[1]) == "--bare") return RunBare(argc, argv);
 
     // The children run offscreen in a home folder of their own, which the first (untimed) start seeds with the

@@ -1,9 +1,9 @@
 // The exit step.
 #include "app/exit_program.h"
 
-#include "app/error_box.h"
 #include "app/settings_file.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/trace.h"
 #include "store/backup.h"
 #include "store/league.h"
 

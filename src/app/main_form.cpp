@@ -10,12 +10,12 @@
 #include <cmath>
 
 #include "app/about_form.h"
-#include "app/error_box.h"
 #include "app/exit_program.h"
 #include "app/main_menu_resource.h"
-#include "app/program_icon_ui.h"
 #include "app/settings_file.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/program_icon_ui.h"
+#include "base/trace.h"
 #include "brackets/brackets_form.h"
 #include "kit/colours.h"
 #include "kit/cursor_and_message.h"

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "app/main_window.h"
 #include "app/main_window_state.h"
+#include "base/main_window.h"
 #include "kit/form.h"
 
 class QLabel;

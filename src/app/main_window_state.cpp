@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "app/main_menu_resource.h"
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/text_encoding.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
@@ -65,19 +65,6 @@ std::string MainCaptionText() {
     }
     if (program.ToolTips == 0) caption += " -- PRESS F1 ON ANY SCREEN FOR HELP";
     return caption;
-}
-
-std::string SingleText(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
-    std::string result = text;
-    if (result == "-0") result = "0";
-    return result;
-}
-
-std::string BlankNumber(float value) {
-    const std::string text = SingleText(value);
-    return text[0] == '-' ? text : " " + text;
 }
 
 StatusLabelTexts StatusLabels(float pinSum, float gameSum) {

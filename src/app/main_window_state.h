@@ -54,8 +54,3 @@ std::string ClockText(const kit::DateTime& now);
 // Advances NewsLineIndex.
 std::string NextNewsLine();
 inline constexpr const char* DefaultNewsText = "Check the Scorewarden website for News and Updates";
-
-// A single as the program writes it in a text: at most seven significant digits, no trailing zeros.
-std::string SingleText(float value);
-// A number joined into a label: one leading blank when it is not negative.
-std::string BlankNumber(float value);

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
 

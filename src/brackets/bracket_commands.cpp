@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "brackets/bracket_lists.h"
 #include "brackets/bracket_seeding.h"
 #include "brackets/bracket_table.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "brackets/bracket_play.h"
 #include "brackets/bracket_seeding.h"
 #include "brackets/bracket_table.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "brackets/bracket_table.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"

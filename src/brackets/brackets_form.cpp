@@ -15,7 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/trace.h"
+#include "base/center_window_ui.h"
+#include "base/trace.h"
 #include "brackets/bracket_commands.h"
 #include "brackets/bracket_lists.h"
 #include "brackets/bracket_seeding.h"

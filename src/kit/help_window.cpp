@@ -11,13 +11,13 @@
 #include <QUrl>
 
 #include "kit/qt_text.h"
-#include "store/league.h"
 
 namespace kit {
 namespace {
 
 QString chosenFolder;
 QString shippedFolder;
+QString seededFolder;
 QPointer<QTextBrowser> browser;
 
 QString WithSlash(QString folder) {
@@ -34,13 +34,17 @@ void SetShippedHelpFolder(const QString& folder) {
     shippedFolder = folder;
 }
 
+void SetSeededHelpFolder(const QString& folder) {
+    seededFolder = folder;
+}
+
 QString HelpFolder() {
     QStringList candidates;
     if (!chosenFolder.isEmpty()) candidates << chosenFolder;
     // The help pages are program files: those shipped with this build come first, so a newer build's pages
     // are seen; the copy seeded into the program folder serves when the program has no pages beside it.
     candidates << (shippedFolder.isEmpty() ? QCoreApplication::applicationDirPath() + "/data/help" : shippedFolder);
-    if (!program.ProgramFolder.empty()) candidates << PathToQt(program.ProgramFolder) + "help";
+    if (!seededFolder.isEmpty()) candidates << seededFolder;
     for (const QString& candidate : candidates) {
         if (QFileInfo(candidate + "/contexts.txt").isFile()) return WithSlash(QDir::cleanPath(candidate));
     }

@@ -1,7 +1,8 @@
 // The program's help: our own HTML pages in the help folder, shown by context identifier in one help window.
 // The folder holds "contexts.txt", one "context = page.html" line per context; a context without a line
 // opens "fallback.html". The folder is, in this order: the one given to SetHelpFolder, "data/help/" beside
-// the executable (the pages shipped with this build), "help/" in the program folder (ProgramFolder).
+// the executable (the pages shipped with this build), the copy seeded into the program folder
+// (SetSeededHelpFolder).
 #pragma once
 
 #include <QString>
@@ -13,6 +14,8 @@ namespace kit {
 void SetHelpFolder(const QString& folder);
 // Stands for "data/help/" beside the executable (tests); empty returns to it.
 void SetShippedHelpFolder(const QString& folder);
+// The program folder's copy of the pages ("help/" in the program folder); empty for none.
+void SetSeededHelpFolder(const QString& folder);
 // The folder in use, ending with "/"; empty when no help folder exists.
 QString HelpFolder();
 // The page file name of a context ("contents.html"); "fallback.html" for a context the map does not name.

@@ -11,7 +11,6 @@
 #include "kit/font_string.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"
-#include "store/league.h"
 
 namespace kit {
 namespace {
@@ -20,7 +19,13 @@ namespace {
 // fits a printed page fits the PDF page alike.
 constexpr double PdfMarginMillimetres = 6.35;
 
+PdfFileSuggestion pdfFileSuggestion = nullptr;
+
 }  // namespace
+
+void SetPdfFileSuggestion(PdfFileSuggestion suggestion) {
+    pdfFileSuggestion = suggestion;
+}
 
 std::vector<std::string> SystemPrinterNames() {
     std::vector<std::string> names;
@@ -111,9 +116,7 @@ bool QtPrintDevice::BeginJob() {
             FileDialogRequest request;
             request.Title = PdfPrinterName;
             request.Filter = "PDF Files (*.pdf)|*.pdf";
-            request.InitialFolder = program.DataPath;
-            if (program.LeagueFileName != NoLeagueMarker)
-                request.FileName = program.DataPath + program.LeagueFileName + ".pdf";
+            if (pdfFileSuggestion) pdfFileSuggestion(request.InitialFolder, request.FileName);
             request.DefaultExtension = "pdf";
             request.PromptOverwrite = true;
             path = Svc().SaveFileDialog(request);

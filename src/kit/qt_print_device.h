@@ -18,6 +18,11 @@ std::vector<std::string> SystemPrinterNames();
 // The system's default printer, or "Print to PDF" when the system has none.
 std::string DefaultPrinter();
 
+// Where the PDF printer's file dialog opens and the file name it suggests (empty for none), asked as a job
+// begins: the program says where they come from (SetPdfFileSuggestion). Without one the dialog suggests nothing.
+using PdfFileSuggestion = void (*)(std::string& folder, std::string& fileName);
+void SetPdfFileSuggestion(PdfFileSuggestion suggestion);
+
 class QtPrintDevice final : public PrintDevice {
 public:
     // The named printer; empty is the default printer. Check IsValid: a name the system does not know makes no

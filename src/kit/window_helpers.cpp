@@ -1,30 +1,13 @@
-// Text width and window centring.
+// Text width and the centred position of a window.
 #include "kit/window_helpers.h"
 
-#include <QApplication>
 #include <QFontMetrics>
-#include <QScreen>
-#include <QStyle>
-#include <QWidget>
 #include <cstdint>
 
-#include "app/trace.h"
 #include "kit/qt_text.h"
 
 int MeasureTextWidth(const std::string& text, const QFont& font) {
     return QFontMetrics(font).horizontalAdvance(kit::ToQt(text));
-}
-
-void CENTERWINDOW(QWidget* window) {
-    WriteTraceLine("CENTERWINDOW");
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!window || !screen) return;
-    const QRect outer = window->frameGeometry();
-    int x = 0;
-    int y = 0;
-    kit::CentredPosition(screen->geometry().width(), screen->geometry().height(), outer.width(), outer.height(),
-                         window->style()->pixelMetric(QStyle::PM_TitleBarHeight), x, y);
-    window->move(x, y);
 }
 
 namespace kit {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "reports/report_common.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/services.h"
 #include "store/league_helpers.h"
 #include "store/schedule_file.h"

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/chart.h"
 #include "kit/cursor_and_message.h"
 #include "kit/font_string.h"

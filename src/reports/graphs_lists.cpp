@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "reports/graph_pages.h"
 #include "store/league.h"
 #include "store/league_helpers.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/error_box.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "store/league.h"

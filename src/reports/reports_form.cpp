@@ -16,7 +16,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"

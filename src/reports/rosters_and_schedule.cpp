@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "reports/report_common.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/error_box.h"
+#include "base/error_box.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "reports/report_engine.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "reports/report_engine.h"

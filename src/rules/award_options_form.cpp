@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/trace.h"
+#include "base/center_window_ui.h"
+#include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/help_window.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"
 #include "kit/tooltips.h"
-#include "kit/window_helpers.h"
 #include "store/league.h"
 
 namespace {

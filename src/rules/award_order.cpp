@@ -1,7 +1,7 @@
 // The standing sheet's award order: captions, shown places, the check and storing of the typed order.
 #include "rules/award_order.h"
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/grid.h"
 #include "kit/window_helpers.h"

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/font_string.h"
 #include "kit/help_window.h"

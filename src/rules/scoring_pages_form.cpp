@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"

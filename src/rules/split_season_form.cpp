@@ -13,15 +13,15 @@
 #include <QTimer>
 #include <array>
 
-#include "app/program_icon_ui.h"
-#include "app/trace.h"
+#include "base/center_window_ui.h"
+#include "base/program_icon_ui.h"
+#include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/help_window.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"
 #include "kit/tooltips.h"
 #include "kit/up_down.h"
-#include "kit/window_helpers.h"
 #include "rules/split_season_rows.h"
 #include "rules/stat_reset_form.h"
 #include "store/league.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "store/schedule_file.h"

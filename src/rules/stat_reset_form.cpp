@@ -8,13 +8,13 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "app/program_icon_ui.h"
-#include "app/trace.h"
+#include "base/center_window_ui.h"
+#include "base/program_icon_ui.h"
+#include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/help_window.h"
 #include "kit/qt_text.h"
 #include "kit/tooltips.h"
-#include "kit/window_helpers.h"
 #include "rules/stat_reset_options.h"
 #include "store/league.h"
 

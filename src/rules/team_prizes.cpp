@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
 #include "store/league_helpers.h"

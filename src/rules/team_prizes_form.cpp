@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/main_window.h"
-#include "app/trace.h"
+#include "base/main_window.h"
+#include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/services.h"
 #include "kit/tooltips.h"

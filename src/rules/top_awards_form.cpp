@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include "app/main_window.h"
-#include "app/trace.h"
+#include "base/main_window.h"
+#include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"
 #include "kit/tooltips.h"

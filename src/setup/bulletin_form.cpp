@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 

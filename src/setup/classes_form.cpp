@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"

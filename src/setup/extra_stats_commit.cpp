@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 

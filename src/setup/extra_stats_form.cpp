@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/main_window.h"
-#include "app/trace.h"
+#include "base/main_window.h"
+#include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/colours.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"

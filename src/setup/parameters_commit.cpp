@@ -1,8 +1,8 @@
 // The league parameters form's commit: the new league built from the form's rows.
 #include "setup/parameters_commit.h"
 
-#include "app/main_window.h"
-#include "app/trace.h"
+#include "base/main_window.h"
+#include "base/trace.h"
 #include "setup/parameter_rows.h"
 #include "store/league.h"
 #include "store/league_files.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/font_string.h"
 #include "kit/grid.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
 #include "store/league_file_path.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/help_window.h"
 #include "kit/qt_text.h"

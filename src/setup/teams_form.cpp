@@ -12,7 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/trace.h"
+#include "base/center_window_ui.h"
+#include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/grid.h"
 #include "kit/help_window.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/services.h"
 #include "setup/teams_grid_fill.h"
 #include "setup/teams_swaps.h"

@@ -1,7 +1,7 @@
 // Drops and swaps chosen in the "To Do" column of the teams spreadsheet.
 #include "setup/teams_swaps.h"
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "setup/teams_grid_fill.h"

@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "app/error_box.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
@@ -36,10 +36,12 @@ void AppendToLog(const std::string& lines) {
 
 AwardLogBatch::AwardLogBatch() {
     batchOpen = true;
+    SetWorkBeforeErrorBox(FlushAwardLog);
 }
 
 AwardLogBatch::~AwardLogBatch() {
     FlushAwardLog();
+    SetWorkBeforeErrorBox(nullptr);
     batchOpen = false;
 }
 

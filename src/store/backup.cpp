@@ -24,8 +24,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/error_box.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/trace.h"
 #include "kit/services.h"
 #include "kit/text_encoding.h"
 #include "store/league.h"

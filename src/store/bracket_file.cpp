@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "app/error_box.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "store/league_record_files.h"
 #include "store/record_file.h"

@@ -2,8 +2,8 @@
 // as an apostrophe, since the text form has no escape.
 #include "store/bulletin_file.h"
 
-#include "app/error_box.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "store/text_codec.h"
 #include "store/whole_file.h"

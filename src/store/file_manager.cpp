@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/error_box.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/trace.h"
 #include "kit/services.h"
 #include "kit/text_encoding.h"
 #include "store/backup.h"

@@ -7,6 +7,7 @@
 
 League league;
 Program program;
+ProgramBase& programBase = program;
 
 const char* const RestoreWarningText =
     "Changes made using the form displayed next can only be undone by restoring the data from BackUp files."

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/program_base.h"
+
 // Table bounds (inclusive upper indices).
 inline constexpr int MaxNameIndex = 2100;
 inline constexpr int MaxTeamNumber = 100;
@@ -217,16 +219,13 @@ struct League {
     std::string PhoneLabel = "PHONE";
 };
 
-// Program-wide state, not part of a league.
-struct Program {
-    std::string ProgramFolder;  // ends with "/"
-    std::string DataPath;       // ends with "/"
+// Program-wide state, not part of a league; the folders, the trace and the exit step are the base's part.
+struct Program : ProgramBase {
     std::string LeagueFileName = "NOT-OPEN";
     int32_t AutoBackUp = 1;
     int32_t ToolTips = 1;
     int32_t PrintMargins = 1;
     int32_t AwardPopups = 1;
-    int32_t ProgramTrace = 0;
 
     std::string DataVersionText;
     // Addresses of the program's own support: the download page of Check for Program Update, and the about
@@ -244,7 +243,6 @@ struct Program {
     int32_t ReportType = 0;
     int32_t GraphKind = 0;
     int32_t NewsLineIndex = 0;
-    std::string LastTracedProcedure;
 
     // Reference schedule state.
     std::string ReferenceSchedule;
@@ -256,8 +254,6 @@ struct Program {
     int32_t HighGameTieHolder = 0;
 
     int32_t DialogAnswer = 0;
-    // Set when the exit step has begun, so that a failure inside it never starts it again.
-    int32_t ExitStepStarted = 0;
 
     // Form scratch shared by the setup and editor forms.
     std::array<int32_t, MaxStatColumn + 1> EditValues{};
@@ -274,7 +270,6 @@ struct Program {
 };
 
 inline constexpr const char* NoLeagueMarker = "NOT-OPEN";
-inline constexpr const char* CrLf = "\r\n";
 extern const char* const RestoreWarningText;
 
 extern League league;

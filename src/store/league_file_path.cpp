@@ -45,6 +45,11 @@ std::string LeagueFilePath(const std::string& extension) {
     return FindFileIgnoringCase(program.DataPath, program.LeagueFileName + extension);
 }
 
+void SuggestPdfFile(std::string& folder, std::string& fileName) {
+    folder = program.DataPath;
+    fileName = program.LeagueFileName != NoLeagueMarker ? program.DataPath + program.LeagueFileName + ".pdf" : "";
+}
+
 void RememberSingleSpellings(const std::vector<std::string>& paths) {
     singleSpellings = std::unordered_set<std::string>(paths.begin(), paths.end());
 }

@@ -11,6 +11,9 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b);
 std::string FindFileIgnoringCase(const std::string& folder, const std::string& name);
 // DataPath + LeagueFileName + extension (extension given upper case, e.g. ".DT4"), found as above.
 std::string LeagueFilePath(const std::string& extension);
+// Where the PDF printer suggests its file: the data folder, and the open league's name with ".pdf" (no name
+// while no league is open).
+void SuggestPdfFile(std::string& folder, std::string& fileName);
 // The whole files of a league that its folder held under one spelling only when it was listed (the league's
 // opening lists it once): writing one of them afresh need not look for other spellings of its name. Each call
 // replaces what was remembered before.

@@ -6,9 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "store/league.h"
 
 namespace {
@@ -288,6 +289,19 @@ std::string NumberToLetter(int number) {
 std::string NumberToText(int number) {
     WriteTraceLine("NumberToText");
     return std::to_string(number);
+}
+
+std::string SingleText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
+    std::string result = text;
+    if (result == "-0") result = "0";
+    return result;
+}
+
+std::string BlankNumber(float value) {
+    const std::string text = SingleText(value);
+    return text[0] == '-' ? text : " " + text;
 }
 
 std::string FormatNumberRight(float value, int width) {

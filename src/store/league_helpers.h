@@ -48,6 +48,10 @@ void SetDefaultAwardPriority();
 std::string NumberToLetter(int number);
 // The decimal text of a whole number, without a leading blank.
 std::string NumberToText(int number);
+// A single as the program writes it in a text: at most seven significant digits, no trailing zeros.
+std::string SingleText(float value);
+// A number joined into a label: one leading blank when it is not negative.
+std::string BlankNumber(float value);
 // The value's text of at most seven significant digits, right-aligned in (or cut to) exactly width characters.
 std::string FormatNumberRight(float value, int width);
 // "$1,234.50" (dollar 1) or "1,234.50", right-aligned in (or cut to) exactly width characters.

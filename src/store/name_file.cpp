@@ -2,8 +2,8 @@
 // names are 20 and phones 12 characters, blank-padded. Index 2100 is never stored.
 #include "store/name_file.h"
 
-#include "app/error_box.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "store/text_codec.h"
 #include "store/whole_file.h"

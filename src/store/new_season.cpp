@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/error_box.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/trace.h"
 #include "kit/services.h"
 #include "store/award_log.h"
 #include "store/bracket_file.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/error_box.h"
+#include "base/error_box.h"
 
 RecordFile::RecordFile(const std::string& path, Mode mode) {
     if (mode == ForWriting) {

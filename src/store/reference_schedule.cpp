@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/error_box.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
 #include "store/league_file_path.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
 #include "store/league_helpers.h"

@@ -2,8 +2,8 @@
 // s = 0..20; then SubCount lines of SubList[1..SubCount]. The substitute count comes from the setup file.
 #include "store/roster_file.h"
 
-#include "app/error_box.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "store/text_codec.h"
 #include "store/whole_file.h"

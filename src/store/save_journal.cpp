@@ -20,8 +20,8 @@
 #include <sstream>
 #include <vector>
 
-#include "app/error_box.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/whole_file.h"

@@ -16,8 +16,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/error_box.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
 #include "store/league_helpers.h"

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/error_box.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/record_file.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/error_box.h"
-#include "app/trace.h"
+#include "base/error_box.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/league_helpers.h"

@@ -13,7 +13,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/error_box.h"
+#include "base/error_box.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/save_journal.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "weekly/week_arithmetic.h"

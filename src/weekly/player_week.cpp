@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "store/award_log.h"
 #include "store/league.h"
 #include "store/league_helpers.h"

@@ -7,9 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/main_window.h"
-#include "app/main_window_state.h"
-#include "app/trace.h"
+#include "base/main_window.h"
+#include "base/trace.h"
 #include "kit/services.h"
 #include "store/backup.h"
 #include "store/league.h"

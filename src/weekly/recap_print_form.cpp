@@ -12,7 +12,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/number_field.h"
 #include "kit/qt_text.h"

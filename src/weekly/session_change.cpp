@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
 #include "store/league_helpers.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "store/schedule_file.h"

@@ -12,13 +12,13 @@
 #include <climits>
 #include <cmath>
 
-#include "app/trace.h"
+#include "base/center_window_ui.h"
+#include "base/trace.h"
 #include "kit/colours.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"
 #include "kit/up_down.h"
-#include "kit/window_helpers.h"
 #include "store/backup.h"
 #include "store/league.h"
 #include "store/league_helpers.h"

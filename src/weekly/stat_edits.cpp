@@ -6,8 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/main_window_state.h"
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/services.h"
 #include "store/league_helpers.h"
 #include "store/statistics_file.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "store/league.h"

@@ -2,7 +2,7 @@
 // return to the statistics session of the opening.
 #include "weekly/weekly_results_exit.h"
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "brackets/bracket_hooks.h"
 #include "kit/services.h"
 #include "store/backup.h"

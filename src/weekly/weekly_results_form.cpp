@@ -21,8 +21,9 @@
 #include <functional>
 #include <utility>
 
-#include "app/program_icon_ui.h"
-#include "app/trace.h"
+#include "base/center_window_ui.h"
+#include "base/program_icon_ui.h"
+#include "base/trace.h"
 #include "kit/focus_loss.h"
 #include "kit/colours.h"
 #include "kit/font_string.h"

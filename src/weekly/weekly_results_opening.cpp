@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "store/schedule_file.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/trace.h"
+#include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "store/league.h"

@@ -18,10 +18,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/error_box.h"
 #include "app/exit_program.h"
 #include "app/main_form.h"
-#include "app/main_window.h"
+#include "base/error_box.h"
+#include "base/main_window.h"
 #include "kit/grid.h"
 #include "kit/menu.h"
 #include "kit/timer.h"

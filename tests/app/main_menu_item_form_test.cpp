@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
-#include "app/main_window.h"
+#include "base/main_window.h"
 #include "kit/help_window.h"
 #include "kit/menu.h"
 #include "rules/team_prizes_form.h"

@@ -274,15 +274,6 @@ TEST_F(MainWindowTexts, NoLeagueLabels) {
     EXPECT_EQ(labels.LeagueAverage, "Overall League Average: 0");
 }
 
-TEST_F(MainWindowTexts, NumbersInTexts) {
-    EXPECT_EQ(SingleText(180.66667f), "180.6667");
-    EXPECT_EQ(SingleText(12.0f), "12");
-    EXPECT_EQ(SingleText(0.5f), "0.5");
-    EXPECT_EQ(BlankNumber(7), " 7");
-    EXPECT_EQ(BlankNumber(-5), "-5");
-    EXPECT_EQ(BlankNumber(0), " 0");
-}
-
 TEST_F(MainWindowTexts, ClockUsesTwelveHourTimeWithTwoDigitFields) {
     EXPECT_EQ(ClockText({2026, 12, 17, 19, 30, 0}), "12-17-26  07:30 PM");
     EXPECT_EQ(ClockText({2008, 12, 22, 12, 59, 0}), "12-22-08  12:59 PM");

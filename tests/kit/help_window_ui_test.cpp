@@ -13,7 +13,6 @@
 #include <QWindow>
 
 #include "kit/form.h"
-#include "store/league.h"
 
 namespace {
 
@@ -235,8 +234,7 @@ void WriteHelp(const QString& folder, const char* title) {
 
 TEST(Help, ThePagesShippedWithTheProgramComeBeforeTheCopyInTheProgramFolder) {
     QTemporaryDir root;
-    const std::string savedProgramFolder = program.ProgramFolder;
-    program.ProgramFolder = QFile::encodeName(root.filePath("program/")).toStdString();
+    kit::SetSeededHelpFolder(root.filePath("program/help"));
     WriteHelp(root.filePath("program/help"), "seeded by an earlier build");
     WriteHelp(root.filePath("bin/data/help"), "shipped with this build");
     kit::SetShippedHelpFolder(root.filePath("bin/data/help"));
@@ -250,5 +248,5 @@ TEST(Help, ThePagesShippedWithTheProgramComeBeforeTheCopyInTheProgramFolder) {
     kit::SetShippedHelpFolder(root.filePath("bin/missing"));
     EXPECT_EQ(kit::HelpFolder(), root.filePath("program/help/"));
     kit::SetShippedHelpFolder(QString());
-    program.ProgramFolder = savedProgramFolder;
+    kit::SetSeededHelpFolder(QString());
 }

@@ -1,12 +1,9 @@
-// Text width in a font and centring a window on the primary screen.
+// Text width in a font and the centred position of a window.
 #include "kit/window_helpers.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QScreen>
-#include <QStyle>
-#include <QWidget>
 
 #include "kit/font_string.h"
 
@@ -40,19 +37,6 @@ TEST(CenterWindow, CentredPositionCountsTheCaptionIntoTheHeight) {
         EXPECT_EQ(x, c.X) << c.Width;
         EXPECT_EQ(y, c.Y) << c.Height;
     }
-}
-
-TEST(CenterWindow, MovesTheWindowAndKeepsItsSize) {
-    QWidget window;
-    window.resize(300, 200);
-    window.show();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect outer = window.frameGeometry();
-    const int caption = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    CENTERWINDOW(&window);
-    EXPECT_EQ(window.frameGeometry().topLeft(),
-              QPoint((screen.width() - outer.width()) / 2, (screen.height() - (outer.height() + caption)) / 2));
-    EXPECT_EQ(window.size(), QSize(300, 200));
 }
 
 }  // namespace

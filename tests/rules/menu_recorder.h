@@ -1,8 +1,8 @@
 // A stand-in main window for the rules tests: keeps the main menu's states as the window's refresh sets them.
 #pragma once
 
-#include "app/main_window.h"
 #include "app/main_window_state.h"
+#include "base/main_window.h"
 
 class MenuRecorder final : public MainWindowView {
 public:

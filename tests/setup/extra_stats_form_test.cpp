@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_window.h"
+#include "base/main_window.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"
 #include "kit/tooltip_window.h"

@@ -1,7 +1,7 @@
 // The award log: its header line, one line per award, and the award pop-up.
 #include <filesystem>
 
-#include "app/error_box.h"
+#include "base/error_box.h"
 #include "store/award_log.h"
 #include "store/league.h"
 #include "support/league_fixture.h"

@@ -359,6 +359,15 @@ TEST_F(LeagueHelpers, NumberTextsAreSevenDigitsRightAligned) {
     for (const Case& c : cases) EXPECT_EQ(FormatNumberRight(c.Value, c.Width), c.Expected) << c.Value;
 }
 
+TEST_F(LeagueHelpers, SinglesInTextsHaveSevenDigitsAndLabelsABlankSign) {
+    EXPECT_EQ(SingleText(180.66667f), "180.6667");
+    EXPECT_EQ(SingleText(12.0f), "12");
+    EXPECT_EQ(SingleText(0.5f), "0.5");
+    EXPECT_EQ(BlankNumber(7), " 7");
+    EXPECT_EQ(BlankNumber(-5), "-5");
+    EXPECT_EQ(BlankNumber(0), " 0");
+}
+
 TEST_F(LeagueHelpers, MoneyTextsHaveTwoDecimalsAndThousandsSeparators) {
     struct Case {
         float Value;

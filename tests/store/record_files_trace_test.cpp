@@ -1,5 +1,5 @@
 // Each routine of the record files writes its own name to the trace first.
-#include "app/trace.h"
+#include "base/trace.h"
 #include "store/award_log.h"
 #include "store/bracket_file.h"
 #include "store/league.h"

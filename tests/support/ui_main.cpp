@@ -1,15 +1,15 @@
-// Form tests run offscreen inside one QApplication, with the program's style.
+// Form tests run offscreen inside one QApplication, with the program's Qt side as the program has it.
 #include <QApplication>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
-#include "kit/program_style.h"
+#include "app/startup_environment_ui.h"
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    kit::InstallProgramStyle();
+    PrepareProgramUi();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -23,6 +23,10 @@ std::string ProgramErrorText(int errorNumber, const std::string& label);
 // whether to leave the program and, on Yes, runs the exit step (unless it is already running).
 void ShowProgramError(int errorNumber, const std::string& label);
 
+// Work to be done before a box that may end the program, set while there is such work (an award log batch
+// writes the lines it has gathered); null when there is none.
+void SetWorkBeforeErrorBox(void (*work)());
+
 // How many program error boxes have been shown since start: a routine compares it before and after the work it
 // delegates to learn whether anything in it failed.
 int ReportedProgramErrors();

@@ -1,32 +1,32 @@
 // The program trace file and the system report that may head it.
-#include "app/trace.h"
+#include "base/trace.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
-#include "app/error_box.h"
-#include "app/main_window.h"
+#include "base/error_box.h"
+#include "base/main_window.h"
+#include "base/program_base.h"
 #include "kit/text_encoding.h"
-#include "store/league.h"
 
 namespace {
 
 std::string TraceFilePath() {
-    return program.DataPath + "SWProgramTrace.txt";
+    return programBase.DataPath + "SWProgramTrace.txt";
 }
 
 }  // namespace
 
 void WriteTraceLine(const char* procedureName) {
-    if (program.ProgramTrace == 0) return;
+    if (programBase.ProgramTrace == 0) return;
     WriteTraceLine(std::string(procedureName));
 }
 
 void WriteTraceLine(const std::string& procedureName) {
-    if (program.ProgramTrace == 0 || procedureName == program.LastTracedProcedure) return;
+    if (programBase.ProgramTrace == 0 || procedureName == programBase.LastTracedProcedure) return;
     const int savedErrno = errno;
-    program.LastTracedProcedure = procedureName;
+    programBase.LastTracedProcedure = procedureName;
     const std::string path = TraceFilePath();
     const std::string line = "\"" + procedureName + "\"\r\n";
     bool failed = false;
@@ -48,7 +48,7 @@ void WriteTraceLine(const std::string& procedureName) {
     if (failed) {
         // Switch tracing off before the box: the error box traces itself, and a trace that cannot be
         // written would otherwise show a box for every procedure that follows.
-        program.ProgramTrace = 0;
+        programBase.ProgramTrace = 0;
         UpdateMenuChecks();
         ShowProgramError(ErrorNumberFromErrno(failure), "Error writing file " + kit::PathForText(path));
     }
@@ -65,7 +65,7 @@ int RunSystemReport() {
     WriteTraceLine("RunSystemReport");
     // The report library exists only on the original platform: it never runs here.
     const int result = 0;
-    const std::string logPath = program.ProgramFolder + "ScorewardenLOG.TXT";
+    const std::string logPath = programBase.ProgramFolder + "ScorewardenLOG.TXT";
     std::error_code error;
     if (std::filesystem::is_regular_file(logPath, error)) {
         std::filesystem::copy_file(logPath, TraceFilePath(), std::filesystem::copy_options::overwrite_existing, error);

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/error_box.h"
 #include "app/settings_file.h"
+#include "base/error_box.h"
 #include "store/league.h"
 #include "support/league_fixture.h"
 

@@ -1,5 +1,5 @@
 // The program's own icon, drawn in code.
-#include "app/program_icon_ui.h"
+#include "base/program_icon_ui.h"
 
 #include <QPainter>
 #include <QPixmap>

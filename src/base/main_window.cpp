@@ -1,5 +1,5 @@
 // Calls into the main window from code that has no window of its own.
-#include "app/main_window.h"
+#include "base/main_window.h"
 
 namespace {
 MainWindowView* mainWindow = nullptr;

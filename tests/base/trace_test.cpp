@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/exit_program.h"
-#include "app/trace.h"
+#include "base/trace.h"
 #include "store/league.h"
 #include "support/league_fixture.h"
 

@@ -1,12 +1,11 @@
 // The program error box and the error numbers of system failures.
-#include "app/error_box.h"
+#include "base/error_box.h"
 
 #include <cerrno>
 
-#include "app/trace.h"
+#include "base/program_base.h"
+#include "base/trace.h"
 #include "kit/services.h"
-#include "store/award_log.h"
-#include "store/league.h"
 
 std::function<void()> ExitProgramHook;
 
@@ -63,23 +62,30 @@ std::string ProgramErrorText(int errorNumber, const std::string& label) {
     std::string text = "An error (#" + number + ") has occured in the program. The error is described as:" + CrLf +
                        CrLf + errorText + CrLf + CrLf;
     if (!label.empty()) text += "The source of the error is reported to be: " + label + CrLf + CrLf;
-    text += std::string("Try clicking OK to see if the error clears up or click Cancel to stop the program.") + CrLf +
-            CrLf + "If the error repeats, please contact the author for help. " +
+    text += std::string("Try clicking OK to see if the error clears up or click Cancel to stop the program.") +
+            CrLf + CrLf + "If the error repeats, please contact the author for help. " +
             "If you do contact the author, it will be helpful to have the error number and the source of the error.";
     return text;
 }
 
 namespace {
 int reportedErrors = 0;
+void (*workBeforeBox)() = nullptr;
 }  // namespace
 
-int ReportedProgramErrors() { return reportedErrors; }
+void SetWorkBeforeErrorBox(void (*work)()) {
+    workBeforeBox = work;
+}
+
+int ReportedProgramErrors() {
+    return reportedErrors;
+}
 
 void ShowProgramError(int errorNumber, const std::string& label) {
     WriteTraceLine("ShowProgramError");
     ++reportedErrors;
-    // The box may end the program: award lines gathered for the log are written first.
-    FlushAwardLog();
+    // The box may end the program: work that waits to be done (award lines gathered for the log) is done first.
+    if (workBeforeBox) workBeforeBox();
     const std::string text = ProgramErrorText(errorNumber, label);
     if (kit::Svc().MessageBox(text, "PROGRAM ERROR!", kit::MbOkCancel | kit::MbIconStop | kit::MbTaskModal) !=
         kit::IdCancel)
@@ -88,13 +94,13 @@ void ShowProgramError(int errorNumber, const std::string& label) {
                               kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal) != kit::IdYes)
         return;
     // Inside the exit step the step that is running finishes and closes the window itself.
-    if (program.ExitStepStarted == 0 && ExitProgramHook) ExitProgramHook();
+    if (programBase.ExitStepStarted == 0 && ExitProgramHook) ExitProgramHook();
 }
 
 bool BeginExitStep() {
     WriteTraceLine("BeginExitStep");
-    if (program.ExitStepStarted != 0) return false;
-    program.ExitStepStarted = 1;
+    if (programBase.ExitStepStarted != 0) return false;
+    programBase.ExitStepStarted = 1;
     return true;
 }
 
