@@ -14,6 +14,16 @@ struct ErrorTextEntry {
 // The error numbers the file layer reports and their texts; any other number has no text.
 extern const std::array<ErrorTextEntry, 31> ErrorTexts;
 
+// The error numbers the file routines report by name.
+inline constexpr int SubscriptOutOfRange = 9;
+inline constexpr int FileNotFound = 53;
+inline constexpr int DeviceIoError = 57;
+inline constexpr int DiskFull = 61;
+inline constexpr int InputPastEnd = 62;
+inline constexpr int BadRecordNumber = 63;
+inline constexpr int BadFileName = 64;
+inline constexpr int PathFileAccessError = 75;
+
 // The text of an error number, empty when the number has none.
 std::string FindErrorText(int errorNumber);
 // The text of the program error box for an error number and the failed operation's label.

@@ -12,15 +12,6 @@ namespace {
 
 constexpr char CommaStandIn = 31;
 
-bool IsVacancyName(const std::string& name) {
-    return name.find("*VACANCY") != std::string::npos;
-}
-
-std::string TrimTrailingBlanks(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
 std::string JoinSorted(std::vector<std::string> names) {
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -57,7 +48,7 @@ std::string BuildBracketTeamList() {
         if (!IsTeamSlotActive(t)) continue;
         bool allVacant = true;
         for (int p = 1; p <= league.PlayersPerTeam && p <= MaxRosterSlot; ++p)
-            if (!IsVacancyName(TrimTrailingBlanks(NameOf(league.RosterTable[t][p])))) allVacant = false;
+            if (!ContainsVacancy(TrimTrailingBlanks(NameOf(league.RosterTable[t][p])))) allVacant = false;
         if (allVacant) continue;
         names.push_back(NameToListEntry(NameOf(league.RosterTable[t][0])));
     }
@@ -69,7 +60,7 @@ std::string BuildBracketPlayerList(int b) {
     std::vector<std::string> names;
     auto take = [&names](int index) {
         const std::string name = TrimTrailingBlanks(NameOf(index));
-        if (!IsVacancyName(name)) names.push_back(NameToListEntry(name));
+        if (!ContainsVacancy(name)) names.push_back(NameToListEntry(name));
     };
     for (int t = 1; t <= league.TeamSlotCount && t <= MaxTeamNumber; ++t) {
         if (!IsTeamSlotActive(t)) continue;

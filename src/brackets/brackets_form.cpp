@@ -715,21 +715,9 @@ void BracketsForm::ResizeBracketsForm(int width, int) {
     WriteTraceLine("ResizeBracketsForm");
     if (bracketsForm.BracketsFormReady != 1) return;
     bracketsForm.BracketsFormReady = 0;
-    // The window's sizes are in pixels; the margins are the designer's, scaled to the screen.
-    const auto scaled = [](int units) { return kit::ScaleFromDesigner(units); };
-    const int gridWidth = std::min(width, bracketsForm.GridDesignWidth);
-    const int gridTop = m_grid->y();
-    const int gridHeight = std::max(bracketsForm.MainWindowHeight - gridTop - scaled(145), 0);
-    const int formWidth = std::max(gridWidth + scaled(20), scaled(1075));
-    resize(formWidth, std::max(bracketsForm.MainWindowHeight - scaled(50), 0));
-    CENTERWINDOW(this);
-    m_grid->setGeometry(0, gridTop, std::max(gridWidth, 0), gridHeight);
-    const int buttonTop = gridTop + gridHeight + scaled(5);
-    const int half = scaled(37);
-    const int lefts[] = {scaled(5), static_cast<int>(std::lround(formWidth / 4.0)) - half,
-                         static_cast<int>(std::lround(formWidth / 2.0)) - half,
-                         static_cast<int>(std::lround(3.0 * formWidth / 4.0)) - half, formWidth - scaled(75)};
-    for (std::size_t k = 0; k < 5; ++k) m_buttons[k]->move(lefts[k], buttonTop);
+    // The first five buttons stand in the row under the grid.
+    LayOutGridForm(this, m_grid, {m_buttons.begin(), m_buttons.begin() + 5}, width, bracketsForm.GridDesignWidth,
+                   bracketsForm.MainWindowHeight, 1075);
     bracketsForm.BracketsFormReady = 1;
 }
 

@@ -14,3 +14,7 @@ void BusyCursorOff() {
 void ShowMessage(const std::string& text) {
     kit::Svc().MessageBox(text, "", kit::MbOk | kit::MbTaskModal);
 }
+
+void ShowInformation(const std::string& text, const std::string& caption) {
+    kit::Svc().MessageBox(text, caption, kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+}

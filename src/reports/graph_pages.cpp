@@ -17,10 +17,6 @@
 
 namespace {
 
-bool IsNameIndex(int name) {
-    return name >= 0 && name <= MaxNameIndex;
-}
-
 int GamesPerSeries() {
     return std::clamp(league.GamesPerSeries, 0, 12);
 }
@@ -32,10 +28,6 @@ int PlayersPerWeek() {
 // The starting value of a search for the lowest game: no game can lie above it.
 int LowestGameStart() {
     return league.GameParameters[0] * league.PlayersPerTeam;
-}
-
-bool IsVacancyName(int name) {
-    return league.NameTable[static_cast<std::size_t>(name)].compare(0, 8, "*VACANCY") == 0;
 }
 
 // The stored text of a single: at most seven significant digits, no blanks.
@@ -228,7 +220,7 @@ bool GraphPlayerResultsToDate(GraphChoices& choices, KeptStatTable& statistics) 
         const int name = choices.ItemValue(GraphList::Players, i);
         if (!IsNameIndex(name)) continue;
         const std::string playerName = FixedText(league.NameTable[static_cast<std::size_t>(name)], 20);
-        if (TrimBlanks(playerName) == "?" || IsVacancyName(name)) continue;
+        if (TrimBlanks(playerName) == "?" || IsVacancyNameIndex(name)) continue;
         const auto items = PlayerToDateItems(name, scratch, average, statistics);
         if (!ShowGraphItems(choices, items, chart, ToDateTitles(playerName, scratch, average))) return false;
     }
@@ -276,7 +268,7 @@ std::vector<GraphItem> RankingItems(int column, int group, int classNumber) {
     std::vector<GraphItem> items;
     for (int j = 1; j <= count; ++j) {
         const int name = league.RankOrder[static_cast<std::size_t>(j)];
-        if (!IsNameIndex(name) || IsVacancyName(name)) continue;
+        if (!IsNameIndex(name) || IsVacancyNameIndex(name)) continue;
         items.push_back({{league.StatTable[static_cast<std::size_t>(name)][static_cast<std::size_t>(column)]},
                          GraphLabel(league.NameTable[static_cast<std::size_t>(name)]),
                          {},

@@ -9,24 +9,6 @@
 #include "store/league.h"
 #include "store/league_helpers.h"
 
-namespace {
-
-std::string TwoDigits(int number) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", number);
-    return text;
-}
-
-std::string StoredName(int name) {
-    return FixedText(league.NameTable[static_cast<std::size_t>(std::clamp(name, 0, MaxNameIndex))], 20);
-}
-
-int ActiveSlotLimit() {
-    return std::clamp(league.TeamSlotCount, 0, MaxTeamNumber);
-}
-
-}  // namespace
-
 std::vector<GraphListItem> GraphWeekListItems() {
     WriteTraceLine("FillGraphsWeekList");
     std::vector<GraphListItem> items;

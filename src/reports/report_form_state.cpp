@@ -12,13 +12,6 @@ ReportFormState reportForm;
 
 namespace {
 
-// Two digits with a leading zero below 10; three-digit numbers in full.
-std::string TwoDigits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
-
 // The number with a leading blank when it is not negative.
 std::string SignedNumberText(int n) {
     return n >= 0 ? " " + NumberToText(n) : NumberToText(n);

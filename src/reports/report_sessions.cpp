@@ -59,11 +59,6 @@ std::string TrimLeadingBlanks(const std::string& text) {
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-std::string TrimTrailingBlanks(const std::string& text) {
-    const std::size_t last = text.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
-}
-
 RosterNames::RosterNames() {
     // The same places in the same order as FindPlayerByName; the first place of a name is kept.
     const auto add = [this](int nameIndex, int team, int slot) {

@@ -73,8 +73,6 @@ std::string ReportAwardLabel(int column);
 
 // Left blanks of a text removed, trailing ones kept.
 std::string TrimLeadingBlanks(const std::string& text);
-// Trailing blanks removed.
-std::string TrimTrailingBlanks(const std::string& text);
 // "SUB" for a substitute, the team's 20-character name for a rostered player, "TBD" when the name is not found.
 std::string TeamLabelOfName(const std::string& name);
 // The same label of the team FindPlayerByName gave (0 a substitute, -1 not found).

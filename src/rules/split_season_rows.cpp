@@ -13,11 +13,6 @@
 
 namespace {
 
-// A number joined into a text: one leading blank unless it is negative.
-std::string JoinedNumber(int number) {
-    return number < 0 ? NumberToText(number) : " " + NumberToText(number);
-}
-
 constexpr int64_t MaxShownWeek = 1000000;
 
 int LastWeekPlusOne() {

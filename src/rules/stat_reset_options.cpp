@@ -25,11 +25,6 @@ constexpr int CurrentHandicapBit = 24;
 constexpr int FirstColumnBit = 11;
 constexpr int LastColumnBit = 30;
 
-// A number joined into a text: one leading blank unless it is negative.
-std::string JoinedNumber(int number) {
-    return number < 0 ? NumberToText(number) : " " + NumberToText(number);
-}
-
 uint32_t Bits() {
     return static_cast<uint32_t>(league.StatResetOptions);
 }

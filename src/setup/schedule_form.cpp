@@ -45,11 +45,6 @@ const ButtonEntry Buttons[] = {
     {"Cancel", {428, 436, 50, 24}, "Cancel all schedule changes", false},
 };
 
-// A number joined to a literal in a message: one leading blank when it is not negative.
-std::string JoinedNumber(int number) {
-    return number < 0 ? std::to_string(number) : " " + std::to_string(number);
-}
-
 }  // namespace
 
 ScheduleForm::ScheduleForm(QWidget* owner, int user) : kit::Form(owner, "LEAGUE SCHEDULE SETUP", 500, 520, user) {

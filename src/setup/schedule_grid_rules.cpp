@@ -22,11 +22,6 @@ bool IsPositionOrUndecided(const std::string& text) {
     return text == "POS" || text == "TBD";
 }
 
-// A number joined to a literal in a label or message: one leading blank when it is not negative.
-std::string JoinedNumber(int number) {
-    return number < 0 ? std::to_string(number) : " " + std::to_string(number);
-}
-
 }  // namespace
 
 std::string FormatScheduleEntry(int code) {

@@ -330,21 +330,8 @@ void TeamsForm::OnTeamsFormSize(int width, int) {
     WriteTraceLine("OnTeamsFormSize");
     if (teamsEditor.GridReady != 1) return;
     teamsEditor.GridReady = 0;
-    // The window's sizes are in pixels; the margins are the designer's, scaled to the screen.
-    const auto scaled = [](int units) { return kit::ScaleFromDesigner(units); };
-    const int gridWidth = std::min(width, teamsEditor.GridFullWidth);
-    const int gridTop = m_grid->y();
-    const int gridHeight = std::max(teamsEditor.MainWindowHeight - gridTop - scaled(145), 0);
-    const int formWidth = std::max(gridWidth + scaled(20), scaled(640));
-    const int formHeight = teamsEditor.MainWindowHeight - scaled(50);
-    resize(formWidth, std::max(formHeight, 0));
-    CENTERWINDOW(this);
-    m_grid->setGeometry(0, gridTop, std::max(gridWidth, 0), gridHeight);
-    const int buttonTop = gridTop + gridHeight + scaled(5);
-    const int half = scaled(37);
-    const int lefts[] = {scaled(5), static_cast<int>(std::lround(formWidth / 3.0)) - half,
-                         static_cast<int>(std::lround(formWidth * 2 / 3.0)) - half, formWidth - scaled(75)};
-    for (std::size_t k = 0; k < m_buttons.size(); ++k) m_buttons[k]->move(lefts[k], buttonTop);
+    LayOutGridForm(this, m_grid, {m_buttons.begin(), m_buttons.end()}, width, teamsEditor.GridFullWidth,
+                   teamsEditor.MainWindowHeight, 640);
     ShowTeamsSummary();
     teamsEditor.GridReady = 1;
 }

@@ -1,5 +1,6 @@
 // The cell edits of the teams editor's spreadsheet.
 #include "setup/teams_grid_edits.h"
+#include "kit/cursor_and_message.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,6 @@ TeamsEditorState teamsEditor;
 
 namespace {
 
-const char* const VacancyKeyword = "*VACANCY";
 const char* const PlaceholderPhone = "999-999-9999";
 // The name file stores records 0..2099.
 constexpr int HighestStoredName = MaxNameIndex - 1;
@@ -33,10 +33,6 @@ int WholePart(float value) {
 
 int NearestWhole(float value) {
     return static_cast<int>(std::nearbyint(value));
-}
-
-void ShowInformation(const std::string& text, const std::string& caption) {
-    kit::Svc().MessageBox(text, caption, kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
 }
 
 bool IsNameRecord(int nameIndex) {
@@ -272,7 +268,7 @@ void CheckNameCell(TeamsGridView& view, const TeamsRowPlace& place) {
         std::replace(name.begin(), name.end(), '"', '_');
         // A record whose name begins with "?" counts as free and would be given to the next new name.
         if (name[0] == '?') name[0] = '_';
-        if (UpperCaseText(name.substr(0, 8)) == VacancyKeyword) {
+        if (BeginsWithVacancyInAnyCase(name)) {
             result = teamsEditor.OldCellText;
             ShowInformation("A name starting with *VACANCY cannot be used since this is a keyword for the program",
                             "NAME NOT ALLOWED");

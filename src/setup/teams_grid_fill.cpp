@@ -43,10 +43,6 @@ void FillPlayerCells(std::array<std::string, TeamsGridColumns + 1>& cells, int n
         cells[11] = "N.A.";
 }
 
-bool IsVacancyName(const std::string& name) {
-    return UpperCaseText(name.substr(0, 8)) == "*VACANCY";
-}
-
 }  // namespace
 
 std::string ShortSingleText(float value) {
@@ -123,7 +119,7 @@ std::vector<std::array<std::string, TeamsGridColumns + 1>> BuildTeamsGridCells()
             auto& cells = rows[row++];
             cells[1] = "Edit";
             const int player = league.RosterTable[slot][position];
-            if (IsStoredNameIndex(player) && IsVacancyName(league.NameTable[player])) {
+            if (IsStoredNameIndex(player) && BeginsWithVacancyInAnyCase(league.NameTable[player])) {
                 const float score = static_cast<float>(league.VacancyScore[CategoryOf(player)]);
                 league.StatTable[player][StatStartingAverage] = score;
                 league.StatTable[player][StatCurrentAverage] = score;

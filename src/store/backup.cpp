@@ -31,6 +31,7 @@
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/league_files.h"
+#include "store/league_helpers.h"
 #include "store/save_journal.h"
 #include "store/setup_file.h"
 #include "store/whole_file.h"
@@ -40,17 +41,6 @@ namespace fs = std::filesystem;
 int (*RestoreMoveFile)(const char* from, const char* to) = std::rename;
 
 namespace {
-
-constexpr int BadFileName = 64;
-constexpr int FileNotFound = 53;
-constexpr int DeviceIoError = 57;
-constexpr int PathFileAccessError = 75;
-constexpr int DiskFull = 61;
-
-std::string TwoDigits(int week) {
-    std::string text = std::to_string(week);
-    return text.size() < 2 ? std::string(2 - text.size(), '0') + text : text;
-}
 
 // The names of the data folder's files that are "<league>.DT" + one character, compared without regard to case.
 std::vector<std::string> LeagueDataFiles() {
@@ -344,10 +334,6 @@ int ExtractLeagueArchive(const std::string& archive, const std::string& folder, 
         keptAside = aside;  // the files that were in place stay where they are, never deleted
     return result;
 }
-
-namespace {
-
-}  // namespace
 
 bool HoldsAnotherLeague(const std::string& archive, const std::string& leagueName) {
     int openError = 0;

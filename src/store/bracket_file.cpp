@@ -17,7 +17,6 @@ namespace {
 constexpr int64_t BracketBlockLength = int64_t{8420000} * 4;
 constexpr int MatchLength = 2 * 4 * 4;
 constexpr int MatchCountField = 2;
-constexpr int SubscriptOutOfRange = 9;
 
 // The bracket's number of matches, or -1 when the bracket or its count lies outside the tables.
 int StoredMatchCount(int bracket) {

@@ -29,8 +29,6 @@ std::string RawField(std::string text) {
     return TrimBlanks(text);
 }
 
-bool IsNameIndex(int index) { return index >= 0 && index <= MaxNameIndex; }
-
 // The names of the final averages, in listing order.
 std::vector<int> FinalAverageNames(int kind) {
     std::vector<int> names;

@@ -14,9 +14,7 @@
 
 namespace {
 
-bool IsNameIndex(int nameIndex) {
-    return nameIndex >= 0 && nameIndex <= MaxNameIndex;
-}
+constexpr const char* VacancyPrefix = "*VACANCY";
 
 // INT of a quotient of whole numbers with a positive divisor: rounds toward minus infinity.
 int64_t FloorDivide(int64_t numerator, int64_t divisor) {
@@ -43,6 +41,38 @@ std::string RightAligned(const std::string& text, int width) {
 }
 
 }  // namespace
+
+bool IsNameIndex(int nameIndex) {
+    return nameIndex >= 0 && nameIndex <= MaxNameIndex;
+}
+
+bool IsTeamNumber(int team) {
+    return team >= 1 && team <= MaxTeamNumber;
+}
+
+int ActiveSlotLimit() {
+    return std::clamp(league.TeamSlotCount, 0, MaxTeamNumber);
+}
+
+bool BeginsWithVacancy(const std::string& name) {
+    return name.compare(0, 8, VacancyPrefix) == 0;
+}
+
+bool IsVacancyNameIndex(int nameIndex) {
+    return IsNameIndex(nameIndex) && BeginsWithVacancy(league.NameTable[static_cast<std::size_t>(nameIndex)]);
+}
+
+bool BeginsWithVacancyInAnyCase(const std::string& name) {
+    return UpperCaseText(name.substr(0, 8)) == VacancyPrefix;
+}
+
+bool ContainsVacancy(const std::string& name) {
+    return name.find(VacancyPrefix) != std::string::npos;
+}
+
+std::string StoredName(int nameIndex) {
+    return FixedText(league.NameTable[static_cast<std::size_t>(std::clamp(nameIndex, 0, MaxNameIndex))], 20);
+}
 
 double LeadingNumberOfText(const std::string& text) {
     std::size_t start = 0;
@@ -327,6 +357,22 @@ std::string FormatMoneyRight(float value, int width, int dollar) {
     if (dollar == 1) text += '$';
     text += grouped + '.' + static_cast<char>('0' + fraction / 10) + static_cast<char>('0' + fraction % 10);
     return RightAligned(text, width);
+}
+
+std::string JoinedNumber(long long value) {
+    const std::string digits = std::to_string(value);
+    return value >= 0 ? " " + digits : digits;
+}
+
+std::string TwoDigits(int number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", number);
+    return text;
+}
+
+std::string TrimTrailingBlanks(const std::string& text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
 std::string TrimBlanks(const std::string& text) {

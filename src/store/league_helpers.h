@@ -4,6 +4,25 @@
 
 #include <string>
 
+// True for an index into the name table, 0..MaxNameIndex.
+bool IsNameIndex(int nameIndex);
+// True for a team number 1..MaxTeamNumber.
+bool IsTeamNumber(int team);
+// TeamSlotCount within 0..MaxTeamNumber: the team slots a loop over the league's teams may visit.
+int ActiveSlotLimit();
+// The name's stored 20-character text, the form in which names are compared; an index outside the table is
+// taken as the nearest end.
+std::string StoredName(int nameIndex);
+// Vacancy players: a roster place without a player holds a name beginning "*VACANCY". Three tests, each where
+// the program makes it:
+// - the first 8 characters are "*VACANCY" (weekly results, rankings, graphs, the new season's clean-up);
+bool BeginsWithVacancy(const std::string& name);
+// - the same for the stored name of a name index; false outside the name table;
+bool IsVacancyNameIndex(int nameIndex);
+// - the first 8 characters in upper case are "*VACANCY" (the teams editor, which also refuses such a name);
+bool BeginsWithVacancyInAnyCase(const std::string& name);
+// - the name holds "*VACANCY" anywhere (the bracket lists).
+bool ContainsVacancy(const std::string& name);
 // 1 when the team slot holds a team (roster slots 0 and 1 differ), 0 for a dropped slot.
 int IsTeamSlotActive(int team);
 // The number of active team slots among 1..team: the team's index into TeamWeekPoints and TeamWeekHandicap.
@@ -62,7 +81,14 @@ double LeadingNumberOfText(const std::string& text);
 // The same taken to the nearest whole number, halves to the even neighbour.
 int LeadingWholeNumberOfText(const std::string& text);
 
+// A number joined into a message: its digits after one blank when it is not negative, after its minus sign
+// when it is.
+std::string JoinedNumber(long long value);
+// A number of at least two digits, "07".
+std::string TwoDigits(int number);
+
 // Text helpers of the program's single-byte texts (ASCII letters change case; other bytes stay).
 std::string TrimBlanks(const std::string& text);
+std::string TrimTrailingBlanks(const std::string& text);
 std::string UpperCaseText(std::string text);
 std::string LowerCaseText(std::string text);

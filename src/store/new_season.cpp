@@ -76,7 +76,7 @@ void CleanUpSubstitutes(bool all) {
     for (int sub = 1; sub <= subCount; ++sub) {
         const int index = league.SubList[sub];
         const std::string& name = index >= 0 && index <= MaxNameIndex ? league.NameTable[index] : std::string();
-        const bool drop = all || UpperPrefix(name, 10) == "SUBSTITUTE" || name.substr(0, 8) == "*VACANCY";
+        const bool drop = all || UpperPrefix(name, 10) == "SUBSTITUTE" || BeginsWithVacancy(name);
         if (!drop) {
             kept.push_back(index);
             continue;

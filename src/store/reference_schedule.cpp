@@ -2,6 +2,7 @@
 // a week count W and a quoted text of W x n characters; week k is characters k x n + 1 .. k x n + n, slots
 // 2i - 1 and 2i form pairing i, and a character stands for team (code - 34), so "#" is team 1.
 #include "store/reference_schedule.h"
+#include "kit/cursor_and_message.h"
 
 #include <cerrno>
 #include <fstream>
@@ -26,10 +27,6 @@ bool IsUsableRotation(int32_t weeks, const std::string& text, int teams) {
     return true;
 }
 
-void ShowRefusal(const char* text, const char* caption) {
-    kit::Svc().MessageBox(text, caption, kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
-}
-
 }  // namespace
 
 void LoadReferenceSchedule() {
@@ -41,15 +38,15 @@ void LoadReferenceSchedule() {
     bool loaded = false;
 
     if (!in) {
-        ShowRefusal(
+        ShowInformation(
             "The file named SCHEDULE.DAT with the reference schedules was not found on your system. You "
             "should be able to fix this by re-installing the program. You can also contact the author for "
             "a copy of the missing file.",
             "Reference Schedule Missing");
     } else if (teams % 2 != 0) {
-        ShowRefusal("The reference schedule is only for an even number of teams.", "Odd Number of Teams");
+        ShowInformation("The reference schedule is only for an even number of teams.", "Odd Number of Teams");
     } else if (teams < 4 || teams > 34) {
-        ShowRefusal("The reference schedule is only covers team sizes from 4 to 34.", "Team Size Out of Range");
+        ShowInformation("The reference schedule is only covers team sizes from 4 to 34.", "Team Size Out of Range");
     } else {
         std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         const bool readFailed = in.bad();

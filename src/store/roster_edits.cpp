@@ -2,6 +2,7 @@
 // A new name record's statistics row goes into every session's block. Rows created together (a whole team, a
 // whole new league) are collected and written once per session when the outermost edit ends, so building a
 // league rewrites each block once rather than once per record.
+#include "kit/cursor_and_message.h"
 #include "store/roster_edits.h"
 
 #include <algorithm>
@@ -26,10 +27,6 @@ const char* const SubsAtMaximum = "NUMBER OF SUBS AT MAXIMUM; CAN'T KEEP THIS PL
 
 int batchDepth = 0;
 std::vector<std::pair<int, StatRow>> pendingRows;
-
-void ShowRefusal(const std::string& text) {
-    kit::Svc().MessageBox(text, "", kit::MbOk | kit::MbTaskModal);
-}
 
 // The text of a non-negative number with its leading blank, as number-to-text gives it.
 std::string NumberText(int value) {
@@ -106,7 +103,7 @@ void CreateNameRecord(const std::string& name, const std::string& phone, int& na
     WriteTraceLine("CreateNameRecord");
     const int index = FirstFreeNameRecord();
     if (index < 0) {
-        ShowRefusal("NUMBER OF NAMES AT MAXIMUM; CAN'T ADD A NAME");
+        ShowMessage("NUMBER OF NAMES AT MAXIMUM; CAN'T ADD A NAME");
         nameIndex = -1;
         return;
     }
@@ -169,11 +166,11 @@ void DropPlayerFromTeam(int teamSlot, int rosterSlot) {
     // the drop is refused before anything changes: letting the player go would hand its record, statistics and
     // processed scores to the vacancy.
     if (league.SubCount >= SubLimit()) {
-        ShowRefusal(SubsAtMaximum);
+        ShowMessage(SubsAtMaximum);
         return;
     }
     if (CountFreeNameRecords() == 0) {
-        ShowRefusal("NUMBER OF NAMES AT MAXIMUM; CAN'T DROP THIS PLAYER");
+        ShowMessage("NUMBER OF NAMES AT MAXIMUM; CAN'T DROP THIS PLAYER");
         return;
     }
     const int player = league.RosterTable[teamSlot][rosterSlot];
@@ -197,7 +194,7 @@ void DropTeamFromLeague(int teamSlot) {
     const int lastSlot = std::min(league.PlayersPerTeam, MaxRosterSlot);
     // Every player of the team is kept as a substitute; without room for all of them nothing is dropped.
     if (league.SubCount + std::max(lastSlot, 0) > SubLimit()) {
-        ShowRefusal(SubsAtMaximum);
+        ShowMessage(SubsAtMaximum);
         return;
     }
     const std::string players = LowerCaseText(league.SportTerms[5]);
@@ -226,7 +223,7 @@ void DropTeamFromLeague(int teamSlot) {
 void AddSubstitute() {
     WriteTraceLine("AddSubstitute");
     if (league.NameCount >= MaxNameIndex || league.SubCount >= SubLimit() || CountFreeNameRecords() == 0) {
-        ShowRefusal("NUMBER OF " + UpperCaseText(league.SportTerms[5]) + " AT MAXIMUM; CAN'T ADD A SUB");
+        ShowMessage("NUMBER OF " + UpperCaseText(league.SportTerms[5]) + " AT MAXIMUM; CAN'T ADD A SUB");
         return;
     }
     league.SubCount += 1;
@@ -243,13 +240,13 @@ void AddSubstitute() {
 void AddTeam(int& teamSlot) {
     WriteTraceLine("AddTeam");
     if (league.TeamCount >= MaxTeamsInSchedule) {
-        ShowRefusal("NUMBER OF TEAMS AT MAXIMUM; CAN'T ADD A TEAM");
+        ShowMessage("NUMBER OF TEAMS AT MAXIMUM; CAN'T ADD A TEAM");
         return;
     }
     const int playersPerTeam = std::clamp(league.PlayersPerTeam, 0, MaxRosterSlot);
     // The team's own record and one vacancy per roster place, all or nothing.
     if (CountFreeNameRecords() < playersPerTeam + 1) {
-        ShowRefusal("NUMBER OF NAMES AT MAXIMUM; CAN'T ADD A TEAM");
+        ShowMessage("NUMBER OF NAMES AT MAXIMUM; CAN'T ADD A TEAM");
         return;
     }
     kit::Svc().SetBusyCursor(true);

@@ -1,6 +1,7 @@
 // Schedule edits: weeks added from the reference rotation (or TBD), position weeks inserted, unprocessed weeks
 // dropped, and the schedule rebuilt after the team count changed.
 #include "store/schedule_edits.h"
+#include "kit/cursor_and_message.h"
 
 #include <algorithm>
 
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int PositionWeekCode = 0;
 constexpr int ToBeDecidedCode = 101;
-
-void ShowRefusal(const std::string& text) {
-    kit::Svc().MessageBox(text, "", kit::MbOk | kit::MbTaskModal);
-}
 
 int ScheduleSlotCount() {
     return std::clamp(2 * league.PairsPerWeek, 0, MaxTeamNumber);
@@ -41,7 +38,7 @@ int SlotOfActiveTeam(int teamNumber) {
 void DropScheduleWeek(int week) {
     WriteTraceLine("DropScheduleWeek");
     if (week <= league.WeeksProcessed) {
-        ShowRefusal("A WEEK FOR WHICH SCORES HAVE BEEN ENTERED CAN'T BE DROPPED.");
+        ShowMessage("A WEEK FOR WHICH SCORES HAVE BEEN ENTERED CAN'T BE DROPPED.");
         return;
     }
     // A week after the last is not in the schedule: dropping it must not remove the last week.
@@ -56,7 +53,7 @@ void DropScheduleWeek(int week) {
 void AddScheduleWeek(int week) {
     WriteTraceLine("AddScheduleWeek");
     if (league.ScheduledWeeks >= MaxWeek) {
-        ShowRefusal("NUMBER OF WEEKS AT MAXIMUM; CAN'T ADD ANOTHER WEEK");
+        ShowMessage("NUMBER OF WEEKS AT MAXIMUM; CAN'T ADD ANOTHER WEEK");
         return;
     }
     for (int i = 1; i <= MaxTeamNumber; ++i) {
@@ -83,12 +80,12 @@ void AddScheduleWeek(int week) {
 void InsertPositionWeek(int week) {
     WriteTraceLine("InsertPositionWeek");
     if (league.ScheduledWeeks >= MaxWeek) {
-        ShowRefusal(
+        ShowMessage(
             "NUMBER OF WEEKS AT MAXIMUM. YOU MUST DROP A WEEK BEFORE A POSITION WEEK CAN BE INSERTED IN THE SCHEDULE");
         return;
     }
     if (week < league.WeeksProcessed) {
-        ShowRefusal("A POSITION WEEK CAN'T BE INSERTED BEFORE A WEEK FOR WHICH SCORES HAVE BEEN ENTERED.");
+        ShowMessage("A POSITION WEEK CAN'T BE INSERTED BEFORE A WEEK FOR WHICH SCORES HAVE BEEN ENTERED.");
         return;
     }
     // After the last week there is no week to insert behind.

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int ScheduleRecordLength = 6;
 constexpr int RecordsPerWeek = 52;
-constexpr int SubscriptOutOfRange = 9;
 constexpr int ToBeDecided = 101;
 
 int64_t WeekOffset(int week) {

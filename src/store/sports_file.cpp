@@ -21,9 +21,6 @@ namespace {
 
 constexpr int SportRecordLength = 336;
 constexpr int WordLength = 32;
-constexpr int FileNotFound = 53;
-constexpr int BadRecordNumber = 63;
-constexpr int SubscriptOutOfRange = 9;
 
 bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

@@ -23,9 +23,6 @@ namespace {
 constexpr int StoredColumns = 28;
 constexpr int64_t NameLength = 4 * StoredColumns;
 constexpr int64_t SessionLength = int64_t{2100} * NameLength;
-constexpr int SubscriptOutOfRange = 9;
-constexpr int InputPastEnd = 62;
-constexpr int BadRecord = 63;
 
 bool SessionFits(int session) {
     return session >= 1 && session <= MaxSession && league.NameCount <= MaxNameIndex;
@@ -62,7 +59,7 @@ int TryReadSessionStatistics(int session) {
     const unsigned char* cell = bytes.data();
     for (int n = 0; n < rows; ++n)
         for (int c = 0; c < StoredColumns; ++c, cell += 4)
-            if (!GetStoredValue(cell, league.StatTable[n][c])) return BadRecord;
+            if (!GetStoredValue(cell, league.StatTable[n][c])) return BadRecordNumber;
     return 0;
 }
 
@@ -118,7 +115,7 @@ void ReadStatisticsRow(int session, int name, StatRow& row) {
     bool whole = true;
     for (int c = 0; c < StoredColumns; ++c) whole = GetStoredValue(bytes + 4 * c, row[c]) && whole;
     if (error != 0) ShowProgramError(error, "(E24) DT2 read");
-    else if (!whole) ShowProgramError(BadRecord, "(E24) DT2 read");
+    else if (!whole) ShowProgramError(BadRecordNumber, "(E24) DT2 read");
 }
 
 void WriteStatisticsRow(int session, int name, const StatRow& row) {

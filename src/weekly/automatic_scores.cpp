@@ -21,13 +21,13 @@ int SexIndex(int name) {
 
 int32_t ComputeVacancyScore(int name) {
     WriteTraceLine("ComputeVacancyScore");
-    if (!IsNameIndexInRange(name)) return 0;
+    if (!IsNameIndex(name)) return 0;
     return league.VacancyScore[SexIndex(name)];
 }
 
 int32_t ComputeAbsenteeScore(int name) {
     WriteTraceLine("ComputeAbsenteeScore");
-    if (!IsNameIndexInRange(name)) return 0;
+    if (!IsNameIndex(name)) return 0;
     const int32_t average = FloorToWhole(RoundAverage(league.StatTable[name][StatCurrentAverage]));
     const int32_t deduction = league.AbsenteeDeduction[SexIndex(name)];
     // Worked in double precision: neither the average nor the deduction is a stored single here.
@@ -39,7 +39,7 @@ int32_t ComputeAbsenteeScore(int name) {
 
 int32_t ComputeWinForfeitScore(int opponentName) {
     WriteTraceLine("ComputeWinForfeitScore");
-    if (!IsNameIndexInRange(opponentName)) return 0;
+    if (!IsNameIndex(opponentName)) return 0;
     const double average = league.StatTable[opponentName][StatCurrentAverage];
     const int32_t deduction = league.WinForfeitDeduction[SexIndex(opponentName)];
     const double value =

@@ -3,8 +3,6 @@
 
 #include <string>
 
-// A whole number joined into a text: one blank before it when zero or positive.
-std::string JoinedNumber(long long value);
 // A single-precision value joined into a text: at most seven significant digits, no trailing zeros, one
 // blank before it when zero or positive.
 std::string JoinedSingle(float value);

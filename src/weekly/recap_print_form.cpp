@@ -103,7 +103,7 @@ void RecapPrintForm::FillRecapTeamList() {
     for (int i = 1; i <= std::min(2 * league.PairsPerWeek, MaxTeamNumber); ++i) {
         const int team = recapPrintOptions.RecapTeams[static_cast<std::size_t>(i)];
         const int name = team >= 0 && team <= MaxTeamNumber ? league.RosterTable[team][0] : -1;
-        m_teamList->addItem(kit::ToQt(IsNameIndexInRange(name) ? FixedText(league.NameTable[name], 20) : ""));
+        m_teamList->addItem(kit::ToQt(IsNameIndex(name) ? FixedText(league.NameTable[name], 20) : ""));
     }
 }
 

@@ -18,13 +18,6 @@ bool IsBitSet(int bits, int bit) {
     return (static_cast<uint32_t>(bits) >> bit & 1u) != 0;
 }
 
-bool IsNameIndex(int name) {
-    return name >= 0 && name <= MaxNameIndex;
-}
-
-int ActiveSlotLimit() {
-    return std::clamp(league.TeamSlotCount, 0, MaxTeamNumber);
-}
 int RosterSlotLimit() {
     return std::clamp(league.PlayersPerTeam, 0, MaxRosterSlot);
 }

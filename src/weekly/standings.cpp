@@ -17,19 +17,6 @@
 
 namespace {
 
-bool IsNameIndex(int name) {
-    return name >= 0 && name <= MaxNameIndex;
-}
-
-// The name's stored 20-character text, the form in which names are compared.
-std::string StoredName(int name) {
-    return FixedText(league.NameTable[name], 20);
-}
-
-int ActiveSlotLimit() {
-    return std::clamp(league.TeamSlotCount, 0, MaxTeamNumber);
-}
-
 // The ranking's order where a key is not a number: an exchange sort that swaps neighbours on a strictly greater
 // later key. Such a key compares neither way and so stops the sort where it stands, the order it has always had.
 // Keys that are all numbers are sorted by SortRanked in the same order, faster.

@@ -116,7 +116,7 @@ void RecalcTeamStats(int teamSlot) {
     int32_t averages = 0;
     for (int j = 1; j <= playersPerTeam; ++j) {
         const int name = league.RosterTable[teamSlot][j];
-        if (!IsNameIndexInRange(name)) continue;
+        if (!IsNameIndex(name)) continue;
         const auto& row = league.StatTable[name];
         // Added in double precision: in single precision a sum like 2000 + 181.49998 rounds up to a half first.
         handicaps = RoundToWhole(static_cast<double>(handicaps) + row[StatHandicap]);
@@ -124,7 +124,7 @@ void RecalcTeamStats(int teamSlot) {
         averages = RoundToWhole(static_cast<double>(averages) + row[StatCurrentAverage]);
     }
     const int teamName = league.RosterTable[teamSlot][0];
-    if (!IsNameIndexInRange(teamName)) return;
+    if (!IsNameIndex(teamName)) return;
     auto& row = league.StatTable[teamName];
     row[StatStartingAverage] = static_cast<float>(FloorToWhole(static_cast<double>(starts) / playersPerTeam));
     row[StatCurrentAverage] =

@@ -13,7 +13,3 @@ inline int32_t RoundToWhole(double value) {
 inline int32_t FloorToWhole(double value) {
     return static_cast<int32_t>(std::floor(value));
 }
-// True for a name index inside the name table.
-inline bool IsNameIndexInRange(int nameIndex) {
-    return nameIndex >= 0 && nameIndex <= 2100;
-}

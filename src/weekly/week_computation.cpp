@@ -25,10 +25,6 @@ WeekWork weekWork;
 
 namespace {
 
-bool IsTeamNumber(int team) {
-    return team >= 1 && team <= MaxTeamNumber;
-}
-
 // One side of a pairing: its lineup, its team step, its team high game and its team handicap in the margins.
 void ProcessPairingSide(int week, int side) {
     const int games = league.GamesPerSeries;

@@ -112,7 +112,7 @@ void CheckPlayerCell() {
                    "USE CHECK BOX FOR FORFEIT");
             return;
         }
-        if (type == PlayerVacancy && !IsVacancyName(weeklyResults.RowNameIndex[row])) {
+        if (type == PlayerVacancy && !IsVacancyNameIndex(weeklyResults.RowNameIndex[row])) {
             Refuse(
                 "A vacancy can only be selected if the player listed in this row of the spreadsheet is a vacancy. "
                 "Select the a vacancy from the player list.",
@@ -137,7 +137,7 @@ void CheckPlayerCell() {
     }
 
     // The name column.
-    const bool vacancy = text.compare(0, 8, "*VACANCY") == 0;
+    const bool vacancy = BeginsWithVacancy(text);
     int type = weeklyResults.RowPlayerType[row];
     if (vacancy && type == PlayerRovingSub) {
         Refuse("A vacancy cannot be selected as a roving sub", "WRONG PLAYER TYPE");
@@ -158,9 +158,9 @@ void CheckPlayerCell() {
     const std::vector<int>& indices = weeklyResults.SavedMemberDropIndices;
     if (choice >= 0 && choice < static_cast<int>(indices.size())) {
         const int chosen = indices[static_cast<std::size_t>(choice)];
-        if (IsNameIndexInRange(chosen)) name = chosen;
+        if (IsNameIndex(chosen)) name = chosen;
     }
-    if (!IsNameIndexInRange(name)) name = league.RosterTable[weeklyResults.ShownTeam][row];
+    if (!IsNameIndex(name)) name = league.RosterTable[weeklyResults.ShownTeam][row];
     view->SetCell(row, HandicapColumn, WholeText(RoundToWhole(league.StatTable[name][StatHandicap])));
     view->SetCell(row, AverageColumn,
                   WholeText(FloorToWhole(RoundAverage(league.StatTable[name][StatCurrentAverage]))));
@@ -306,7 +306,7 @@ void SaveResultsGrid() {
             record.PlayerType = forfeit ? PlayerForfeit : weeklyResults.RowPlayerType[r];
             record.ForfeitFlag = record.PlayerType == PlayerForfeit ? 1 : 0;
             record.WeekPoints = 0;
-            record.WeekHandicap = IsNameIndexInRange(name) ? RoundToWhole(league.StatTable[name][StatHandicap]) : 0;
+            record.WeekHandicap = IsNameIndex(name) ? RoundToWhole(league.StatTable[name][StatHandicap]) : 0;
             for (int g = 1; g <= Games(); ++g) {
                 if (weeklyResults.RowIncomplete[r][g] != 0) record.IncompleteGames += 1 << (g - 1);
                 record.GameScores[g - 1] = RoundToWhole(LeadingNumberOfText(view->Cell(r, 2 * g + 3)));

@@ -22,11 +22,6 @@ std::string ListItem(std::string name) {
     return name;
 }
 
-std::string TrimTrailingBlanks(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
 }  // namespace
 
 void WeeklyResultsView::ShowRecapPrintOptions() {
@@ -107,11 +102,6 @@ bool IsExtraStatColumn(int column) {
 
 int SubTotalRow() {
     return league.PlayersPerWeek + 1;
-}
-
-bool IsVacancyName(int nameIndex) {
-    if (nameIndex < 0 || nameIndex > MaxNameIndex) return false;
-    return league.NameTable[nameIndex].compare(0, 8, "*VACANCY") == 0;
 }
 
 std::string TodayDateText() {

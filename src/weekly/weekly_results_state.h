@@ -154,8 +154,6 @@ bool IsExtraStatColumn(int column);
 // The first rows after the player rows: sub total, handicap, total with handicap.
 int SubTotalRow();
 
-// True for a name whose first 8 characters are "*VACANCY".
-bool IsVacancyName(int nameIndex);
 // "MM-dd-yy" of today's date.
 std::string TodayDateText();
 // A whole number written without blanks.

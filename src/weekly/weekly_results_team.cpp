@@ -26,10 +26,6 @@ bool IsWeekToEnter(int week) {
     return week == league.WeeksProcessed + 1;
 }
 
-bool IsTeamNumber(int team) {
-    return team >= 1 && team <= MaxTeamNumber;
-}
-
 std::string TeamName(int team) {
     if (!IsTeamNumber(team)) return std::string(20, ' ');
     const int name = league.RosterTable[team][0];
@@ -38,11 +34,11 @@ std::string TeamName(int team) {
 }
 
 int CurrentHandicap(int name) {
-    return IsNameIndexInRange(name) ? RoundToWhole(league.StatTable[name][StatHandicap]) : 0;
+    return IsNameIndex(name) ? RoundToWhole(league.StatTable[name][StatHandicap]) : 0;
 }
 
 int WholeAverage(int name) {
-    return IsNameIndexInRange(name) ? FloorToWhole(RoundAverage(league.StatTable[name][StatCurrentAverage])) : 0;
+    return IsNameIndex(name) ? FloorToWhole(RoundAverage(league.StatTable[name][StatCurrentAverage])) : 0;
 }
 
 double CellNumber(int row, int column) {
@@ -145,7 +141,7 @@ void FillResultsGrid() {
         if (!hasScores) {
             if (!onRoster) name = league.RosterTable[team][r];
             handicap = CurrentHandicap(name);
-            if (IsVacancyName(name)) {
+            if (IsVacancyNameIndex(name)) {
                 type = PlayerVacancy;
             } else if (!onRoster || type == PlayerVacancy) {
                 type = PlayerRegular;
@@ -163,7 +159,7 @@ void FillResultsGrid() {
             view->SetCell(r, AverageColumn, points);
         }
         weeklyResults.RowNameIndex[r] = name;
-        view->SetCell(r, PlayerNameColumn, IsNameIndexInRange(name) ? FixedText(league.NameTable[name], 20) : "");
+        view->SetCell(r, PlayerNameColumn, IsNameIndex(name) ? FixedText(league.NameTable[name], 20) : "");
         for (int g = 1; g <= games; ++g) {
             view->SetCell(r, 2 * g + 3, WholeText(record.GameScores[g - 1]));
             const bool incomplete = (record.IncompleteGames >> (g - 1) & 1) != 0;
@@ -217,8 +213,8 @@ void ComputeTeamTotals() {
         // A player still establishing an average takes the first series of the week to enter as the average.
         const int name = weeklyResults.RowNameIndex[r];
         if (IsWeekToEnter(weeklyResults.ShownWeek) && weeklyResults.RowPlayerType[r] < PlayerVacancy &&
-            IsNameIndexInRange(name) && league.EstablishingFlags[name] != 0 &&
-            league.StatTable[name][StatGamesPlayed] == 0 && rowTotal > 0) {
+            IsNameIndex(name) && league.EstablishingFlags[name] != 0 && league.StatTable[name][StatGamesPlayed] == 0 &&
+            rowTotal > 0) {
             const int average = FloorToWhole(static_cast<double>(rowTotal) / games);
             const int sex = FloorToWhole(league.StatTable[name][StatSexOrPosition]);
             const int handicap = ComputeHandicap(average, std::clamp(sex, 0, 1));
