@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <unordered_map>
 
 #include "app/about_form.h"
 #include "app/exit_program.h"
@@ -95,12 +96,39 @@ struct ReportItem {
     int Id;
     int Report;
 };
-const ReportItem ReportItems[] = {{6049, 1},  {6048, 2},  {6051, 3},  {6054, 4},  {6053, 5},  {6056, 6},
-                                  {6057, 7},  {6058, 8},  {6059, 9},  {6061, 10}, {6063, 13}, {6065, 14},
-                                  {6066, 16}, {6050, 17}, {6068, 18}, {6069, 19}};
+const ReportItem ReportItems[] = {
+    {CmdStandingSheetNormal, 1}, {CmdStandingSheetCondensed, 2}, {CmdStatisticalSummary, 3},
+    {CmdWeeklyResults, 4},       {CmdSeasonResults, 5},          {CmdRankings, 6},
+    {CmdLeagueOptions, 7},       {CmdSpecialAwards, 8},          {CmdTeamRosters, 9},
+    {CmdSeasonSchedule, 10},     {CmdAveragesReport, 13},        {CmdTreasurerReport, 14},
+    {CmdPrizesReport, 16},       {CmdStandingSheetCustom, 17},   {CmdBracketSummary, 18},
+    {CmdBracketDetails, 19}};
 
 void RunFileCommand(int mode, int& cancelled) {
     RunFileManager(mode, cancelled);
+}
+
+// Backs the open league up first when automatic backup is on.
+void AutoBackup() {
+    if (IsLeagueOpen() && program.AutoBackUp != 0) BackupLeague(league.WeeksProcessed);
+}
+
+// Switches an on/off option and brings the menu's check marks up to date.
+void ToggleOption(MainForm& form, int32_t& option) {
+    option = option != 0 ? 0 : 1;
+    form.UpdateMenuChecks();
+}
+
+void PrintTo(MainForm& form, int printer, int file) {
+    program.PrintToPrinter = printer;
+    program.PrintToFile = file;
+    form.UpdateMenuChecks();
+}
+
+// The three averages exports, in menu order.
+void ExportAverages(int commandId) {
+    int kind = commandId - CmdExportPlayerAverages;
+    ExportFinalAverages(kind);
 }
 
 // The menu resource in the kit's form: a level per pop-up depth, the shown shortcut after a tab.
@@ -380,187 +408,126 @@ void MainForm::OnMainTimer() {
 
 int MainForm::OnMainMenuCommand(int commandId) {
     WriteTraceLine("OnMainMenuCommand");
-    const auto autoBackup = [] {
-        if (IsLeagueOpen() && program.AutoBackUp != 0) BackupLeague(league.WeeksProcessed);
+    // Each command's action; the identifiers without one (pop-ups, separators, Undo, Cut, Copy and Paste, which
+    // have nothing to work on here, and the status labels) do nothing but refill the standings.
+    using Action = void (*)(MainForm&, int);
+    static const std::unordered_map<int, Action> actions = {
+        {CmdNew,
+         [](MainForm& form, int) {
+             int cancelled = 0;
+             AutoBackup();
+             RunFileCommand(FileNew, cancelled);
+             if (cancelled == 0) form.RunMenuForm(mainMenuForms.Parameters);
+         }},
+        {CmdOpen,
+         [](MainForm& form, int) {
+             int cancelled = 0;
+             AutoBackup();
+             RunFileCommand(FileOpen, cancelled);
+             // With no league open (the dialog cancelled, or the league refused) the league commands stay greyed.
+             form.UpdateMenuState(IsLeagueOpen() ? 0 : 1);
+             form.FillStandingsGrid();
+         }},
+        {CmdSave,
+         [](MainForm&, int) {
+             int cancelled = 0;
+             RunFileCommand(FileSave, cancelled);
+         }},
+        {CmdSaveAs,
+         [](MainForm& form, int) {
+             int cancelled = 0;
+             AutoBackup();
+             RunFileCommand(FileSaveAs, cancelled);
+             form.FillStandingsGrid();
+         }},
+        {CmdDelete,
+         [](MainForm&, int) {
+             int cancelled = 0;
+             RunFileCommand(FileDelete, cancelled);
+         }},
+        {CmdBackup, [](MainForm&, int) { BackupLeague(league.WeeksProcessed); }},
+        {CmdRestoreBackup,
+         [](MainForm& form, int) {
+             RestoreBackup(1);
+             form.FillStandingsGrid();
+         }},
+        {CmdExportRawScores, [](MainForm&, int) { ExportRawScores(); }},
+        {CmdExportPlayerAverages, [](MainForm&, int id) { ExportAverages(id); }},
+        {CmdExportPlayerAndSubAverages, [](MainForm&, int id) { ExportAverages(id); }},
+        {CmdExportTeamAverages, [](MainForm&, int id) { ExportAverages(id); }},
+        {CmdExit,
+         [](MainForm& form, int) {
+             ExitProgram();
+             form.CloseForm(0);
+         }},
+        {CmdBulletin, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Bulletin); }},
+        {CmdWeeklyScores, [](MainForm& form, int) { form.OnWeeklyScoresCommand(); }},
+        {CmdStatistics, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.StatEditor); }},
+        {CmdRawScores, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.RawScores); }},
+        {CmdScoringOptions, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Scoring); }},
+        {CmdSplitSeasonOptions, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.SplitSeason); }},
+        {CmdAwardOptions, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.TopAwards); }},
+        {CmdTeamsAndSubs, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Teams); }},
+        {CmdCustomAwards, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.CustomAwards); }},
+        {CmdClassifications, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Classes); }},
+        {CmdLanesAndSchedule, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Schedule); }},
+        {CmdOfficerAndLeagueNames, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Names); }},
+        {CmdExtraStatsAndFees, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.ExtraStats); }},
+        {CmdTeamPrizes, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.TeamPrizes); }},
+        {CmdBrackets, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Brackets); }},
+        {CmdNewSeason, [](MainForm&, int) { StartNewSeason(); }},
+        {CmdSportInformation, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Sports); }},
+        {CmdRecapSheets, [](MainForm& form, int) { form.OnRecapCommand(); }},
+        {CmdRecapDataEntry, [](MainForm& form, int) { form.OnRecapCommand(); }},
+        {CmdGraphRankings,
+         [](MainForm& form, int) {
+             program.GraphKind = 1;
+             form.RunMenuForm(mainMenuForms.Graphs);
+         }},
+        {CmdGraphWeeklyResults,
+         [](MainForm& form, int) {
+             program.GraphKind = 4;
+             form.RunMenuForm(mainMenuForms.Graphs);
+         }},
+        {CmdGraphToDateResults,
+         [](MainForm& form, int) {
+             program.GraphKind = 5;
+             form.RunMenuForm(mainMenuForms.Graphs);
+         }},
+        {CmdAutomaticBackup, [](MainForm& form, int) { ToggleOption(form, program.AutoBackUp); }},
+        {CmdToolTips,
+         [](MainForm& form, int) {
+             program.ToolTips = program.ToolTips != 0 ? 0 : 1;
+             form.SetMainTooltips();
+             form.UpdateMenuChecks();
+         }},
+        {CmdPrintToScreen, [](MainForm& form, int) { PrintTo(form, 0, 0); }},
+        {CmdPrintToPrinter, [](MainForm& form, int) { PrintTo(form, 1, 0); }},
+        {CmdPrintToFile, [](MainForm& form, int) { PrintTo(form, 0, 1); }},
+        {CmdPrinterSetup, [](MainForm& form, int) { form.OnPrinterSetupCommand(); }},
+        {CmdPrinterMargins, [](MainForm& form, int) { ToggleOption(form, program.PrintMargins); }},
+        {CmdAwardPopups, [](MainForm& form, int) { ToggleOption(form, program.AwardPopups); }},
+        {CmdProgramTrace,
+         [](MainForm& form, int) {
+             ToggleOption(form, program.ProgramTrace);
+             // The system report runs when tracing has just been switched on, not at every check-mark update.
+             if (program.ProgramTrace != 0) RunSystemReport();
+         }},
+        {CmdHelpContents, [](MainForm&, int) { kit::OpenHelp(10); }},
+        {CmdHelpSearch, [](MainForm&, int) { kit::OpenHelp(80); }},
+        {CmdTutorial, [](MainForm&, int) { kit::OpenHelp(800); }},
+        {CmdQuestions, [](MainForm&, int) { kit::OpenHelp(60); }},
+        {CmdAbout, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.About); }},
+        {CmdProgramUpdate, [](MainForm& form, int) { form.OnProgramUpdateCommand(); }},
     };
-    int cancelled = 0;
-    switch (commandId) {
-        case 6001:
-            autoBackup();
-            RunFileCommand(FileNew, cancelled);
-            if (cancelled == 0) RunMenuForm(mainMenuForms.Parameters);
-            break;
-        case 6002:
-            autoBackup();
-            RunFileCommand(FileOpen, cancelled);
-            // With no league open (the dialog cancelled, or the league refused) the league commands stay greyed.
-            UpdateMenuState(IsLeagueOpen() ? 0 : 1);
-            FillStandingsGrid();
-            break;
-        case 6003:
-            RunFileCommand(FileSave, cancelled);
-            break;
-        case 6004:
-            autoBackup();
-            RunFileCommand(FileSaveAs, cancelled);
-            FillStandingsGrid();
-            break;
-        case 6005:
-            RunFileCommand(FileDelete, cancelled);
-            break;
-        case 6007:
-            BackupLeague(league.WeeksProcessed);
-            break;
-        case 6008:
-            RestoreBackup(1);
-            FillStandingsGrid();
-            break;
-        case 6011:
-            ExportRawScores();
-            break;
-        case 6013:
-        case 6014:
-        case 6015: {
-            int kind = commandId - 6013;
-            ExportFinalAverages(kind);
-            break;
+    if (const auto action = actions.find(commandId); action != actions.end()) {
+        action->second(*this, commandId);
+    } else {
+        for (const ReportItem& item : ReportItems) {
+            if (item.Id != commandId) continue;
+            program.ReportType = item.Report;
+            RunMenuForm(mainMenuForms.Reports);
         }
-        case 6017:
-            ExitProgram();
-            CloseForm(0);
-            break;
-        case 6019:  // Undo, Cut, Copy and Paste have nothing to work on here
-        case 6021:
-        case 6022:
-        case 6023:
-            break;
-        case 6025:
-            RunMenuForm(mainMenuForms.Bulletin);
-            break;
-        case 6026:
-            OnWeeklyScoresCommand();
-            break;
-        case 6028:
-            RunMenuForm(mainMenuForms.StatEditor);
-            break;
-        case 6029:
-            RunMenuForm(mainMenuForms.RawScores);
-            break;
-        case 6031:
-            RunMenuForm(mainMenuForms.Scoring);
-            break;
-        case 6032:
-            RunMenuForm(mainMenuForms.SplitSeason);
-            break;
-        case 6033:
-            RunMenuForm(mainMenuForms.TopAwards);
-            break;
-        case 6034:
-            RunMenuForm(mainMenuForms.Teams);
-            break;
-        case 6035:
-            RunMenuForm(mainMenuForms.CustomAwards);
-            break;
-        case 6036:
-            RunMenuForm(mainMenuForms.Classes);
-            break;
-        case 6037:
-            RunMenuForm(mainMenuForms.Schedule);
-            break;
-        case 6038:
-            RunMenuForm(mainMenuForms.Names);
-            break;
-        case 6039:
-            RunMenuForm(mainMenuForms.ExtraStats);
-            break;
-        case 6040:
-            RunMenuForm(mainMenuForms.TeamPrizes);
-            break;
-        case 6041:
-            RunMenuForm(mainMenuForms.Brackets);
-            break;
-        case 6043:
-            StartNewSeason();
-            break;
-        case 6045:
-            RunMenuForm(mainMenuForms.Sports);
-            break;
-        case 6055:
-        case 6062:
-            OnRecapCommand();
-            break;
-        case 6071:
-        case 6072:
-        case 6073:
-            program.GraphKind = commandId == 6071 ? 1 : commandId == 6072 ? 4 : 5;
-            RunMenuForm(mainMenuForms.Graphs);
-            break;
-        case 6075:
-            program.AutoBackUp = program.AutoBackUp != 0 ? 0 : 1;
-            UpdateMenuChecks();
-            break;
-        case 6076:
-            program.ToolTips = program.ToolTips != 0 ? 0 : 1;
-            SetMainTooltips();
-            UpdateMenuChecks();
-            break;
-        case 6078:
-            program.PrintToPrinter = 0;
-            program.PrintToFile = 0;
-            UpdateMenuChecks();
-            break;
-        case 6079:
-            program.PrintToPrinter = 1;
-            program.PrintToFile = 0;
-            UpdateMenuChecks();
-            break;
-        case 6080:
-            program.PrintToPrinter = 0;
-            program.PrintToFile = 1;
-            UpdateMenuChecks();
-            break;
-        case 6081:
-            OnPrinterSetupCommand();
-            break;
-        case 6082:
-            program.PrintMargins = program.PrintMargins != 0 ? 0 : 1;
-            UpdateMenuChecks();
-            break;
-        case 6083:
-            program.AwardPopups = program.AwardPopups != 0 ? 0 : 1;
-            UpdateMenuChecks();
-            break;
-        case 6084:
-            program.ProgramTrace = program.ProgramTrace != 0 ? 0 : 1;
-            UpdateMenuChecks();
-            // The system report runs when tracing has just been switched on, not at every check-mark update.
-            if (program.ProgramTrace != 0) RunSystemReport();
-            break;
-        case 6086:
-            kit::OpenHelp(10);
-            break;
-        case 6087:
-            kit::OpenHelp(80);
-            break;
-        case 6089:
-            kit::OpenHelp(800);
-            break;
-        case 6090:
-            kit::OpenHelp(60);
-            break;
-        case 6092:
-            RunMenuForm(mainMenuForms.About);
-            break;
-        case 6096:
-            OnProgramUpdateCommand();
-            break;
-        default:
-            for (const ReportItem& item : ReportItems) {
-                if (item.Id != commandId) continue;
-                program.ReportType = item.Report;
-                RunMenuForm(mainMenuForms.Reports);
-            }
-            break;
     }
     FillStandingsGrid();
     return 0;

@@ -27,32 +27,57 @@ void SetMenuStateTable(MainMenuStates& menu, int state) {
     const int weeksState = league.StartWeek > league.WeeksProcessed ? 1 : state;
     auto set = [&menu](int id, int greyed) { menu[id].Greyed = greyed != 0; };
 
-    for (int id : {6003, 6004, 6025, 6026, 6031, 6033, 6034, 6036, 6037, 6038, 6039,
-                   6043, 6045, 6057, 6059, 6061, 6063, 6078, 6079, 6080, 6081, 6082}) {
+    for (int id : {CmdSave,
+                   CmdSaveAs,
+                   CmdBulletin,
+                   CmdWeeklyScores,
+                   CmdScoringOptions,
+                   CmdAwardOptions,
+                   CmdTeamsAndSubs,
+                   CmdClassifications,
+                   CmdLanesAndSchedule,
+                   CmdOfficerAndLeagueNames,
+                   CmdExtraStatsAndFees,
+                   CmdNewSeason,
+                   CmdSportInformation,
+                   CmdLeagueOptions,
+                   CmdTeamRosters,
+                   CmdSeasonSchedule,
+                   CmdAveragesReport,
+                   CmdPrintToScreen,
+                   CmdPrintToPrinter,
+                   CmdPrintToFile,
+                   CmdPrinterSetup,
+                   CmdPrinterMargins}) {
         set(id, state);
     }
     // The exports and the raw score editor have nothing to work on before the first processed week; greyed then
     // rather than keeping whatever state the previous league left.
-    for (int id : {6011, 6013, 6014, 6015, 6029}) set(id, weeksState);
+    for (int id : {CmdExportRawScores, CmdExportPlayerAverages, CmdExportPlayerAndSubAverages, CmdExportTeamAverages,
+                   CmdRawScores})
+        set(id, weeksState);
     // Statistics, team prizes, brackets and the bracket reports need a league, nothing more.
-    for (int id : {6028, 6040, 6041, 6068, 6069}) set(id, state);
-    set(6032, league.SessionCount < league.CurrentSession ? 1 : state);
+    for (int id : {CmdStatistics, CmdTeamPrizes, CmdBrackets, CmdBracketSummary, CmdBracketDetails}) set(id, state);
+    set(CmdSplitSeasonOptions, league.SessionCount < league.CurrentSession ? 1 : state);
     // Customized Special Awards only while the top awards setup has them switched on.
-    set(6035, noLeague || league.AwardThresholdTable[3][0] == 0 ? 1 : 0);
-    for (int id : {6048, 6049, 6050, 6051, 6053, 6054, 6055, 6056, 6058, 6062, 6071, 6072, 6073}) set(id, weeksState);
-    set(6065, league.WeeklyFee == 0 ? 1 : weeksState);
-    set(6066, league.TeamPrizeMoney > 0 ? weeksState : 1);
+    set(CmdCustomAwards, noLeague || league.AwardThresholdTable[3][0] == 0 ? 1 : 0);
+    for (int id : {CmdStandingSheetCondensed, CmdStandingSheetNormal, CmdStandingSheetCustom, CmdStatisticalSummary,
+                   CmdSeasonResults, CmdWeeklyResults, CmdRecapSheets, CmdRankings, CmdSpecialAwards, CmdRecapDataEntry,
+                   CmdGraphRankings, CmdGraphWeeklyResults, CmdGraphToDateResults})
+        set(id, weeksState);
+    set(CmdTreasurerReport, league.WeeklyFee == 0 ? 1 : weeksState);
+    set(CmdPrizesReport, league.TeamPrizeMoney > 0 ? weeksState : 1);
 }
 
 void SetMenuCheckTable(MainMenuStates& menu) {
-    menu[6075].Checked = program.AutoBackUp != 0;
-    menu[6076].Checked = program.ToolTips != 0;
-    menu[6082].Checked = program.PrintMargins != 0;
-    menu[6083].Checked = program.AwardPopups != 0;
-    menu[6084].Checked = program.ProgramTrace != 0;
-    menu[6078].Checked = program.PrintToPrinter == 0 && program.PrintToFile == 0;
-    menu[6079].Checked = program.PrintToPrinter != 0 && program.PrintToFile == 0;
-    menu[6080].Checked = program.PrintToFile != 0;
+    menu[CmdAutomaticBackup].Checked = program.AutoBackUp != 0;
+    menu[CmdToolTips].Checked = program.ToolTips != 0;
+    menu[CmdPrinterMargins].Checked = program.PrintMargins != 0;
+    menu[CmdAwardPopups].Checked = program.AwardPopups != 0;
+    menu[CmdProgramTrace].Checked = program.ProgramTrace != 0;
+    menu[CmdPrintToScreen].Checked = program.PrintToPrinter == 0 && program.PrintToFile == 0;
+    menu[CmdPrintToPrinter].Checked = program.PrintToPrinter != 0 && program.PrintToFile == 0;
+    menu[CmdPrintToFile].Checked = program.PrintToFile != 0;
 }
 
 std::string MainCaptionText() {
