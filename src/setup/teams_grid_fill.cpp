@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "base/trace.h"
 #include "store/league.h"
@@ -31,8 +30,8 @@ void FillPlayerCells(std::array<std::string, TeamsGridColumns + 1>& cells, int n
     cells[5] = league.NameTable[nameIndex];
     cells[6] = league.CategoryWords[CategoryOf(nameIndex)];
     cells[7] = league.PhoneTable[nameIndex];
-    cells[8] = ShortSingleText(stats[StatStartingAverage]);
-    cells[9] = ShortSingleText(stats[StatCurrentAverage]);
+    cells[8] = SingleText(stats[StatStartingAverage]);
+    cells[9] = SingleText(stats[StatCurrentAverage]);
     cells[10] = NumberToText(league.GamesToEstablish[nameIndex]);
     const bool flagged = league.EstablishingFlags[nameIndex] == 1;
     if (stats[StatGamesPlayed] < static_cast<float>(league.GamesPerSeries))
@@ -44,14 +43,6 @@ void FillPlayerCells(std::array<std::string, TeamsGridColumns + 1>& cells, int n
 }
 
 }  // namespace
-
-std::string ShortSingleText(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
-    std::string result = text;
-    if (result == "-0") result = "0";
-    return result;
-}
 
 std::string MixedCaseText(const std::string& text) {
     std::string result = text;

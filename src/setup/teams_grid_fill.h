@@ -41,5 +41,3 @@ std::string PhoneLabelFromText(const std::string& text);
 // Each word's first letter in upper case, the rest in lower case ("SANCTION NO." -> "Sanction No.").
 std::string MixedCaseText(const std::string& text);
 
-// A single-precision value as shown in the grid: decimal, without blanks or trailing zeros.
-std::string ShortSingleText(float value);
