@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "store/league.h"
+#include "store/league_file_path.h"
 #include "support/league_fixture.h"
 #include "support/printed_pdf.h"
 
@@ -151,6 +152,27 @@ TEST_F(QtPrintDeviceTest, PdfPrinterAsksForItsFileWithTheLeagueNameAndCancelStar
     EXPECT_TRUE(device.EndJob());
     EXPECT_FALSE(device.EndJob());
     EXPECT_EQ(PageLines(PdfPages(DataFile("chosen.pdf")).at(0)).at(0), "chosen");
+}
+
+// The folder and file the dialog suggests come from the suggestion the program gives the kit; without one it
+// suggests neither.
+TEST_F(QtPrintDeviceTest, PdfPrinterSuggestsWhatItIsGivenOrNothing) {
+    kit::SetPdfFileSuggestion([](std::string& folder, std::string& fileName) {
+        folder = "/leagues/";
+        fileName = "/leagues/Monday.pdf";
+    });
+    kit::QtPrintDevice device(kit::PdfPrinterName);
+    services.ExpectFile("");
+    EXPECT_FALSE(device.BeginJob());
+    kit::SetPdfFileSuggestion(nullptr);
+    services.ExpectFile("");
+    EXPECT_FALSE(device.BeginJob());
+    kit::SetPdfFileSuggestion(SuggestPdfFile);
+    ASSERT_EQ(services.FileRequests.size(), 2u);
+    EXPECT_EQ(services.FileRequests[0].InitialFolder, "/leagues/");
+    EXPECT_EQ(services.FileRequests[0].FileName, "/leagues/Monday.pdf");
+    EXPECT_EQ(services.FileRequests[1].InitialFolder, "");
+    EXPECT_EQ(services.FileRequests[1].FileName, "");
 }
 
 TEST_F(QtPrintDeviceTest, AnUnknownPrinterIsNotValidAndCannotStartAJob) {
