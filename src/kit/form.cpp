@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -596,6 +597,12 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    const int before = currentIndex();
+    QComboBox::wheelEvent(event);
+    if (!m_listOpen && currentIndex() != before) ReportListClosed();
 }
 
 void ComboBox::ReportListClosed() {

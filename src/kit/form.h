@@ -194,7 +194,8 @@ private:
 
 // A drop-down list whose choice is taken when the list closes, not while the arrow keys move it. OnListClosed
 // sees the item chosen: Qt closes the list before it makes a clicked (or Enter-chosen) item current, so a close
-// that a choice follows is reported once the choice is made; any other close reports the item shown.
+// that a choice follows is reported once the choice is made; any other close reports the item shown. A turn of the
+// mouse wheel over the closed box that moves it to another item is a choice too.
 class ComboBox : public QComboBox {
 public:
     explicit ComboBox(QWidget* parent);
@@ -211,6 +212,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void ReportListClosed();

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,21 @@ TEST_F(ComboBoxChoice, TheKeysOpenMoveAndChooseAndEscapeKeepsTheItemShown) {
     QApplication::processEvents();
     EXPECT_EQ(combo->SelectedText(), "Darts");
     EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(ComboBoxChoice, AWheelTurnOverTheClosedBoxThatMovesItIsAChoice) {
+    const auto turnDown = [this] {
+        const QPointF centre(combo->width() / 2.0, combo->height() / 2.0);
+        QWheelEvent wheel(centre, combo->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+    };
+    turnDown();
+    EXPECT_EQ(seen, std::vector<std::string>{"Golf"});
+    combo->Select(3);
+    turnDown();
+    EXPECT_EQ(combo->SelectedText(), "Pool");
+    EXPECT_EQ(seen.size(), 1u);
 }
 
 }  // namespace
