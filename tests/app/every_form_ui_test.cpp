@@ -362,13 +362,7 @@ class EveryFormTest : public LeagueTest {
 protected:
     void SetUp() override {
         LeagueTest::SetUp();
-        const std::string shipped = std::string(SCOREWARDEN_SOURCE_DIR) + "/data/";
-        for (const auto& entry : fs::directory_iterator(shipped)) {
-            if (entry.path().filename().string().rfind("Example League", 0) == 0)
-                fs::copy_file(entry.path(), DataFile(entry.path().filename().string()));
-        }
-        InstallShippedFile("SportsInfo.dat");
-        InstallShippedFile("SCHEDULE.DAT");
+        InstallExampleLeague();
         kit::SetHelpFolder(QString(SCOREWARDEN_SOURCE_DIR) + "/data/help");
         PromptBackupHook = [] {};
         m_theme = QApplication::palette();

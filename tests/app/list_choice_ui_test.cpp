@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,8 +31,6 @@
 #include "weekly/raw_scores_form.h"
 #include "weekly/stat_editor_form.h"
 #include "weekly/stat_edits.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -135,13 +132,7 @@ class ListChoiceTest : public LeagueTest {
 protected:
     void SetUp() override {
         LeagueTest::SetUp();
-        const std::string shipped = std::string(SCOREWARDEN_SOURCE_DIR) + "/data/";
-        for (const auto& entry : fs::directory_iterator(shipped)) {
-            if (entry.path().filename().string().rfind("Example League", 0) == 0)
-                fs::copy_file(entry.path(), DataFile(entry.path().filename().string()));
-        }
-        InstallShippedFile("SportsInfo.dat");
-        InstallShippedFile("SCHEDULE.DAT");
+        InstallExampleLeague();
         kit::SetDesignerScale(1.0);
     }
     void TearDown() override {
