@@ -520,15 +520,14 @@ TEST_F(MainMenuTest, AbortAndExitFromAFailedExitBackupDoesNotStartTheExitStepAga
     fs::remove_all(DataFile(""));  // every save of the backup fails
     services.ExpectBox(kit::IdCancel, "PROGRAM ERROR!");
     services.ExpectBox(kit::IdYes, "ABORT AND EXIT");
-    // The save's other files: names, rosters, bulletin (the statistics go into the journal, never written).
-    for (int other = 0; other < 3; ++other) services.ExpectBox(kit::IdOk, "PROGRAM ERROR!");
+    // The save stops at its first failed file: no box for the files after it.
     services.ExpectBox(kit::IdCancel, "Backup PROBLEM");
     form->OnMainMenuCommand(6017);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->CloseValue(), 0);
     EXPECT_TRUE(fs::exists(ProgramFile("SCWARDEN.INI")));
     form->close();
-    EXPECT_EQ(services.Shown.size(), 6u);
+    EXPECT_EQ(services.Shown.size(), 3u);
 }
 
 }  // namespace
