@@ -376,12 +376,7 @@ protected:
 
     // Opens the example league afresh and builds the form, shown; null (with a failure) when it would not open.
     std::unique_ptr<kit::Form> Build(const FormEntry& entry) {
-        ResetToStartupDefaults();
-        program.DataPath = DataFile("");
-        program.LeagueFileName = "Example League";
-        program.AwardPopups = 0;
-        OpenLeague();
-        EXPECT_TRUE(IsLeagueOpen()) << entry.Name;
+        EXPECT_TRUE(OpenExampleLeague()) << entry.Name;
         services.Shown.clear();
         for (const OpeningBox& box : entry.Boxes) services.ExpectBox(box.Answer, box.Fragment);
         std::unique_ptr<kit::Form> form = entry.Make();

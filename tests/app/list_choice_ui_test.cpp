@@ -142,12 +142,7 @@ protected:
 
     // Opens the example league afresh and builds the form, shown.
     std::unique_ptr<kit::Form> Build(const ListForm& entry) {
-        ResetToStartupDefaults();
-        program.DataPath = DataFile("");
-        program.LeagueFileName = "Example League";
-        program.AwardPopups = 0;
-        OpenLeague();
-        EXPECT_TRUE(IsLeagueOpen());
+        EXPECT_TRUE(OpenExampleLeague());
         if (entry.Prepare) entry.Prepare();
         services.Shown.clear();
         for (const char* box : entry.Boxes) services.ExpectBox(kit::IdOk, box);

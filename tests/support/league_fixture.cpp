@@ -42,6 +42,15 @@ void LeagueTest::InstallExampleLeague() const {
     InstallShippedFile("SCHEDULE.DAT");
 }
 
+bool LeagueTest::OpenExampleLeague() const {
+    ResetToStartupDefaults();
+    program.DataPath = DataFile("");
+    program.LeagueFileName = "Example League";
+    program.AwardPopups = 0;
+    OpenLeague();
+    return IsLeagueOpen();
+}
+
 bool LeagueTest::OpenNewLeague(const std::string& name) const {
     InstallShippedFile("SportsInfo.dat");
     program.LeagueFileName = name;

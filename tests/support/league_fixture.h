@@ -22,6 +22,8 @@ protected:
     // Copies the shipped example league into the data folder, and the sports and reference schedule files into the
     // program folder.
     void InstallExampleLeague() const;
+    // Opens the installed example league afresh, from the start-up defaults, award pop-ups off; true when it opened.
+    bool OpenExampleLeague() const;
     // Installs the sports file, creates the empty league `name` in DataPath and opens it; true when it opened.
     bool OpenNewLeague(const std::string& name) const;
 
