@@ -194,8 +194,17 @@ MainForm::MainForm(QWidget* owner, int user) : kit::Form(owner, "The Scorewarden
     };
     UpdateMainCaptionHook = [this] { UpdateMainCaption(); };
     ShowNewsLineHook = [this](const std::string& text) {
-        m_labels[NewsLineId]->setText(kit::ToQt(text));
-        m_labels[NewsLineId]->repaint();
+        QLabel* newsLine = m_labels[NewsLineId];
+        if (text.empty()) {
+            // The work is done: the line shows again what it showed before.
+            if (!m_newsBeforeNotice) return;
+            newsLine->setText(*m_newsBeforeNotice);
+            m_newsBeforeNotice.reset();
+        } else {
+            if (!m_newsBeforeNotice) m_newsBeforeNotice = newsLine->text();
+            newsLine->setText(kit::ToQt(text));
+        }
+        newsLine->repaint();
     };
 }
 

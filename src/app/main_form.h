@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "app/main_window_state.h"
@@ -93,6 +94,8 @@ private:
     kit::Grid* m_grid = nullptr;
     kit::Timer* m_timer = nullptr;
     std::map<int, QLabel*> m_labels;
+    // What the news line showed before a notice of work in progress took it; empty while none does.
+    std::optional<QString> m_newsBeforeNotice;
     MainMenuStates m_menuStates;
     int m_gridWidth = 0;
 };

@@ -122,11 +122,6 @@ int DecideWinner(int b, int r, int k, int match) {
     return kit::Svc().MessageBox(question, "IT'S A TIE!", Question) == kit::IdYes ? 0 : 1;
 }
 
-void CopySlot(int fromMatch, int fromSide, int toMatch, int toSide) {
-    for (Plane plane : {SeedStat, Participant, MatchResult, WinFlag})
-        MatchCell(toMatch, toSide, plane) = MatchCell(fromMatch, fromSide, plane);
-}
-
 // Moves the winner of match k (of M in round r) into round r + 1.
 void AdvanceWinner(int b, int r, int k, int m, int32_t winner, int32_t stat) {
     const bool offsetRule = BracketSetting(b, UnopposedRule) == 1;

@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -537,7 +538,15 @@ void Form::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {}
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    // Watched after the list's own handling is installed, so this filter sees a click or key first.
+    view()->installEventFilter(this);
+    view()->viewport()->installEventFilter(this);
+    // Qt makes the item current, then reports it activated: the close waiting for the choice is reported now.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (m_closePending) ReportListClosed();
+    });
+}
 
 void ComboBox::AddItem(const std::string& text) {
     addItem(ToQt(text));
@@ -553,9 +562,48 @@ void ComboBox::showPopup() {
 }
 
 void ComboBox::hidePopup() {
+    const bool choosing = m_choosing;
     QComboBox::hidePopup();
     if (!m_listOpen) return;
     m_listOpen = false;
+    m_closePending = true;
+    if (!choosing) ReportListClosed();
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool input = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                       type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress ||
+                       type == QEvent::ShortcutOverride;
+    if (input && (watched == view() || watched == view()->viewport())) {
+        bool choosing = type == QEvent::MouseButtonRelease;
+        if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            choosing = key == Qt::Key_Return || key == Qt::Key_Enter;
+        }
+        m_choosing = choosing;
+        if (choosing) {
+            // Runs once the list has handled the event, whether or not a choice followed the close.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_choosing = false;
+                    if (m_closePending) ReportListClosed();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    const int before = currentIndex();
+    QComboBox::wheelEvent(event);
+    if (!m_listOpen && currentIndex() != before) ReportListClosed();
+}
+
+void ComboBox::ReportListClosed() {
+    m_closePending = false;
     if (OnListClosed) OnListClosed();
 }
 

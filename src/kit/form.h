@@ -192,7 +192,10 @@ private:
     bool m_followsWindow = false;
 };
 
-// A drop-down list whose choice is taken when the list closes, not while the arrow keys move it.
+// A drop-down list whose choice is taken when the list closes, not while the arrow keys move it. OnListClosed
+// sees the item chosen: Qt closes the list before it makes a clicked (or Enter-chosen) item current, so a close
+// that a choice follows is reported once the choice is made; any other close reports the item shown. A turn of the
+// mouse wheel over the closed box that moves it to another item is a choice too.
 class ComboBox : public QComboBox {
 public:
     explicit ComboBox(QWidget* parent);
@@ -207,8 +210,17 @@ public:
     // Reports OnListClosed only when the list was open: Qt also calls this whenever the box is hidden.
     void hidePopup() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
+    void ReportListClosed();
+
     bool m_listOpen = false;
+    // A click or Enter in the open list is being handled: the list may close with a choice that follows.
+    bool m_choosing = false;
+    bool m_closePending = false;
 };
 
 void SetRichEditText(QTextEdit* edit, const std::string& text);

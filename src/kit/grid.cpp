@@ -162,6 +162,7 @@ void Grid::SetCellColour(int row, int column, const QColor& background) {
     QTableWidgetItem* cell = item(row - 1, column - 1);
     if (!cell) return;
     Quiet quiet(m_quiet);
+    Quiet restyling(m_restyling);
     cell->setBackground(background);
     cell->setForeground(InkOn(background));
 }
@@ -322,6 +323,7 @@ void Grid::SetColumnList(int column, const std::string& items) {
 void Grid::SetRowFormat(int row, int highlight, int attribute) {
     if (row < 1 || row > rowCount()) return;
     Quiet quiet(m_quiet);
+    Quiet restyling(m_restyling);
     m_rowFormats[static_cast<std::size_t>(row - 1)] = {highlight, attribute};
     for (int c = 1; c <= columnCount(); ++c) ApplyFormat(row, c);
 }
@@ -390,6 +392,16 @@ void Grid::BeginFill() {
 void Grid::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
     if (OnResized) OnResized();
+}
+
+void Grid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+    // Qt reloads an open editor from its cell on every change of the cell, which would put back the cell's text
+    // over what was typed and drop the editor's selection.
+    if (m_restyling > 0 && topLeft == bottomRight && indexWidget(topLeft)) {
+        viewport()->update(visualRect(topLeft));
+        return;
+    }
+    QTableWidget::dataChanged(topLeft, bottomRight, roles);
 }
 
 bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

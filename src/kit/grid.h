@@ -98,6 +98,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A cell restyled under its open editor is redrawn, the editor left as the user left it.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
 
 private:
     class ListDelegate;
@@ -124,6 +127,8 @@ private:
     // The designer's width of the row heads' column; -1 while the header sizes itself.
     int m_rowHeadWidth = -1;
     int m_quiet = 0;
+    // Counts restyling (row formats, cell colours): it changes no text, so it never reloads an open editor.
+    int m_restyling = 0;
     bool m_filling = false;
 };
 

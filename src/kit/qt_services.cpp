@@ -148,6 +148,7 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, b
         size = size.boundedTo(screen->availableGeometry().size());
     dialog->resize(size);
     if (!request.DefaultExtension.empty()) dialog->setDefaultSuffix(ToQt(request.DefaultExtension));
+    if (!request.AcceptLabel.empty()) dialog->setLabelText(QFileDialog::Accept, ToQt(request.AcceptLabel));
     return dialog;
 }
 

@@ -117,6 +117,10 @@ unsigned long NoticesShown() {
     return notices;
 }
 
+void NoteSilentRefusal() {
+    ++notices;
+}
+
 void InstallServices(Services* services) {
     installed = services;
 }

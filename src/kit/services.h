@@ -58,6 +58,7 @@ struct FileDialogRequest {
     std::string DefaultExtension;
     bool FileMustExist = false;    // open: the chosen file must exist
     bool PromptOverwrite = false;  // save: ask before replacing an existing file
+    std::string AcceptLabel;       // the accept button's text when it is not the dialog's own "Open" or "Save"
 };
 
 class Services {
@@ -102,6 +103,9 @@ Services& Svc();
 // How many message boxes, input boxes and beeps have reached the user through Svc() so far. A check that
 // refuses a value always shows one, which is how a form learns that settling its edits was refused.
 unsigned long NoticesShown();
+// A check that refuses a value without a beep or a box (the old value simply stays) counts the refusal here, as a
+// notice shown: the action waiting on the settled edits does not run either.
+void NoteSilentRefusal();
 // Installs services (not owned); null restores the silent fallback.
 void InstallServices(Services* services);
 

@@ -13,6 +13,7 @@
 #include "kit/qt_text.h"
 #include "kit/tooltips.h"
 #include "store/league.h"
+#include "store/league_files.h"
 
 namespace {
 
@@ -171,6 +172,8 @@ void NamesForm::OnNamesButton(int button) {
         std::array<std::string, OfficerCount> titles;
         for (int k = 0; k < OfficerCount; ++k) titles[static_cast<std::size_t>(k)] = kit::FromQt(TitleEdit(k)->text());
         CommitOfficers(m_officerChoice, titles);
+        // The main window's caption names the league.
+        if (UpdateMainCaptionHook) UpdateMainCaptionHook();
         CloseForm(0);
     } else if (button == 1) {
         CloseForm(0);

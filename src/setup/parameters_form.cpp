@@ -59,8 +59,7 @@ void ParametersForm::CreateControls() {
     m_sportName = AddLabel("Sport Name", {56, 8, 120, 32});
     kit::ApplyFont(m_sportName, BoldFont);
     m_rowLabels[0] = AddLabel("Teams", {120, RowTops[0], 450, 20});
-    m_note = AddLabel(std::string("* = This value cannot be changed after you click t") +
-                          "he OK button without starting a new league.",
+    m_note = AddLabel("* = This value cannot be changed after you click the OK button without starting a new league.",
                       {8, 224, 376, 48}, {}, kit::Bordered);
     kit::ApplyFont(m_note, BoldFont);
     kit::SetTextColour(m_note, Qt::red);

@@ -384,10 +384,12 @@ bool PackLeague(const std::string& archive, const std::string& weekText) {
         kit::Svc().SetBusyCursor(true);
         ZipOutcome outcome;
         if (!SaveAllLeagueFiles()) outcome.ProgramError = PathFileAccessError;
-        if (ShowNewsLineHook) ShowNewsLineHook("BACKING UP DATA, PLEASE WAIT");
-        if (outcome.ProgramError == 0 && archive.empty()) outcome.ZipError = ZIP_ER_EXISTS;
-        if (outcome.ProgramError == 0 && outcome.ZipError == 0)
-            outcome = AddFilesToArchive(archive, LeagueDataEntries(), true);
+        {
+            const NewsLineNotice notice("BACKING UP DATA, PLEASE WAIT");
+            if (outcome.ProgramError == 0 && archive.empty()) outcome.ZipError = ZIP_ER_EXISTS;
+            if (outcome.ProgramError == 0 && outcome.ZipError == 0)
+                outcome = AddFilesToArchive(archive, LeagueDataEntries(), true);
+        }
         kit::Svc().SetBusyCursor(false);
         std::error_code error;
         if (outcome.ProgramError == 0 && outcome.ZipError == 0 && fs::exists(archive, error)) {

@@ -46,6 +46,8 @@ void SplitPath(const std::string& path, std::string& folder, std::string& name) 
 
 void NewLeague(int& cancelled) {
     kit::FileDialogRequest request = LeagueDialog("Create New League Files");
+    // The dialog names a league to create, existing or not: its button says so.
+    request.AcceptLabel = "Create";
     const std::string chosen = kit::Svc().OpenFileDialog(request);
     if (chosen.empty()) {
         cancelled = 1;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -31,6 +32,14 @@
 
 std::function<void()> UpdateMainCaptionHook;
 std::function<void(const std::string&)> ShowNewsLineHook;
+
+NewsLineNotice::NewsLineNotice(const std::string& text) {
+    if (ShowNewsLineHook) ShowNewsLineHook(text);
+}
+
+NewsLineNotice::~NewsLineNotice() {
+    if (ShowNewsLineHook) ShowNewsLineHook({});
+}
 
 namespace {
 
@@ -195,18 +204,24 @@ bool SaveAllLeagueFiles() {
     if (!IsLeagueOpen()) return true;
     const int reportedBefore = ReportedProgramErrors();
     kit::Svc().SetBusyCursor(true);
-    if (ShowNewsLineHook) ShowNewsLineHook("SAVING DATA, PLEASE WAIT");
-    // The files are written as one save: after a failure (or a kill) the league keeps its last save whole.
+    const NewsLineNotice notice("SAVING DATA, PLEASE WAIT");
+    // The files are written as one save: after a failure (or a kill) the league keeps its last save whole. The
+    // save stops at its first failed write (a full disk would fail every file after it): one box names that file,
+    // and the tables keep the changes for the next save.
     BeginLeagueSave();
-    WriteSetupFile();
-    WriteNameFile();
-    WriteSessionStatistics(league.CurrentSession);
-    WriteRosterFile();
-    WriteBulletinFile();
+    const std::function<void()> writers[] = {WriteSetupFile, WriteNameFile,
+                                             [] { WriteSessionStatistics(league.CurrentSession); }, WriteRosterFile,
+                                             WriteBulletinFile};
+    for (const auto& write : writers) {
+        write();
+        if (ReportedProgramErrors() != reportedBefore) break;
+    }
     // The records written since the last save reach the disk before the setup file that counts their weeks.
     std::string unsynced;
-    if (const int failure = SyncWrittenLeagueRecords(unsynced); failure != 0)
-        ShowProgramError(failure, "Error writing file " + unsynced);
+    if (ReportedProgramErrors() == reportedBefore) {
+        if (const int failure = SyncWrittenLeagueRecords(unsynced); failure != 0)
+            ShowProgramError(failure, "Error writing file " + unsynced);
+    }
     if (ReportedProgramErrors() == reportedBefore) {
         if (const int failure = CommitLeagueSave(); failure != 0)
             ShowProgramError(failure,

@@ -17,6 +17,15 @@ void MigrateOldExtensions();
 void SplitLeaguePath(const std::string& path);
 
 // Installed by the main window: brings its caption up to date (every OpenLeague ends with it), and shows a text
-// on its news line. Unset, they do nothing.
+// on its news line, an empty text putting back what the line showed before. Unset, they do nothing.
 extern std::function<void()> UpdateMainCaptionHook;
 extern std::function<void(const std::string&)> ShowNewsLineHook;
+
+// Shows a text on the main window's news line while the work of its scope lasts ("SAVING DATA, PLEASE WAIT").
+class NewsLineNotice {
+public:
+    explicit NewsLineNotice(const std::string& text);
+    ~NewsLineNotice();
+    NewsLineNotice(const NewsLineNotice&) = delete;
+    NewsLineNotice& operator=(const NewsLineNotice&) = delete;
+};

@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <cmath>
 #include <string>
 
@@ -28,6 +28,12 @@
 namespace {
 
 constexpr const char* ControlFont = "Segoe UI,-12,0,0,0,400,0,0,0,0,3,2,1,34";
+
+// A number as typed: blanks around a sign, digits and a decimal point; an empty field reads 0.
+bool IsNumberText(const std::string& text) {
+    static const QRegularExpression number(R"(^\s*([+-]?(\d+\.?\d*|\.\d+))?\s*$)");
+    return number.match(kit::ToQt(text)).hasMatch();
+}
 
 }  // namespace
 
@@ -60,7 +66,6 @@ void RecapPrintForm::CreateControls() {
     m_colour = AddCheck("Color Print", {180, 256, 132, 20});
     m_blankLinesLabel = AddLabel("Blank Lines:", {176, 288, 80, 22}, {}, kit::AlignRight);
     QLineEdit* edit = AddEdit("0", {262, 288, 32, 22}, {}, kit::AlignRight);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
     kit::UpDown* arrows = AddUpDown({294, 288, 18, 22});
     m_blankLines = new kit::NumberField(edit, arrows);
     m_blankLines->OnSettled = [this] { ValidateBlankLines(); };
@@ -119,8 +124,9 @@ void RecapPrintForm::SetBlankLinesField() {
 void RecapPrintForm::ValidateBlankLines() {
     WriteTraceLine("ValidateBlankLines");
     // The end of a scroll of the arrows has written their position into the edit before this runs.
-    int value = static_cast<int>(std::nearbyint(LeadingNumberOfText(m_blankLines->Text())));
-    if (value < program.EditMinimums[0] || value > program.EditMaximums[0]) {
+    const std::string text = m_blankLines->Text();
+    int value = static_cast<int>(std::nearbyint(LeadingNumberOfText(text)));
+    if (!IsNumberText(text) || value < program.EditMinimums[0] || value > program.EditMaximums[0]) {
         kit::Svc().Beep();
         value = program.EditValues[0];
     }

@@ -234,9 +234,13 @@ void CheckValueCell() {
     const int row = weeklyResults.EditedRow;
     const int column = weeklyResults.EditedColumn;
     if (IsGameColumn(column)) {
-        long long value = TypedWhole(weeklyResults.EditedCellText);
-        if (value > league.GameParameters[0] || IsAutomaticType(weeklyResults.RowPlayerType[row]))
+        const long long typed = TypedWhole(weeklyResults.EditedCellText);
+        long long value = typed;
+        if (value > league.GameParameters[0] || IsAutomaticType(weeklyResults.RowPlayerType[row])) {
             value = static_cast<long long>(std::floor(LeadingNumberOfText(weeklyResults.PriorCellText)));
+            // Refused without a message; the action that settled the cell (OK, a button) does not run.
+            if (typed != value) kit::NoteSilentRefusal();
+        }
         weeklyResults.EditedCellText = WholeText(value);
         view->SetCell(row, column, weeklyResults.EditedCellText);
     } else if (IsIncompleteColumn(column)) {

@@ -149,10 +149,6 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
     for (kit::ComboBox* combo : m_combos) {
         kit::ApplyFont(combo, ControlFont);
         combo->setMaxVisibleItems(std::max(1, kit::ScaleFromDesigner(200) / std::max(1, combo->height())));
-        // A choice made with the mouse runs the selection when it changes and again when the list closes.
-        const int index = combo == m_combos[0] ? 0 : 1;
-        connect(combo, &QComboBox::activated, this,
-                [this, index] { Act([index] { OnWeeklyResultsSelection(index); }); });
     }
     for (QLabel* signature : m_signatures) {
         kit::ApplyFont(signature, SignatureFont);

@@ -362,13 +362,7 @@ class EveryFormTest : public LeagueTest {
 protected:
     void SetUp() override {
         LeagueTest::SetUp();
-        const std::string shipped = std::string(SCOREWARDEN_SOURCE_DIR) + "/data/";
-        for (const auto& entry : fs::directory_iterator(shipped)) {
-            if (entry.path().filename().string().rfind("Example League", 0) == 0)
-                fs::copy_file(entry.path(), DataFile(entry.path().filename().string()));
-        }
-        InstallShippedFile("SportsInfo.dat");
-        InstallShippedFile("SCHEDULE.DAT");
+        InstallExampleLeague();
         kit::SetHelpFolder(QString(SCOREWARDEN_SOURCE_DIR) + "/data/help");
         PromptBackupHook = [] {};
         m_theme = QApplication::palette();
@@ -382,12 +376,7 @@ protected:
 
     // Opens the example league afresh and builds the form, shown; null (with a failure) when it would not open.
     std::unique_ptr<kit::Form> Build(const FormEntry& entry) {
-        ResetToStartupDefaults();
-        program.DataPath = DataFile("");
-        program.LeagueFileName = "Example League";
-        program.AwardPopups = 0;
-        OpenLeague();
-        EXPECT_TRUE(IsLeagueOpen()) << entry.Name;
+        EXPECT_TRUE(OpenExampleLeague()) << entry.Name;
         services.Shown.clear();
         for (const OpeningBox& box : entry.Boxes) services.ExpectBox(box.Answer, box.Fragment);
         std::unique_ptr<kit::Form> form = entry.Make();

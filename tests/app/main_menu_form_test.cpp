@@ -1,6 +1,10 @@
 // The main window's menu commands driven through OnMainMenuCommand: league files, backups, exports, weekly
 // scores and recaps, the forms the menu opens (with stand-ins that record each call), help, printer set-up,
 // the update check and the exit step's backup offer.
+#include <unistd.h>
+
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <algorithm>
 #include <filesystem>
@@ -13,10 +17,12 @@
 #include "kit/grid.h"
 #include "kit/help_window.h"
 #include "kit/menu.h"
+#include "setup/names_form.h"
 #include "store/backup.h"
 #include "store/league.h"
 #include "store/league_files.h"
 #include "store/schedule_file.h"
+#include "store/whole_file.h"
 #include "support/league_fixture.h"
 
 namespace fs = std::filesystem;
@@ -116,6 +122,43 @@ protected:
     std::vector<OpenedForm> opened;
     std::function<void()> scheduleFormAction;
 };
+
+// What the news line showed while the save was writing its files.
+std::string newsLineDuringSave;
+MainForm* newsLineForm = nullptr;
+
+TEST_F(MainMenuTest, ANewLeagueIsCreatedByNameTheCaptionFollowsTheNamesFormAndTheNewsLineOutlastsNoSave) {
+    services.ExpectFile(DataFile("Friday.dt0"));
+    Command(6001);
+    EXPECT_EQ(services.FileRequests.back().AcceptLabel, "Create");
+    ASSERT_EQ(program.LeagueFileName, "Friday");
+    EXPECT_EQ(form->windowTitle().toStdString(), "NEW - Scorewarden (21.96)");
+
+    // The names form's OK stores the league's name: the caption names it at once.
+    mainMenuForms.Names = [](QWidget* owner, int, int user) {
+        NamesForm names(owner, user);
+        EXPECT_TRUE(names.Create());
+        names.LeagueNameEdit()->setText("Friday Mixers");
+        names.Button(0)->click();
+        return names.CloseValue();
+    };
+    Command(6038);
+    EXPECT_EQ(form->windowTitle().toStdString(), "Friday Mixers - Scorewarden (21.96)");
+
+    // File > Save: the news line tells of the save while it writes, and afterwards shows what it showed before.
+    const std::string before = form->LabelText(MainForm::NewsLineId);
+    ASSERT_NE(before, "SAVING DATA, PLEASE WAIT");
+    newsLineForm = form.get();
+    SyncWrittenFile = [](int descriptor) {
+        newsLineDuringSave = newsLineForm->LabelText(MainForm::NewsLineId);
+        return ::fsync(descriptor);
+    };
+    Command(6003);
+    SyncWrittenFile = ::fsync;
+    EXPECT_EQ(newsLineDuringSave, "SAVING DATA, PLEASE WAIT");
+    EXPECT_EQ(form->LabelText(MainForm::NewsLineId), before);
+    EXPECT_NE(ReadBytes(DataFile("Friday.DT0")).find("Friday Mixers"), std::string::npos);
+}
 
 TEST_F(MainMenuTest, NewCancelledOpensNothingAndANewLeagueGoesOnToItsParameters) {
     services.ExpectFile("");  // no league open: no backup, straight to the dialog
@@ -477,15 +520,14 @@ TEST_F(MainMenuTest, AbortAndExitFromAFailedExitBackupDoesNotStartTheExitStepAga
     fs::remove_all(DataFile(""));  // every save of the backup fails
     services.ExpectBox(kit::IdCancel, "PROGRAM ERROR!");
     services.ExpectBox(kit::IdYes, "ABORT AND EXIT");
-    // The save's other files: names, rosters, bulletin (the statistics go into the journal, never written).
-    for (int other = 0; other < 3; ++other) services.ExpectBox(kit::IdOk, "PROGRAM ERROR!");
+    // The save stops at its first failed file: no box for the files after it.
     services.ExpectBox(kit::IdCancel, "Backup PROBLEM");
     form->OnMainMenuCommand(6017);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->CloseValue(), 0);
     EXPECT_TRUE(fs::exists(ProgramFile("SCWARDEN.INI")));
     form->close();
-    EXPECT_EQ(services.Shown.size(), 6u);
+    EXPECT_EQ(services.Shown.size(), 3u);
 }
 
 }  // namespace

@@ -174,9 +174,10 @@ TEST_F(BracketSeeding, RandomSeedingShufflesFromTheKitsGeneratorAndKeepsTheBye) 
     EXPECT_EQ(order, (std::vector<int>{Player(1, 1), Player(1, 2), Player(1, 3), Player(1, 4), Player(1, 5)}));
     for (int slot = 0; slot < 6; ++slot) {
         const int n = MatchCell(slot / 2 + 1, slot % 2, Participant);
-        if (n >= 0)
+        if (n >= 0) {
             EXPECT_EQ(MatchCell(slot / 2 + 1, slot % 2, SeedStat),
                       static_cast<int>(3 * league.StatTable[n][StatCurrentAverage]));
+        }
     }
     EXPECT_EQ(MatchCell(1, 1, SeedStat), MatchCell(1, 0, SeedStat));
 }

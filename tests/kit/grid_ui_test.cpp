@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -283,6 +285,54 @@ TEST(Grid, TypingAndTabbingOnRaisesTheEditBeforeTheMove) {
     grid.CurrentCell(row, column);
     EXPECT_EQ(row, 2);
     EXPECT_EQ(column, 2);
+}
+
+// Restyling changes no text: an open editor keeps what it shows and what is selected in it, so typing replaces.
+TEST(Grid, AnOpenEditorKeepsItsTextAndSelectionAcrossARestyle) {
+    kit::Grid grid(nullptr, "r2/c3");
+    grid.SetCell(1, 2, "120");
+    grid.show();
+    const std::pair<const char*, std::function<void()>> restyles[] = {
+        {"highlighted row", [&] { grid.SetRowFormat(1, 1); }},
+        {"shaded row", [&] { grid.HighlightRow(1, false); }},
+        {"cell colour", [&] { grid.SetCellColour(1, 2, QColor(200, 220, 240)); }},
+    };
+    for (const auto& [name, restyle] : restyles) {
+        grid.SelectCell(1, 2);
+        grid.editItem(grid.item(0, 1));
+        auto* editor = grid.viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << name;
+        ASSERT_EQ(editor->selectedText().toStdString(), "120") << name;
+        restyle();
+        EXPECT_EQ(editor->text().toStdString(), "120") << name;
+        EXPECT_EQ(editor->selectedText().toStdString(), "120") << name;
+        grid.CommitOpenEditor();
+    }
+}
+
+TEST(Grid, TabThenTypingReplacesTheNextCellWhenTheEditRestylesTheRow) {
+    kit::Grid grid(nullptr, "r2/c3");
+    grid.SetCell(1, 2, "120");
+    // As a form does: the edit is handled once the event loop turns, and it highlights the row.
+    grid.OnCellEdited = [&grid](int row, int) {
+        QTimer::singleShot(0, &grid, [&grid, row] { grid.HighlightRow(row, true); });
+    };
+    grid.show();
+    grid.SelectCell(1, 1);
+    // The first key opens the editor and goes into it.
+    QTest::keyClick(&grid, '5');
+    QWidget* editor = grid.indexWidget(grid.currentIndex());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "55-1234");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.RowHighlight(1), 1);
+    editor = grid.indexWidget(grid.currentIndex());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "172");
+    grid.CommitOpenEditor();
+    EXPECT_EQ(grid.Cell(1, 1), "555-1234");
+    EXPECT_EQ(grid.Cell(1, 2), "172");
 }
 
 }  // namespace

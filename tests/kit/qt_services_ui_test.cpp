@@ -227,6 +227,23 @@ TEST(QtServices, FileDialogsFollowTheMustExistAndOverwriteRequests) {
     }
 }
 
+TEST(QtServices, AFileDialogsAcceptButtonSaysWhatItDoes) {
+    kit::FileDialogRequest request;
+    request.Title = "Create New League Files";
+    const auto buttonTexts = [](const QFileDialog& dialog) {
+        QStringList texts;
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>()) texts << button->text();
+        return texts;
+    };
+    auto open = kit::BuildFileDialog(request, false);
+    EXPECT_TRUE(buttonTexts(*open).contains("&Open")) << buttonTexts(*open).join('|').toStdString();
+    request.AcceptLabel = "Create";
+    auto create = kit::BuildFileDialog(request, false);
+    EXPECT_EQ(create->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_TRUE(buttonTexts(*create).contains("Create")) << buttonTexts(*create).join('|').toStdString();
+    EXPECT_FALSE(buttonTexts(*create).contains("&Open"));
+}
+
 // Runs a file dialog of the services: the name is typed and accepted; a box that the dialog raises is
 // answered with boxAnswer and then the dialog, when still open, is cancelled. Gives the dialog's result and
 // the text of the box (empty when none came).

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <memory>
@@ -388,6 +389,38 @@ TEST_F(TeamsFormTest, OneCellChangeIsHandledOnceAndTheCursorSkipsLockedCells) {
     EXPECT_EQ(column, 10);
     EXPECT_EQ(teamsEditor.OldCellText, "2");
     EXPECT_NE(form->TeamsGrid()->RowHighlight(2), 0);
+}
+
+TEST_F(TeamsFormTest, APhoneTypedThenTabAndAnAverageTypedReplacesTheAverage) {
+    Open();
+    form->show();
+    kit::Grid* grid = form->TeamsGrid();
+    const std::string before = Cell(2, 8);
+    grid->setFocus();
+    grid->setCurrentCell(1, 6);
+    HandleNotifications();
+    // The first key opens the cell's editor; Tab commits the phone and opens the next cell with its text selected,
+    // and the handled edit highlights the row under that open editor.
+    QTest::keyClick(grid, '5');
+    QWidget* editor = grid->indexWidget(grid->currentIndex());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "55-1234");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_NE(grid->RowHighlight(2), 0);
+    int row = 0;
+    int column = 0;
+    grid->CurrentCell(row, column);
+    ASSERT_EQ(column, 8) << "from " << before;
+    editor = grid->indexWidget(grid->currentIndex());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "172");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(league.PhoneTable[1], FixedText("555-1234", 12));
+    EXPECT_EQ(Cell(2, 8), "172");
+    EXPECT_EQ(league.StatTable[1][StatStartingAverage], 172);
+    EXPECT_EQ(services.Beeps, 0);
 }
 
 TEST_F(TeamsFormTest, ASwapLocksEveryColumnButToDoUntilItEnds) {

@@ -131,7 +131,8 @@ protected:
 
 TEST_F(LeagueFiles, SavedLeagueOpensWithEveryTableAsItWas) {
     BuildLeague();
-    EXPECT_EQ(m_news, std::vector<std::string>{"SAVING DATA, PLEASE WAIT"});
+    // The save's notice, then the news line put back as the save ends.
+    EXPECT_EQ(m_news, (std::vector<std::string>{"SAVING DATA, PLEASE WAIT", ""}));
     const auto expected = std::make_unique<League>(league);
     Restart();
     OpenLeague();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -104,6 +105,40 @@ TEST_F(SaveJournal, ASaveWhoseRecordWriteFailsKeepsItsJournalAndTheNextOpenCarri
     const std::string statistics = ReadBytes(DataFile("Tuesday.DT2"));
     ASSERT_EQ(statistics.size(), static_cast<std::size_t>(StatSessionLength) + block.size());
     EXPECT_EQ(statistics.substr(static_cast<std::size_t>(StatSessionLength)), block);
+}
+
+TEST_F(SaveJournal, ASaveOnAFullDiskStopsAtItsFirstFailedWriteWithOneBoxAndKeepsTheChangesToSaveAgain) {
+    MakeLeague();
+    ASSERT_TRUE(SaveAllLeagueFiles());
+    const std::vector<std::string> files = {"Tuesday.DT0", "Tuesday.DT1", "Tuesday.DT2", "Tuesday.DT3", "Tuesday.DT6"};
+    std::vector<std::string> saved;
+    for (const std::string& file : files) saved.push_back(ReadBytes(DataFile(file)));
+    league.LeagueName = FixedText("Renamed", 20);
+    league.NameTable[1] = FixedText("New Name", 20);
+    league.BulletinText = "new bulletin";
+    // No byte reaches the disk.
+    SyncWrittenFile = [](int) {
+        errno = ENOSPC;
+        return -1;
+    };
+    services.ExpectBox(kit::IdOk, "(E10) DT0 write");
+    EXPECT_FALSE(SaveAllLeagueFiles());
+    ASSERT_EQ(services.Shown.size(), 1u);
+    EXPECT_NE(services.Shown[0].Text.find("Disk full"), std::string::npos) << services.Shown[0].Text;
+    for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(ReadBytes(DataFile(files[i])), saved[i]) << files[i];
+    EXPECT_FALSE(fs::exists(Journal()));
+    EXPECT_TRUE(Temporaries().empty());
+    EXPECT_EQ(league.LeagueName, FixedText("Renamed", 20));
+    EXPECT_EQ(league.NameTable[1], FixedText("New Name", 20));
+
+    // Room again: the same changes are saved.
+    SyncWrittenFile = ::fsync;
+    services.Shown.clear();
+    ASSERT_TRUE(SaveAllLeagueFiles());
+    EXPECT_TRUE(services.Shown.empty());
+    EXPECT_NE(ReadBytes(DataFile("Tuesday.DT6")).find("new bulletin"), std::string::npos);
+    EXPECT_NE(ReadBytes(DataFile("Tuesday.DT1")).find("New Name"), std::string::npos);
+    EXPECT_NE(ReadBytes(DataFile("Tuesday.DT0")).find("Renamed"), std::string::npos);
 }
 
 // A journal found at opening: "Tuesday.DT6" and "Tuesday.DT2" beside it hold "old bulletin" and "0123456789".

@@ -32,6 +32,25 @@ void LeagueTest::InstallShippedFile(const std::string& name) const {
                                std::filesystem::copy_options::skip_existing);
 }
 
+void LeagueTest::InstallExampleLeague() const {
+    const std::string shipped = std::string(SCOREWARDEN_SOURCE_DIR) + "/data/";
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        if (entry.path().filename().string().rfind("Example League", 0) == 0)
+            std::filesystem::copy_file(entry.path(), DataFile(entry.path().filename().string()));
+    }
+    InstallShippedFile("SportsInfo.dat");
+    InstallShippedFile("SCHEDULE.DAT");
+}
+
+bool LeagueTest::OpenExampleLeague() const {
+    ResetToStartupDefaults();
+    program.DataPath = DataFile("");
+    program.LeagueFileName = "Example League";
+    program.AwardPopups = 0;
+    OpenLeague();
+    return IsLeagueOpen();
+}
+
 bool LeagueTest::OpenNewLeague(const std::string& name) const {
     InstallShippedFile("SportsInfo.dat");
     program.LeagueFileName = name;

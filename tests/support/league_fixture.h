@@ -19,6 +19,11 @@ protected:
     // Copies the shipped data file (data/SportsInfo.dat, data/SCHEDULE.DAT) into the program folder unless it holds
     // one already.
     void InstallShippedFile(const std::string& name) const;
+    // Copies the shipped example league into the data folder, and the sports and reference schedule files into the
+    // program folder.
+    void InstallExampleLeague() const;
+    // Opens the installed example league afresh, from the start-up defaults, award pop-ups off; true when it opened.
+    bool OpenExampleLeague() const;
     // Installs the sports file, creates the empty league `name` in DataPath and opens it; true when it opened.
     bool OpenNewLeague(const std::string& name) const;
 

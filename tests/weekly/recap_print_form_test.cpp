@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -158,7 +159,8 @@ TEST_F(RecapPrintFormTest, BlankLinesOutsideTheLineupBeepAndKeepThePreviousValue
         const char* Typed;
         const char* Shown;
         int Beeps;
-    } cases[] = {{"9", "3", 1}, {"", "0", 1}, {"4", "4", 1}, {"2.4", "2", 1}, {"abc", "0", 1}, {"5", "0", 2}};
+    } cases[] = {{"9", "3", 1},   {"", "0", 1},   {"4", "4", 1},   {"2.4", "2", 1},
+                 {"abc", "2", 2}, {"3x", "2", 3}, {" 1 ", "1", 3}, {"5", "1", 4}};
     for (const auto& c : cases) {
         TypeBlankLines(c.Typed);
         EXPECT_EQ(Text(form->BlankLinesEdit()), c.Shown) << c.Typed;
@@ -166,7 +168,26 @@ TEST_F(RecapPrintFormTest, BlankLinesOutsideTheLineupBeepAndKeepThePreviousValue
     }
     EXPECT_EQ(Text(form->BlankLinesLabel()), "Blank Lines");
     form->RecapButton(0)->click();
-    EXPECT_EQ(recapPrintOptions.RecapBlankLines, 0);
+    EXPECT_EQ(recapPrintOptions.RecapBlankLines, 1);
+}
+
+TEST_F(RecapPrintFormTest, ALetterTypedIntoTheBlankLinesBeepsAsTheFieldIsLeftAndThePreviousValueComesBack) {
+    CreateForm();
+    TypeBlankLines("2");
+    QLineEdit* edit = form->BlankLinesEdit();
+    for (const char* typed : {"x", "1-"}) {
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        // The field takes every key; the value is checked when it is left.
+        EXPECT_EQ(Text(edit), typed);
+        QFocusEvent focusOut(QEvent::FocusOut);
+        QApplication::sendEvent(edit, &focusOut);
+        EXPECT_EQ(Text(edit), "2") << typed;
+    }
+    EXPECT_EQ(services.Beeps, 2);
+    EXPECT_EQ(form->BlankLinesArrows()->Position(), 2);
+    form->RecapButton(0)->click();
+    EXPECT_EQ(recapPrintOptions.RecapBlankLines, 2);
 }
 
 TEST_F(RecapPrintFormTest, CancelAndTheCloseBoxLeaveNoTeamToPrint) {

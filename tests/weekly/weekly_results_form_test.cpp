@@ -344,7 +344,7 @@ void ClickAtOnce(QWidget* control) {
     QApplication::sendEvent(control, &release);
 }
 
-TEST_F(WeeklyResultsFormTest, AScoreLeftInTheCellEditorIsCheckedBeforeAClickOnOkProcessesTheWeek) {
+TEST_F(WeeklyResultsFormTest, AScoreRefusedInTheCellEditorStopsOkAndTheNextClickProcessesTheWeek) {
     BuildLeague();
     OpenForm();
     form->show();
@@ -358,13 +358,25 @@ TEST_F(WeeklyResultsFormTest, AScoreLeftInTheCellEditorIsCheckedBeforeAClickOnOk
     auto* editor = Grid()->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->setText("350");
+    // The score over the maximum is refused as the click settles it: the week is not processed.
+    ClickAtOnce(form->ResultsButton(0));
+    EXPECT_FALSE(form->CloseRequested());
+    EXPECT_EQ(league.WeeksProcessed, 0);
+    EXPECT_EQ(Cell(1, 5), std::to_string(prior));
+    EXPECT_TRUE(services.Shown.empty());
+    // A score the form takes does not stop it.
+    Arrive(1, 5);
+    Grid()->editItem(Grid()->item(0, 4));
+    editor = qobject_cast<QLineEdit*>(Grid()->indexWidget(Grid()->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("201");
     services.ExpectBox(kit::IdNo, "CREATE BackUp?");
     services.ExpectBox(kit::IdYes, "PROCESS WEEKLY RESULTS");
     ClickAtOnce(form->ResultsButton(0));
     EXPECT_TRUE(form->CloseRequested());
     EXPECT_EQ(league.WeeksProcessed, 1);
     int name = 0;
-    EXPECT_EQ(StoredRecord(1, team, 1, name).GameScores[0], prior);
+    EXPECT_EQ(StoredRecord(1, team, 1, name).GameScores[0], 201);
     EXPECT_EQ(name, Bowler(team, 1));
 }
 
