@@ -1,5 +1,5 @@
-// The chart over Qt Charts: a chart view with an optional footer line under it, in one frame that is drawn,
-// grabbed as a picture, saved, copied and printed as a whole.
+// The chart over Qt Charts: a chart view in a scroll area with an optional footer line under it. Each time the chart
+// is shown, pictured or printed it is laid out afresh for that size until Qt Charts cuts none of its texts.
 #include "kit/chart.h"
 
 #include <QBarCategoryAxis>
@@ -10,19 +10,28 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QHash>
 #include <QHorizontalBarSeries>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "kit/print_device.h"
+#include "kit/qt_print_device.h"
 #include "kit/qt_text.h"
 
 namespace kit {
@@ -67,6 +76,8 @@ QStringList CategoryLabels(const std::vector<std::string>& labels) {
     for (const std::string& label : labels) {
         QString text = ToQt(label);
         while (text.endsWith(' ')) text.chop(1);
+        // Labels are laid out as rich text too: a name's run of blanks stays as stored.
+        text = KeepBlanks(text);
         // The repeat's number in binary, written with two zero-width characters, keeps it short.
         for (int earlier = seen[text]++; earlier > 0; earlier /= 2) text += QChar(earlier % 2 ? 0x200C : 0x200B);
         categories.append(text);
@@ -83,76 +94,60 @@ void StyleAxis(QAbstractAxis* axis, const std::string& title) {
     axis->setTitleBrush(QColor::fromRgba(Black));
 }
 
-// A value axis of 11 ticks and whole-number labels over the values' span, widened to round numbers.
-QValueAxis* ValueAxis(double low, double high, const std::string& title) {
+// A value axis of the given number of ticks and whole-number labels over the values' span, widened to round
+// numbers.
+QValueAxis* ValueAxis(double low, double high, int ticks, const std::string& title) {
     auto* axis = new QValueAxis;
     if (!(high > low)) {
         low -= 1;
         high += 1;
     }
     axis->setRange(low, high);
-    axis->setTickCount(11);
+    axis->setTickCount(ticks);
     axis->applyNiceNumbers();
-    axis->setTickCount(11);
+    axis->setTickCount(ticks);
     axis->setLabelFormat("%.0f");
     StyleAxis(axis, title);
     return axis;
 }
 
-}  // namespace
-
-struct Chart::Parts {
-    QWidget* Frame = nullptr;
-    QChartView* View = nullptr;
-    QLabel* Footer = nullptr;
+// How a chart is laid out so that its texts are whole: the fonts of the names, the titles and the caption, whether
+// the names along the bottom stand upright, how many numbers the value axis shows, and the chart's size.
+struct Fit {
+    int LabelPoints = 8;
+    bool Upright = false;
+    int Ticks = 11;
+    int TitlePoints = 8;
+    int CaptionPoints = 11;
+    QSizeF Size;
 };
 
-Chart::Chart(QWidget* parent, const QRect& place) : m_parts(std::make_unique<Parts>()) {
-    m_parts->Frame = new QWidget(parent);
-    m_parts->Frame->setObjectName("kitChart");
-    m_parts->Frame->setGeometry(place);
-    auto* layout = new QVBoxLayout(m_parts->Frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_parts->View = new QChartView(m_parts->Frame);
-    m_parts->View->setRenderHint(QPainter::Antialiasing);
-    m_parts->View->setFrameShape(QFrame::NoFrame);
-    layout->addWidget(m_parts->View, 1);
-    m_parts->Footer = new QLabel(m_parts->Frame);
-    m_parts->Footer->setAlignment(Qt::AlignCenter);
-    m_parts->Footer->setFont(ChartFont(9, false));
-    m_parts->Footer->hide();
-    layout->addWidget(m_parts->Footer);
-    m_parts->Frame->setAutoFillBackground(true);
-    m_parts->Frame->show();
-}
+constexpr int SmallestPoints = 6;
+constexpr int SmallestNamePoints = 7;
+// Qt Charts keeps this much room on each side of an axis label and of an axis title, and gives the axes along one
+// side of the chart at most this part of it.
+constexpr qreal LabelPadding = 5;
+constexpr qreal TitlePadding = 3;
+constexpr qreal MaxAxisPortion = 0.4;
+constexpr int SmallestCaptionPoints = 8;
+// Numbers on the value axis, from the most to the fewest: fewer are spaced wider.
+constexpr int TickCounts[] = {11, 6, 5, 4, 3};
+// The chart's own margin around its content, as the region's margin of 5 from each edge.
+constexpr int ChartMargin = 5;
 
-Chart::~Chart() {
-    delete m_parts->Frame;
-}
-
-QWidget* Chart::Widget() const {
-    return m_parts->Frame;
-}
-
-int Chart::Draw(const ChartData& data) {
-    const bool highLow = data.Kind == ChartKind::HighLow;
-    const std::size_t pointsPerItem = highLow ? 4 : 1;
-    if (data.Values.empty()) return ChartNoData;
-    if (data.Values.size() > static_cast<std::size_t>(MaxChartValues)) return ChartTooManyValues;
-    if (data.Values.size() % pointsPerItem != 0 || data.Labels.size() != data.Values.size() / pointsPerItem)
-        return ChartLabelsDoNotMatch;
-
+QChart* BuildChart(const ChartData& data, const Fit& fit) {
     const QColor background = QColor::fromRgba(data.Colour ? AliceBlue : White);
     const QColor gridBackground = QColor::fromRgba(data.Kind == ChartKind::Bar || !data.Colour ? White : Beige);
     auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setMargins(QMargins(ChartMargin, ChartMargin, ChartMargin, ChartMargin));
     chart->setBackgroundBrush(background);
     chart->setBackgroundRoundness(0);
     chart->setPlotAreaBackgroundBrush(gridBackground);
     chart->setPlotAreaBackgroundVisible(true);
     chart->legend()->hide();
     chart->setTitle(KeepBlanks(Cut(data.Caption, MaxCaptionLength)));
-    chart->setTitleFont(ChartFont(data.Kind == ChartKind::Line ? 12 : 11, true));
+    chart->setTitleFont(ChartFont(fit.CaptionPoints, true));
     chart->setTitleBrush(QColor::fromRgba(Black));
 
     auto* labels = new QBarCategoryAxis;
@@ -162,6 +157,9 @@ int Chart::Draw(const ChartData& data) {
     if (data.Kind == ChartKind::Bar) std::reverse(categories.begin(), categories.end());
     labels->append(categories);
     StyleAxis(labels, data.LabelAxisTitle);
+    labels->setLabelsFont(ChartFont(fit.LabelPoints, false));
+    labels->setTitleFont(ChartFont(fit.TitlePoints, true));
+    if (fit.Upright) labels->setLabelsAngle(-90);
     const Qt::Alignment labelSide = data.Kind == ChartKind::Bar ? Qt::AlignLeft : Qt::AlignBottom;
     const Qt::Alignment valueSide = data.Kind == ChartKind::Bar ? Qt::AlignBottom : Qt::AlignLeft;
 
@@ -228,7 +226,8 @@ int Chart::Draw(const ChartData& data) {
             break;
         }
     }
-    QValueAxis* values = ValueAxis(low, high, data.ValueAxisTitle);
+    QValueAxis* values = ValueAxis(low, high, fit.Ticks, data.ValueAxisTitle);
+    values->setTitleFont(ChartFont(fit.TitlePoints, true));
     chart->addSeries(series);
     chart->addAxis(labels, labelSide);
     chart->addAxis(values, valueSide);
@@ -239,30 +238,391 @@ int Chart::Draw(const ChartData& data) {
         averageLine->attachAxis(labels);
         averageLine->attachAxis(values);
     }
+    return chart;
+}
 
+// Lays the chart out at its size now, as a show or a render would.
+void LayOutNow(QChart* chart, const QSizeF& size) {
+    chart->resize(size);
+    if (QGraphicsLayout* layout = chart->layout()) layout->activate();
+}
+
+// What the chart as laid out cuts or hides: Qt Charts shortens a text that has no room to "..." and hides a label
+// that would overlap its neighbour.
+struct Cuts {
+    bool Names = false;
+    bool Numbers = false;
+    bool LabelTitle = false;
+    bool ValueTitle = false;
+    bool Caption = false;
+    bool Any() const { return Names || Numbers || LabelTitle || ValueTitle || Caption; }
+};
+
+bool IsShortened(const QString& text) {
+    return text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026));
+}
+
+QString Stem(QString text) {
+    if (text.endsWith(QChar(0x2026))) text.chop(1);
+    while (text.endsWith('.')) text.chop(1);
+    return text;
+}
+
+void CollectTexts(QGraphicsItem* item, const QGraphicsItem* skip, std::vector<QGraphicsTextItem*>& texts) {
+    for (QGraphicsItem* child : item->childItems()) {
+        if (child == skip) continue;
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(child)) texts.push_back(text);
+        CollectTexts(child, skip, texts);
+    }
+}
+
+Cuts FindCuts(QChart* chart, const ChartData& data) {
+    Cuts cuts;
+    std::vector<QGraphicsTextItem*> texts;
+    CollectTexts(chart, chart->legend(), texts);
+    const QRectF plot = chart->plotArea();
+    const bool bar = data.Kind == ChartKind::Bar;
+    const QString valueTitle = Cut(data.ValueAxisTitle, MaxAxisTitleLength);
+    const QString labelTitle = Cut(data.LabelAxisTitle, MaxAxisTitleLength);
+    const QString caption = KeepBlanks(Cut(data.Caption, MaxCaptionLength));
+    for (QGraphicsTextItem* item : texts) {
+        const QString text = item->toPlainText();
+        if (text.isEmpty()) continue;
+        const bool shortened = IsShortened(text);
+        if (!shortened && item->isVisible()) continue;
+        const QString stem = Stem(text);
+        const QPointF centre = item->sceneBoundingRect().center();
+        const bool left = centre.x() < plot.left();
+        const bool below = centre.y() > plot.bottom();
+        if (centre.y() < plot.top() && !left) {
+            cuts.Caption = cuts.Caption || caption.startsWith(stem);
+        } else if (!stem.isEmpty() && !valueTitle.isEmpty() && valueTitle.startsWith(stem) && text != valueTitle &&
+                   (bar ? below : left)) {
+            cuts.ValueTitle = true;
+        } else if (!stem.isEmpty() && !labelTitle.isEmpty() && labelTitle.startsWith(stem) && text != labelTitle &&
+                   (bar ? left : below)) {
+            cuts.LabelTitle = true;
+        } else if (bar ? left : below) {
+            cuts.Names = true;
+        } else if (bar ? below : left) {
+            cuts.Numbers = true;
+        } else {
+            cuts.Caption = true;
+        }
+    }
+    return cuts;
+}
+
+// The height of a line of text in the font, with the padding Qt Charts keeps on both sides of an axis label.
+qreal LabelRoom(int points) {
+    return QFontMetricsF(ChartFont(points, false)).height() + 2 * LabelPadding + 1;
+}
+
+// The height the caption takes above the plot.
+qreal CaptionRoom(const Fit& fit) {
+    return QFontMetricsF(ChartFont(fit.CaptionPoints, true)).height() + 2 * LabelPadding;
+}
+
+// The layout at which every text of the chart is whole at the size given, or the smallest larger size at which
+// it is: the names stand upright and shrink, the value axis shows fewer numbers, the titles shrink, and only then
+// does the chart grow along the direction that lacks room.
+Fit FitChart(const ChartData& data, QSizeF size) {
+    Fit fit;
+    fit.Size = size;
+    fit.CaptionPoints = data.Kind == ChartKind::Line ? 12 : 11;
+    const bool bar = data.Kind == ChartKind::Bar;
+    std::size_t tickStep = 0;
+    QGraphicsScene scene;
+    for (int round = 0; round < 40; ++round) {
+        QChart* chart = BuildChart(data, fit);
+        scene.addItem(chart);
+        LayOutNow(chart, fit.Size);
+        const Cuts cuts = FindCuts(chart, data);
+        const QRectF plot = chart->plotArea();
+        scene.removeItem(chart);
+        delete chart;
+        if (!cuts.Any()) break;
+        bool changed = false;
+        QSizeF grow(0, 0);
+        if (cuts.Names) {
+            const qreal items = static_cast<qreal>(data.Labels.size() + 1);
+            const qreal length = bar ? plot.height() : plot.width();
+            const qreal line = QFontMetricsF(ChartFont(fit.LabelPoints, false)).height();
+            if (!bar && !fit.Upright) {
+                fit.Upright = true;
+                changed = true;
+            } else if (length / items - 2 * LabelPadding < line + 1) {
+                // Too many names for the axis' length: a smaller font, then a longer axis.
+                if (fit.LabelPoints > SmallestNamePoints) {
+                    --fit.LabelPoints;
+                    changed = true;
+                } else {
+                    const qreal more = std::max<qreal>(items * LabelRoom(fit.LabelPoints) - length, 20);
+                    (bar ? grow.rheight() : grow.rwidth()) += more;
+                }
+            } else {
+                // The names are longer than the axis may be deep: Qt Charts gives the axes along one side at most
+                // two fifths of the chart, so the chart grows across the names until they fit.
+                const QFontMetricsF metrics(ChartFont(fit.LabelPoints, false));
+                qreal longest = 0;
+                for (const QString& label : CategoryLabels(data.Labels))
+                    longest = std::max(longest, metrics.horizontalAdvance(label));
+                const qreal title = data.LabelAxisTitle.empty()
+                                        ? 0
+                                        : QFontMetricsF(ChartFont(fit.TitlePoints, true)).height() + 4 * TitlePadding;
+                const qreal depth = longest + 2 * LabelPadding + title + 4;
+                const qreal across = bar ? fit.Size.width() : fit.Size.height();
+                const qreal others = bar ? 2 * ChartMargin : 2 * ChartMargin + CaptionRoom(fit);
+                const qreal needed = depth / MaxAxisPortion + others;
+                (bar ? grow.rwidth() : grow.rheight()) += std::max<qreal>(needed - across, 0.1 * across);
+            }
+        }
+        if (cuts.Numbers) {
+            if (tickStep + 1 < std::size(TickCounts)) {
+                fit.Ticks = TickCounts[++tickStep];
+                changed = true;
+            } else {
+                const qreal have = bar ? plot.width() : plot.height();
+                const qreal needed = fit.Ticks * LabelRoom(8) * (bar ? 4 : 1);
+                (bar ? grow.rwidth() : grow.rheight()) +=
+                    std::max<qreal>(needed - have, 0.2 * std::max<qreal>(have, 50));
+            }
+        }
+        if (cuts.ValueTitle || cuts.LabelTitle) {
+            if (fit.TitlePoints > SmallestPoints) {
+                --fit.TitlePoints;
+                changed = true;
+            } else {
+                // The value title of the high-low and line charts runs up the left side.
+                const bool upright = cuts.ValueTitle && !bar;
+                (upright ? grow.rheight() : grow.rwidth()) +=
+                    0.2 * std::max<qreal>(upright ? plot.height() : plot.width(), 50);
+            }
+        }
+        if (cuts.Caption) {
+            if (fit.CaptionPoints > SmallestCaptionPoints) {
+                --fit.CaptionPoints;
+                changed = true;
+            } else {
+                grow.rwidth() += 0.2 * fit.Size.width();
+            }
+        }
+        // Shrinking comes first: the size grows only when no font or spacing is left to change.
+        if (!changed) fit.Size += QSizeF(std::ceil(grow.width()), std::ceil(grow.height()));
+    }
+    return fit;
+}
+
+// The footer's line under the chart.
+QFont FooterFont() {
+    return ChartFont(9, false);
+}
+
+int FooterHeight(const ChartData& data) {
+    return data.Footer.empty() ? 0 : static_cast<int>(std::ceil(QFontMetricsF(FooterFont()).height() * 1.5));
+}
+
+// Draws the chart laid out by the fit, with the footer under it, into the painter's area; the area is in the
+// painter's units, which may be finer than the chart's pixels: the chart is scaled into it whole.
+void Render(const ChartData& data, const Fit& fit, QPainter& painter, const QRectF& area) {
+    const int footer = FooterHeight(data);
+    const QSizeF whole(fit.Size.width(), fit.Size.height() + footer);
+    const qreal scale = std::min(area.width() / whole.width(), area.height() / whole.height());
+    QGraphicsScene scene;
+    QChart* chart = BuildChart(data, fit);
+    scene.addItem(chart);
+    LayOutNow(chart, fit.Size);
+    scene.setSceneRect(QRectF(QPointF(0, 0), fit.Size));
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor background = QColor::fromRgba(data.Colour ? AliceBlue : White);
+    painter.fillRect(QRectF(QPointF(0, 0), whole), background);
+    scene.render(&painter, QRectF(QPointF(0, 0), fit.Size), QRectF(QPointF(0, 0), fit.Size));
+    if (footer > 0) {
+        // Sized in the chart's pixels, whatever the resolution of the device drawn on.
+        QFont font = FooterFont();
+        font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 96 / 72)));
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgba(Black));
+        painter.drawText(QRectF(0, fit.Size.height(), whole.width(), footer), Qt::AlignCenter,
+                         Cut(data.Footer, MaxCaptionLength));
+    }
+    painter.restore();
+}
+
+}  // namespace
+
+// The frame holds a scroll area with the chart view (scrolled only when the texts need more room than the frame
+// gives) and the footer line under it.
+struct Chart::Parts {
+    QWidget* Frame = nullptr;
+    QScrollArea* Scroll = nullptr;
+    QChartView* View = nullptr;
+    QLabel* Footer = nullptr;
+    ChartData Data;
+    bool Drawn = false;
+    Fit Shown;
+    // Gaps to the parent's right and bottom edges kept while following its size; negative when not following.
+    QSize ParentGaps{-1, -1};
+    QObject* Watcher = nullptr;
+
+    QSize ViewRoom() const {
+        const int footer = FooterHeight(Data);
+        return QSize(std::max(1, Frame->width()), std::max(1, Frame->height() - footer));
+    }
+
+    // Lays the chart shown out afresh for the frame's present size.
+    void Refit() {
+        if (!Drawn) return;
+        const QSize room = ViewRoom();
+        Fit fit = FitChart(Data, room);
+        // A scroll bar takes room from the other direction.
+        const int bar = Scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Scroll);
+        const bool wider = fit.Size.width() > room.width() + 0.5;
+        const bool taller = fit.Size.height() > room.height() + 0.5;
+        if (wider != taller) {
+            const QSize less = wider ? QSize(room.width(), std::max(1, room.height() - bar))
+                                     : QSize(std::max(1, room.width() - bar), room.height());
+            fit = FitChart(Data, less);
+            if (wider) fit.Size.setWidth(std::max(fit.Size.width(), static_cast<qreal>(room.width())));
+            if (taller) fit.Size.setHeight(std::max(fit.Size.height(), static_cast<qreal>(room.height())));
+        }
+        Shown = fit;
+        QChart* chart = BuildChart(Data, fit);
+        QChart* previous = View->chart();
+        View->setChart(chart);
+        delete previous;
+        const QSize content(static_cast<int>(std::ceil(fit.Size.width())),
+                            static_cast<int>(std::ceil(fit.Size.height())));
+        View->setMinimumSize(content.width() > room.width() || content.height() > room.height() ? content
+                                                                                                : QSize(1, 1));
+    }
+};
+
+namespace {
+
+// Follows the parent's size and refits the chart when its frame changes size.
+class SizeWatcher final : public QObject {
+public:
+    SizeWatcher(QObject* owner, std::function<void(QObject*)> onResize)
+        : QObject(owner), m_onResize(std::move(onResize)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) m_onResize(watched);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> m_onResize;
+};
+
+}  // namespace
+
+Chart::Chart(QWidget* parent, const QRect& place) : m_parts(std::make_unique<Parts>()) {
+    m_parts->Frame = new QWidget(parent);
+    m_parts->Frame->setObjectName("kitChart");
+    m_parts->Frame->setGeometry(place);
+    auto* layout = new QVBoxLayout(m_parts->Frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_parts->Scroll = new QScrollArea(m_parts->Frame);
+    m_parts->Scroll->setFrameShape(QFrame::NoFrame);
+    m_parts->Scroll->setWidgetResizable(true);
+    m_parts->View = new QChartView(m_parts->Scroll);
+    m_parts->View->setRenderHint(QPainter::Antialiasing);
+    m_parts->View->setFrameShape(QFrame::NoFrame);
+    m_parts->Scroll->setWidget(m_parts->View);
+    layout->addWidget(m_parts->Scroll, 1);
+    m_parts->Footer = new QLabel(m_parts->Frame);
+    m_parts->Footer->setAlignment(Qt::AlignCenter);
+    m_parts->Footer->setFont(FooterFont());
+    m_parts->Footer->hide();
+    layout->addWidget(m_parts->Footer);
+    m_parts->Frame->setAutoFillBackground(true);
+    Parts* parts = m_parts.get();
+    m_parts->Watcher = new SizeWatcher(m_parts->Frame, [parts](QObject* watched) {
+        if (watched == parts->Frame) {
+            parts->Frame->layout()->activate();
+            parts->Refit();
+        } else if (parts->ParentGaps.width() >= 0) {
+            const QWidget* owner = parts->Frame->parentWidget();
+            const QPoint corner = parts->Frame->pos();
+            parts->Frame->resize(std::max(1, owner->width() - corner.x() - parts->ParentGaps.width()),
+                                 std::max(1, owner->height() - corner.y() - parts->ParentGaps.height()));
+        }
+    });
+    m_parts->Frame->installEventFilter(m_parts->Watcher);
+    m_parts->Frame->show();
+}
+
+Chart::~Chart() {
+    delete m_parts->Frame;
+}
+
+QWidget* Chart::Widget() const {
+    return m_parts->Frame;
+}
+
+void Chart::FollowParentSize() {
+    QWidget* owner = m_parts->Frame->parentWidget();
+    if (!owner) return;
+    const QRect place = m_parts->Frame->geometry();
+    m_parts->ParentGaps = QSize(owner->width() - place.right() - 1, owner->height() - place.bottom() - 1);
+    owner->installEventFilter(m_parts->Watcher);
+}
+
+QSize Chart::ContentSize() const {
+    return m_parts->View->size();
+}
+
+int Chart::Draw(const ChartData& data) {
+    const std::size_t pointsPerItem = data.Kind == ChartKind::HighLow ? 4 : 1;
+    if (data.Values.empty()) return ChartNoData;
+    if (data.Values.size() > static_cast<std::size_t>(MaxChartValues)) return ChartTooManyValues;
+    if (data.Values.size() % pointsPerItem != 0 || data.Labels.size() != data.Values.size() / pointsPerItem)
+        return ChartLabelsDoNotMatch;
+
+    m_parts->Data = data;
+    m_parts->Drawn = true;
     QPalette palette = m_parts->Frame->palette();
-    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Window, QColor::fromRgba(data.Colour ? AliceBlue : White));
     palette.setColor(QPalette::WindowText, QColor::fromRgba(Black));
     m_parts->Frame->setPalette(palette);
     m_parts->Footer->setText(Cut(data.Footer, MaxCaptionLength));
     m_parts->Footer->setVisible(!data.Footer.empty());
-    QChart* previous = m_parts->View->chart();
-    m_parts->View->setChart(chart);
-    delete previous;
+    m_parts->Footer->setFixedHeight(std::max(1, FooterHeight(data)));
+    m_parts->Frame->layout()->activate();
+    m_parts->Refit();
     return 0;
 }
 
-QImage Chart::Picture() const {
-    m_parts->Frame->layout()->activate();
-    return m_parts->Frame->grab().toImage();
+QImage Chart::Picture(QSize size) const {
+    if (!m_parts->Drawn) {
+        m_parts->Frame->layout()->activate();
+        return m_parts->Frame->grab().toImage();
+    }
+    const int footer = FooterHeight(m_parts->Data);
+    // Without a size, the chart as shown, whole however much of it is scrolled out of sight.
+    const Fit fit = size.isEmpty() ? m_parts->Shown
+                                   : FitChart(m_parts->Data, QSizeF(size.width(), std::max(1, size.height() - footer)));
+    QImage picture(static_cast<int>(std::ceil(fit.Size.width())),
+                   static_cast<int>(std::ceil(fit.Size.height())) + footer, QImage::Format_ARGB32);
+    picture.fill(QColor::fromRgba(m_parts->Data.Colour ? AliceBlue : White));
+    QPainter painter(&picture);
+    Render(m_parts->Data, fit, painter, QRectF(picture.rect()));
+    painter.end();
+    return picture;
 }
 
-bool Chart::SaveAs(const std::string& path) const {
+bool Chart::SaveAs(const std::string& path, QSize size) const {
     const QString qtPath = PathToQt(path);
     const QString suffix = QFileInfo(qtPath).suffix().toLower();
     const char* format = suffix == "png" ? "PNG" : (suffix == "jpg" || suffix == "jpeg") ? "JPG" : nullptr;
     if (!format) return false;
-    return Picture().save(qtPath, format);
+    return Picture(size).save(qtPath, format);
 }
 
 void Chart::CopyToClipboard() const {
@@ -270,25 +630,43 @@ void Chart::CopyToClipboard() const {
 }
 
 bool Chart::Print(PrintDevice& device, bool portrait) const {
-    QTemporaryDir folder;
-    if (!folder.isValid()) return false;
-    const QImage picture = Picture();
-    const QString file = folder.filePath("chart.png");
-    if (picture.isNull() || !picture.save(file, "PNG")) return false;
-
+    if (!m_parts->Drawn) return false;
     device.SetOrientation(portrait);
     const PageMargins margins = device.UnprintableMargins();
     const int width = device.PaperWidth() - margins.Left - margins.Right;
     const int height = device.PaperHeight() - margins.Top - margins.Bottom;
     if (width <= 0 || height <= 0) return false;
-    // As large as the printable area allows at the picture's own proportions, centred across the page.
-    const double scale =
-        std::min(static_cast<double>(width) / picture.width(), static_cast<double>(height) / picture.height());
-    const int drawnWidth = static_cast<int>(std::floor(picture.width() * scale));
-    const int drawnHeight = static_cast<int>(std::floor(picture.height() * scale));
-    const int left = (width - drawnWidth) / 2;
+    const ChartData& data = m_parts->Data;
+    const int footer = FooterHeight(data);
+
+    // A Qt printer takes the chart into its own painter: its texts stay texts, laid out for the page at the
+    // printer's resolution (the chart's pixels are 1/96 inch there).
+    if (auto* printer = dynamic_cast<QtPrintDevice*>(&device)) {
+        const qreal unitsPerPixel = printer->Printer().resolution() / 96.0;
+        const QSizeF room(width / unitsPerPixel, height / unitsPerPixel - footer);
+        const Fit fit = FitChart(data, room);
+        if (!device.BeginJob()) return false;
+        Render(data, fit, printer->Painter(), QRectF(0, 0, width, height));
+        return device.EndJob();
+    }
+
+    // Another device takes a picture laid out for the page's proportions, at about 150 pixels to the inch of a
+    // letter-sized page, drawn over the whole printable area.
+    QTemporaryDir folder;
+    if (!folder.isValid()) return false;
+    const qreal pixels = 1500.0 / std::max(width, height);
+    const Fit fit = FitChart(data, QSizeF(width * pixels, height * pixels - footer));
+    QImage picture(static_cast<int>(std::ceil(width * pixels)), static_cast<int>(std::ceil(height * pixels)),
+                   QImage::Format_ARGB32);
+    picture.fill(QColor::fromRgba(White));
+    {
+        QPainter painter(&picture);
+        Render(data, fit, painter, QRectF(picture.rect()));
+    }
+    const QString file = folder.filePath("chart.png");
+    if (!picture.save(file, "PNG")) return false;
     if (!device.BeginJob()) return false;
-    const bool drawn = device.DrawImage(PathFromQt(file), left, 0, left + drawnWidth, drawnHeight);
+    const bool drawn = device.DrawImage(PathFromQt(file), 0, 0, width, height);
     const bool ended = device.EndJob();
     return drawn && ended;
 }

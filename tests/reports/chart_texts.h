@@ -1,0 +1,83 @@
+// Reading a chart on screen back as the user sees it: every text item of its scene with its visibility, place
+// and font, so that tests can tell a whole name from one cut short ("ANN S...") or hidden by its neighbour.
+#pragma once
+
+#include <QChartView>
+#include <QFont>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "kit/chart.h"
+
+struct ChartText {
+    QString Text;
+    bool Visible = false;
+    QRectF Place;  // in the scene, rotation included
+    double Points = 0;
+};
+
+inline QChartView* ChartViewOf(const kit::Chart& chart) {
+    return chart.Widget()->findChild<QChartView*>();
+}
+
+// Every non-empty text item of the chart's scene, the hidden legend's left out.
+inline std::vector<ChartText> ChartTexts(const kit::Chart& chart) {
+    std::vector<ChartText> texts;
+    QChartView* view = ChartViewOf(chart);
+    if (!view || !view->scene()) return texts;
+    const QGraphicsItem* legend = view->chart() ? view->chart()->legend() : nullptr;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || text->toPlainText().isEmpty()) continue;
+        if (legend && legend->isAncestorOf(text)) continue;
+        texts.push_back({text->toPlainText(), text->isVisible(), text->sceneBoundingRect(), text->font().pointSizeF()});
+    }
+    return texts;
+}
+
+inline bool IsCutShort(const QString& text) {
+    return text.endsWith("...") || text.endsWith(QChar(0x2026));
+}
+
+// The texts that are cut short or hidden: what a reader of the chart cannot read whole.
+inline std::vector<std::string> UnreadableTexts(const std::vector<ChartText>& texts) {
+    std::vector<std::string> unreadable;
+    for (const ChartText& text : texts)
+        if (IsCutShort(text.Text) || !text.Visible)
+            unreadable.push_back(text.Text.toStdString() + (text.Visible ? "" : " (hidden)"));
+    return unreadable;
+}
+
+// The text as read: without the zero-width characters that keep repeated names apart, no-break blanks as blanks.
+inline QString AsRead(QString text) {
+    text.remove(QChar(0x200B));
+    text.remove(QChar(0x200C));
+    text.replace(QChar(0x00A0), QChar(' '));
+    return text;
+}
+
+// The visible texts that read as the given text (blanks at its end aside).
+inline std::vector<ChartText> Shown(const std::vector<ChartText>& texts, std::string wanted) {
+    while (!wanted.empty() && wanted.back() == ' ') wanted.pop_back();
+    std::vector<ChartText> found;
+    for (const ChartText& text : texts)
+        if (text.Visible && AsRead(text.Text).toStdString() == wanted) found.push_back(text);
+    return found;
+}
+
+// The visible texts that are whole numbers.
+inline std::vector<ChartText> ShownNumbers(const std::vector<ChartText>& texts) {
+    std::vector<ChartText> numbers;
+    for (const ChartText& text : texts) {
+        bool isNumber = false;
+        text.Text.toInt(&isNumber);
+        if (text.Visible && isNumber) numbers.push_back(text);
+    }
+    return numbers;
+}
