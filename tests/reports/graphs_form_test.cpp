@@ -13,12 +13,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "kit/chart.h"
+#include "kit/help_window.h"
+#include "kit/menu.h"
 #include "reports/chart_texts.h"
 #include "reports/graph_print_device.h"
 #include "rules/ten_pin_league.h"
@@ -83,6 +86,18 @@ protected:
     int pagesShown = 0;
     int waits = 0;
 };
+
+TEST_F(GraphsFormTest, HelpOpensTheGraphsPage) {
+    kit::SetHelpFolder(QStringLiteral(SCOREWARDEN_SOURCE_DIR "/data/help"));
+    Open(GraphWeeklyTeam);
+    form->FormMenu()->Trigger(6001);
+    QTextBrowser* help = kit::HelpBrowser();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->source().fileName(), "graphs.html");
+    const QString page = help->toPlainText();
+    for (const char* control : {"Begin", "Next", "Print", "Save", "Copy", "Points To Use", "Orientation", "Done"})
+        EXPECT_TRUE(page.contains(control)) << control;
+}
 
 TEST_F(GraphsFormTest, ShowsItsControlsInTheirOrder) {
     Open(GraphStatisticalRankings);
