@@ -22,6 +22,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -596,6 +597,9 @@ int Chart::Draw(const ChartData& data) {
     m_parts->Footer->setFixedHeight(std::max(1, FooterHeight(data)));
     m_parts->Frame->layout()->activate();
     m_parts->Refit();
+    // A new page is seen from its top left corner.
+    m_parts->Scroll->horizontalScrollBar()->setValue(0);
+    m_parts->Scroll->verticalScrollBar()->setValue(0);
     return 0;
 }
 
