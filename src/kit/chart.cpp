@@ -1,5 +1,7 @@
 // The chart over Qt Charts: a chart view in a scroll area with an optional footer line under it. Each time the chart
-// is shown, pictured or printed it is laid out afresh for that size until Qt Charts cuts none of its texts.
+// is shown, pictured or printed it is laid out afresh for that size until none of its texts is cut. The chart sets
+// the caption, the axis titles and the item names itself, beside the plot, so that they may take the room they need
+// rather than the share Qt Charts gives an axis.
 #include "kit/chart.h"
 
 #include <QBarCategoryAxis>
@@ -25,11 +27,16 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QTransform>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <numbers>
 
 #include "kit/print_device.h"
 #include "kit/qt_print_device.h"
@@ -112,11 +119,21 @@ QValueAxis* ValueAxis(double low, double high, int ticks, const std::string& tit
     return axis;
 }
 
-// How a chart is laid out so that its texts are whole: the fonts of the names, the titles and the caption, whether
-// the names along the bottom stand upright, how many numbers the value axis shows, and the chart's size.
+// How the chart sets the item names itself beside the plot: their font; along the bottom, their angle (0 reads
+// across, -90 upwards) and whether each is broken onto two lines; down the left side, in how many staggered
+// columns; and the room they take out from the plot's edge.
+struct NameSetting {
+    int Points = 8;
+    int Angle = 0;
+    int Lines = 1;
+    int Columns = 1;
+    qreal Depth = 0;
+};
+
+// How a chart is laid out so that its texts are whole: how the names are set, the fonts of the titles and the
+// caption, how many numbers the value axis shows, and the chart's size.
 struct Fit {
-    int LabelPoints = 8;
-    bool Upright = false;
+    NameSetting Names;
     int Ticks = 11;
     int TitlePoints = 8;
     int CaptionPoints = 11;
@@ -124,32 +141,113 @@ struct Fit {
 };
 
 constexpr int SmallestPoints = 6;
-constexpr int SmallestNamePoints = 7;
-// Qt Charts keeps this much room on each side of an axis label and of an axis title, and gives the axes along one
-// side of the chart at most this part of it.
+// The room kept on each side of an axis label and of an axis title.
 constexpr qreal LabelPadding = 5;
 constexpr qreal TitlePadding = 3;
-constexpr qreal MaxAxisPortion = 0.4;
 constexpr int SmallestCaptionPoints = 8;
 // Numbers on the value axis, from the most to the fewest: fewer are spaced wider.
 constexpr int TickCounts[] = {11, 6, 5, 4, 3};
 // The chart's own margin around its content, as the region's margin of 5 from each edge.
 constexpr int ChartMargin = 5;
+// The room between two names side by side, and between two columns of names.
+constexpr qreal NameGap = 4;
+constexpr qreal ColumnGap = 8;
+
+// The text of a name on the given number of lines: broken at the blank nearest its middle.
+QString NameText(const QString& label, int lines) {
+    if (lines < 2) return label;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < label.size(); ++i)
+        if (label[i] == ' ' && (best < 0 || std::abs(i - label.size() / 2) < std::abs(best - label.size() / 2)))
+            best = i;
+    if (best <= 0) return label;
+    return label.left(best) + QChar('\n') + label.mid(best + 1);
+}
+
+// A text item of the chart in the font given, without the document's margin, its lines aligned as asked.
+QGraphicsTextItem* TextItem(const QString& text, const QFont& font, Qt::Alignment align, QGraphicsItem* parent) {
+    auto* item = new QGraphicsTextItem(parent);
+    item->document()->setDocumentMargin(0);
+    item->setFont(font);
+    item->setDefaultTextColor(QColor::fromRgba(Black));
+    item->setPlainText(text);
+    if (text.contains('\n')) {
+        item->setTextWidth(item->boundingRect().width());
+        QTextOption option = item->document()->defaultTextOption();
+        option.setAlignment(align);
+        item->document()->setDefaultTextOption(option);
+    }
+    return item;
+}
+
+// The size of each name as set in the font and on the lines given, as a text item of the chart takes it.
+std::vector<QSizeF> NameSizes(const QStringList& names, int points, int lines) {
+    const QFont font = ChartFont(points, false);
+    const QFontMetricsF metrics(font);
+    // One item gives the height of the lines and what an item adds to the width of its text.
+    const std::unique_ptr<QGraphicsTextItem> probe(
+        TextItem(lines > 1 ? QStringLiteral("X\nX") : QStringLiteral("X"), font, Qt::AlignLeft, nullptr));
+    const QSizeF probed = probe->boundingRect().size();
+    const qreal extra = std::max<qreal>(probed.width() - metrics.horizontalAdvance('X'), 0);
+    std::vector<QSizeF> sizes;
+    for (const QString& name : names) {
+        qreal width = 0;
+        const QStringList parts = NameText(name, lines).split('\n');
+        for (const QString& part : parts) width = std::max(width, metrics.horizontalAdvance(part));
+        sizes.emplace_back(std::ceil(width + extra) + 1,
+                           probed.height() * static_cast<qreal>(parts.size()) / lines + 1);
+    }
+    return sizes;
+}
+
+// Where a name along the bottom goes: its top left corner before turning, so that its end nearest the plot sits
+// under the item's middle (centre) and its outline starts at the top given.
+QPointF BottomNamePlace(const QSizeF& size, int angle, qreal centre, qreal top) {
+    QTransform turn;
+    turn.rotate(angle);
+    const QRectF outline = turn.mapRect(QRectF(QPointF(0, 0), size));
+    const QPointF anchor =
+        turn.map(angle == 0 ? QPointF(size.width() / 2, 0) : QPointF(size.width(), size.height() / 2));
+    return QPointF(centre - anchor.x(), top - outline.top());
+}
+
+// The widths of the columns that names down the left side take, the i-th name in column i % columns (column 0
+// next to the plot).
+std::vector<qreal> ColumnWidths(const std::vector<QSizeF>& sizes, int columns) {
+    std::vector<qreal> widths(static_cast<std::size_t>(columns), 0);
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        widths[i % widths.size()] = std::max(widths[i % widths.size()], sizes[i].width());
+    return widths;
+}
 
 QChart* BuildChart(const ChartData& data, const Fit& fit) {
     const QColor background = QColor::fromRgba(data.Colour ? AliceBlue : White);
     const QColor gridBackground = QColor::fromRgba(data.Kind == ChartKind::Bar || !data.Colour ? White : Beige);
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setMargins(QMargins(ChartMargin, ChartMargin, ChartMargin, ChartMargin));
+    const bool bar = data.Kind == ChartKind::Bar;
+    // The names and the category title are set by the chart in the room kept beside the plot.
+    const QFont titleFont = ChartFont(fit.TitlePoints, true);
+    // The value title too: it may run along the whole side of the chart, not only along the plot.
+    const QString labelTitle = Cut(data.LabelAxisTitle, MaxAxisTitleLength);
+    const QString valueTitle = Cut(data.ValueAxisTitle, MaxAxisTitleLength);
+    const qreal titleHeight = QFontMetricsF(titleFont).height() + 2 * TitlePadding;
+    const int side =
+        ChartMargin + static_cast<int>(std::ceil(fit.Names.Depth + (labelTitle.isEmpty() ? 0 : titleHeight)));
+    const int valueSideMargin = ChartMargin + static_cast<int>(std::ceil(valueTitle.isEmpty() ? 0 : titleHeight));
+    // The caption across the top, centred on the whole chart.
+    const QString captionText = KeepBlanks(Cut(data.Caption, MaxCaptionLength));
+    QGraphicsTextItem* caption = captionText.isEmpty()
+                                     ? nullptr
+                                     : TextItem(captionText, ChartFont(fit.CaptionPoints, true), Qt::AlignLeft, chart);
+    const int top = ChartMargin + (caption ? static_cast<int>(std::ceil(caption->boundingRect().height())) : 0);
+    chart->setMargins(bar ? QMargins(side, top, ChartMargin, valueSideMargin)
+                          : QMargins(valueSideMargin, top, ChartMargin, side));
     chart->setBackgroundBrush(background);
     chart->setBackgroundRoundness(0);
     chart->setPlotAreaBackgroundBrush(gridBackground);
     chart->setPlotAreaBackgroundVisible(true);
     chart->legend()->hide();
-    chart->setTitle(KeepBlanks(Cut(data.Caption, MaxCaptionLength)));
-    chart->setTitleFont(ChartFont(fit.CaptionPoints, true));
-    chart->setTitleBrush(QColor::fromRgba(Black));
 
     auto* labels = new QBarCategoryAxis;
     QStringList categories = CategoryLabels(data.Labels);
@@ -157,10 +255,69 @@ QChart* BuildChart(const ChartData& data, const Fit& fit) {
     // ranking read down the page.
     if (data.Kind == ChartKind::Bar) std::reverse(categories.begin(), categories.end());
     labels->append(categories);
-    StyleAxis(labels, data.LabelAxisTitle);
-    labels->setLabelsFont(ChartFont(fit.LabelPoints, false));
-    labels->setTitleFont(ChartFont(fit.TitlePoints, true));
-    if (fit.Upright) labels->setLabelsAngle(-90);
+    StyleAxis(labels, "");
+    // The axis' own labels are withdrawn, in a type too small to take room.
+    labels->setLabelsVisible(false);
+    labels->setLabelsFont(ChartFont(1, false));
+    const NameSetting setting = fit.Names;
+    std::vector<QGraphicsTextItem*> names;
+    for (const QString& label : CategoryLabels(data.Labels)) {
+        names.push_back(TextItem(NameText(label, setting.Lines), ChartFont(setting.Points, false),
+                                 setting.Angle == 0 ? Qt::AlignHCenter : Qt::AlignRight, chart));
+        names.back()->setRotation(bar ? 0 : setting.Angle);
+    }
+    QGraphicsTextItem* title = labelTitle.isEmpty() ? nullptr : TextItem(labelTitle, titleFont, Qt::AlignLeft, chart);
+    if (title && bar) title->setRotation(-90);
+    QGraphicsTextItem* across = valueTitle.isEmpty() ? nullptr : TextItem(valueTitle, titleFont, Qt::AlignLeft, chart);
+    if (across && !bar) across->setRotation(-90);
+    // Each name beside its item's place on the plot, the title beyond the names.
+    const auto place = [chart, names, title, across, caption, setting, bar](const QRectF& plot) {
+        if (caption)
+            caption->setPos(std::max<qreal>(ChartMargin, (chart->size().width() - caption->boundingRect().width()) / 2),
+                            ChartMargin);
+        // A title up the left side, or across the bottom, centred on the plot as far as the chart allows.
+        const auto upLeft = [&](QGraphicsTextItem* item) {
+            const qreal length = item->boundingRect().width();
+            const qreal middle =
+                std::clamp(plot.center().y(), length / 2 + ChartMargin,
+                           std::max(length / 2 + ChartMargin, chart->size().height() - length / 2 - ChartMargin));
+            item->setPos(ChartMargin + TitlePadding, middle + length / 2);
+        };
+        const auto acrossBottom = [&](QGraphicsTextItem* item, qreal top) {
+            const qreal length = item->boundingRect().width();
+            const qreal middle =
+                std::clamp(plot.center().x(), length / 2 + ChartMargin,
+                           std::max(length / 2 + ChartMargin, chart->size().width() - length / 2 - ChartMargin));
+            item->setPos(middle - length / 2, top);
+        };
+        if (across && bar)
+            acrossBottom(across, chart->size().height() - ChartMargin - TitlePadding - across->boundingRect().height());
+        if (across && !bar) upLeft(across);
+        const qreal count = static_cast<qreal>(std::max<std::size_t>(names.size(), 1));
+        if (bar) {
+            const std::vector<QSizeF> sizes = [&] {
+                std::vector<QSizeF> all;
+                for (const QGraphicsTextItem* name : names) all.push_back(name->boundingRect().size());
+                return all;
+            }();
+            const std::vector<qreal> widths = ColumnWidths(sizes, setting.Columns);
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                qreal right = plot.left() - LabelPadding;
+                for (std::size_t c = 0; c < i % widths.size(); ++c) right -= widths[c] + ColumnGap;
+                const qreal middle = plot.top() + (static_cast<qreal>(i) + 0.5) * plot.height() / count;
+                names[i]->setPos(right - sizes[i].width(), middle - sizes[i].height() / 2);
+            }
+            if (title) upLeft(title);
+        } else {
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const qreal centre = plot.left() + (static_cast<qreal>(i) + 0.5) * plot.width() / count;
+                names[i]->setPos(BottomNamePlace(names[i]->boundingRect().size(), setting.Angle, centre,
+                                                 plot.bottom() + LabelPadding));
+            }
+            if (title) acrossBottom(title, plot.bottom() + setting.Depth + TitlePadding);
+        }
+    };
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
     const Qt::Alignment labelSide = data.Kind == ChartKind::Bar ? Qt::AlignLeft : Qt::AlignBottom;
     const Qt::Alignment valueSide = data.Kind == ChartKind::Bar ? Qt::AlignBottom : Qt::AlignLeft;
 
@@ -227,8 +384,7 @@ QChart* BuildChart(const ChartData& data, const Fit& fit) {
             break;
         }
     }
-    QValueAxis* values = ValueAxis(low, high, fit.Ticks, data.ValueAxisTitle);
-    values->setTitleFont(ChartFont(fit.TitlePoints, true));
+    QValueAxis* values = ValueAxis(low, high, fit.Ticks, "");
     chart->addSeries(series);
     chart->addAxis(labels, labelSide);
     chart->addAxis(values, valueSide);
@@ -251,12 +407,11 @@ void LayOutNow(QChart* chart, const QSizeF& size) {
 // What the chart as laid out cuts or hides: Qt Charts shortens a text that has no room to "..." and hides a label
 // that would overlap its neighbour.
 struct Cuts {
-    bool Names = false;
     bool Numbers = false;
     bool LabelTitle = false;
     bool ValueTitle = false;
     bool Caption = false;
-    bool Any() const { return Names || Numbers || LabelTitle || ValueTitle || Caption; }
+    bool Any() const { return Numbers || LabelTitle || ValueTitle || Caption; }
 };
 
 bool IsShortened(const QString& text) {
@@ -291,6 +446,8 @@ Cuts FindCuts(QChart* chart, const ChartData& data) {
         if (text.isEmpty()) continue;
         const bool shortened = IsShortened(text);
         if (!shortened && item->isVisible()) continue;
+        // The category axis' own labels are withdrawn as a whole: the chart sets the names itself.
+        if (item->parentItem() && !item->parentItem()->isVisible()) continue;
         const QString stem = Stem(text);
         const QPointF centre = item->sceneBoundingRect().center();
         const bool left = centre.x() < plot.left();
@@ -303,8 +460,6 @@ Cuts FindCuts(QChart* chart, const ChartData& data) {
         } else if (!stem.isEmpty() && !labelTitle.isEmpty() && labelTitle.startsWith(stem) && text != labelTitle &&
                    (bar ? left : below)) {
             cuts.LabelTitle = true;
-        } else if (bar ? left : below) {
-            cuts.Names = true;
         } else if (bar ? below : left) {
             cuts.Numbers = true;
         } else {
@@ -319,9 +474,95 @@ qreal LabelRoom(int points) {
     return QFontMetricsF(ChartFont(points, false)).height() + 2 * LabelPadding + 1;
 }
 
-// The height the caption takes above the plot.
-qreal CaptionRoom(const Fit& fit) {
-    return QFontMetricsF(ChartFont(fit.CaptionPoints, true)).height() + 2 * LabelPadding;
+// A way to set the names beside the plot, and what it lacks: how much longer the axis along the names and how much
+// more room out from the plot it would need.
+struct NameTrial {
+    NameSetting Setting;
+    qreal LacksLength = 0;
+    qreal LacksDepth = 0;
+    bool Fits() const { return LacksLength <= 0 && LacksDepth <= 0; }
+};
+
+// Tries a way to set the names beside the plot of a chart of the size given; room is the depth they may take.
+NameTrial TryNames(const ChartData& data, const QStringList& names, NameSetting setting, const QRectF& plot,
+                   const QSizeF& size, qreal room) {
+    NameTrial trial;
+    const std::vector<QSizeF> sizes = NameSizes(names, setting.Points, setting.Lines);
+    const qreal count = static_cast<qreal>(std::max<qsizetype>(names.size(), 1));
+    qreal thickest = 0;
+    for (const QSizeF& name : sizes) thickest = std::max(thickest, name.height());
+    if (data.Kind == ChartKind::Bar) {
+        // Names in columns: each column's names one slot in every `Columns` apart.
+        const std::vector<qreal> widths = ColumnWidths(sizes, setting.Columns);
+        setting.Depth = 2 * LabelPadding + ColumnGap * (setting.Columns - 1);
+        for (const qreal width : widths) setting.Depth += width;
+        trial.LacksLength = count * thickest / setting.Columns - plot.height();
+    } else {
+        const qreal slot = plot.width() / count;
+        const qreal turn = std::abs(std::sin(setting.Angle * std::numbers::pi / 180));
+        qreal widest = 0;
+        qreal deepest = 0;
+        qreal outside = 0;
+        QTransform rotation;
+        rotation.rotate(setting.Angle);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QSizeF name = sizes[static_cast<std::size_t>(i)];
+            widest = std::max(widest, name.width());
+            const QRectF outline = rotation.mapRect(QRectF(QPointF(0, 0), name));
+            deepest = std::max(deepest, outline.height());
+            // A name turned so far that it runs off the chart's left or right edge.
+            const qreal centre = plot.left() + (static_cast<qreal>(i) + 0.5) * slot;
+            const QPointF corner = BottomNamePlace(name, setting.Angle, centre, 0);
+            outside = std::max(
+                {outside, 1 - (corner.x() + outline.left()), corner.x() + outline.right() - (size.width() - 1)});
+        }
+        // Names reading across lie side by side; turned names lie parallel, as far apart as the slot's width
+        // across them.
+        const qreal lacks = setting.Angle == 0 ? widest + NameGap - slot : thickest - slot * turn;
+        trial.LacksLength = std::max<qreal>(2 * outside, lacks <= 0 ? 0 : lacks * count / std::max(turn, 0.5));
+        setting.Depth = deepest + LabelPadding;
+    }
+    trial.LacksDepth = setting.Depth - room;
+    trial.Setting = setting;
+    return trial;
+}
+
+// Chooses how to set the names: along the bottom, the largest type first, and in that type names reading across,
+// broken onto two lines, then turned ever more upright; down the left side, in one column, then in more, each in
+// the largest type that fits. When none fits, the most compact way, with what it lacks.
+NameTrial ChooseNames(const ChartData& data, const QRectF& plot, const QSizeF& size, qreal room) {
+    const QStringList names = CategoryLabels(data.Labels);
+    NameTrial last;
+    for (int points = 8; points >= SmallestPoints; --points) {
+        NameSetting setting;
+        setting.Points = points;
+        if (data.Kind == ChartKind::Bar) continue;
+        for (const int angle : {0, -45, -60, -90})
+            for (const int lines : {1, 2}) {
+                setting.Angle = angle;
+                setting.Lines = lines;
+                last = TryNames(data, names, setting, plot, size, room);
+                if (last.Fits()) return last;
+            }
+    }
+    // Down the left side a smaller type comes before a further column: a name is easier to find in fewer columns.
+    if (data.Kind == ChartKind::Bar) {
+        for (int columns = 1; columns <= 4; ++columns)
+            for (int points = 8; points >= SmallestPoints; --points) {
+                NameSetting setting;
+                setting.Points = points;
+                setting.Columns = columns;
+                last = TryNames(data, names, setting, plot, size, room);
+                if (last.Fits()) return last;
+            }
+    } else {
+        // The smallest type, upright on one line.
+        NameSetting upright;
+        upright.Points = SmallestPoints;
+        upright.Angle = -90;
+        last = TryNames(data, names, upright, plot, size, room);
+    }
+    return last;
 }
 
 // The layout at which every text of the chart is whole at the size given, or the smallest larger size at which
@@ -338,46 +579,40 @@ Fit FitChart(const ChartData& data, QSizeF size) {
         QChart* chart = BuildChart(data, fit);
         scene.addItem(chart);
         LayOutNow(chart, fit.Size);
-        const Cuts cuts = FindCuts(chart, data);
+        Cuts cuts = FindCuts(chart, data);
         const QRectF plot = chart->plotArea();
         scene.removeItem(chart);
         delete chart;
-        if (!cuts.Any()) break;
         bool changed = false;
         QSizeF grow(0, 0);
-        if (cuts.Names) {
-            const qreal items = static_cast<qreal>(data.Labels.size() + 1);
-            const qreal length = bar ? plot.height() : plot.width();
-            const qreal line = QFontMetricsF(ChartFont(fit.LabelPoints, false)).height();
-            if (!bar && !fit.Upright) {
-                fit.Upright = true;
-                changed = true;
-            } else if (length / items - 2 * LabelPadding < line + 1) {
-                // Too many names for the axis' length: a smaller font, then a longer axis.
-                if (fit.LabelPoints > SmallestNamePoints) {
-                    --fit.LabelPoints;
-                    changed = true;
-                } else {
-                    const qreal more = std::max<qreal>(items * LabelRoom(fit.LabelPoints) - length, 20);
-                    (bar ? grow.rheight() : grow.rwidth()) += more;
-                }
-            } else {
-                // The names are longer than the axis may be deep: Qt Charts gives the axes along one side at most
-                // two fifths of the chart, so the chart grows across the names until they fit.
-                const QFontMetricsF metrics(ChartFont(fit.LabelPoints, false));
-                qreal longest = 0;
-                for (const QString& label : CategoryLabels(data.Labels))
-                    longest = std::max(longest, metrics.horizontalAdvance(label));
-                const qreal title = data.LabelAxisTitle.empty()
-                                        ? 0
-                                        : QFontMetricsF(ChartFont(fit.TitlePoints, true)).height() + 4 * TitlePadding;
-                const qreal depth = longest + 2 * LabelPadding + title + 4;
-                const qreal across = bar ? fit.Size.width() : fit.Size.height();
-                const qreal others = bar ? 2 * ChartMargin : 2 * ChartMargin + CaptionRoom(fit);
-                const qreal needed = depth / MaxAxisPortion + others;
-                (bar ? grow.rwidth() : grow.rheight()) += std::max<qreal>(needed - across, 0.1 * across);
-            }
+        // The names take the room out from the plot that the plot can spare, keeping room for three numbers.
+        const qreal spare = bar ? plot.width() - 0.25 * fit.Size.width() : plot.height() - 1.5 * LabelRoom(8);
+        const NameTrial names = ChooseNames(data, plot, fit.Size, fit.Names.Depth + spare);
+        if (std::abs(names.Setting.Depth - fit.Names.Depth) > 0.5 || names.Setting.Points != fit.Names.Points ||
+            names.Setting.Angle != fit.Names.Angle || names.Setting.Lines != fit.Names.Lines ||
+            names.Setting.Columns != fit.Names.Columns) {
+            fit.Names = names.Setting;
+            changed = true;
         }
+        if (!names.Fits()) {
+            (bar ? grow.rheight() : grow.rwidth()) += std::max<qreal>(names.LacksLength, 0);
+            (bar ? grow.rwidth() : grow.rheight()) += std::max<qreal>(names.LacksDepth, 0);
+        }
+        // The caption across the top.
+        if (QFontMetricsF(ChartFont(fit.CaptionPoints, true))
+                    .horizontalAdvance(KeepBlanks(Cut(data.Caption, MaxCaptionLength))) +
+                2 >
+            fit.Size.width() - 2 * ChartMargin)
+            cuts.Caption = true;
+        // The titles along the chart's sides.
+        const QFontMetricsF titleMetrics(ChartFont(fit.TitlePoints, true));
+        const qreal height = fit.Size.height() - 2 * ChartMargin;
+        const qreal width = fit.Size.width() - 2 * ChartMargin;
+        if (titleMetrics.horizontalAdvance(Cut(data.LabelAxisTitle, MaxAxisTitleLength)) + 2 > (bar ? height : width))
+            cuts.LabelTitle = true;
+        if (titleMetrics.horizontalAdvance(Cut(data.ValueAxisTitle, MaxAxisTitleLength)) + 2 > (bar ? width : height))
+            cuts.ValueTitle = true;
+        if (!cuts.Any() && !changed && names.Fits()) break;
         if (cuts.Numbers) {
             if (tickStep + 1 < std::size(TickCounts)) {
                 fit.Ticks = TickCounts[++tickStep];
@@ -394,8 +629,9 @@ Fit FitChart(const ChartData& data, QSizeF size) {
                 --fit.TitlePoints;
                 changed = true;
             } else {
-                // The value title of the high-low and line charts runs up the left side.
-                const bool upright = cuts.ValueTitle && !bar;
+                // The value title of the high-low and line charts, and the category title of the bars, run up the
+                // left side.
+                const bool upright = (cuts.ValueTitle && !bar) || (cuts.LabelTitle && bar);
                 (upright ? grow.rheight() : grow.rwidth()) +=
                     0.2 * std::max<qreal>(upright ? plot.height() : plot.width(), 50);
             }

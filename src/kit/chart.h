@@ -1,7 +1,8 @@
 // A chart drawn with Qt Charts in a place of a form: horizontal bars, a high-low chart (reference, high, low and
 // mean of each item) or a line with a horizontal line at its mean. Every name, number and title is shown whole:
-// names turn upright or take a smaller font, numbers are spaced out, and a chart that cannot hold them in its place
-// grows past it and scrolls. The chart shown can be printed through a print device, saved as a PNG or JPEG picture
+// names along the bottom read across, break onto two lines, slant or stand upright, names down the side stand in
+// staggered columns, each in a smaller type (down to 6 points) where needed, numbers are spaced out, and only a
+// chart that still cannot hold them in its place grows past it and scrolls. The chart shown can be printed through a print device, saved as a PNG or JPEG picture
 // and copied to the clipboard; each is laid out afresh at the size of the page or picture.
 #pragma once
 

@@ -6,7 +6,10 @@
 #include <QFont>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QPolygonF>
 #include <QRectF>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
@@ -20,25 +23,58 @@ struct ChartText {
     bool Visible = false;
     QRectF Place;  // in the scene, rotation included
     double Points = 0;
+    QPolygonF Shape;   // the text's own outline in the scene, turned as drawn
+    QPolygonF InView;  // the same outline in the scroll area's visible part, where (0, 0) is its top left corner
 };
 
 inline QChartView* ChartViewOf(const kit::Chart& chart) {
     return chart.Widget()->findChild<QChartView*>();
 }
 
-// Every non-empty text item of the chart's scene, the hidden legend's left out.
+// The part of the chart's frame the user sees: the scroll area's viewport.
+inline QWidget* VisiblePart(const kit::Chart& chart) {
+    auto* scroll = chart.Widget()->findChild<QScrollArea*>();
+    return scroll ? scroll->viewport() : chart.Widget();
+}
+
+// Every non-empty text item of the chart's scene, the hidden legend's left out, and the texts of a group the chart
+// withdrew as a whole (the category axis' own labels when the chart sets the names itself).
 inline std::vector<ChartText> ChartTexts(const kit::Chart& chart) {
     std::vector<ChartText> texts;
     QChartView* view = ChartViewOf(chart);
     if (!view || !view->scene()) return texts;
     const QGraphicsItem* legend = view->chart() ? view->chart()->legend() : nullptr;
+    QWidget* visible = VisiblePart(chart);
     for (QGraphicsItem* item : view->scene()->items()) {
         auto* text = dynamic_cast<QGraphicsTextItem*>(item);
         if (!text || text->toPlainText().isEmpty()) continue;
         if (legend && legend->isAncestorOf(text)) continue;
-        texts.push_back({text->toPlainText(), text->isVisible(), text->sceneBoundingRect(), text->font().pointSizeF()});
+        if (text->parentItem() && !text->parentItem()->isVisible()) continue;
+        const QPolygonF shape = text->mapToScene(text->boundingRect());
+        QPolygonF inView;
+        for (const QPoint corner : view->mapFromScene(shape))
+            inView << QPointF(view->viewport()->mapTo(visible, corner));
+        texts.push_back({text->toPlainText(), text->isVisible(), text->sceneBoundingRect(), text->font().pointSizeF(),
+                         shape, inView});
     }
     return texts;
+}
+
+// The visible texts that lie partly outside the part of the chart the user sees without scrolling.
+inline std::vector<std::string> TextsOutOfSight(const kit::Chart& chart) {
+    std::vector<std::string> out;
+    const QRectF seen(VisiblePart(chart)->rect());
+    for (const ChartText& text : ChartTexts(chart))
+        if (text.Visible && !seen.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text.InView.boundingRect()))
+            out.push_back(text.Text.toStdString());
+    return out;
+}
+
+// Whether the chart shows a scroll bar.
+inline bool Scrolls(const kit::Chart& chart) {
+    auto* scroll = chart.Widget()->findChild<QScrollArea*>();
+    return scroll &&
+           (scroll->horizontalScrollBar()->isVisibleTo(scroll) || scroll->verticalScrollBar()->isVisibleTo(scroll));
 }
 
 inline bool IsCutShort(const QString& text) {
@@ -54,11 +90,15 @@ inline std::vector<std::string> UnreadableTexts(const std::vector<ChartText>& te
     return unreadable;
 }
 
-// The text as read: without the zero-width characters that keep repeated names apart, no-break blanks as blanks.
+// The text as read: without the zero-width characters that keep repeated names apart, no-break blanks as blanks,
+// a name set on two lines read as one.
 inline QString AsRead(QString text) {
     text.remove(QChar(0x200B));
     text.remove(QChar(0x200C));
     text.replace(QChar(0x00A0), QChar(' '));
+    text.replace(QChar('\n'), QChar(' '));
+    text.replace(QChar(0x2029), QChar(' '));
+    text.replace(QChar(0x2028), QChar(' '));
     return text;
 }
 

@@ -2,12 +2,14 @@
 // printed through a recording print device and copied to the clipboard.
 #include "kit/chart.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
 #include <QWidget>
+#include <cctype>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -100,14 +102,14 @@ kit::ChartData WeeksLine(int n) {
 }
 
 // Every name, number and title of the chart shown is whole: nothing cut short or hidden, each item's label shown
-// once, the titles shown, at least three numbers on the value axis, no two names on top of each other, and no text
-// smaller than 6 points.
+// once, the titles shown, at least three numbers on the value axis, no two names on top of each other (turned names
+// compared by their outlines), and no text smaller than 6 points.
 void ExpectReadable(const kit::Chart& chart, const kit::ChartData& data, const std::string& what) {
     const std::vector<ChartText> texts = ChartTexts(chart);
     ASSERT_FALSE(texts.empty()) << what;
     EXPECT_EQ(UnreadableTexts(texts), std::vector<std::string>{}) << what;
     // Each item's name once (a name that two items bear, twice).
-    std::vector<QRectF> names;
+    std::vector<QPolygonF> names;
     std::vector<std::string> labels;
     for (const std::string& label : data.Labels) {
         if (std::find(labels.begin(), labels.end(), label) != labels.end()) continue;
@@ -115,7 +117,7 @@ void ExpectReadable(const kit::Chart& chart, const kit::ChartData& data, const s
         const std::vector<ChartText> shown = Shown(texts, label);
         EXPECT_EQ(shown.size(), static_cast<std::size_t>(std::count(data.Labels.begin(), data.Labels.end(), label)))
             << what << ": " << label;
-        for (const ChartText& text : shown) names.push_back(text.Place);
+        for (const ChartText& text : shown) names.push_back(text.Shape);
     }
     for (const std::string& title : {data.Caption, data.ValueAxisTitle, data.LabelAxisTitle})
         if (!title.empty()) {
@@ -125,7 +127,7 @@ void ExpectReadable(const kit::Chart& chart, const kit::ChartData& data, const s
     EXPECT_GE(ShownNumbers(texts).size(), weekLabels + 3) << what;
     for (std::size_t a = 0; a < names.size(); ++a)
         for (std::size_t b = a + 1; b < names.size(); ++b) {
-            const QRectF both = names[a].intersected(names[b]);
+            const QRectF both = names[a].intersected(names[b]).boundingRect();
             EXPECT_TRUE(both.width() <= 1.5 || both.height() <= 1.5)
                 << what << ": names " << a << " and " << b << " lie on each other";
         }
@@ -200,7 +202,8 @@ TEST_F(GraphChart, ColourAndGreyscaleModes) {
     EXPECT_EQ(colourBars.pixel(2, 2), aliceBlue);
     EXPECT_EQ(greyBars.pixel(2, 2), 0xFFFFFFFF);
     EXPECT_GT(CountColour(greyBars, grey), 1000);
-    EXPECT_EQ(CountColour(colourBars, grey), 0);
+    // In colour no bar is grey: at most an antialiased pixel of a black line on white happens to be.
+    EXPECT_LT(CountColour(colourBars, grey), 10);
     // The first item's bar (210) stands at the top, the last (150) at the bottom.
     const auto longestGreyRun = [&](int fromY, int toY) {
         int longest = 0;
@@ -303,13 +306,41 @@ TEST_F(GraphChart, EveryNameNumberAndTitleIsWholeAtTheGraphFormsOpeningSizeAndLa
     }
 }
 
+TEST_F(GraphChart, AtTheGraphFormsOpeningSizeEveryTextIsInSightWithoutScrolling) {
+    struct Case {
+        const char* what;
+        kit::ChartData data;
+    };
+    const Case cases[] = {
+        {"three players", HighLowData()},
+        {"16 players", PlayersHighLow(16)},
+        {"48 players", PlayersHighLow(48)},
+        {"ranking of 4 teams", BarData()},
+        {"ranking of 48 players", PlayersRanking(48)},
+        {"30 weeks", WeeksLine(30)},
+    };
+    parent.resize(720, 248);
+    for (const Case& c : cases) {
+        kit::Chart chart(&parent, QRect(10, 10, 700, 228));
+        ASSERT_EQ(chart.Draw(c.data), 0);
+        QApplication::processEvents();
+        ExpectReadable(chart, c.data, c.what);
+        EXPECT_FALSE(Scrolls(chart)) << c.what;
+        EXPECT_EQ(TextsOutOfSight(chart), std::vector<std::string>{}) << c.what;
+        // Every item's name is there to be read within the visible part.
+        const std::vector<ChartText> texts = ChartTexts(chart);
+        for (const std::string& label : c.data.Labels) EXPECT_FALSE(Shown(texts, label).empty()) << c.what << label;
+    }
+}
+
 TEST_F(GraphChart, ARankingTooLongForItsPlaceScrollsDownItsNames) {
-    kit::Chart chart(&parent, QRect(10, 10, 700, 228));
+    // Too low a place for 48 names even in columns of the smallest type: the chart grows downwards and scrolls.
+    kit::Chart chart(&parent, QRect(10, 10, 700, 110));
     const kit::ChartData ranking = PlayersRanking(48);
     ASSERT_EQ(chart.Draw(ranking), 0);
     ExpectReadable(chart, ranking, "48 players");
-    EXPECT_GT(chart.ContentSize().height(), 228);
-    EXPECT_LE(chart.ContentSize().width(), 700);
+    EXPECT_TRUE(Scrolls(chart));
+    EXPECT_GT(chart.ContentSize().height(), 110);
     // The first-ranked name stands above the last.
     const std::vector<ChartText> texts = ChartTexts(chart);
     EXPECT_LT(Shown(texts, ranking.Labels.front())[0].Place.top(), Shown(texts, ranking.Labels.back())[0].Place.top());
@@ -368,9 +399,12 @@ TEST_F(GraphChart, PrintingToPdfWritesEveryNameNumberAndTitleAsText) {
         ASSERT_EQ(pages.size(), 1u) << c.file;
         // pdftotext gives rotated names one word a line: the words of every name are there, whole.
         const std::string raw = CommandOutput("pdftotext -raw " + Quoted(DataFile(c.file)) + " - 2>/dev/null");
+        // Names set at a slant come out a character a line: they are read without the line ends.
+        std::string joined = raw;
+        std::erase_if(joined, [](char ch) { return std::isspace(static_cast<unsigned char>(ch)); });
         for (const std::string& label : c.data.Labels)
             for (const std::string& word : Words(label))
-                EXPECT_NE(raw.find(word), std::string::npos) << c.file << ": " << word;
+                EXPECT_NE(joined.find(word), std::string::npos) << c.file << ": " << word;
         for (const std::string& title : {c.data.Caption, c.data.ValueAxisTitle, c.data.LabelAxisTitle, c.data.Footer})
             for (const std::string& word : Words(title))
                 EXPECT_NE(raw.find(word), std::string::npos) << c.file << ": " << word;

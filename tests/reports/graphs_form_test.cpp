@@ -377,9 +377,14 @@ TEST_F(GraphsFormTest, FortyEightPlayersAreRankedAndGraphedWithEveryNameWholeAtT
     Select(GraphsForm::SessionList, {0});
     Select(GraphsForm::AwardsList, {StatCurrentAverage});
     std::vector<std::vector<ChartText>> pages;
+    // Every page whole at the opening size, in sight without scrolling.
     AnswerPagesWith(GraphsForm::NextButton, [&] {
-        EXPECT_EQ(form->CurrentChart()->Widget()->geometry(), QRect(10, 150, 700, 228));
-        pages.push_back(ChartTexts(*form->CurrentChart()));
+        const kit::Chart& chart = *form->CurrentChart();
+        QApplication::processEvents();
+        EXPECT_EQ(chart.Widget()->geometry(), QRect(10, 150, 700, 228));
+        EXPECT_FALSE(Scrolls(chart));
+        EXPECT_EQ(TextsOutOfSight(chart), std::vector<std::string>{});
+        pages.push_back(ChartTexts(chart));
     });
     Click(GraphsForm::BeginButton);
     // Teams, then all 48 players under "All" on one page.
@@ -390,24 +395,26 @@ TEST_F(GraphsFormTest, FortyEightPlayersAreRankedAndGraphedWithEveryNameWholeAtT
     for (const std::string& player : players) EXPECT_EQ(Shown(pages[1], player).size(), 1u) << player;
     EXPECT_GE(ShownNumbers(pages[1]).size(), 3u);
 
-    // A weekly page of the 48 players: names along the bottom, stood upright, every one whole.
-    GraphPage page;
-    page.Chart = GraphChart::HighLow;
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        page.Labels.push_back(players[i]);
-        page.DataPoints.insert(page.DataPoints.end(), {150.0 + i, 230.0, 101.0 + i, 170.0});
+    // Weekly pages of the first 16 and of all 48 players: names along the bottom, every one whole.
+    for (const std::size_t count : {std::size_t{16}, players.size()}) {
+        GraphPage page;
+        page.Chart = GraphChart::HighLow;
+        for (std::size_t i = 0; i < count; ++i) {
+            page.Labels.push_back(players[i]);
+            page.DataPoints.insert(page.DataPoints.end(), {150.0 + i, 230.0, 101.0 + i, 170.0});
+        }
+        page.ChartTitle = "FRIDAY MIXED  12-17-2026";
+        page.PageTitle = "Session 1 OF 1 - Week 10 OF 30 | Individual Results | Points 1 - " + std::to_string(count);
+        page.ValueAxisTitle = "Scratch Scores";
+        pages.clear();
+        EXPECT_TRUE(form->ShowPage(page));
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(UnreadableTexts(pages[0]), std::vector<std::string>{}) << count;
+        for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(Shown(pages[0], players[i]).size(), 1u) << players[i];
+        for (const std::string& title : {page.ChartTitle, page.PageTitle, page.ValueAxisTitle})
+            EXPECT_EQ(Shown(pages[0], title).size(), 1u) << title;
+        EXPECT_GE(ShownNumbers(pages[0]).size(), 3u) << count;
     }
-    page.ChartTitle = "FRIDAY MIXED  12-17-2026";
-    page.PageTitle = "Session 1 OF 1 - Week 10 OF 30 | Individual Results | Points 1 - 48";
-    page.ValueAxisTitle = "Scratch Scores";
-    pages.clear();
-    EXPECT_TRUE(form->ShowPage(page));
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(UnreadableTexts(pages[0]), std::vector<std::string>{});
-    for (const std::string& player : players) EXPECT_EQ(Shown(pages[0], player).size(), 1u) << player;
-    for (const std::string& title : {page.ChartTitle, page.PageTitle, page.ValueAxisTitle})
-        EXPECT_EQ(Shown(pages[0], title).size(), 1u) << title;
-    EXPECT_GE(ShownNumbers(pages[0]).size(), 3u);
 }
 
 TEST_F(GraphsFormTest, DoneWhileAPageWaitsRestoresTheStatisticsAndClosesTheForm) {
