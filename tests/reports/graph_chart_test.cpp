@@ -276,7 +276,7 @@ TEST_F(GraphChart, PrintsOnePageLaidOutForThePrintableArea) {
     EXPECT_EQ(record.Pictures.size(), 2u);
 }
 
-TEST_F(GraphChart, EveryNameNumberAndTitleIsWholeAtTheGraphFormsOpeningSizeAndLarger) {
+TEST_F(GraphChart, EveryNameNumberAndTitleIsWholeAndInSightAtTheGraphFormsOpeningSizeAndLarger) {
     struct Case {
         const char* what;
         kit::ChartData data;
@@ -295,41 +295,17 @@ TEST_F(GraphChart, EveryNameNumberAndTitleIsWholeAtTheGraphFormsOpeningSizeAndLa
         for (const Case& c : cases) {
             kit::Chart chart(&parent, QRect(QPoint(10, 10), size));
             ASSERT_EQ(chart.Draw(c.data), 0);
-            ExpectReadable(chart, c.data, std::string(c.what) + " at " + std::to_string(size.width()));
-            // The chart fills its place (less its footer and a scroll bar); it takes more room only where the names
-            // need it, and scrolls then.
+            QApplication::processEvents();
+            const std::string what = std::string(c.what) + " at " + std::to_string(size.width());
+            ExpectReadable(chart, c.data, what);
+            // The chart fills its place, and every text lies in the part seen, without a scroll bar.
+            EXPECT_FALSE(Scrolls(chart)) << what;
+            EXPECT_EQ(TextsOutOfSight(chart), std::vector<std::string>{}) << what;
             const QSize content = chart.ContentSize();
             const int footer = c.data.Footer.empty() ? 0 : 40;
-            EXPECT_GE(content.width(), size.width() - 20) << c.what;
-            EXPECT_GE(content.height(), size.height() - 20 - footer) << c.what;
+            EXPECT_GE(content.width(), size.width()) << what;
+            EXPECT_GE(content.height(), size.height() - footer) << what;
         }
-    }
-}
-
-TEST_F(GraphChart, AtTheGraphFormsOpeningSizeEveryTextIsInSightWithoutScrolling) {
-    struct Case {
-        const char* what;
-        kit::ChartData data;
-    };
-    const Case cases[] = {
-        {"three players", HighLowData()},
-        {"16 players", PlayersHighLow(16)},
-        {"48 players", PlayersHighLow(48)},
-        {"ranking of 4 teams", BarData()},
-        {"ranking of 48 players", PlayersRanking(48)},
-        {"30 weeks", WeeksLine(30)},
-    };
-    parent.resize(720, 248);
-    for (const Case& c : cases) {
-        kit::Chart chart(&parent, QRect(10, 10, 700, 228));
-        ASSERT_EQ(chart.Draw(c.data), 0);
-        QApplication::processEvents();
-        ExpectReadable(chart, c.data, c.what);
-        EXPECT_FALSE(Scrolls(chart)) << c.what;
-        EXPECT_EQ(TextsOutOfSight(chart), std::vector<std::string>{}) << c.what;
-        // Every item's name is there to be read within the visible part.
-        const std::vector<ChartText> texts = ChartTexts(chart);
-        for (const std::string& label : c.data.Labels) EXPECT_FALSE(Shown(texts, label).empty()) << c.what << label;
     }
 }
 
