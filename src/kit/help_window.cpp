@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QUrl>
+#include <algorithm>
 
 #include "kit/qt_text.h"
 
@@ -22,6 +25,36 @@ QPointer<QTextBrowser> browser;
 
 QString WithSlash(QString folder) {
     return folder.endsWith('/') ? folder : folder + '/';
+}
+
+// The help window's frame (its title bar and borders) lies outside its size; until the window system has framed
+// it, the style's title bar and border stand in for it.
+QMargins FrameOf(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    if (window->isVisible() && frame != inside)
+        return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                frame.bottom() - inside.bottom()};
+    const int border = window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window);
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return {border, titleBar + border, border, border};
+}
+
+// Keeps the whole help window, frame included, on the available part of its screen: no larger than that area,
+// and moved in from any edge it would run past. A window opened for the first time stands centred over its owner.
+void FitToScreen(QWidget* window, const QWidget* owner, bool centre) {
+    const QScreen* screen = owner ? owner->screen() : window->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QMargins frame = FrameOf(window);
+    const QSize most(room.width() - frame.left() - frame.right(), room.height() - frame.top() - frame.bottom());
+    window->resize(window->size().boundedTo(most).expandedTo(QSize(1, 1)));
+    QRect outer(window->pos(), window->size().grownBy(frame));
+    if (centre) outer.moveCenter(owner ? owner->frameGeometry().center() : room.center());
+    outer.moveLeft(std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() - outer.width() + 1)));
+    outer.moveTop(std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() - outer.height() + 1)));
+    window->move(outer.topLeft());
 }
 
 }  // namespace
@@ -82,6 +115,7 @@ bool OpenHelp(int context) {
         browser->setAttribute(Qt::WA_DeleteOnClose);
         browser->setWindowTitle(QStringLiteral("The Scorewarden Help"));
         browser->resize(640, 520);
+        FitToScreen(browser, owner, true);
     } else if (browser->parentWidget() != owner) {
         const QRect place = browser->geometry();
         browser->setParent(owner, Qt::Window);
@@ -92,6 +126,7 @@ bool OpenHelp(int context) {
     if (!QFileInfo::exists(folder + page)) page = QStringLiteral("fallback.html");
     browser->setSource(QUrl::fromLocalFile(folder + page));
     browser->show();
+    FitToScreen(browser, owner, false);
     browser->raise();
     browser->activateWindow();
     return true;

@@ -34,6 +34,9 @@ public:
     // The PDF printer writes here instead of asking when the job starts (tests, and callers that chose the file).
     void SetPdfFile(const std::string& path) { m_pdfFile = path; }
     QPrinter& Printer() { return m_printer; }
+    // The job's painter, in device units from the top left of the printable area; active between BeginJob and
+    // EndJob (the graphs draw their charts into it).
+    QPainter& Painter() { return m_painter; }
 
     std::string Name() const override { return m_name; }
     void SetOrientation(bool portrait) override;

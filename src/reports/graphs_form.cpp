@@ -419,6 +419,8 @@ void GraphsForm::DrawGraphPage(const GraphPage& page) {
                       std::max(1, Client()->height() - top - kit::ScaleFromDesigner(ChartMargin)));
     m_chart.reset();
     m_chart = std::make_unique<kit::Chart>(Client(), place);
+    // The chart grows and shrinks with the window, keeping its margins.
+    m_chart->FollowParentSize();
     const int error = m_chart->Draw(data);
     if (error < 0) ShowMessage("Error number " + std::to_string(error) + " occurred while creating the graph.");
 }

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -54,6 +56,10 @@ TEST(Help, ShippedContextsOpenTheirPages) {
         {13030, "stat_editor.html", "The Scorewarden Help - Statistics Editor"},
         {13040, "raw_scores.html", "The Scorewarden Help - Raw Score Editor"},
         {14000, "weekly_results.html", "The Scorewarden Help - Weekly Results"},
+        {1010, "scoring.html", "The Scorewarden Help - Scoring Options"},
+        {15000, "reports.html", "The Scorewarden Help - Reports"},
+        {20000, "graphs.html", "The Scorewarden Help - Graphs"},
+        {21000, "brackets.html", "The Scorewarden Help - Brackets"},
         {12345, "fallback.html", "The Scorewarden Help"},
     };
     for (const Case& c : cases) {
@@ -65,6 +71,15 @@ TEST(Help, ShippedContextsOpenTheirPages) {
         EXPECT_EQ(browser->source().fileName(), c.Page);
         EXPECT_EQ(browser->document()->metaInformation(QTextDocument::DocumentTitle), c.Title);
     }
+}
+
+TEST(Help, TheContentsLeadToThePagesOfReportsPrintingGraphsAndBrackets) {
+    HelpFolderGuard guard(ShippedHelp);
+    QFile contents(ShippedHelp + "/contents.html");
+    ASSERT_TRUE(contents.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(contents.readAll());
+    for (const char* page : {"reports.html", "printing.html", "graphs.html", "brackets.html", "scoring.html"})
+        EXPECT_TRUE(html.contains(QString("href=\"%1\"").arg(page))) << page;
 }
 
 TEST(Help, PagesLinkOnlyToPagesThatExist) {
@@ -102,6 +117,43 @@ TEST(Help, MapLinesNameLaterPagesAndAMissingPageFallsBack) {
     EXPECT_EQ(kit::HelpPageFor(10), "fallback.html");
     ASSERT_TRUE(kit::OpenHelp(19030));  // about.html is not there
     EXPECT_EQ(kit::HelpBrowser()->source().fileName(), "fallback.html");
+}
+
+TEST(Help, TheHelpWindowFitsTheScreenWhereverItsOwnerStands) {
+    HelpFolderGuard guard(ShippedHelp);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect room = screen->availableGeometry();
+    EXPECT_EQ(screen->geometry().size(), QSize(1366, 768));
+    struct Case {
+        const char* where;
+        QRect owner;
+    };
+    const Case cases[] = {
+        {"maximised", QRect(0, 0, 1366, 740)},
+        {"low on the screen", QRect(300, 560, 500, 200)},
+        {"in the bottom right corner", QRect(1100, 600, 260, 160)},
+        {"in the top left corner", QRect(0, 0, 200, 100)},
+    };
+    for (const Case& c : cases) {
+        QDialog owner;
+        owner.setGeometry(c.owner);
+        owner.show();
+        QApplication::setActiveWindow(&owner);
+        ASSERT_TRUE(kit::OpenHelp(15000)) << c.where;
+        QTextBrowser* browser = kit::HelpBrowser();
+        QApplication::processEvents();
+        const QRect frame = browser->frameGeometry();
+        EXPECT_TRUE(room.contains(frame))
+            << c.where << ": " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_GE(browser->height(), 400) << c.where;
+        // Moved away, it comes back onto the screen at the next page.
+        browser->move(room.right() - 100, room.bottom() - 50);
+        ASSERT_TRUE(kit::OpenHelp(20000)) << c.where;
+        QApplication::processEvents();
+        EXPECT_TRUE(room.contains(browser->frameGeometry())) << c.where << " after a move";
+        delete browser;
+    }
 }
 
 TEST(Help, NoHelpFolderOpensNothing) {

@@ -3,6 +3,7 @@
 // Begin; the page buttons Print, Save and Copy on the chart shown.
 #include "reports/graphs_form.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -12,12 +13,16 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "kit/chart.h"
+#include "kit/help_window.h"
+#include "kit/menu.h"
+#include "reports/chart_texts.h"
 #include "reports/graph_print_device.h"
 #include "rules/ten_pin_league.h"
 #include "store/league_helpers.h"
@@ -81,6 +86,18 @@ protected:
     int pagesShown = 0;
     int waits = 0;
 };
+
+TEST_F(GraphsFormTest, HelpOpensTheGraphsPage) {
+    kit::SetHelpFolder(QStringLiteral(SCOREWARDEN_SOURCE_DIR "/data/help"));
+    Open(GraphWeeklyTeam);
+    form->FormMenu()->Trigger(6001);
+    QTextBrowser* help = kit::HelpBrowser();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->source().fileName(), "graphs.html");
+    const QString page = help->toPlainText();
+    for (const char* control : {"Begin", "Next", "Print", "Save", "Copy", "Points To Use", "Orientation", "Done"})
+        EXPECT_TRUE(page.contains(control)) << control;
+}
 
 TEST_F(GraphsFormTest, ShowsItsControlsInTheirOrder) {
     Open(GraphStatisticalRankings);
@@ -318,10 +335,86 @@ TEST_F(GraphsFormTest, BeginShowsEachPageUntilNextIsPressedOnTheLast) {
     EXPECT_EQ(form->CurrentChart()->Widget()->geometry(), QRect(10, 150, 700, 228));
     EXPECT_FALSE(form->CloseRequested());
 
-    // The next page takes its size from the form's new size.
+    // The chart grows with the form at once, and the next page takes the form's new size too.
     form->resize(form->width() + 100, form->height() + 50);
+    EXPECT_EQ(form->CurrentChart()->Widget()->geometry(), QRect(10, 150, 800, 278));
     Click(GraphsForm::BeginButton);
     EXPECT_EQ(form->CurrentChart()->Widget()->geometry(), QRect(10, 150, 800, 278));
+    // Maximised, the chart takes the whole client below the controls, less its margins.
+    form->showMaximized();
+    QApplication::processEvents();
+    const QSize client = form->Client()->size();
+    EXPECT_GT(client.width(), 1000);
+    EXPECT_EQ(form->CurrentChart()->Widget()->geometry(), QRect(10, 150, client.width() - 20, client.height() - 160));
+}
+
+TEST_F(GraphsFormTest, FortyEightPlayersAreRankedAndGraphedWithEveryNameWholeAtTheOpeningSize) {
+    // Twelve teams of four: names 1..60, each team's name followed by its players'.
+    league.TeamCount = 12;
+    league.TeamSlotCount = 12;
+    league.PlayersPerTeam = 4;
+    league.PlayersPerWeek = 4;
+    league.NameCount = 61;
+    const char* first[] = {"MARGARET", "CHRISTOPHER", "ANN", "JO"};
+    const char* last[] = {"HOLLINGSWORTH", "VAN DER BERG", "O'BRIEN", "KOWALSKI", "NG", "SMITHERSON"};
+    std::vector<std::string> players;
+    for (int team = 1; team <= 12; ++team) {
+        const int teamName = (team - 1) * 5 + 1;
+        league.NameTable[teamName] = FixedText("TEAM NUMBER " + std::to_string(team), 20);
+        league.RosterTable[team] = {teamName};
+        for (int p = 1; p <= 4; ++p) {
+            const int name = teamName + p;
+            // Up to 20 characters, numbered 11 to 58 at the end.
+            const std::string text = std::string(first[p - 1]) + " " + last[team % 6];
+            league.NameTable[name] = FixedText(text.substr(0, 17), 17) + " " + std::to_string(team * 4 + p + 6);
+            players.push_back(league.NameTable[name]);
+            league.RosterTable[team][static_cast<std::size_t>(p)] = name;
+            league.StatTable[name][StatCurrentAverage] = static_cast<float>(100 + name);
+            league.StatTable[name][StatSexOrPosition] = 1;
+        }
+    }
+    Open(GraphStatisticalRankings);
+    Select(GraphsForm::SessionList, {0});
+    Select(GraphsForm::AwardsList, {StatCurrentAverage});
+    std::vector<std::vector<ChartText>> pages;
+    // Every page whole at the opening size, in sight without scrolling.
+    AnswerPagesWith(GraphsForm::NextButton, [&] {
+        const kit::Chart& chart = *form->CurrentChart();
+        QApplication::processEvents();
+        EXPECT_EQ(chart.Widget()->geometry(), QRect(10, 150, 700, 228));
+        EXPECT_FALSE(Scrolls(chart));
+        EXPECT_EQ(TextsOutOfSight(chart), std::vector<std::string>{});
+        pages.push_back(ChartTexts(chart));
+    });
+    Click(GraphsForm::BeginButton);
+    // Teams, then all 48 players under "All" on one page.
+    ASSERT_EQ(pages.size(), 2u);
+    for (const std::vector<ChartText>& page : pages) EXPECT_EQ(UnreadableTexts(page), std::vector<std::string>{});
+    for (int team = 1; team <= 12; ++team)
+        EXPECT_EQ(Shown(pages[0], "TEAM NUMBER " + std::to_string(team)).size(), 1u) << team;
+    for (const std::string& player : players) EXPECT_EQ(Shown(pages[1], player).size(), 1u) << player;
+    EXPECT_GE(ShownNumbers(pages[1]).size(), 3u);
+
+    // Weekly pages of the first 16 and of all 48 players: names along the bottom, every one whole.
+    for (const std::size_t count : {std::size_t{16}, players.size()}) {
+        GraphPage page;
+        page.Chart = GraphChart::HighLow;
+        for (std::size_t i = 0; i < count; ++i) {
+            page.Labels.push_back(players[i]);
+            page.DataPoints.insert(page.DataPoints.end(), {150.0 + i, 230.0, 101.0 + i, 170.0});
+        }
+        page.ChartTitle = "FRIDAY MIXED  12-17-2026";
+        page.PageTitle = "Session 1 OF 1 - Week 10 OF 30 | Individual Results | Points 1 - " + std::to_string(count);
+        page.ValueAxisTitle = "Scratch Scores";
+        pages.clear();
+        EXPECT_TRUE(form->ShowPage(page));
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(UnreadableTexts(pages[0]), std::vector<std::string>{}) << count;
+        for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(Shown(pages[0], players[i]).size(), 1u) << players[i];
+        for (const std::string& title : {page.ChartTitle, page.PageTitle, page.ValueAxisTitle})
+            EXPECT_EQ(Shown(pages[0], title).size(), 1u) << title;
+        EXPECT_GE(ShownNumbers(pages[0]).size(), 3u) << count;
+    }
 }
 
 TEST_F(GraphsFormTest, DoneWhileAPageWaitsRestoresTheStatisticsAndClosesTheForm) {
@@ -449,8 +542,10 @@ TEST_F(GraphsFormTest, PrintPassesTheOrientationAndReportsAFailure) {
     EXPECT_EQ(printing.AttachedNames, std::vector<std::string>(4, "Office laser"));
     EXPECT_EQ(printing.Record.Orientations, (std::vector<bool>{false, true, true}));
     ASSERT_EQ(printing.Record.Pictures.size(), 2u);
-    EXPECT_EQ(printing.Record.Pictures[0].PictureSize, form->CurrentChart()->Picture().size());
-    EXPECT_EQ(printing.Record.Pictures[0].Place.width(), 10500);
+    // The chart is laid out for the page (landscape letter less its strips), not stretched from the screen.
+    EXPECT_EQ(printing.Record.Pictures[0].Place, QRect(0, 0, 10500, 8000));
+    EXPECT_EQ(printing.Record.Pictures[0].PictureSize, QSize(1500, 1143));
+    EXPECT_EQ(printing.Record.Pictures[1].Place, QRect(0, 0, 8000, 10500));
 }
 
 TEST_F(GraphsFormTest, CopyAndTheColourOptionActOnThePageShown) {
