@@ -639,8 +639,9 @@ TEST_F(EveryFormTest, EveryLayoutOfTheReportAndGraphsFormsCutsNothing) {
     }
 }
 
-// Not run by default: writes each form as PNG pictures, under the light and the dark palette, into the folder
-// named by SCOREWARDEN_SHOTS, for looking at by eye (run with --gtest_also_run_disabled_tests).
+// Not run by default: writes each form (and each of its tab pages) as PNG pictures, under the light and the dark
+// palette, into the folder named by SCOREWARDEN_SHOTS, for looking at by eye (run with
+// --gtest_also_run_disabled_tests).
 TEST_F(EveryFormTest, DISABLED_WritesScreenshots) {
     const char* folder = std::getenv("SCOREWARDEN_SHOTS");
     if (!folder) GTEST_SKIP() << "SCOREWARDEN_SHOTS names no folder";
@@ -656,6 +657,16 @@ TEST_F(EveryFormTest, DISABLED_WritesScreenshots) {
             QApplication::processEvents();
             std::string name = std::string(folder) + "/" + themeName + "-" + entry.Name + ".png";
             form->grab().save(QString::fromStdString(name));
+            // A form of tab pages again with each later page shown.
+            for (QWidget* control : form->findChildren<QWidget*>()) {
+                auto* tabs = dynamic_cast<kit::TabPages*>(control);
+                for (int index = 1; tabs && index < tabs->PageCount(); ++index) {
+                    tabs->Select(index);
+                    QApplication::processEvents();
+                    form->grab().save(QString::fromStdString(std::string(folder) + "/" + themeName + "-" + entry.Name +
+                                                             "-page" + std::to_string(index + 1) + ".png"));
+                }
+            }
         }
     }
 }
