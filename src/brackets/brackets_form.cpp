@@ -48,19 +48,20 @@ struct GridColumn {
     const char* Header;
     int WidthInN;
     bool Locked;
+    bool Shaded;
 };
-const GridColumn GridColumns[12] = {{"", 0, true},
-                                    {"ROUND", 5, true},
-                                    {"MATCH", 5, true},
-                                    {"STAT AVG", 8, false},
-                                    {"1st MATCH SEED", 20, false},
-                                    {"RESULT", 8, true},
-                                    {"", 1, true},
-                                    {"STAT AVG", 8, false},
-                                    {"2nd MATCH SEED", 20, false},
-                                    {"RESULT", 8, true},
-                                    {"", 1, true},
-                                    {"WINNER", 20, true}};
+const GridColumn GridColumns[12] = {{"", 0, true, false},
+                                    {"ROUND", 5, true, false},
+                                    {"MATCH", 5, true, false},
+                                    {"STAT AVG", 8, false, false},
+                                    {"1st MATCH SEED", 20, false, false},
+                                    {"RESULT", 8, true, false},
+                                    {"", 1, true, true},
+                                    {"STAT AVG", 8, false, false},
+                                    {"2nd MATCH SEED", 20, false, false},
+                                    {"RESULT", 8, true, false},
+                                    {"", 1, true, true},
+                                    {"WINNER", 20, true, false}};
 
 void Inform(const std::string& text, const std::string& caption) {
     kit::Svc().MessageBox(text, caption, Information);
@@ -273,6 +274,7 @@ void BracketsForm::RefreshBracketsForm(int b) {
         m_grid->SetColumnWidth(column, layout.WidthInN * w);
         kit::GridColumnFormat format;
         format.Locked = layout.Locked;
+        format.Shaded = layout.Shaded;
         if (column == 4 || column == 8) {
             format.Kind = kit::GridList;
             format.ListItems = list;
@@ -294,7 +296,6 @@ void BracketsForm::FillBracketGrid(int b) {
         for (int column = 1; column <= 11; ++column)
             m_grid->SetCell(row, column, rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
     m_grid->EndFill();
-    if (windowState() & Qt::WindowMaximized) setWindowState(windowState() & ~Qt::WindowMaximized);
     m_grid->setFocus();
     bracketsForm.BracketsFormReady = 1;
     BusyCursorOff();
@@ -686,12 +687,28 @@ void BracketsForm::OnBracketCellChanged(int row, int column) {
 
 void BracketsForm::MoveToSeedCell(int editedRow, int editedColumn, int targetRow, int targetColumn) {
     const int last = bracketsForm.RoundOneLastRow;
-    if (targetRow < 2)
-        targetRow = last;
-    else if (targetRow > last)
-        targetRow = 2;
-    // Off a seed column the cursor goes to the seed column of the side that was edited.
-    if (targetColumn != 4 && targetColumn != 8) targetColumn = editedColumn <= 6 ? 4 : 8;
+    const auto keepInRoundOne = [last](int row) { return row < 2 ? last : row > last ? 2 : row; };
+    const auto sign = [](int value) { return (value > 0) - (value < 0); };
+    const int columnStep = sign(targetColumn - editedColumn);
+    const int rowStep = sign(targetRow - editedRow);
+    targetRow = keepInRoundOne(targetRow);
+    if (columnStep == 0) {
+        // Only the row moved: the cursor stays on the seed column of the side that was edited.
+        if (targetColumn != 4 && targetColumn != 8) targetColumn = editedColumn <= 6 ? 4 : 8;
+    } else {
+        // On in the direction of the move to the next seed column, past the row's end to the next row's start.
+        while (targetColumn != 4 && targetColumn != 8) {
+            targetColumn += columnStep;
+            targetRow = keepInRoundOne(targetRow + rowStep);
+            if (targetColumn > 11) {
+                targetColumn = 1;
+                targetRow = keepInRoundOne(targetRow + 1);
+            } else if (targetColumn < 1) {
+                targetColumn = 11;
+                targetRow = keepInRoundOne(targetRow - 1);
+            }
+        }
+    }
     if (targetRow != editedRow) {
         m_grid->HighlightRow(editedRow, false);
         m_grid->HighlightRow(targetRow, true);

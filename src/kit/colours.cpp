@@ -1,6 +1,7 @@
 // Contrast arithmetic and the colour settings that keep texts readable on the backgrounds forms give.
 #include "kit/colours.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QPalette>
 #include <QWidget>
@@ -60,14 +61,50 @@ QColor BackgroundBehind(const QWidget* control) {
     return control->palette().color(QPalette::Window);
 }
 
+QPalette FormPalette(const QColor& background, const QPalette& theme) {
+    const QColor window = background.toRgb();
+    const bool dark = InkOn(window) == QColor(Qt::white);
+    // Fields and rows: white on a light form, a deeper shade of the form's colour on a dark one; alternate rows halfway
+    // to the form's colour; buttons a lighter shade of it.
+    const QColor base = dark ? Blend(window, Qt::black, 0.35) : QColor(Qt::white);
+    const QColor alternate = Blend(base, window, 0.5);
+    const QColor button = Blend(window, Qt::white, dark ? 0.15 : 0.5);
+    const QColor tip = dark ? Blend(window, Qt::black, 0.5) : QColor(255, 255, 225);
+    const QColor highlight = theme.color(QPalette::Active, QPalette::Highlight);
+    QPalette palette = theme;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool off = group == QPalette::Disabled;
+        // A disabled field lies on the form's colour, as in the usual light and dark palettes.
+        const QColor field = off ? window : base;
+        const auto ink = [off](const QColor& on) {
+            // Disabled texts stay visibly dimmer than the others, and readable.
+            return off ? ReadableOn(Blend(InkOn(on), on, 0.5), on) : InkOn(on);
+        };
+        palette.setColor(group, QPalette::Window, window);
+        palette.setColor(group, QPalette::WindowText, ink(window));
+        palette.setColor(group, QPalette::Base, field);
+        palette.setColor(group, QPalette::AlternateBase, off ? window : alternate);
+        palette.setColor(group, QPalette::Text, ink(field));
+        palette.setColor(group, QPalette::PlaceholderText, ReadableOn(Blend(InkOn(field), field, 0.5), field));
+        palette.setColor(group, QPalette::Button, button);
+        palette.setColor(group, QPalette::ButtonText, ink(button));
+        palette.setColor(group, QPalette::Light, Blend(button, Qt::white, 0.6));
+        palette.setColor(group, QPalette::Midlight, Blend(button, Qt::white, 0.3));
+        palette.setColor(group, QPalette::Mid, Blend(button, Qt::black, 0.25));
+        palette.setColor(group, QPalette::Dark, Blend(button, Qt::black, 0.5));
+        palette.setColor(group, QPalette::Shadow, Qt::black);
+        palette.setColor(group, QPalette::ToolTipBase, tip);
+        palette.setColor(group, QPalette::ToolTipText, InkOn(tip));
+        palette.setColor(group, QPalette::Highlight, highlight);
+        palette.setColor(group, QPalette::HighlightedText, InkOn(highlight));
+        palette.setColor(group, QPalette::Link, ReadableOn(theme.color(group, QPalette::Link), base));
+        palette.setColor(group, QPalette::LinkVisited, ReadableOn(theme.color(group, QPalette::LinkVisited), base));
+    }
+    return palette;
+}
+
 void SetBackgroundColour(QWidget* control, const QColor& background) {
-    QPalette palette = control->palette();
-    const QColor ink = InkOn(background);
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, ink);
-    // Disabled texts stay visibly dimmer than the others, and readable.
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, ReadableOn(Blend(ink, background, 0.5), background));
-    control->setPalette(palette);
+    control->setPalette(FormPalette(background, QApplication::palette(control)));
     control->setAutoFillBackground(true);
     control->setProperty(BackgroundProperty, background);
     // A menu bar draws on the window colour with the button text colour.

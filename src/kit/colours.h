@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 class QMenuBar;
 class QWidget;
@@ -22,8 +23,13 @@ QColor ReadableOn(const QColor& text, const QColor& background);
 // parent that does, up to its window.
 QColor BackgroundBehind(const QWidget* control);
 
-// Gives a window or control the background colour and the matching text colours (normal and disabled) of
-// the texts drawn straight on it: labels, check boxes, options, group box titles and menu bars.
+// The whole palette of a window whose background colour is given, built from that colour alone: window, base and
+// alternate rows, texts, buttons and their bevels, check indicators, tooltips, in every colour group; only the
+// selection's colours come from the theme, kept readable. So a form reads the same under a light and a dark desktop
+// theme, with no control half in the theme's colours.
+QPalette FormPalette(const QColor& background, const QPalette& theme);
+// Gives a form (or another window) its background colour: it is drawn with FormPalette of that colour, its menu bar
+// with the texts of that palette.
 void SetBackgroundColour(QWidget* control, const QColor& background);
 // Gives a menu bar the text colour of its window's given background; nothing when the window has none.
 void MatchMenuBar(QMenuBar* bar);

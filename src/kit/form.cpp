@@ -204,8 +204,10 @@ void Form::FitToTexts() {
         if (control) FitGridWidth(control);
     }
     for (const auto& [parent, places] : siblings) KeepApart(places.first, places.second);
-    // A form that lays its controls out to its window's size has them at their own places only until it is shown.
-    if (m_followsWindow && isVisible()) return;
+    // A form that lays its controls out to its window's size has them at their own places only until it is shown;
+    // after that only a control fitted or set apart here (a list shown with its items) makes its client larger, and
+    // never its window (a maximised window stays so).
+    const bool laidOutByForm = m_followsWindow && isVisible();
     // A control placed or widened past the designed client makes the client that much larger, with the margin the
     // designer left on the left and top (a few pixels at most).
     QSize margin(ScaleFromDesigner(8), ScaleFromDesigner(8));
@@ -215,15 +217,24 @@ void Form::FitToTexts() {
             margin = margin.boundedTo(QSize(std::max(place.left(), 0), std::max(place.top(), 0)));
     }
     QSize needed(m_clientWidth, m_clientHeight);
-    for (QWidget* control : m_controls) {
-        if (!control || control->isHidden() || control->parentWidget() != m_client) continue;
-        const QRect place = control->geometry();
-        if (place.right() >= m_clientWidth)
-            needed.setWidth(std::max(needed.width(), place.right() + 1 + margin.width()));
-        if (place.bottom() >= m_clientHeight)
-            needed.setHeight(std::max(needed.height(), place.bottom() + 1 + margin.height()));
+    for (const auto& [parent, places] : siblings) {
+        if (parent != m_client) continue;
+        for (std::size_t i = 0; i < places.first.size(); ++i) {
+            const QRect place = places.first[i]->geometry();
+            if (laidOutByForm && place == places.second[i]) continue;
+            if (place.right() >= m_clientWidth)
+                needed.setWidth(std::max(needed.width(), place.right() + 1 + margin.width()));
+            if (place.bottom() >= m_clientHeight)
+                needed.setHeight(std::max(needed.height(), place.bottom() + 1 + margin.height()));
+        }
     }
     if (needed == QSize(m_clientWidth, m_clientHeight)) return;
+    if (laidOutByForm) {
+        m_clientWidth = needed.width();
+        m_clientHeight = needed.height();
+        LayOut();
+        return;
+    }
     const QSize grown = needed - QSize(m_clientWidth, m_clientHeight);
     m_clientWidth = needed.width();
     m_clientHeight = needed.height();

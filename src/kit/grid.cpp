@@ -68,6 +68,20 @@ public:
         QStyledItemDelegate::setModelData(editor, model, index);
     }
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // A check box is drawn in the grid's base colour with a tick in the cell's text colour. On a cell of its own
+        // colour whose text does not read on that base (a light row under a dark theme), the box takes the cell's
+        // colour, so that an empty box is never a dark square that reads as ticked.
+        const QVariant fill = index.data(Qt::BackgroundRole);
+        if (!(option->features & QStyleOptionViewItem::HasCheckIndicator) || !fill.canConvert<QBrush>()) return;
+        const QColor cell = qvariant_cast<QBrush>(fill).color();
+        const QColor ink = option->palette.color(QPalette::Text);
+        if (ContrastRatio(ink, option->palette.color(QPalette::Base)) < ReadableContrast)
+            option->palette.setColor(QPalette::Base, cell);
+    }
+
 private:
     Grid* m_grid;
 };
@@ -150,7 +164,9 @@ void Grid::ApplyFormat(int row, int column) {
                                                                          : (Qt::AlignLeft | Qt::AlignVCenter);
     cell->setTextAlignment(alignment);
     const int highlight = m_rowFormats[static_cast<std::size_t>(row - 1)].Highlight;
-    if (highlight == 0) {
+    if (format.Shaded) {
+        SetCellColour(row, column, ShadeColour());
+    } else if (highlight == 0) {
         cell->setBackground(QBrush());
         cell->setForeground(QBrush());
     } else {
@@ -165,6 +181,13 @@ void Grid::SetCellColour(int row, int column, const QColor& background) {
     Quiet restyling(m_restyling);
     cell->setBackground(background);
     cell->setForeground(InkOn(background));
+}
+
+QColor Grid::ShadeColour() const {
+    const QColor base = palette().color(QPalette::Base).toRgb();
+    const QColor text = palette().color(QPalette::Text).toRgb();
+    const auto mix = [](int from, int to) { return from + (to - from) * 9 / 100; };
+    return QColor(mix(base.red(), text.red()), mix(base.green(), text.green()), mix(base.blue(), text.blue()));
 }
 
 int Grid::TextWidthNeeded(const QString& text, const QFont& font) const {

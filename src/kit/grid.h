@@ -25,6 +25,8 @@ struct GridColumnFormat {
     bool Locked = false;
     // The choices of a list column, comma-separated ("Edit,Swap,Drop").
     std::string ListItems;
+    // A shaded column (a separator) keeps the grid's shade in every row, highlighted or not.
+    bool Shaded = false;
 };
 
 class Grid : public QTableWidget {
@@ -63,6 +65,8 @@ public:
     int RowHighlight(int row) const;
     // A cell's background colour, with the text colour that reads on it.
     void SetCellColour(int row, int column, const QColor& background);
+    // The colour of shaded columns: the grid's base colour a shade towards its text colour.
+    QColor ShadeColour() const;
     // The width that shows the row heads and every column whole, with the frame and any vertical scroll bar.
     int FullWidth() const;
     int RowAttribute(int row) const;

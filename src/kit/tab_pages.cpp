@@ -5,7 +5,9 @@
 #include <QTabBar>
 #include <algorithm>
 
+#include "kit/form.h"
 #include "kit/qt_text.h"
+#include "kit/text_fit.h"
 
 namespace kit {
 
@@ -56,6 +58,23 @@ void TabPages::FitPages() {
     for (QWidget* page : m_pages) page->setGeometry(area);
 }
 
+bool TabPages::FitToPages() {
+    QSize pages(0, 0);
+    for (QWidget* page : m_pages) {
+        const auto* form = dynamic_cast<const Form*>(page);
+        pages = pages.expandedTo(form ? form->Client()->minimumSize() : page->minimumSize());
+    }
+    // The display area as the control's size lays it out (DisplayArea once it is laid out).
+    const QSize area = size() - QSize(2 * Padding, BarHeight() + 2 * Padding);
+    const QSize grown = size() + (pages - area).expandedTo(QSize(0, 0));
+    if (grown == size()) return false;
+    resize(grown);
+    // Laid out now, shown or not; a shown control asks its form to make room for it.
+    resizeEvent(nullptr);
+    updateGeometry();
+    return true;
+}
+
 void TabPages::OnSelectionChanging() {
     FitPages();
     if (QWidget* page = Page(m_shown)) page->hide();
@@ -68,6 +87,8 @@ void TabPages::OnSelectionChanged() {
         page->show();
         page->raise();
     }
+    // A page fitted to its texts as it was shown may have grown.
+    if (FittingToTexts()) FitToPages();
     m_bar->setFocus();
 }
 
@@ -76,8 +97,12 @@ void TabPages::SetTabHeight(int pixels) {
     resizeEvent(nullptr);
 }
 
+int TabPages::BarHeight() const {
+    return m_tabHeight > 0 ? m_tabHeight : m_bar->sizeHint().height();
+}
+
 void TabPages::resizeEvent(QResizeEvent* event) {
-    const int barHeight = m_tabHeight > 0 ? m_tabHeight : m_bar->sizeHint().height();
+    const int barHeight = BarHeight();
     m_bar->setGeometry(0, 0, width(), barHeight);
     m_pane->setGeometry(0, barHeight, width(), std::max(height() - barHeight, 0));
     FitPages();

@@ -1,6 +1,7 @@
 // A tab control whose pages are separate child forms laid over its display area: each tab keeps its page's
 // window, every page is fitted to the display area whenever the control moves or changes size and on every
-// change of tab, the page being left is hidden, the new one shown and the focus goes to the tabs.
+// change of tab, the page being left is hidden, the new one shown and the focus goes to the tabs. The form that holds
+// the control grows it, as it widens controls for their texts, until every page shows whole without scrolling.
 #pragma once
 
 #include <QWidget>
@@ -29,6 +30,9 @@ public:
     // The area under the tabs in which the pages lie, in the parent's coordinates.
     QRect DisplayArea() const;
     void FitPages();
+    // Grows the control until its display area holds every page whole: a page that is a form is never smaller than
+    // its client (a client widened for its texts too). True when it grew.
+    bool FitToPages();
     QTabBar* Bar() const { return m_bar; }
     // The height of the tabs in pixels; 0 leaves the style's own.
     void SetTabHeight(int pixels);
@@ -41,6 +45,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    int BarHeight() const;
     void OnSelectionChanging();
     void OnSelectionChanged();
 

@@ -6,13 +6,16 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <cstddef>
 
 #include "kit/grid.h"
+#include "kit/tab_pages.h"
 
 namespace kit {
 namespace {
@@ -69,7 +72,23 @@ int ButtonWidthNeeded(const QPushButton* button) {
     return width;
 }
 
+// A list shows its widest item whole beside the scroll bar it needs for its items.
+int ListWidthNeeded(const QListWidget* list) {
+    if (list->count() == 0) return 0;
+    const int frame = 2 * list->frameWidth();
+    int width = list->sizeHintForColumn(0) + frame;
+    int itemsHeight = 0;
+    for (int row = 0; row < list->count(); ++row) itemsHeight += std::max(list->sizeHintForRow(row), 0);
+    if (list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+        (list->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && itemsHeight > list->height() - frame))
+        width += list->verticalScrollBar()->sizeHint().width();
+    return width;
+}
+
 int WidthNeeded(const QWidget* control) {
+    // A list is measured once it is shown, with the items it then holds.
+    if (const auto* list = qobject_cast<const QListWidget*>(control))
+        return list->isHidden() ? 0 : ListWidthNeeded(list);
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
         if (label->text().isEmpty() || label->textFormat() == Qt::RichText) return 0;
         return LabelWidthNeeded(label);
@@ -109,6 +128,7 @@ int TextWidthLacking(const QWidget* control) {
 }
 
 bool FitControlToText(QWidget* control) {
+    if (auto* tabs = dynamic_cast<TabPages*>(control)) return tabs->FitToPages();
     const int lacking = TextWidthLacking(control);
     QRect place = control->geometry();
     if (lacking > 0) {

@@ -117,9 +117,9 @@ void PrintBracketSettingsBlock(int b) {
     PrintBlankLines(1);
 }
 
-// A number in a four-place column, or "TBD" in its place.
+// A number right-aligned in a four-place column, or the text "TBD" starting at the column, as every text field does.
 std::string FourPlaces(int32_t value, bool tbd) {
-    return tbd ? std::string(" TBD") : FormatNumberRight(static_cast<float>(value), 4);
+    return tbd ? std::string("TBD") : FormatNumberRight(static_cast<float>(value), 4);
 }
 
 // Places one side of a match: its stat at column statColumn, its name five places on, its result 21 further.

@@ -2,6 +2,7 @@
 #include "reports/special_awards.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 
@@ -35,6 +36,19 @@ bool LineOfWeek(const std::string& line, int week) {
     std::string key = "week" + NumberTextWithBlank(week);
     if (!line.empty() && line.back() == '.') key += ".";
     return line.find(key) != std::string::npos;
+}
+
+// Whether an award line is one of the person named: it begins with the whole name, followed by the words that end a
+// name in an award line (a blank and the sport's bowled word, " with a", " earned a", or a blank and a number), so
+// that the lines of "ANN ADAMS bowled ..." are not also those of ANN, nor those of ANNE.
+bool AwardLineOfName(const std::string& line, const std::string& name, const std::string& bowled) {
+    if (name.empty() || !line.starts_with(name + " ")) return false;
+    const std::string rest = line.substr(name.size() + 1);
+    const auto wordFollows = [&rest](const std::string& word) {
+        return rest.starts_with(word) && (rest.size() == word.size() || rest[word.size()] == ' ');
+    };
+    return wordFollows(bowled) || rest.starts_with("with a ") || rest.starts_with("earned a ") ||
+           (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest[0])));
 }
 
 }  // namespace
@@ -110,9 +124,7 @@ void PrintSpecialAwards() {
                 TrimBlanks(league.WeekDates[week]).size() == 8 ? "(" + league.WeekDates[week] + ")" : std::string();
             for (const ReportListItem& item : reportForm.Lists[ReportPlayerList]) {
                 if (!item.Selected) continue;
-                const std::string name = TrimBlanks(item.Text);
-                // The name stands at the start of the line and ends at a blank: ANN is not ANNE.
-                if (name.empty() || !line.starts_with(name + " ")) continue;
+                if (!AwardLineOfName(line, TrimBlanks(item.Text), bowled)) continue;
                 std::string award = line;
                 if (reportForm.IncludeTeamName == 1 && !bowled.empty()) {
                     const std::size_t at = award.find(bowled);

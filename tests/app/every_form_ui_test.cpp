@@ -10,12 +10,14 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextEdit>
@@ -38,6 +40,7 @@
 #include "kit/form.h"
 #include "kit/grid.h"
 #include "kit/help_window.h"
+#include "kit/tab_pages.h"
 #include "kit/text_fit.h"
 #include "reports/graphs_form.h"
 #include "reports/reports_form.h"
@@ -420,6 +423,103 @@ TEST_F(EveryFormTest, EveryTextReadsOnItsBackgroundUnderALightAndADarkTheme) {
     }
 }
 
+namespace {
+
+bool IsDark(const QColor& colour) {
+    return kit::InkOn(colour) == QColor(Qt::white);
+}
+
+// A form that gives colours is drawn with one palette built from them: under any theme no control of it keeps a
+// field, row or button colour of the other side (dark on a light form).
+void CheckOnePalette(kit::Form* form, std::ostringstream& faults, const std::string& where) {
+    const bool darkForm = IsDark(form->palette().color(QPalette::Window));
+    for (kit::Form* shown : FormsIn(form)) {
+        for (QWidget* control : ShownControls(shown)) {
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled}) {
+                for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase,
+                                                 QPalette::Button, QPalette::ToolTipBase}) {
+                    const QColor colour = control->palette().color(group, role);
+                    if (IsDark(colour) != darkForm)
+                        faults << where << ": " << Describe(control) << " role " << role << " group " << group << " is "
+                               << colour.name().toStdString() << "\n";
+                }
+            }
+        }
+    }
+}
+
+// How many pixels of two pictures of the same cell differ by a contrast that the eye tells apart (3:1, as for the
+// parts of a control).
+int PixelsToldApart(const QImage& first, const QImage& second) {
+    int count = 0;
+    for (int y = 0; y < std::min(first.height(), second.height()); ++y)
+        for (int x = 0; x < std::min(first.width(), second.width()); ++x)
+            if (kit::ContrastRatio(first.pixelColor(x, y), second.pixelColor(x, y)) >= 3.0) ++count;
+    return count;
+}
+
+// Every check box cell of every grid, drawn unchecked and checked: the two must be told apart at a glance.
+void CheckIndicatorsDiffer(kit::Form* form, std::ostringstream& faults, const std::string& where) {
+    for (kit::Form* shown : FormsIn(form)) {
+        for (QWidget* control : ShownControls(shown)) {
+            auto* grid = dynamic_cast<kit::Grid*>(control);
+            if (!grid) continue;
+            grid->SelectNone();
+            for (int c = 1; c <= grid->Columns(); ++c) {
+                if (grid->ColumnFormat(c).Kind != kit::GridCheck || grid->isColumnHidden(c - 1)) continue;
+                for (int r = 1; r <= grid->Rows(); ++r) {
+                    QTableWidgetItem* cell = grid->item(r - 1, c - 1);
+                    if (!cell || !(cell->flags() & Qt::ItemIsUserCheckable)) continue;
+                    grid->scrollToItem(cell);
+                    const QRect place = grid->visualItemRect(cell);
+                    const std::string was = grid->Cell(r, c);
+                    grid->SetCell(r, c, "0");
+                    const QImage unchecked = grid->viewport()->grab(place).toImage();
+                    grid->SetCell(r, c, "1");
+                    const QImage checked = grid->viewport()->grab(place).toImage();
+                    grid->SetCell(r, c, was);
+                    if (PixelsToldApart(unchecked, checked) < 4)
+                        faults << where << ": grid cell " << r << "," << c << " looks the same unchecked and checked\n";
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+// Under a light and a dark desktop palette: a form whose table gives colours has no control in the other side's
+// colours, and a check box in any grid reads differently checked and unchecked, on every row.
+TEST_F(EveryFormTest, ColouredFormsKeepOnePaletteAndGridCheckBoxesReadTheirState) {
+    const std::pair<const char*, QPalette> themes[] = {{"light", QApplication::style()->standardPalette()},
+                                                       {"dark", DarkPalette()}};
+    int coloured = 0;
+    int checkGrids = 0;
+    for (const auto& [themeName, palette] : themes) {
+        QApplication::setPalette(palette);
+        for (const FormEntry& entry : EveryForm()) {
+            std::unique_ptr<kit::Form> form = Build(entry);
+            if (!form) continue;
+            const std::string where = std::string(themeName) + " " + entry.Name;
+            std::ostringstream faults;
+            // A form that gives colours draws its window in its own colour, not the theme's.
+            if (form->palette().color(QPalette::Window) != palette.color(QPalette::Window)) {
+                ++coloured;
+                CheckOnePalette(form.get(), faults, where);
+            }
+            for (QTableWidget* table : form->findChildren<QTableWidget*>()) {
+                auto* grid = dynamic_cast<kit::Grid*>(table);
+                for (int c = 1; grid && c <= grid->Columns(); ++c)
+                    if (grid->ColumnFormat(c).Kind == kit::GridCheck) ++checkGrids;
+            }
+            CheckIndicatorsDiffer(form.get(), faults, where);
+            EXPECT_EQ(faults.str(), "");
+        }
+    }
+    EXPECT_GT(coloured, 0);
+    EXPECT_GT(checkGrids, 0) << "the weekly results grid has its Incomplete columns";
+}
+
 TEST_F(EveryFormTest, NoTextIsCutAndEveryFormFitsTheScreen) {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     for (const FormEntry& entry : EveryForm()) {
@@ -435,6 +535,41 @@ TEST_F(EveryFormTest, NoTextIsCutAndEveryFormFitsTheScreen) {
         EXPECT_LE(form->frameGeometry().width(), screen.width()) << entry.Name;
         EXPECT_LE(form->frameGeometry().height(), screen.height()) << entry.Name;
     }
+}
+
+// A form of tab pages shows each page whole: chosen tab by tab, the page lies in the tab control's display area
+// without scroll bars, inside the form, and cuts none of its texts.
+TEST_F(EveryFormTest, EveryTabPageShowsWholeWithoutScrollBars) {
+    int pagesSeen = 0;
+    for (const FormEntry& entry : EveryForm()) {
+        std::unique_ptr<kit::Form> form = Build(entry);
+        if (!form) continue;
+        std::ostringstream faults;
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            auto* tabs = dynamic_cast<kit::TabPages*>(control);
+            for (int index = 0; tabs && index < tabs->PageCount(); ++index) {
+                tabs->Select(index);
+                QApplication::processEvents();
+                auto* page = dynamic_cast<kit::Form*>(tabs->Page(index));
+                if (!page) continue;
+                ++pagesSeen;
+                const std::string where = std::string(entry.Name) + ", page " + std::to_string(index + 1);
+                if (!page->isVisible()) faults << where << ": not shown\n";
+                for (QScrollArea* scroll : page->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
+                    if (scroll->horizontalScrollBar()->isVisible() || scroll->verticalScrollBar()->isVisible())
+                        faults << where << ": scrolls (" << page->Client()->width() << " x " << page->Client()->height()
+                               << " in " << page->width() << " x " << page->height() << ")\n";
+                }
+                if (!tabs->DisplayArea().contains(page->geometry()))
+                    faults << where << ": runs outside the tab control's display area\n";
+                if (!QRect(QPoint(0, 0), tabs->parentWidget()->size()).contains(tabs->geometry()))
+                    faults << where << ": the tab control runs outside the form\n";
+                for (QWidget* control : ShownControls(page)) CheckNothingCut(page, control, faults, where);
+            }
+        }
+        EXPECT_EQ(faults.str(), "");
+    }
+    EXPECT_GT(pagesSeen, 0);
 }
 
 // The report and graphs forms lay out their lists, options and groups for the report or graph chosen before they
@@ -493,8 +628,9 @@ TEST_F(EveryFormTest, EveryLayoutOfTheReportAndGraphsFormsCutsNothing) {
     }
 }
 
-// Not run by default: writes each form as PNG pictures, under the light and the dark palette, into the folder
-// named by SCOREWARDEN_SHOTS, for looking at by eye (run with --gtest_also_run_disabled_tests).
+// Not run by default: writes each form (and each of its tab pages) as PNG pictures, under the light and the dark
+// palette, into the folder named by SCOREWARDEN_SHOTS, for looking at by eye (run with
+// --gtest_also_run_disabled_tests).
 TEST_F(EveryFormTest, DISABLED_WritesScreenshots) {
     const char* folder = std::getenv("SCOREWARDEN_SHOTS");
     if (!folder) GTEST_SKIP() << "SCOREWARDEN_SHOTS names no folder";
@@ -510,6 +646,16 @@ TEST_F(EveryFormTest, DISABLED_WritesScreenshots) {
             QApplication::processEvents();
             std::string name = std::string(folder) + "/" + themeName + "-" + entry.Name + ".png";
             form->grab().save(QString::fromStdString(name));
+            // A form of tab pages again with each later page shown.
+            for (QWidget* control : form->findChildren<QWidget*>()) {
+                auto* tabs = dynamic_cast<kit::TabPages*>(control);
+                for (int index = 1; tabs && index < tabs->PageCount(); ++index) {
+                    tabs->Select(index);
+                    QApplication::processEvents();
+                    form->grab().save(QString::fromStdString(std::string(folder) + "/" + themeName + "-" + entry.Name +
+                                                             "-page" + std::to_string(index + 1) + ".png"));
+                }
+            }
         }
     }
 }

@@ -5,10 +5,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <cmath>
 #include <memory>
 
@@ -288,7 +291,8 @@ TEST_F(BracketsFormTest, SeedsPickedInRoundOneAreCheckedAgainstTheBracketsOwnLis
 
     PickSeed(3, 4, "T2P1", 3, 6);
     form->BracketGrid()->CurrentCell(row, column);
-    EXPECT_EQ(column, 4) << "off a seed column the cursor goes to the side's seed column";
+    EXPECT_EQ(row, 3);
+    EXPECT_EQ(column, 8) << "off a seed column the cursor goes on in the direction of the move to a seed column";
     services.ExpectBox(kit::IdOk, "DUPLICATE");
     PickSeed(3, 8, "T1P1", 2, 4);
     EXPECT_EQ(services.Shown.back().Text, "This selection has already been made");
@@ -315,6 +319,84 @@ TEST_F(BracketsFormTest, SeedsPickedInRoundOneAreCheckedAgainstTheBracketsOwnLis
     services.ExpectBox(kit::IdOk, "CHANGE NOT ALLOWED");
     PickSeed(3, 4, "T4P1", 2, 4);
     EXPECT_EQ(services.Shown.back().Text, "Bracket is in process or completed");
+}
+
+// A seed chosen in a cell's list and left with Tab or Shift+Tab: the cursor goes on in the direction of the move to
+// the next seed cell of round 1, past a row's end to the next row and past round 1's last row back to its first.
+TEST_F(BracketsFormTest, TabAfterASeedGoesOnToTheNextSeedCellOfRoundOne) {
+    const int b = NewBracket({{SeedingMethod, 1}});
+    ResetBracketMatches(b, 4);
+    WriteBracketMatches(b);
+    Open();
+    ASSERT_EQ(bracketsForm.RoundOneLastRow, 3);
+    kit::Grid* grid = form->BracketGrid();
+    struct Move {
+        int Row, Column;
+        const char* Choice;
+        Qt::Key Key;
+        int ToRow, ToColumn;
+    };
+    const Move moves[] = {
+        {2, 4, "TEAM 1", Qt::Key_Tab, 2, 8},
+        {2, 8, "TEAM 2", Qt::Key_Tab, 3, 4},
+        {3, 4, "TEAM 3", Qt::Key_Tab, 3, 8},
+        {3, 8, "TEAM 4", Qt::Key_Tab, 2, 4},
+        {2, 8, "DROP or PICK FROM LIST", Qt::Key_Backtab, 2, 4},
+        {2, 4, "TEAM 2", Qt::Key_Backtab, 3, 8},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(std::to_string(move.Row) + "," + std::to_string(move.Column) + " " + move.Choice);
+        grid->setCurrentCell(move.Row - 1, move.Column - 1);
+        grid->editItem(grid->item(move.Row - 1, move.Column - 1));
+        auto* editor = qobject_cast<QComboBox*>(grid->indexWidget(grid->model()->index(move.Row - 1, move.Column - 1)));
+        ASSERT_NE(editor, nullptr);
+        editor->setCurrentIndex(editor->findText(move.Choice));
+        QKeyEvent press(QEvent::KeyPress, move.Key, move.Key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::sendEvent(editor, &press);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        int row = 0;
+        int column = 0;
+        grid->CurrentCell(row, column);
+        EXPECT_EQ(row, move.ToRow);
+        EXPECT_EQ(column, move.ToColumn);
+        EXPECT_EQ(grid->RowHighlight(move.ToRow), 1) << "the row of the cursor is highlighted";
+    }
+    EXPECT_EQ(MatchCell(1, 0, Participant), TeamRow(2));
+    EXPECT_EQ(MatchCell(1, 1, Participant), Tbd);
+    EXPECT_EQ(MatchCell(2, 0, Participant), TeamRow(3));
+    EXPECT_EQ(MatchCell(2, 1, Participant), TeamRow(4));
+}
+
+// The form opens maximised and stays so through every refill of its spreadsheet; the separator columns 6 and 10
+// are shaded in every row.
+TEST_F(BracketsFormTest, TheFormStaysMaximisedAndItsSeparatorColumnsAreShaded) {
+    Open();
+    QApplication::processEvents();
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_TRUE(form->isMaximized());
+    EXPECT_EQ(form->frameGeometry().size(), screen);
+    form->UnopposedOption(0)->click();
+    form->FillBracketGrid(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isMaximized()) << "a refill keeps the window maximised";
+    EXPECT_EQ(form->frameGeometry().size(), screen);
+    const QRect buttons = QRect(form->Button(4)->mapTo(form.get(), QPoint(0, 0)), form->Button(4)->size());
+    EXPECT_LE(buttons.right(), form->width() - 1) << "the buttons stand inside the maximised window";
+    EXPECT_LE(buttons.bottom(), form->height() - 1);
+
+    kit::Grid* grid = form->BracketGrid();
+    for (int column = 1; column <= 11; ++column) {
+        const bool separator = column == 6 || column == 10;
+        EXPECT_EQ(grid->ColumnFormat(column).Shaded, separator) << column;
+        for (int row = 1; row <= grid->Rows(); ++row) {
+            const QBrush fill = grid->item(row - 1, column - 1)->background();
+            if (separator)
+                EXPECT_EQ(fill.color(), grid->ShadeColour()) << row << "," << column;
+            else if (grid->RowHighlight(row) == 0)
+                EXPECT_EQ(fill.style(), Qt::NoBrush) << row << "," << column;
+        }
+    }
+    EXPECT_NE(grid->ShadeColour(), grid->palette().color(QPalette::Base));
 }
 
 TEST_F(BracketsFormTest, ACommandGivenWhileASeedCellIsBeingEditedActsOnTheEditedSeed) {
@@ -497,6 +579,9 @@ TEST_F(BracketsFormTest, ResizingKeepsTheFormWideEnoughForTheButtons) {
         kit::SetDesignerScale(scale);
         form.reset();
         Open();
+        // The form opens maximised; the resizing is that of a window the user has restored.
+        form->showNormal();
+        QApplication::processEvents();
         const auto scaled = [scale](int units) { return static_cast<int>(std::lround(units * scale)); };
         form->ResizeBracketsForm(scaled(600), scaled(500));
         EXPECT_GE(form->width(), scaled(1075));

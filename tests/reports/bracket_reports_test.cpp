@@ -86,7 +86,38 @@ TEST_F(BracketReports, CodesOutsideTheNameTableShowNoName) {
     EXPECT_NE(summary.find("Not Started       $20.00" + std::string(22, ' ') + "\r\n"), std::string::npos) << summary;
     SelectBrackets({1});
     const std::string details = RunToFile(19);
-    EXPECT_NE(details.find("          1  TBD TBD                   TBD  194 TEAM 4"), std::string::npos) << details;
+    EXPECT_NE(details.find("          1 TBD  TBD                  TBD   194 TEAM 4"), std::string::npos) << details;
+}
+
+// "TBD" is a text: it starts at its column (stat 13 and 44, name 18 and 49, result 39 and 70), where a number ends
+// at the column's last place.
+TEST_F(BracketReports, TbdStartsAtItsColumnAndNumbersEndAtTheirsInTheDetails) {
+    SelectBrackets({1});
+    const std::string details = RunToFile(19);
+    std::vector<std::string> matchLines;
+    for (std::size_t start = 0; start < details.size();) {
+        std::size_t end = details.find("\r\n", start);
+        if (end == std::string::npos) end = details.size();
+        const std::string line = details.substr(start, end - start);
+        if (line.size() > 12 && line.substr(0, 10) == std::string(10, ' ') && line[10] != ' ')
+            matchLines.push_back(line);
+        start = end + 2;
+    }
+    ASSERT_FALSE(matchLines.empty()) << details;
+    int tbdFields = 0;
+    for (const std::string& line : matchLines) {
+        for (int column : {13, 39, 44, 70}) {
+            const std::string field = line.substr(static_cast<std::size_t>(column - 1), 4);
+            if (field.find("TBD") != std::string::npos) {
+                EXPECT_EQ(field, "TBD ") << column << " in \"" << line << "\"";
+                ++tbdFields;
+            } else {
+                EXPECT_NE(field.back(), ' ')
+                    << "a number ends at its column's last place: " << column << " in \"" << line << "\"";
+            }
+        }
+    }
+    EXPECT_GT(tbdFields, 0);
 }
 
 TEST(BracketMoney, WholeCentsWithThousandsSeparators) {

@@ -3,6 +3,7 @@
 // closing.
 #include "reports/reports_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -12,6 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <algorithm>
 #include <fstream>
@@ -97,6 +100,25 @@ TEST_F(ReportsFormTest, ListsCarryWhatTheirItemsStandForAndTheSelectionReachesTh
     players->item(9)->setSelected(true);
     EXPECT_EQ(SelectedReportValues(ReportPlayerList), (std::vector<int32_t>{sheet_league::Bowler(2, 1), 52}));
     EXPECT_TRUE(form->Option(11)->isVisible());
+}
+
+// The rosters' TEAMS list opens with "SUBSTITUTE BOWLERS": the list is as wide as its widest item, beside its scroll
+// bar, and still stands clear of the PLAYERS list.
+TEST_F(ReportsFormTest, TheRosterListShowsEveryItemWhole) {
+    Open(9);
+    QApplication::processEvents();
+    QListWidget* teams = form->List(ReportTeamList);
+    ASSERT_TRUE(teams->isVisible());
+    ASSERT_EQ(teams->item(0)->text().toStdString(), "SUBSTITUTE BOWLERS");
+    const int margin = teams->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, teams) + 1;
+    for (int row = 0; row < teams->count(); ++row) {
+        const QString text = teams->item(row)->text().trimmed();
+        EXPECT_LE(teams->fontMetrics().horizontalAdvance(text) + 2 * margin, teams->viewport()->width())
+            << text.toStdString();
+    }
+    EXPECT_FALSE(teams->horizontalScrollBar()->isVisible());
+    QListWidget* players = form->List(ReportPlayerList);
+    if (players->isVisible()) EXPECT_LT(teams->geometry().right(), players->geometry().left());
 }
 
 TEST_F(ReportsFormTest, NormalStandingSheetRunsAtOnceIntoTheView) {

@@ -38,6 +38,38 @@ TEST_F(SpecialAwards, AwardsWithTeamNamesMatchTheGoldenFile) {
     EXPECT_NE(text.find("CARL CRUZ 222 triple in week 5."), std::string::npos);
 }
 
+// A player whose name begins another's: each line goes to the one whole name it begins with, whatever award words
+// follow it, so with both players chosen every line prints once.
+TEST_F(SpecialAwards, ANameThatBeginsAnotherTakesOnlyItsOwnLines) {
+    league.NameTable[Bowler(2, 1)] = FixedText("ANN", 20);
+    reportForm.Lists[ReportPlayerList] = MakeReportPlayerItems();
+    WriteBytes(LeagueFileWritePath(".DT7"),
+               "ANN ADAMS bowled a 234 game in week 1.\r\n"
+               "ANN bowled a 201 game in week 1.\r\n"
+               "ANN ADAMS with a 190 average bowled 250 in week 1.\r\n"
+               "ANN earned a Triple Score Award in week 1.\r\n"
+               "ANN ADAMS earned a Triple Score Award in week 1.\r\n"
+               "ANN 222 triple in week 1.\r\n"
+               "ANNE ADAMS bowled a 199 game in week 1.\r\n");
+    Select(ReportWeekList, {1});
+    Select(ReportPlayerList, {Bowler(1, 1), Bowler(2, 1)});
+    reportForm.IncludeTeamName = 1;
+    const std::string text = RunToFile(8, {"Special Awards Sort"});
+    const auto count = [&text](const std::string& piece) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("ANN ADAMS [ALLEY CATS] bowled a 234 game"), 1u) << text;
+    EXPECT_EQ(count("ANN ADAMS with a 190 average [ALLEY CATS] bowled 250"), 1u) << text;
+    EXPECT_EQ(count("ANN ADAMS earned a Triple Score Award"), 1u) << text;
+    EXPECT_EQ(count("ANN [PIN PALS] bowled a 201 game"), 1u) << text;
+    EXPECT_EQ(count("ANN earned a Triple Score Award"), 1u) << text;
+    EXPECT_EQ(count("ANN 222 triple"), 1u) << text;
+    EXPECT_EQ(count("ANNE"), 0u) << text;
+    EXPECT_EQ(count("[PIN PALS]"), 1u) << "no line of ANN ADAMS under the other player's team";
+}
+
 TEST_F(SpecialAwards, WeekFiveAndWeekFiftyAreToldApart) {
     Select(ReportPlayerList, {Bowler(1, 1)});
     Select(ReportWeekList, {50});

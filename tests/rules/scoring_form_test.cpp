@@ -80,7 +80,10 @@ TEST_F(ScoringFormTest, OpensWithThreePagesOverTheTabsAndThePointsPageShown) {
     ASSERT_NE(form->FormMenu(), nullptr);
     EXPECT_EQ(form->FormMenu()->Text(6001), "&Contents\tF1");
     EXPECT_EQ(form->ControlId(form->ScoringTabs()), 1000);
-    EXPECT_EQ(form->ScoringTabs()->geometry(), QRect(0, 0, 480, 420));
+    // At its place, grown from its designed size to hold its pages whole.
+    EXPECT_EQ(form->ScoringTabs()->pos(), QPoint(0, 0));
+    EXPECT_GE(form->ScoringTabs()->width(), 480);
+    EXPECT_GE(form->ScoringTabs()->height(), 420);
     EXPECT_EQ(form->ScoringButton(0)->text().toStdString(), "OK");
     EXPECT_EQ(form->ScoringButton(0)->geometry(), QRect(4, 424, 64, 28));
     EXPECT_EQ(form->ScoringButton(1)->text().toStdString(), "Cancel");
@@ -95,7 +98,10 @@ TEST_F(ScoringFormTest, OpensWithThreePagesOverTheTabsAndThePointsPageShown) {
         EXPECT_EQ(page->windowTitle().toStdString(), captions[index]);
         EXPECT_EQ(page->objectName().toStdString(), classes[index]);
         EXPECT_FALSE(page->isWindow());
-        EXPECT_EQ(page->geometry(), form->ScoringTabs()->DisplayArea());
+        EXPECT_EQ(page->pos(), form->ScoringTabs()->DisplayArea().topLeft());
+        EXPECT_TRUE(form->ScoringTabs()->DisplayArea().contains(page->geometry()));
+        EXPECT_LE(page->Client()->width(), page->width()) << "the page shows its client whole";
+        EXPECT_LE(page->Client()->height(), page->height());
         EXPECT_EQ(page->isVisible(), index == 0);
         EXPECT_EQ(page->FormMenu(), nullptr);
     }
