@@ -140,9 +140,9 @@ bool QtPrintDevice::PrintText(const std::string& text) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find_first_of("\r\n", start);
-        const QString piece = ToQt(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        m_painter.drawText(QPointF(m_x, m_y + metrics.ascent()), piece);
-        m_x += static_cast<int>(std::lround(metrics.horizontalAdvance(piece)));
+        const QString line = ToQt(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        m_painter.drawText(QPointF(m_x, m_y + metrics.ascent()), line);
+        m_x += static_cast<int>(std::lround(metrics.horizontalAdvance(line)));
         if (end == std::string::npos) break;
         start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         NewLine();
