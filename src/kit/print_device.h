@@ -39,6 +39,8 @@ public:
     virtual void SelectFont(const std::string& face, int points, bool bold) = 0;
     virtual int CharacterWidth() const = 0;
     virtual int CharacterHeight() const = 0;
+    // The width the text takes in the selected font, in device units.
+    virtual int TextWidth(const std::string& text) const { return CharacterWidth() * static_cast<int>(text.size()); }
 
     // Starts the job; false when it could not start or the user cancelled (the PDF printer asks for its file
     // here). Nothing is output before it.

@@ -108,6 +108,10 @@ int QtPrintDevice::CharacterHeight() const {
     return static_cast<int>(std::lround(QFontMetricsF(m_font, &m_printer).height()));
 }
 
+int QtPrintDevice::TextWidth(const std::string& text) const {
+    return static_cast<int>(std::ceil(QFontMetricsF(m_font, &m_printer).horizontalAdvance(ToQt(text))));
+}
+
 bool QtPrintDevice::BeginJob() {
     if (!m_valid || m_painter.isActive()) return false;
     if (IsPdf()) {
@@ -133,10 +137,19 @@ bool QtPrintDevice::BeginJob() {
 
 bool QtPrintDevice::PrintText(const std::string& text) {
     if (!m_painter.isActive()) return false;
-    const QString qtText = ToQt(text);
     const QFontMetricsF metrics(m_font, &m_printer);
-    m_painter.drawText(QPointF(m_x, m_y + metrics.ascent()), qtText);
-    m_x += static_cast<int>(std::lround(metrics.horizontalAdvance(qtText)));
+    // A line end inside the text (CR LF, LF or CR) starts a new line, as NewLine does: nothing is drawn as one
+    // line running off the page.
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        const QString line = ToQt(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        m_painter.drawText(QPointF(m_x, m_y + metrics.ascent()), line);
+        m_x += static_cast<int>(std::lround(metrics.horizontalAdvance(line)));
+        if (end == std::string::npos) break;
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        NewLine();
+    }
     return true;
 }
 

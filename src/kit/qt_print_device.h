@@ -47,6 +47,7 @@ public:
     void SelectFont(const std::string& face, int points, bool bold) override;
     int CharacterWidth() const override;
     int CharacterHeight() const override;
+    int TextWidth(const std::string& text) const override;
     bool BeginJob() override;
     bool PrintText(const std::string& text) override;
     bool NewLine() override;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ constexpr const char* BlankLineWriteLabel = "(E21) printing to file";
 constexpr const char* PrinterFace = "Courier New";
 constexpr int MarginCharacters = 10;
 constexpr int SmallestFontSize = 6;
+// Runs of one printed copy at most: the first, and those that fit the font again to lines found too wide.
+constexpr int MaxPaperPasses = 5;
 
 ReportView* view = nullptr;
 std::array<ReportGenerator, LastReportType + 1> generators;
@@ -49,6 +52,32 @@ int printFile = -1;  // PrintFileNumber
 bool outputStopped = false;
 // The StatTable the run started with, put back when it ends.
 std::unique_ptr<StatTableType> runStatTable;
+
+// A printed copy is gathered before it goes to the printer: its fonts, lines and page ejects in order, with the
+// position the printer would reach, so that a line wider than the printable width is found while nothing is on
+// paper yet. The copy then runs again with the font fitted to the lines that hold it.
+struct PaperStep {
+    enum Kind { Font, Line, Eject } Step;
+    std::string Text;  // Line: the text; Font: the face
+    int Points = 0;
+    bool Bold = false;
+    const char* Label = nullptr;  // Line: what a failure is shown under
+};
+struct PaperCopy {
+    std::vector<PaperStep> Steps;
+    int Y = 0;
+    // A page break has just begun a page that holds nothing yet.
+    bool FreshPage = false;
+};
+std::unique_ptr<PaperCopy> paperCopy;  // the copy being gathered, null otherwise
+PaperStep selectedFont{PaperStep::Font, PrinterFace, 10, false, nullptr};
+// The width asked of the last fit, and by width asked: the width the font is fitted to in this run (widened for
+// lines wider than the width asked), the size the fit chose, and the widest need of the pass's lines too wide.
+int fitAsked = 0;
+std::map<int, int> fitWidths;
+std::map<int, int> fitSizes;
+std::map<int, int> widerNeeds;
+bool refitPass = false;
 
 Destination CurrentDestination() {
     if (program.PrintToFile != 0) return Destination::File;
@@ -140,14 +169,127 @@ int ClosePrintFile() {
     return result == 0 ? 0 : ErrorNumberFromErrno(errno);
 }
 
+void SelectPrinterFont(int points, bool bold) {
+    printer->SelectFont(PrinterFace, points, bold);
+    selectedFont = {PaperStep::Font, PrinterFace, points, bold, nullptr};
+    if (paperCopy == nullptr) return;
+    // Only the last of fonts selected one after another matters on paper.
+    if (!paperCopy->Steps.empty() && paperCopy->Steps.back().Step == PaperStep::Font) paperCopy->Steps.pop_back();
+    paperCopy->Steps.push_back(selectedFont);
+}
+
+// The printer's vertical position, the gathered copy's while one is gathered.
+int PaperY() {
+    return paperCopy != nullptr ? paperCopy->Y : printer->CurrentY();
+}
+
+// One line on paper (gathered, or printed when no copy is gathered); false when printing failed.
+bool PaperLine(const std::string& text, const char* label) {
+    if (paperCopy == nullptr) {
+        if (printer->PrintText(text) && printer->NewLine()) return true;
+        StopOutput(PrinterFailure, label);
+        return false;
+    }
+    ReportEngine& e = reportEngine;
+    const std::size_t end = text.find_last_not_of(' ');
+    const std::string shown = end == std::string::npos ? std::string() : text.substr(0, end + 1);
+    if (printer->TextWidth(shown) > e.PrintableWidth) {
+        // The width this line needs of the fit it is printed in; the fitted margin is the fit's own.
+        const int need = static_cast<int>(shown.size()) - e.FittedMarginWidth;
+        widerNeeds[fitAsked] = std::max(widerNeeds.count(fitAsked) != 0 ? widerNeeds[fitAsked] : 0, need);
+    }
+    paperCopy->Steps.push_back({PaperStep::Line, text, 0, false, label});
+    paperCopy->Y += printer->CharacterHeight();
+    if (!shown.empty()) paperCopy->FreshPage = false;
+    return true;
+}
+
+// Ejects the page (gathered, or at once); false when the printer failed.
+bool PaperEject() {
+    if (paperCopy != nullptr) {
+        paperCopy->Steps.push_back({PaperStep::Eject, {}, 0, false, LineWriteLabel});
+        paperCopy->Y = 0;
+        paperCopy->FreshPage = true;
+        return true;
+    }
+    if (printer->NewPage()) return true;
+    StopOutput(PrinterFailure, LineWriteLabel);
+    return false;
+}
+
+// Widens the fit of every width whose lines were too wide, to the widest line's need and at least one more
+// character; false when none can be widened (its font is at the smallest size already).
+bool WidenFits() {
+    bool widened = false;
+    for (const auto& [asked, need] : widerNeeds) {
+        if (fitSizes.count(asked) != 0 && fitSizes[asked] <= SmallestFontSize) continue;
+        const int current = fitWidths.count(asked) != 0 ? fitWidths[asked] : asked;
+        fitWidths[asked] = std::max(need, current + 1);
+        widened = true;
+    }
+    return widened;
+}
+
+// Prints a gathered copy; a failed step shows its error once and ends the output. Page ejects after the last line
+// are left out: they would only add a blank sheet.
+void PrintPaperCopy(const PaperCopy& copy) {
+    std::size_t end = copy.Steps.size();
+    while (end > 0 && copy.Steps[end - 1].Step != PaperStep::Line) --end;
+    for (std::size_t i = 0; i < copy.Steps.size(); ++i) {
+        const PaperStep& step = copy.Steps[i];
+        if (outputStopped) return;
+        if (step.Step == PaperStep::Eject && i >= end) continue;
+        switch (step.Step) {
+            case PaperStep::Font:
+                printer->SelectFont(step.Text, step.Points, step.Bold);
+                break;
+            case PaperStep::Line:
+                if (!printer->PrintText(step.Text) || !printer->NewLine()) StopOutput(PrinterFailure, step.Label);
+                break;
+            case PaperStep::Eject:
+                if (!printer->NewPage()) StopOutput(PrinterFailure, step.Label);
+                break;
+        }
+    }
+}
+
+// One copy on paper: the generator's output is gathered; while lines are wider than the printable width, the
+// fonts of their widths are fitted to them and the copy runs again (the generator asks its questions only the
+// first time); then the copy is printed.
+void RunCopyOnPaper(const ReportGenerator& generator) {
+    ReportEngine& e = reportEngine;
+    const int32_t lineCount = e.ReportLineCount;
+    const int32_t hadOutput = e.ReportHasOutput;
+    const PaperStep startFont = selectedFont;
+    for (int pass = 1;; ++pass) {
+        // Each run of the copy starts where the printer stands, in the font it had.
+        if (pass > 1) printer->SelectFont(startFont.Text, startFont.Points, startFont.Bold);
+        selectedFont = startFont;
+        paperCopy = std::make_unique<PaperCopy>();
+        paperCopy->Y = printer->CurrentY();
+        paperCopy->Steps.push_back(startFont);
+        widerNeeds.clear();
+        refitPass = pass > 1;
+        generator();
+        refitPass = false;
+        if (widerNeeds.empty() || pass == MaxPaperPasses || !WidenFits()) break;
+        RestoreReportStatistics();
+        e.ReportLineCount = lineCount;
+        e.ReportHasOutput = hadOutput;
+    }
+    const std::unique_ptr<PaperCopy> copy = std::move(paperCopy);
+    PrintPaperCopy(*copy);
+}
+
 // Writes one line to the destination; false when the write failed (the error is shown with label).
 bool WriteLine(const std::string& text, const char* label) {
     switch (CurrentDestination()) {
         case Destination::Printer:
             if (printer == nullptr || !jobActive) return true;
-            if (printer->PrintText(text) && printer->NewLine()) return true;
-            StopOutput(PrinterFailure, label);
-            return false;
+            for (const std::string& line : PaperLines(text)) {
+                if (!PaperLine(line, label)) return false;
+            }
+            return true;
         case Destination::File: {
             if (printFile < 0) return true;
             return WriteToPrintFile(text, label);
@@ -235,6 +377,11 @@ void ResetReportEngine() {
     ClosePrintFile();
     outputStopped = false;
     runStatTable.reset();
+    paperCopy.reset();
+    fitWidths.clear();
+    fitSizes.clear();
+    widerNeeds.clear();
+    refitPass = false;
     view = nullptr;
     reportEngine = ReportEngine{};
 }
@@ -323,7 +470,7 @@ void CountReportLine() {
     ReportEngine& e = reportEngine;
     ++e.ReportLineCount;
     if (outputStopped || CurrentDestination() != Destination::Printer || printer == nullptr) return;
-    if (printer->CurrentY() + 2 * e.LineHeight >= e.PageHeight) StartNewPage();
+    if (PaperY() + 2 * e.LineHeight >= e.PageHeight) StartNewPage();
 }
 
 void StartNewPage() {
@@ -338,10 +485,15 @@ void StartNewPage() {
         return;
     }
     if (printer == nullptr || !jobActive) return;
-    if (e.PagingAnswer == kit::IdYes && printer->CurrentY() + 2 * e.LineHeight < e.PageHeight) {
+    if (paperCopy != nullptr && paperCopy->FreshPage) {
+        // A break has just begun a page that holds nothing yet: it is the new page, and keeps its number.
+        --e.ReportPageCount;
+        return;
+    }
+    if (e.PagingAnswer == kit::IdYes && PaperY() + 2 * e.LineHeight < e.PageHeight) {
         PrintBlankLines(2);
-    } else if (!printer->NewPage()) {
-        StopOutput(PrinterFailure, LineWriteLabel);
+    } else {
+        PaperEject();
     }
 }
 
@@ -362,18 +514,22 @@ void FitPrinterFont(int width) {
     const bool bold = view != nullptr && view->BoldChecked();
     e.MarginText = view != nullptr && view->MarginChecked() ? std::string(MarginCharacters, ' ') : std::string();
     e.MarginWidth = static_cast<int32_t>(e.MarginText.size());
+    // A report whose lines on paper are wider than the width asked has its font fitted to the width they need.
+    fitAsked = width;
+    const int fitted = fitWidths.count(width) != 0 ? std::max(fitWidths[width], width) : width;
     // Halves go to the even neighbour, as the rounding of the first size always has.
-    int size = static_cast<int>(std::nearbyint(800.0 / std::max(width, 1) + 3));
+    int size = static_cast<int>(std::nearbyint(800.0 / std::max(fitted, 1) + 3));
     for (;;) {
         --size;
-        device->SelectFont(PrinterFace, size, bold);
+        SelectPrinterFont(size, bold);
         const int characterWidth = device->CharacterWidth();
         e.LineHeight = device->CharacterHeight();
         const double perLine =
             characterWidth > 0 ? std::nearbyint(static_cast<double>(e.PrintableWidth) / characterWidth) : 0.0;
-        if (perLine > width + static_cast<double>(e.MarginWidth) * e.BaseFontSize / size || size <= SmallestFontSize)
+        if (perLine > fitted + static_cast<double>(e.MarginWidth) * e.BaseFontSize / size || size <= SmallestFontSize)
             break;
     }
+    fitSizes[width] = size;
     e.ReportFontSize = size;
     e.FittedFontSize = static_cast<float>(size);
     e.FittedMarginWidth = e.BaseFontSize * e.MarginWidth / size;
@@ -388,7 +544,9 @@ void ResetFontSize() {
 
 std::string BuildBlankLineTemplate(int width) {
     WriteTraceLine("BuildBlankLineTemplate");
-    const int length = width + reportEngine.MarginWidth;
+    // Fields stand after the fitted margin, which on paper is longer than the margin below 10 points: the line
+    // holds the longer of the two, so that no field of the width is cut.
+    const int length = width + std::max(reportEngine.MarginWidth, reportEngine.FittedMarginWidth);
     if (static_cast<int>(reportEngine.BlankLineTemplate.size()) >= length) return reportEngine.BlankLineTemplate;
     return std::string(static_cast<std::size_t>(std::max(length, 0)), ' ');
 }
@@ -419,6 +577,27 @@ void RestoreReportStatistics() {
 
 bool ReportOutputStopped() {
     return outputStopped;
+}
+
+bool ReportRefitPass() {
+    return refitPass;
+}
+
+std::vector<std::string> PaperLines(const std::string& text) {
+    if (CurrentDestination() != Destination::Printer || text.find_first_of("\r\n") == std::string::npos) return {text};
+    const std::string& margin = reportEngine.MarginText;
+    const bool led = !margin.empty() && text.starts_with(margin);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!lines.empty() && led && !line.starts_with(margin)) line.insert(0, margin);
+        lines.push_back(std::move(line));
+        if (end == std::string::npos) break;
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
 }
 
 void OpenReportEngine(ReportView* reportView) {
@@ -536,6 +715,8 @@ void RunReport() {
     e.ReportLineCount = 0;
     outputStopped = false;
     runStatTable = std::make_unique<StatTableType>(league.StatTable);
+    fitWidths.clear();
+    fitSizes.clear();
 
     Destination destination = CurrentDestination();
     if (destination != Destination::Screen) {
@@ -573,7 +754,10 @@ void RunReport() {
         if (program.CopyCounter > 1) StartCopyOnNewSheet();
         if (!generator) continue;
         if (view != nullptr) view->SetReportCaption("Scorewarden -- " + ReportTitle(type));
-        generator();
+        if (destination == Destination::Printer && jobActive)
+            RunCopyOnPaper(generator);
+        else
+            generator();
     }
 
     if (view != nullptr) view->ShowInProgress(false);
@@ -582,5 +766,7 @@ void RunReport() {
     if (e.ReportHasOutput == 0) ShowMissingSelections();
     RestoreReportStatistics();
     runStatTable.reset();
+    fitWidths.clear();
+    fitSizes.clear();
     BusyCursorOff();
 }

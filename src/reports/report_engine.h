@@ -21,6 +21,10 @@
 //     run's table back in the middle of a run. The current session is never re-read from disk.
 //  7. After a write failure (shown once, by the engine) the run stops: further lines are dropped and no further
 //     copy runs; a long generator may test ReportOutputStopped to leave early. Today's date is kit::Svc().Now().
+//  8. On paper each copy is gathered before it is printed. When a line (trailing blanks aside) is wider than the
+//     printable width, every width whose fit printed such a line is widened to what its widest line needs, and
+//     the copy runs again (ReportRefitPass is then true: questions are not asked again); the widths asked and
+//     BlankLineTemplate stay as they are, so the lines keep their text. The text file and the view never change.
 //
 // The report form installs its view with OpenReportEngine when it opens and removes it with CloseReportEngine;
 // without a view the engine works all the same (screen text in ScreenReportText only, Bold and Margin off).
@@ -32,6 +36,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kit/print_device.h"
 
@@ -113,7 +118,8 @@ void StartNewPage();
 void FitPrinterFont(int width);
 // ReportFontSize := BaseFontSize; the printer keeps the font of the last fit.
 void ResetFontSize();
-// BlankLineTemplate when it holds at least width + MarginWidth characters, else that many blanks.
+// BlankLineTemplate when it holds at least width + margin characters, else that many blanks; the margin is the
+// longer of MarginWidth and FittedMarginWidth.
 std::string BuildBlankLineTemplate(int width);
 // Shows or hides the report form's progress bar.
 void ShowReportProgress(bool shown);
@@ -130,21 +136,32 @@ public:
 private:
     bool m_progressBar;
 };
+// The lines a text makes on paper: on the printer a text with line ends inside (CR LF, LF or CR) is broken into
+// its lines, each after the first led by the margin the text begins with; elsewhere the text itself, whose line
+// ends the text file and the view keep.
+std::vector<std::string> PaperLines(const std::string& text);
 // What every generator's line routine does: when nothing is on the page yet, ReportHasOutput := 1 and the page
 // header prints; then the text unless it is empty, then the blank lines.
+// A text with line ends inside is printed on paper line by line, each line under the page header when it begins
+// a page. Blank lines asked after a line that filled its page are dropped, so the next page begins with its header.
 template <class PageHeader>
 void PrintLineUnderHeader(const std::string& text, int blankLines, const PageHeader& printPageHeader) {
-    if (reportEngine.ReportLineCount == 0) {
-        reportEngine.ReportHasOutput = 1;
-        printPageHeader();
+    for (const std::string& line : PaperLines(text)) {
+        if (reportEngine.ReportLineCount == 0) {
+            reportEngine.ReportHasOutput = 1;
+            printPageHeader();
+        }
+        if (!text.empty()) PrintReportLine(line);
     }
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+    if (reportEngine.ReportLineCount > 0) PrintBlankLines(blankLines);
 }
 // Puts back the StatTable that the run started with.
 void RestoreReportStatistics();
 // True once a write of this run failed: further output is dropped.
 bool ReportOutputStopped();
+// True while a printed copy runs again because some of its lines were wider than the paper: a generator asks its
+// questions only in the first run.
+bool ReportRefitPass();
 
 // Operations of the report form and the recap-sheet printing.
 // Called when the report form opens: installs its view, PagingAnswer := 0, BaseFontSize := 10, HeaderWidth and

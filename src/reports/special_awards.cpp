@@ -98,9 +98,13 @@ void PrintSpecialAwardsLine(const std::string& text, int blankLines) {
 }
 
 void PrintSpecialAwards() {
-    program.DialogAnswer = kit::Svc().MessageBox(
-        SortQuestion, "Special Awards Sort", kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal);
-    if (program.DialogAnswer == kit::IdYes) ConsolidateSpecialAwards();
+    // A copy that runs again to fit the paper was consolidated (or not) when the question was answered.
+    if (!ReportRefitPass()) {
+        program.DialogAnswer =
+            kit::Svc().MessageBox(SortQuestion, "Special Awards Sort",
+                                  kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal);
+        if (program.DialogAnswer == kit::IdYes) ConsolidateSpecialAwards();
+    }
     BusyCursorOn();
     std::string bytes;
     const int failure = ReadWholeFile(LeagueFileWritePath(".DT7"), bytes);

@@ -104,6 +104,22 @@ TEST_F(QtPrintDeviceTest, TextLinesAndPagesReadBackAsPrinted) {
     EXPECT_NE(PdfFonts(DataFile("lines.pdf")).find("LiberationMono"), std::string::npos);
 }
 
+TEST_F(QtPrintDeviceTest, LineEndsInsideATextStartNewLinesAndTheTextWidthIsThatOfItsCharacters) {
+    auto device = PdfDevice("breaks.pdf");
+    device->SelectFont("Courier New", 10, false);
+    EXPECT_NEAR(device->TextWidth("1234567890"), 10 * device->CharacterWidth(), 10);
+    EXPECT_EQ(device->TextWidth(""), 0);
+    ASSERT_TRUE(device->BeginJob());
+    EXPECT_TRUE(device->PrintText("RESET ARE:\r\nHigh Game, \nTotal Pins, \rGames"));
+    EXPECT_EQ(device->CurrentY(), 3 * device->CharacterHeight());
+    EXPECT_NEAR(device->CurrentX(), 5 * device->CharacterWidth(), 10);
+    EXPECT_TRUE(device->NewLine());
+    EXPECT_TRUE(device->PrintText("next"));
+    EXPECT_TRUE(device->EndJob());
+    const std::vector<std::string> lines = PageLines(PdfPages(DataFile("breaks.pdf")).at(0));
+    EXPECT_EQ(lines, (std::vector<std::string>{"RESET ARE:", "High Game,", "Total Pins,", "Games", "next"}));
+}
+
 TEST_F(QtPrintDeviceTest, PicturesAreStretchedIntoTheirRectangles) {
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(QColor(200, 30, 30));

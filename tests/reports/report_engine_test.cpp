@@ -65,9 +65,11 @@ TEST_F(ReportFontTest, TheMarginKeepsTheWidthOfTenCharactersOfTenPoints) {
     EXPECT_EQ(reportEngine.FittedMarginText, std::string(12, ' '));
     EXPECT_EQ(reportEngine.BlankLineTemplate, std::string(112, ' '));
 
-    EXPECT_EQ(BuildBlankLineTemplate(102).size(), 112u);
+    // A line for a width beyond the template holds the width after the fitted margin of 12, where its fields stand.
+    EXPECT_EQ(BuildBlankLineTemplate(100), reportEngine.BlankLineTemplate);
     EXPECT_EQ(BuildBlankLineTemplate(90), reportEngine.BlankLineTemplate);
-    EXPECT_EQ(BuildBlankLineTemplate(103), std::string(113, ' '));
+    EXPECT_EQ(BuildBlankLineTemplate(102), std::string(114, ' '));
+    EXPECT_EQ(BuildBlankLineTemplate(103), std::string(115, ' '));
 }
 
 TEST_F(ReportFontTest, TheSearchEndsAtSixPointsWhetherOrNotTheWidthFits) {
