@@ -153,10 +153,10 @@ TEST_F(QtPrintDeviceTest, PdfPrinterAsksForItsFileWithTheLeagueNameAndCancelStar
     EXPECT_EQ(PageLines(PdfPages(DataFile("chosen.pdf")).at(0)).at(0), "chosen");
 }
 
-TEST_F(QtPrintDeviceTest, AnUnknownPrinterIsNotValidAndCannotStartAJob) {
+TEST_F(QtPrintDeviceTest, AnUnknownPrinterIsTheDefaultPrinter) {
     kit::QtPrintDevice device("No Such Printer Anywhere");
-    EXPECT_FALSE(device.IsValid());
-    EXPECT_FALSE(device.BeginJob());
+    EXPECT_TRUE(device.IsValid());
+    EXPECT_EQ(device.Name(), kit::DefaultPrinter());
 }
 
 }  // namespace
