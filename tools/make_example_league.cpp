@@ -90,7 +90,7 @@ public:
     std::string OpenFileDialog(const kit::FileDialogRequest&) override { return {}; }
     std::string SaveFileDialog(const kit::FileDialogRequest&) override { return {}; }
     std::string FolderDialog(const std::string&, const std::string&) override { return {}; }
-    bool PrinterDialog(std::string&, int&) override { return false; }
+    bool PrinterDialog(kit::PrinterSetup&) override { return false; }
     std::string DefaultPrinterName() override { return {}; }
     void SetProgress(int) override {}
     void PumpEvents() override {}

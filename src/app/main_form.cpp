@@ -30,6 +30,7 @@
 #include "kit/tooltips.h"
 #include "kit/window_helpers.h"
 #include "reports/graphs_form.h"
+#include "reports/report_engine.h"
 #include "reports/reports_form.h"
 #include "rules/custom_awards_form.h"
 #include "rules/scoring_form.h"
@@ -593,11 +594,9 @@ void MainForm::OnRecapCommand() {
 
 void MainForm::OnPrinterSetupCommand() {
     WriteTraceLine("OnPrinterSetupCommand");
-    std::string name = program.PrinterName;
-    int copies = program.PrintCopies;
-    if (!kit::Svc().PrinterDialog(name, copies) || name.empty()) return;
-    program.PrinterName = name;
-    program.PrintCopies = copies == 0 ? 1 : copies;
+    kit::PrinterSetup setup = ProgramPrinterSetup();
+    if (!kit::Svc().PrinterDialog(setup) || setup.Name.empty()) return;
+    TakePrinterSetup(setup);
 }
 
 void MainForm::OnProgramUpdateCommand() {

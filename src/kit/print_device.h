@@ -45,6 +45,8 @@ public:
     // Starts the job; false when it could not start or the user cancelled (the PDF printer asks for its file
     // here). Nothing is output before it.
     virtual bool BeginJob() = 0;
+    // True when the last BeginJob failed because the user cancelled it, not because the printer could not print.
+    virtual bool JobCancelled() const { return false; }
     // Prints the text (the program's single-byte text) at the current position; x moves past it.
     virtual bool PrintText(const std::string& text) = 0;
     // x back to the left edge of the printable area, y down one line of the selected font.

@@ -6,6 +6,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "kit/font_string.h"
@@ -21,7 +22,37 @@ constexpr double PdfMarginMillimetres = 6.35;
 
 PdfFileSuggestion pdfFileSuggestion = nullptr;
 
+// The papers offered for "Print to PDF" and for a printer that names none of its own.
+constexpr QPageSize::PageSizeId CommonPapers[] = {QPageSize::A4,        QPageSize::Letter, QPageSize::Legal,
+                                                  QPageSize::A3,        QPageSize::A5,     QPageSize::B5,
+                                                  QPageSize::Executive, QPageSize::Tabloid};
+
+std::function<SystemPrinterList()>& PrinterLookup() {
+    static std::function<SystemPrinterList()> lookup;
+    return lookup;
+}
+
+SystemPrinterList LookUpPrinters() {
+    if (PrinterLookup()) return PrinterLookup()();
+    SystemPrinterList list;
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) list.Names.push_back(FromQt(name));
+    list.Default = FromQt(QPrinterInfo::defaultPrinterName());
+    return list;
+}
+
+bool Offers(const SystemPrinterList& list, const std::string& name) {
+    return !name.empty() && std::find(list.Names.begin(), list.Names.end(), name) != list.Names.end();
+}
+
+std::string DefaultOf(const SystemPrinterList& list) {
+    return Offers(list, list.Default) ? list.Default : std::string(PdfPrinterName);
+}
+
 }  // namespace
+
+void SetSystemPrinterLookup(std::function<SystemPrinterList()> lookup) {
+    PrinterLookup() = std::move(lookup);
+}
 
 void SetPdfFileSuggestion(PdfFileSuggestion suggestion) {
     pdfFileSuggestion = suggestion;
@@ -29,29 +60,59 @@ void SetPdfFileSuggestion(PdfFileSuggestion suggestion) {
 
 std::vector<std::string> SystemPrinterNames() {
     std::vector<std::string> names;
-    for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(FromQt(name));
+    for (const std::string& name : LookUpPrinters().Names)
+        if (name != PdfPrinterName && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     names.push_back(PdfPrinterName);
     return names;
 }
 
 std::string DefaultPrinter() {
-    const QString name = QPrinterInfo::defaultPrinterName();
-    return name.isEmpty() ? std::string(PdfPrinterName) : FromQt(name);
+    return DefaultOf(LookUpPrinters());
 }
 
-QtPrintDevice::QtPrintDevice(const std::string& name) : m_name(name.empty() ? DefaultPrinter() : name) {
+std::string ResolvePrinterName(const std::string& name) {
+    if (name == PdfPrinterName) return name;
+    const SystemPrinterList list = LookUpPrinters();
+    return Offers(list, name) ? name : DefaultOf(list);
+}
+
+std::vector<std::string> PaperNames(const std::string& printer) {
+    std::vector<std::string> names;
+    if (printer != PdfPrinterName) {
+        for (const QPageSize& size : QPrinterInfo::printerInfo(ToQt(printer)).supportedPageSizes())
+            if (size.isValid()) names.push_back(FromQt(size.key()));
+    }
+    if (names.empty())
+        for (QPageSize::PageSizeId id : CommonPapers) names.push_back(FromQt(QPageSize::key(id)));
+    return names;
+}
+
+QPageSize PaperSize(const std::string& paper) {
+    if (paper.empty()) return {};
+    const QString key = ToQt(paper);
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto sizeId = static_cast<QPageSize::PageSizeId>(id);
+        if (sizeId != QPageSize::Custom && QPageSize::key(sizeId).compare(key, Qt::CaseInsensitive) == 0)
+            return QPageSize(sizeId);
+    }
+    return {};
+}
+
+QtPrintDevice::QtPrintDevice(const std::string& name) : m_name(ResolvePrinterName(name)) {
     if (IsPdf()) {
         m_printer.setOutputFormat(QPrinter::PdfFormat);
         m_printer.setPageMargins(
             QMarginsF(PdfMarginMillimetres, PdfMarginMillimetres, PdfMarginMillimetres, PdfMarginMillimetres),
             QPageLayout::Millimeter);
-        m_valid = true;
     } else {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(ToQt(m_name));
-        m_valid = !info.isNull();
-        if (m_valid) m_printer.setPrinterName(info.printerName());
+        // A printer Qt cannot reach stays unset here; its job then fails to start, which the caller reports.
+        m_printer.setPrinterName(ToQt(m_name));
     }
+    m_valid = true;
     m_printer.setFullPage(false);
+    const QPageSize paper = PaperSize(program.PrinterPaper);
+    if (paper.isValid()) m_printer.setPageSize(paper);
+    SetOrientation(program.PrinterPortrait != 0);
     SelectFont("Courier New", 10, false);
 }
 
@@ -69,8 +130,10 @@ void QtPrintDevice::SetOrientation(bool portrait) {
 }
 
 void QtPrintDevice::SetColourMode(int mode) {
-    if (mode == 1) m_printer.setColorMode(QPrinter::GrayScale);
-    if (mode == 2) m_printer.setColorMode(QPrinter::Color);
+    if (mode != 1 && mode != 2) return;
+    m_colourMode = mode;
+    // A running job keeps the printer's mode (Qt refuses the change); its pictures are made grey here instead.
+    if (!m_painter.isActive()) m_printer.setColorMode(mode == 1 ? QPrinter::GrayScale : QPrinter::Color);
 }
 
 int QtPrintDevice::PaperWidth() const {
@@ -113,7 +176,11 @@ int QtPrintDevice::TextWidth(const std::string& text) const {
 }
 
 bool QtPrintDevice::BeginJob() {
+    m_cancelled = false;
     if (!m_valid || m_painter.isActive()) return false;
+    // A system printer that Qt does not know (it was removed since it was listed) cannot start a job.
+    if (!IsPdf() && (m_printer.outputFormat() != QPrinter::NativeFormat || m_printer.printerName() != ToQt(m_name)))
+        return false;
     if (IsPdf()) {
         std::string path = m_pdfFile;
         if (path.empty()) {
@@ -124,7 +191,8 @@ bool QtPrintDevice::BeginJob() {
             request.DefaultExtension = "pdf";
             request.PromptOverwrite = true;
             path = Svc().SaveFileDialog(request);
-            if (path.empty()) return false;
+            m_cancelled = path.empty();
+            if (m_cancelled) return false;
         }
         m_printer.setOutputFileName(PathToQt(path));
     }
@@ -170,7 +238,8 @@ bool QtPrintDevice::DrawImage(const std::string& path, int x1, int y1, int x2, i
     if (!m_painter.isActive()) return false;
     QImage image(PathToQt(path));
     if (image.isNull()) return false;
-    if (m_printer.colorMode() == QPrinter::GrayScale) image = image.convertToFormat(QImage::Format_Grayscale8);
+    const bool grey = m_colourMode == 1 || (m_colourMode == 0 && m_printer.colorMode() == QPrinter::GrayScale);
+    if (grey) image = image.convertToFormat(QImage::Format_Grayscale8);
     m_painter.drawImage(QRectF(x1, y1, x2 - x1, y2 - y1), image);
     return true;
 }

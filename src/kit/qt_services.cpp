@@ -10,14 +10,12 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QUrl>
 
 #include "kit/font_string.h"
 #include "kit/form.h"
+#include "kit/printer_setup_dialog.h"
 #include "kit/progress.h"
 #include "kit/qt_print_device.h"
 #include "kit/qt_text.h"
@@ -191,20 +189,10 @@ std::string QtServices::FolderDialog(const std::string& title, const std::string
                                                         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
 }
 
-bool QtServices::PrinterDialog(std::string& printerName, int& copies) {
-    QPrinter printer;
-    if (printerName == PdfPrinterName) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-    } else if (!printerName.empty()) {
-        printer.setPrinterName(ToQt(printerName));
-    }
-    if (copies > 0) printer.setCopyCount(copies);
-    QPrintDialog dialog(&printer);
+bool QtServices::PrinterDialog(PrinterSetup& setup) {
+    PrinterSetupDialog dialog(setup);
     if (dialog.exec() != QDialog::Accepted) return false;
-    // The dialog's file printer is ours: its file is asked for when a job starts.
-    printerName =
-        printer.outputFormat() == QPrinter::PdfFormat ? std::string(PdfPrinterName) : FromQt(printer.printerName());
-    copies = printer.copyCount();
+    setup = dialog.Choice();
     return true;
 }
 

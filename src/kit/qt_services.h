@@ -24,8 +24,8 @@ public:
     std::string OpenFileDialog(const FileDialogRequest& request) override;
     std::string SaveFileDialog(const FileDialogRequest& request) override;
     std::string FolderDialog(const std::string& title, const std::string& initialFolder) override;
-    // Qt's print dialog with the printer and its copies; its "Print to File (PDF)" is "Print to PDF".
-    bool PrinterDialog(std::string& printerName, int& copies) override;
+    // The kit's printer set-up dialog: printer, copies, paper and orientation.
+    bool PrinterDialog(PrinterSetup& setup) override;
     // The system's default printer, or "Print to PDF" when the system has none.
     std::string DefaultPrinterName() override;
     std::vector<std::string> InstalledPrinters() override;

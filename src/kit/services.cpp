@@ -25,7 +25,7 @@ public:
     std::string OpenFileDialog(const FileDialogRequest&) override { return {}; }
     std::string SaveFileDialog(const FileDialogRequest&) override { return {}; }
     std::string FolderDialog(const std::string&, const std::string&) override { return {}; }
-    bool PrinterDialog(std::string&, int&) override { return false; }
+    bool PrinterDialog(PrinterSetup&) override { return false; }
     std::string DefaultPrinterName() override { return {}; }
     void SetProgress(int) override {}
     void PumpEvents() override {}
@@ -69,9 +69,7 @@ public:
     std::string FolderDialog(const std::string& title, const std::string& initialFolder) override {
         return Target().FolderDialog(title, initialFolder);
     }
-    bool PrinterDialog(std::string& printerName, int& copies) override {
-        return Target().PrinterDialog(printerName, copies);
-    }
+    bool PrinterDialog(PrinterSetup& setup) override { return Target().PrinterDialog(setup); }
     std::string DefaultPrinterName() override { return Target().DefaultPrinterName(); }
     std::vector<std::string> InstalledPrinters() override { return Target().InstalledPrinters(); }
     std::unique_ptr<PrintDevice> AttachPrinter(const std::string& name) override {

@@ -61,6 +61,14 @@ struct FileDialogRequest {
     std::string AcceptLabel;       // the accept button's text when it is not the dialog's own "Open" or "Save"
 };
 
+// The printer set-up: the printer, the copies, the paper and the orientation a job uses.
+struct PrinterSetup {
+    std::string Name;  // empty: the default printer
+    int Copies = 1;
+    std::string Paper;  // a paper name ("A4", "Letter"); empty: the printer's own
+    bool Portrait = true;
+};
+
 class Services {
 public:
     virtual ~Services() = default;
@@ -73,8 +81,9 @@ public:
     virtual std::string OpenFileDialog(const FileDialogRequest& request) = 0;
     virtual std::string SaveFileDialog(const FileDialogRequest& request) = 0;
     virtual std::string FolderDialog(const std::string& title, const std::string& initialFolder) = 0;
-    // Printer choice and set-up; returns false when cancelled. printerName is updated on OK.
-    virtual bool PrinterDialog(std::string& printerName, int& copies) = 0;
+    // Printer choice and set-up, starting from the set-up given; returns false when cancelled, else the set-up
+    // holds what was chosen.
+    virtual bool PrinterDialog(PrinterSetup& setup) = 0;
     virtual std::string DefaultPrinterName() = 0;
     // The printers offered: the system's and "Print to PDF". Looked up when asked, never at start-up.
     virtual std::vector<std::string> InstalledPrinters() { return {}; }

@@ -42,7 +42,8 @@ ReportView* view = nullptr;
 std::array<ReportGenerator, LastReportType + 1> generators;
 
 std::unique_ptr<kit::PrintDevice> printer;
-// The PrinterName the printer was attached for, so that a printer chosen since then replaces it.
+// The printer set-up (name, paper, orientation) the printer was attached for, so that a set-up chosen since then
+// replaces it.
 std::string printerAttachedFor;
 bool pageMeasured = false;
 bool jobActive = false;
@@ -301,16 +302,18 @@ bool WriteLine(const std::string& text, const char* label) {
     return true;
 }
 
+std::string PrinterSetupKey() {
+    return program.PrinterName + '\n' + program.PrinterPaper + '\n' + std::to_string(program.PrinterPortrait);
+}
+
 // Attaches the printer program.PrinterName names (the default when empty, and the default as well when that one
-// is gone); false when there is none.
+// is gone) with the paper and orientation of the set-up; false when there is none.
 bool AttachDevice() {
-    if (printer != nullptr && printerAttachedFor == program.PrinterName) return true;
+    if (printer != nullptr && printerAttachedFor == PrinterSetupKey()) return true;
     DetachReportPrinter();
-    if (kit::Svc().InstalledPrinters().empty()) return false;
-    printer = kit::Svc().AttachPrinter(program.PrinterName);
-    if (printer == nullptr && !program.PrinterName.empty()) printer = kit::Svc().AttachPrinter("");
+    printer = AttachChosenPrinter();
     if (printer == nullptr) return false;
-    printerAttachedFor = program.PrinterName;
+    printerAttachedFor = PrinterSetupKey();
     pageMeasured = false;
     return true;
 }
@@ -325,10 +328,22 @@ void MeasurePage() {
     pageMeasured = true;
 }
 
+// Nothing can be printed: the message says so once and the report goes to the screen instead.
+void SendToScreenInstead(const std::string& reason) {
+    program.PrintToPrinter = 0;
+    kit::Svc().MessageBox(reason + " The report goes to the screen instead." + CrLf + CrLf +
+                              "Choose a printer with Setup (\"" + kit::PdfPrinterName +
+                              "\" writes a PDF file) and print again.",
+                          "PRINTING", kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
+    if (view != nullptr) view->ShowScreenDestination();
+}
+
+constexpr const char* NoPrinterReason = "No printer can be attached, so the report cannot be printed.";
+
 // The printer to fit the font on: attached (and measured) again when a run has detached it since.
 kit::PrintDevice* PrinterForFit() {
     if (!AttachDevice()) {
-        program.PrintToPrinter = 0;
+        SendToScreenInstead(NoPrinterReason);
         return nullptr;
     }
     if (!pageMeasured) MeasurePage();
@@ -620,6 +635,7 @@ void CloseReportEngine() {
 void AttachReportPrinter() {
     WriteTraceLine("AttachReportPrinter");
     if (!AttachDevice()) {
+        if (program.PrintToPrinter != 0) SendToScreenInstead(NoPrinterReason);
         program.PrintToPrinter = 0;
         return;
     }
@@ -630,6 +646,24 @@ void AttachReportPrinter() {
                                   kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal);
     }
     MeasurePage();
+}
+
+std::unique_ptr<kit::PrintDevice> AttachChosenPrinter() {
+    if (kit::Svc().InstalledPrinters().empty()) return nullptr;
+    std::unique_ptr<kit::PrintDevice> device = kit::Svc().AttachPrinter(program.PrinterName);
+    if (device == nullptr && !program.PrinterName.empty()) device = kit::Svc().AttachPrinter("");
+    return device;
+}
+
+kit::PrinterSetup ProgramPrinterSetup() {
+    return {program.PrinterName, program.PrintCopies, program.PrinterPaper, program.PrinterPortrait != 0};
+}
+
+void TakePrinterSetup(const kit::PrinterSetup& setup) {
+    program.PrinterName = setup.Name;
+    program.PrintCopies = setup.Copies <= 0 ? 1 : setup.Copies;
+    program.PrinterPaper = setup.Paper;
+    program.PrinterPortrait = setup.Portrait ? 1 : 0;
 }
 
 void DetachReportPrinter() {
@@ -694,15 +728,14 @@ void ChooseReportDestination(int index) {
 
 bool SetupReportPrinter() {
     WriteTraceLine("SetupReportPrinter");
-    std::string name = program.PrinterName;
-    int copies = program.PrintCopies;
-    if (!kit::Svc().PrinterDialog(name, copies)) {
+    kit::PrinterSetup setup = ProgramPrinterSetup();
+    if (!kit::Svc().PrinterDialog(setup)) {
         program.PrintToPrinter = 0;
         return false;
     }
+    // The printer is attached afresh: a new paper or orientation takes a device set up for it.
     DetachReportPrinter();
-    program.PrinterName = name;
-    program.PrintCopies = copies == 0 ? 1 : copies;
+    TakePrinterSetup(setup);
     FitPrinterFont(reportEngine.ReportWidth);
     AttachReportPrinter();
     return true;
@@ -729,16 +762,25 @@ void RunReport() {
         } else {
             AttachReportPrinter();
             if (CurrentDestination() != Destination::Printer) {
-                // No printer at all: this run and the following ones go to the screen.
+                // No printer at all (the message has said so): this run and the following ones go to the screen.
                 destination = Destination::Screen;
             } else {
                 copies = std::max(program.PrintCopies, 0);
                 if (copies > 0 && !printer->BeginJob()) {
-                    // Like a cancelled file dialog (the PDF printer asks for its file here).
-                    copies = 0;
+                    const bool cancelled = printer->JobCancelled();
+                    const std::string name = printer->Name();
                     DetachReportPrinter();
+                    if (cancelled) {
+                        // Like a cancelled file dialog (the PDF printer asks for its file here).
+                        copies = 0;
+                    } else {
+                        SendToScreenInstead("The printer " + name +
+                                            " could not start printing, so the report cannot be printed.");
+                        destination = Destination::Screen;
+                        copies = 1;
+                    }
                 }
-                jobActive = copies > 0;
+                jobActive = copies > 0 && destination == Destination::Printer;
             }
         }
     }
@@ -761,6 +803,7 @@ void RunReport() {
     }
 
     if (view != nullptr) view->ShowInProgress(false);
+    if (destination == Destination::Screen && view != nullptr) view->ShowReportStart();
     if (copies > 0 && destination == Destination::File) FinishFile();
     if (copies > 0 && destination == Destination::Printer) FinishPrinterJob();
     if (e.ReportHasOutput == 0) ShowMissingSelections();

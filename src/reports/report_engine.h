@@ -35,10 +35,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kit/print_device.h"
+#include "kit/services.h"
 
 // The engine's process-wide state; nothing of it is stored in a file.
 struct ReportEngine {
@@ -87,6 +89,10 @@ public:
     // The Bold and Margin options of the printer.
     virtual bool BoldChecked() const = 0;
     virtual bool MarginChecked() const = 0;
+    // The destination went from the printer to the screen (nothing could be printed): the form shows Screen.
+    virtual void ShowScreenDestination() {}
+    // A run to the screen has ended: the view shows the report from its first line.
+    virtual void ShowReportStart() {}
 };
 
 // Installs the view (not owned); null removes it.
@@ -172,9 +178,17 @@ void CloseReportEngine();
 // One complete run of the report program.ReportType to the chosen destination.
 void RunReport();
 // Attaches the printer named program.PrinterName (the default when empty; the default as well when that one
-// cannot be attached); with no printer PrintToPrinter := 0. When printing to the printer, asks the paging
-// question once per opening of the form and measures the page.
+// cannot be attached). With no printer while printing to the printer, a message says the report cannot be
+// printed and the destination becomes the screen. When printing to the printer, asks the paging question once
+// per opening of the form and measures the page.
 void AttachReportPrinter();
+// The printer that reports and recap sheets print on: the one program.PrinterName names, or the default when it
+// is empty or cannot be attached (a printer that is gone); null when none can be attached.
+std::unique_ptr<kit::PrintDevice> AttachChosenPrinter();
+// The program's printer set-up (printer, copies, paper, orientation), and taking a set-up chosen in the printer
+// dialog as the program's (0 copies count as 1).
+kit::PrinterSetup ProgramPrinterSetup();
+void TakePrinterSetup(const kit::PrinterSetup& setup);
 // Detaches the printer (ending a job left open).
 void DetachReportPrinter();
 // The attached printer, null when none.
@@ -185,6 +199,7 @@ void ChoosePrintFile(int& cancelled);
 void ShowMissingSelections();
 // The form's Print To choice: 0 screen, 1 printer (attaches it), 2 text file; then the font is fitted again.
 void ChooseReportDestination(int index);
-// The form's Setup button: the printer dialog; a chosen printer becomes the attached one with its copies (0 counts
-// as 1) and the font is fitted again; false when cancelled, which sends the report to the screen.
+// The form's Setup button: the printer dialog; the chosen printer, copies (0 counts as 1), paper and orientation
+// become the program's, the printer is attached and the font fitted again; false when cancelled, which sends the
+// report to the screen.
 bool SetupReportPrinter();

@@ -112,6 +112,8 @@ ReportsForm::ReportsForm(QWidget* owner, int user) : kit::Form(owner, "Scoreward
     setObjectName("FORM_SCOREWARDEN_REPORTSFORM_CLASS");
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
+    // The window can be resized and maximised; the view takes what it gains.
+    FollowWindowSize();
 }
 
 ReportsForm::~ReportsForm() {
@@ -626,6 +628,20 @@ bool ReportsForm::BoldChecked() const {
 
 bool ReportsForm::MarginChecked() const {
     return m_options[3]->isChecked();
+}
+
+void ReportsForm::ShowScreenDestination() {
+    m_printTo[0]->setChecked(true);
+    SetText(ControlId(m_buttons[0]), "View");
+    m_options[0]->hide();
+    m_options[3]->hide();
+    m_options[4]->show();
+}
+
+void ReportsForm::ShowReportStart() {
+    m_view->moveCursor(QTextCursor::Start);
+    m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->minimum());
+    m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->minimum());
 }
 
 void ReportsForm::PlaceReportView() {

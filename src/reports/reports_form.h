@@ -73,6 +73,8 @@ public:
     void ShowProgressBar(bool shown) override;
     bool BoldChecked() const override;
     bool MarginChecked() const override;
+    void ShowScreenDestination() override;
+    void ShowReportStart() override;
 
     QListWidget* List(int index) const { return m_lists[static_cast<std::size_t>(index)]; }
     QLabel* ListCaption(int index) const { return m_listCaptions[static_cast<std::size_t>(index)]; }

@@ -184,6 +184,8 @@ void ResetToStartupDefaults() {
 
     // 16. Empty names the system's default printer, which is looked up only when printing needs it.
     program.PrinterName.clear();
+    program.PrinterPaper.clear();
+    program.PrinterPortrait = 1;
 
     // 17.
     league.TotalMoneyAvailable = league.LeagueExpenseMoney = league.TeamPrizeMoney = 0;

@@ -238,6 +238,9 @@ struct Program : ProgramBase {
     int32_t PrintToFile = 0;
     int32_t PrintCopies = 1;
     std::string PrinterName;
+    // The paper and orientation chosen with the printer set-up: empty paper is the printer's own.
+    std::string PrinterPaper;
+    int32_t PrinterPortrait = 1;
     int32_t CopyCounter = 1;
 
     int32_t ReportType = 0;

@@ -166,10 +166,9 @@ void RecapPrintForm::OnRecapPrintButton(int index) {
             CloseForm(0);
             break;
         case 2: {
-            std::string name = program.PrinterName;
-            int copies = program.PrintCopies;
-            if (kit::Svc().PrinterDialog(name, copies) && !name.empty()) {
-                program.PrinterName = name;
+            kit::PrinterSetup setup = ProgramPrinterSetup();
+            if (kit::Svc().PrinterDialog(setup) && !setup.Name.empty()) {
+                TakePrinterSetup(setup);
                 program.PrintCopies = 1;
                 // The chosen printer is the report engine's too.
                 AttachReportPrinter();

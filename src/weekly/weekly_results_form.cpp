@@ -44,6 +44,8 @@ namespace {
 
 constexpr const char* ControlFont = "Segoe UI,-13,0,0,0,400,0,0,0,0,3,2,1,34";
 constexpr const char* SignatureFont = "Segoe UI,-16,0,0,0,700,0,0,0,0,3,2,1,34";
+// The least room between the won and the signed line, in designer units.
+constexpr int SignatureGap = 16;
 const QColor BackgroundColour(204, 230, 255);
 const QColor TotalRowColour(220, 220, 220);
 
@@ -498,6 +500,12 @@ void WeeklyResultsForm::ShowPrintLook(bool printing) {
         const int right = m_signatures[1]->x() + m_signatures[1]->width();
         m_signatures[1]->adjustSize();
         m_signatures[1]->move(right - m_signatures[1]->width(), m_signatures[1]->y());
+        // A window too narrow for both lines side by side has the signed line under the won line.
+        const QRect won = m_signatures[0]->geometry();
+        if (m_signatures[1]->x() < won.right() + kit::ScaleFromDesigner(SignatureGap)) {
+            const int x = std::max(won.x(), std::min(right, Client()->width()) - m_signatures[1]->width());
+            m_signatures[1]->move(x, won.bottom() + 1 + kit::ScaleFromDesigner(SignatureGap) / 4);
+        }
     }
     for (QLabel* signature : m_signatures) {
         signature->setVisible(printing);
@@ -511,7 +519,13 @@ bool WeeklyResultsForm::SaveFormBitmap(const std::string& path) {
     // The window settles first (a maximised form is laid out anew, which hides the signature lines again).
     QCoreApplication::processEvents();
     ShowPrintLook(m_printLook);
+    // A printed form has no current cell: its highlight would print as a dark block.
+    int row = 0;
+    int column = 0;
+    m_grid->CurrentCell(row, column);
+    m_grid->SelectNone();
     const QImage picture = grab().toImage().convertToFormat(QImage::Format_RGB888);
+    m_grid->SelectCell(row, column);
     return picture.save(kit::PathToQt(path), "BMP");
 }
 

@@ -11,6 +11,7 @@
 #include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
+#include "reports/report_engine.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "weekly/weekly_results_state.h"
@@ -34,10 +35,18 @@ int32_t LittleEndian32(const unsigned char* bytes) {
                                 static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
 }
 
-// Attaches the chosen printer and opens the options form. False when nothing is to be printed: the options
-// were cancelled or the printer's job did not start (its PDF file was not chosen).
+// Says that the forms cannot be printed.
+void ShowCannotPrint(const std::string& reason) {
+    kit::Svc().MessageBox(reason + " Nothing was printed." + CrLf + CrLf + "Choose a printer with Printer Setup (\"" +
+                              kit::PdfPrinterName + "\" writes a PDF file) and print again.",
+                          "PRINTING", kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
+}
+
+// Attaches the chosen printer (the default when it is gone) and opens the options form. False when nothing is to
+// be printed: the options were cancelled, the printer's job did not start (its PDF file was not chosen), or no
+// printer could print, which a message says.
 bool StartPrintRun(WeeklyResultsView& view) {
-    printRunDevice = kit::Svc().AttachPrinter(program.PrinterName);
+    printRunDevice = AttachChosenPrinter();
     const std::string attachedName = program.PrinterName;
     view.ShowRecapPrintOptions();
     if (recapPrintOptions.RecapTeamCount <= 0) {
@@ -45,15 +54,20 @@ bool StartPrintRun(WeeklyResultsView& view) {
         return false;
     }
     // A printer chosen on the options form is the one printed on.
-    if (program.PrinterName != attachedName) printRunDevice = kit::Svc().AttachPrinter(program.PrinterName);
+    if (program.PrinterName != attachedName || !printRunDevice) printRunDevice = AttachChosenPrinter();
     pageBreakDue = false;
-    if (printRunDevice) {
-        printRunDevice->SetOrientation(recapPrintOptions.RecapPortrait != 0);
-        printRunDevice->SetColourMode(recapPrintOptions.RecapColourMode);
-        if (!printRunDevice->BeginJob()) {
-            printRunDevice.reset();
-            return false;
-        }
+    if (!printRunDevice) {
+        ShowCannotPrint("No printer can be attached, so the forms cannot be printed.");
+        return false;
+    }
+    printRunDevice->SetOrientation(recapPrintOptions.RecapPortrait != 0);
+    printRunDevice->SetColourMode(recapPrintOptions.RecapColourMode);
+    if (!printRunDevice->BeginJob()) {
+        const bool cancelled = printRunDevice->JobCancelled();
+        const std::string name = printRunDevice->Name();
+        printRunDevice.reset();
+        if (!cancelled) ShowCannotPrint("The printer " + name + " could not start printing.");
+        return false;
     }
     return true;
 }

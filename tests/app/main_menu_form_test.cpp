@@ -449,7 +449,7 @@ TEST_F(MainMenuTest, HelpCommandsOpenTheirContexts) {
     }
 }
 
-TEST_F(MainMenuTest, PrinterSetupTakesTheChosenPrinterAndCopies) {
+TEST_F(MainMenuTest, PrinterSetupTakesTheChosenPrinterCopiesPaperAndOrientation) {
     program.PrinterName = "Office Laser";
     program.PrintCopies = 2;
     services.ExpectFile("");  // cancelled
@@ -458,10 +458,14 @@ TEST_F(MainMenuTest, PrinterSetupTakesTheChosenPrinterAndCopies) {
     EXPECT_EQ(program.PrintCopies, 2);
 
     services.PrinterCopies = 3;
+    services.PrinterPaper = "Legal";
+    services.PrinterPortrait = 0;
     services.ExpectFile("Back Room Inkjet");
     Command(6081);
     EXPECT_EQ(program.PrinterName, "Back Room Inkjet");
     EXPECT_EQ(program.PrintCopies, 3);
+    EXPECT_EQ(program.PrinterPaper, "Legal");
+    EXPECT_EQ(program.PrinterPortrait, 0);
 
     services.PrinterCopies = 0;
     services.ExpectFile("Office Laser");

@@ -191,10 +191,10 @@ TEST_F(QtPrintDeviceTest, PdfPrinterSuggestsWhatItIsGivenOrNothing) {
     EXPECT_EQ(services.FileRequests[1].FileName, "");
 }
 
-TEST_F(QtPrintDeviceTest, AnUnknownPrinterIsNotValidAndCannotStartAJob) {
+TEST_F(QtPrintDeviceTest, AnUnknownPrinterIsTheDefaultPrinter) {
     kit::QtPrintDevice device("No Such Printer Anywhere");
-    EXPECT_FALSE(device.IsValid());
-    EXPECT_FALSE(device.BeginJob());
+    EXPECT_TRUE(device.IsValid());
+    EXPECT_EQ(device.Name(), kit::DefaultPrinter());
 }
 
 }  // namespace

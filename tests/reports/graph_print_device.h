@@ -96,9 +96,7 @@ public:
     std::string FolderDialog(const std::string& title, const std::string& initialFolder) override {
         return m_scripted.FolderDialog(title, initialFolder);
     }
-    bool PrinterDialog(std::string& printerName, int& copies) override {
-        return m_scripted.PrinterDialog(printerName, copies);
-    }
+    bool PrinterDialog(kit::PrinterSetup& setup) override { return m_scripted.PrinterDialog(setup); }
     std::string DefaultPrinterName() override { return m_scripted.DefaultPrinterName(); }
     void SetProgress(int percent) override { m_scripted.SetProgress(percent); }
     void PumpEvents() override { m_scripted.PumpEvents(); }

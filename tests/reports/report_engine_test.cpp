@@ -131,12 +131,18 @@ TEST_F(ReportFontTest, AttachingMeasuresThePageAndAsksThePagingQuestionOncePerOp
     EXPECT_EQ(reportEngine.ReportFontSize, 14);
 }
 
-TEST_F(ReportFontTest, NoPrinterInstalledSendsTheOutputToTheScreenWithoutAQuestion) {
+TEST_F(ReportFontTest, NoPrinterInstalledSaysSoAndSendsTheOutputToTheScreenWithoutThePagingQuestion) {
     services.PrinterNames.clear();
+    services.ExpectBox(kit::IdOk, "cannot be printed");
     AttachReportPrinter();
     EXPECT_EQ(program.PrintToPrinter, 0);
     EXPECT_EQ(ReportPrinter(), nullptr);
-    EXPECT_TRUE(services.Shown.empty());
+    EXPECT_EQ(services.Shown.size(), 1u);
+    EXPECT_EQ(view.ScreenDestinations, 1);
+    // Off the printer nothing is said: the screen and the text file need no printer.
+    ToFile();
+    AttachReportPrinter();
+    EXPECT_EQ(services.Shown.size(), 1u);
 }
 
 TEST_F(ReportFontTest, APrinterThatIsGoneGivesWayToTheDefaultAndAChosenPrinterReplacesTheAttachedOne) {
@@ -152,6 +158,15 @@ TEST_F(ReportFontTest, APrinterThatIsGoneGivesWayToTheDefaultAndAChosenPrinterRe
     EXPECT_EQ(services.AttachRequests.back(), "Office");
     EXPECT_EQ(printer.Attached, 2);
     EXPECT_EQ(printer.Detached, 1);
+
+    // A paper or orientation chosen since (on the main menu) attaches the printer afresh, once.
+    program.PrinterPaper = "Letter";
+    AttachReportPrinter();
+    program.PrinterPortrait = 0;
+    AttachReportPrinter();
+    AttachReportPrinter();
+    EXPECT_EQ(printer.Attached, 4);
+    EXPECT_EQ(printer.Detached, 3);
 }
 
 TEST_F(ReportFontTest, PrintToChoicesAndPrinterSetup) {
@@ -168,15 +183,25 @@ TEST_F(ReportFontTest, PrintToChoicesAndPrinterSetup) {
     ToPrinter();
     services.ExpectFile("Office");
     services.PrinterCopies = 0;
+    services.PrinterPaper = "Letter";
+    services.PrinterPortrait = 0;
     EXPECT_TRUE(SetupReportPrinter());
     EXPECT_EQ(program.PrinterName, "Office");
     EXPECT_EQ(program.PrintCopies, 1);
+    EXPECT_EQ(program.PrinterPaper, "Letter");
+    EXPECT_EQ(program.PrinterPortrait, 0);
     EXPECT_EQ(services.AttachRequests.back(), "Office");
 
+    // The dialog opens on the set-up chosen before; a cancel keeps it.
     services.ExpectFile("");
     EXPECT_FALSE(SetupReportPrinter());
+    ASSERT_EQ(services.PrinterSetups.size(), 2u);
+    EXPECT_EQ(services.PrinterSetups[1].Name, "Office");
+    EXPECT_EQ(services.PrinterSetups[1].Paper, "Letter");
+    EXPECT_FALSE(services.PrinterSetups[1].Portrait);
     EXPECT_EQ(program.PrintToPrinter, 0);
     EXPECT_EQ(program.PrinterName, "Office");
+    EXPECT_EQ(program.PrinterPaper, "Letter");
 }
 
 // A printable page 2200 units high holds 8 lines of 11 points (220 units each): the count after the eighth line

@@ -104,17 +104,66 @@ TEST_F(ReportTest, TwoCopiesRunTheGeneratorTwiceInOneJobTheSecondOnANewSheet) {
     EXPECT_EQ(services.Beeps, 1);
 }
 
-TEST_F(ReportTest, NoPrinterInstalledSendsTheRunToTheScreen) {
+TEST_F(ReportTest, NoPrinterSaysSoOnceAndSendsThisRunAndTheNextToTheScreen) {
     services.PrinterNames.clear();
     ToPrinter();
     program.ReportType = 3;
     RegisterReportGenerator(3, SectionsReport({{"S"}}));
+    services.ExpectBox(kit::IdOk, "cannot be printed");
     RunReport();
     EXPECT_EQ(program.PrintToPrinter, 0);
     EXPECT_EQ(reportEngine.ScreenReportText, "HEADER 1\r\nS\r\n");
     EXPECT_EQ(view.Text, reportEngine.ScreenReportText);
-    EXPECT_TRUE(services.Shown.empty());
+    ASSERT_EQ(services.Shown.size(), 1u);
+    EXPECT_EQ(services.Shown[0].Caption, "PRINTING");
+    EXPECT_NE(services.Shown[0].Text.find("goes to the screen"), std::string::npos);
+    EXPECT_EQ(view.ScreenDestinations, 1);
+    EXPECT_EQ(view.ReportStarts, 1);
     EXPECT_EQ(services.Beeps, 0);
+    // The next run goes to the screen without another message.
+    RunReport();
+    EXPECT_EQ(services.Shown.size(), 1u);
+    EXPECT_EQ(view.ReportStarts, 2);
+}
+
+TEST_F(ReportTest, APrinterThatCannotStartTheJobSaysSoOnceAndTheReportGoesToTheScreen) {
+    printer.Name = "Office Laser";
+    printer.BeginJobSucceeds = false;
+    ToPrinter();
+    program.PrintCopies = 2;
+    program.ReportType = 3;
+    int runs = 0;
+    RegisterReportGenerator(3, [&runs] {
+        ++runs;
+        SectionsReport({{"S"}})();
+    });
+    services.ExpectBox(kit::IdNo, "PAGING");
+    services.ExpectBox(kit::IdOk, "Office Laser could not start printing");
+    RunReport();
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(services.Shown.size(), 2u);
+    EXPECT_EQ(program.PrintToPrinter, 0);
+    EXPECT_EQ(view.ScreenDestinations, 1);
+    // Once on the screen, not once a copy; no printer output and no end-of-job beep.
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(view.Text, "HEADER 1\r\nS\r\n");
+    EXPECT_EQ(printer.Count("EndJob"), 0);
+    EXPECT_TRUE(printer.Pages.empty());
+    EXPECT_EQ(services.Beeps, 0);
+    EXPECT_EQ(ReportPrinter(), nullptr);
+}
+
+TEST_F(ReportTest, OnlyARunToTheScreenEndsByShowingTheReportFromItsStart) {
+    program.ReportType = 3;
+    RegisterReportGenerator(3, SectionsReport({{"S"}}));
+    ToScreen();
+    RunReport();
+    EXPECT_EQ(view.ReportStarts, 1);
+    ToPrinter();
+    reportEngine.PagingAnswer = kit::IdNo;
+    RunReport();
+    EXPECT_EQ(view.ReportStarts, 1);
+    EXPECT_EQ(view.ScreenDestinations, 0);
 }
 
 TEST_F(ReportTest, CancellingTheFileDialogRunsNothingAndCreatesNoFile) {
@@ -133,6 +182,7 @@ TEST_F(ReportTest, CancellingTheFileDialogRunsNothingAndCreatesNoFile) {
 TEST_F(ReportTest, CancellingThePdfFileEndsTheRunLikeACancelledFileDialog) {
     printer.Name = kit::PdfPrinterName;
     printer.BeginJobSucceeds = false;
+    printer.BeginJobCancelled = true;
     services.PrinterNames = {kit::PdfPrinterName};
     program.PrinterName = kit::PdfPrinterName;
     ToPrinter();
@@ -148,6 +198,9 @@ TEST_F(ReportTest, CancellingThePdfFileEndsTheRunLikeACancelledFileDialog) {
     EXPECT_TRUE(printer.Pages.empty());
     EXPECT_EQ(services.Shown.size(), 2u);
     EXPECT_EQ(services.Beeps, 0);
+    // A cancel is the user's choice: the destination stays the printer.
+    EXPECT_EQ(program.PrintToPrinter, 1);
+    EXPECT_EQ(view.ScreenDestinations, 0);
 }
 
 TEST_F(ReportTest, APrinterWriteFailureIsShownOnceAndEndsTheRun) {

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <algorithm>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/qt_print_device.h"
+#include "kit/qt_text.h"
 #include "kit/up_down.h"
 #include "reports/report_engine.h"
 #include "reports/report_form_state.h"
@@ -34,6 +36,7 @@
 #include "support/form_fixture.h"
 #include "support/golden.h"
 #include "support/printed_pdf.h"
+#include "support/system_printers.h"
 
 namespace {
 
@@ -56,6 +59,17 @@ protected:
         CreateForm();
     }
     std::string ViewText() const { return kit::GetRichEditText(form->ReportView()); }
+    // The line at the top of the view as it is scrolled now, and whether the view is scrolled to its left edge.
+    std::string TopLine() const {
+        QCoreApplication::processEvents();
+        return kit::FromQt(form->ReportView()->cursorForPosition(QPoint(4, 4)).block().text());
+    }
+    bool AtLeftEdge() const {
+        const QScrollBar* across = form->ReportView()->horizontalScrollBar();
+        return across->value() == across->minimum();
+    }
+    // The first line of a text.
+    static std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
     std::vector<std::string> ListTexts(int list) const {
         std::vector<std::string> texts;
         for (int row = 0; row < form->List(list)->count(); ++row)
@@ -318,6 +332,164 @@ TEST_F(ReportsFormTest, PrinterChosenOnTheMainMenuPrintsTheSheetToPdfWithTheSame
     form->Button(0)->click();
     EXPECT_TRUE(services.AllUsed());
     EXPECT_FALSE(PdfPages(DataFile("again.pdf")).empty());
+}
+
+TEST_F(ReportsFormTest, StandingSheetsOpenAtTheirFirstLineAndEveryRunShowsItsStart) {
+    reportForm.TopAwardsShown = 2;
+    for (int type : {1, 2, 17}) {
+        SCOPED_TRACE(type);
+        form.reset();
+        Open(type);
+        const QScrollBar* down = form->ReportView()->verticalScrollBar();
+        // The sheet is longer than the view: it could have been left anywhere.
+        ASSERT_GT(down->maximum(), 0);
+        EXPECT_EQ(down->value(), 0);
+        EXPECT_TRUE(AtLeftEdge());
+        EXPECT_EQ(TopLine(), FirstLine(ViewText()));
+    }
+    // Scrolled to the end of one run, the view shows the next run from its first line.
+    form->ReportView()->verticalScrollBar()->setValue(form->ReportView()->verticalScrollBar()->maximum());
+    form->ReportView()->horizontalScrollBar()->setValue(form->ReportView()->horizontalScrollBar()->maximum());
+    ASSERT_NE(TopLine(), FirstLine(ViewText()));
+    form->Button(0)->click();
+    EXPECT_EQ(form->ReportView()->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(AtLeftEdge());
+    EXPECT_EQ(TopLine(), FirstLine(ViewText()));
+}
+
+TEST_F(ReportsFormTest, TheFormResizesAndMaximisesWithItsViewGrowing) {
+    Open(3);
+    QCoreApplication::processEvents();
+    QTextEdit* view = form->ReportView();
+    const QSize opening = form->size();
+    const int viewHeight = view->height();
+    const int viewWidth = view->width();
+    form->resize(opening + QSize(300, 200));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->size(), opening + QSize(300, 200));
+    EXPECT_EQ(view->height(), viewHeight + 200);
+    EXPECT_EQ(view->width(), viewWidth + 300);
+
+    form->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->isMaximized());
+    const QRect screen = form->screen()->availableGeometry();
+    EXPECT_GT(form->height(), opening.height() + 200);
+    EXPECT_GT(form->width(), opening.width() + 300);
+    EXPECT_LE(form->width(), screen.width());
+    EXPECT_GT(view->height(), viewHeight + 200);
+    // The view keeps its top and reaches the window's bottom and right edges.
+    const QPoint bottomRight = view->mapTo(form.get(), QPoint(view->width(), view->height()));
+    EXPECT_EQ(bottomRight, QPoint(form->width(), form->height()));
+}
+
+// The destination option the form shows, and the first button's text.
+std::pair<int, std::string> ShownDestination(const ReportsForm& form) {
+    int shown = -1;
+    for (int index = 0; index < 3; ++index)
+        if (form.PrintToOption(index)->isChecked()) shown = index;
+    return {shown, form.Button(0)->text().toStdString()};
+}
+
+TEST_F(ReportsFormTest, WithNoSystemPrinterPrintGoesToPdfAndAsksForItsFile) {
+    // The system names a default printer that cannot be reached, and no printer.
+    FixedSystemPrinters printers({}, "Ghost Printer");
+    AttachThroughTheKit(services);
+    program.PrinterName.clear();
+    Open(3);
+    services.ExpectBox(kit::IdNo, "Conserve paper");
+    form->PrintToOption(1)->click();
+    EXPECT_EQ(ShownDestination(*form), std::make_pair(1, std::string("Print")));
+    form->List(ReportSessionList)->item(0)->setSelected(true);
+    const std::string pdf = DataFile("summary.pdf");
+    services.ExpectFile(pdf);
+    form->Button(0)->click();
+    EXPECT_TRUE(services.AllUsed());
+    ASSERT_FALSE(services.FileRequests.empty());
+    EXPECT_EQ(services.FileRequests.back().Title, kit::PdfPrinterName);
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_NE(pages[0].find("SESSION 1 OF 2 STATISTICS"), std::string::npos) << pages[0];
+    EXPECT_EQ(program.PrintToPrinter, 1);
+    EXPECT_EQ(services.Beeps, 1);
+}
+
+TEST_F(ReportsFormTest, APrinterThatIsGoneFallsBackToTheDefault) {
+    FixedSystemPrinters printers({}, "");
+    AttachThroughTheKit(services);
+    program.PrinterName = "Old Office Laser";
+    program.PrintToPrinter = 1;
+    services.ExpectBox(kit::IdNo, "Conserve paper");
+    const std::string pdf = DataFile("sheet.pdf");
+    services.ExpectFile(pdf);
+    reportForm.TopAwardsShown = 2;
+    Open(1);
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(PdfPages(pdf).size(), 2u);
+    EXPECT_EQ(program.PrinterName, "Old Office Laser");
+    EXPECT_EQ(ShownDestination(*form).first, 1);
+}
+
+TEST_F(ReportsFormTest, AJobThatCannotPrintSaysSoOnceAndTheFormShowsTheScreen) {
+    // Offered by the system but unknown to the print system behind it.
+    FixedSystemPrinters printers({"Office Laser"}, "Office Laser");
+    AttachThroughTheKit(services);
+    program.PrintToPrinter = 1;
+    reportForm.TopAwardsShown = 2;
+    services.ExpectBox(kit::IdNo, "Conserve paper");
+    services.ExpectBox(kit::IdOk, "Office Laser could not start printing");
+    Open(1);
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(services.Shown.size(), 2u);
+    EXPECT_EQ(services.Shown.back().Caption, "PRINTING");
+    // The sheet is on the screen, from its first line, and the form says so.
+    ExpectMatchesGolden("standing_sheet_normal.txt", ViewText());
+    EXPECT_EQ(TopLine(), FirstLine(ViewText()));
+    EXPECT_EQ(ShownDestination(*form), std::make_pair(0, std::string("View")));
+    EXPECT_FALSE(form->Option(0)->isVisible());
+    EXPECT_FALSE(form->Option(3)->isVisible());
+    EXPECT_TRUE(form->Option(4)->isVisible());
+    EXPECT_EQ(program.PrintToPrinter, 0);
+    // The next View shows the sheet again without a word about printing.
+    form->Button(0)->click();
+    EXPECT_EQ(services.Shown.size(), 2u);
+
+    // With no printer at all, choosing Printer says so and the form stays on the screen.
+    services.Printers.clear();
+    services.ExpectBox(kit::IdOk, "cannot be printed");
+    form->PrintToOption(1)->click();
+    EXPECT_EQ(services.Shown.size(), 3u);
+    EXPECT_EQ(ShownDestination(*form), std::make_pair(0, std::string("View")));
+    EXPECT_EQ(program.PrintToPrinter, 0);
+}
+
+TEST_F(ReportsFormTest, PrinterSetupPaperOrientationAndCopiesReachTheJob) {
+    FixedSystemPrinters printers({}, "");
+    AttachThroughTheKit(services);
+    Open(3);
+    services.ExpectBox(kit::IdNo, "Conserve paper");
+    form->PrintToOption(1)->click();
+    services.ExpectFile(kit::PdfPrinterName);
+    services.PrinterPaper = "Letter";
+    services.PrinterPortrait = 0;
+    services.PrinterCopies = 2;
+    form->Button(1)->click();
+    EXPECT_EQ(program.PrinterPaper, "Letter");
+    EXPECT_EQ(program.PrinterPortrait, 0);
+    EXPECT_EQ(program.PrintCopies, 2);
+    form->List(ReportSessionList)->item(0)->setSelected(true);
+    const std::string pdf = DataFile("letter.pdf");
+    services.ExpectFile(pdf);
+    form->Button(0)->click();
+    EXPECT_TRUE(services.AllUsed());
+    const std::string info = CommandOutput("pdfinfo " + Quoted(pdf) + " 2>/dev/null");
+    EXPECT_NE(info.find("792 x 612 pts"), std::string::npos) << info;
+    // Two copies, each from its first page.
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_FALSE(pages.empty());
+    ASSERT_EQ(pages.size() % 2, 0u);
+    const std::size_t half = pages.size() / 2;
+    for (std::size_t i = 0; i < half; ++i) EXPECT_EQ(pages[i], pages[half + i]) << i;
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ public:
         m_x = m_y = 0;
         return true;
     }
+    bool JobCancelled() const override { return !m_printer.BeginJobSucceeds && m_printer.BeginJobCancelled; }
     bool PrintText(const std::string& text) override {
         m_printer.Calls.push_back("Text " + text);
         if (!Succeeds()) return false;

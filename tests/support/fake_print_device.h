@@ -18,6 +18,8 @@ struct FakePrinter {
     int WidthPerPoint = 10;
     int HeightPerPoint = 20;
     bool BeginJobSucceeds = true;
+    // A failed BeginJob was the user's cancel (as the PDF printer's file dialog), not a printer that cannot print.
+    bool BeginJobCancelled = false;
     bool EndJobSucceeds = true;
     // Output calls (PrintText, NewLine, NewPage) that succeed before every later one fails; -1: none fails.
     int FailAfterOutputs = -1;

@@ -25,6 +25,8 @@ public:
     void ShowProgressBar(bool shown) override { ProgressBar.push_back(shown); }
     bool BoldChecked() const override { return Bold; }
     bool MarginChecked() const override { return Margin; }
+    void ShowScreenDestination() override { ++ScreenDestinations; }
+    void ShowReportStart() override { ++ReportStarts; }
 
     std::string Text;
     int Appends = 0;
@@ -34,6 +36,9 @@ public:
     std::vector<bool> ProgressBar;
     bool Bold = false;
     bool Margin = false;
+    // How often the destination shown went to the screen, and how often a run to the screen ended.
+    int ScreenDestinations = 0;
+    int ReportStarts = 0;
 };
 
 class ReportTest : public LeagueTest {

@@ -70,11 +70,14 @@ std::string ScriptedServices::FolderDialog(const std::string& title, const std::
     return NextFile("folder", title);
 }
 
-bool ScriptedServices::PrinterDialog(std::string& printerName, int& copies) {
+bool ScriptedServices::PrinterDialog(kit::PrinterSetup& setup) {
+    PrinterSetups.push_back(setup);
     std::string chosen = NextFile("printer", "printer set-up");
     if (chosen.empty()) return false;
-    printerName = chosen;
-    if (PrinterCopies >= 0) copies = PrinterCopies;
+    setup.Name = chosen;
+    if (PrinterCopies >= 0) setup.Copies = PrinterCopies;
+    if (!PrinterPaper.empty()) setup.Paper = PrinterPaper;
+    if (PrinterPortrait >= 0) setup.Portrait = PrinterPortrait != 0;
     return true;
 }
 

@@ -33,7 +33,8 @@ public:
     std::string OpenFileDialog(const kit::FileDialogRequest& request) override;
     std::string SaveFileDialog(const kit::FileDialogRequest& request) override;
     std::string FolderDialog(const std::string& title, const std::string& initialFolder) override;
-    bool PrinterDialog(std::string& printerName, int& copies) override;
+    // Answers with the next queued file as the printer's name (empty = cancelled) and the Printer... answers below.
+    bool PrinterDialog(kit::PrinterSetup& setup) override;
     std::string DefaultPrinterName() override {
         ++PrinterLookups;
         return PrinterName;
@@ -72,8 +73,12 @@ public:
     std::vector<std::string> AttachedPrinters;
     // How often the system's printers were looked up (default name or list).
     int PrinterLookups = 0;
-    // The copies that the printer dialog gives on OK; negative leaves the caller's value.
+    // The copies, paper and orientation (1 portrait, 0 landscape) that the printer dialog gives on OK; negative
+    // or empty leaves the caller's value. The set-ups it was opened with are recorded.
     int PrinterCopies = -1;
+    std::string PrinterPaper;
+    int PrinterPortrait = -1;
+    std::vector<kit::PrinterSetup> PrinterSetups;
     // What OpenExternal answers: false as when no handler could open the link.
     bool OpenExternalResult = true;
     kit::DateTime Clock{2026, 12, 17, 19, 30, 0};

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -28,6 +29,8 @@
 #include "store/score_file.h"
 #include "support/form_fixture.h"
 #include "support/printed_pdf.h"
+#include "support/qt_warnings.h"
+#include "support/system_printers.h"
 #include "weekly/recap_print_form.h"
 #include "weekly/weekly_results_form.h"
 #include "weekly/weekly_results_printing.h"
@@ -502,6 +505,140 @@ TEST_F(WeeklyResultsPrintingTest, RecapSheetsOfAPastWeekKeepItsDateAndScores) {
     EXPECT_TRUE(printed.ButtonsHidden);
     EXPECT_EQ(weeklyResults.ShownTeam, 1);
     EXPECT_EQ(weeklyResults.ShownWeek, 1);
+}
+
+// The pixels of a captured form that have the grid's highlight colour (the current cell and its headers).
+int HighlightPixels(const QImage& picture, const kit::Grid& grid) {
+    const QColor colours[] = {grid.palette().color(QPalette::Active, QPalette::Highlight),
+                              grid.palette().color(QPalette::Inactive, QPalette::Highlight)};
+    const QRect area = QRect(grid.mapTo(grid.window(), QPoint(0, 0)), grid.size()) & picture.rect();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            for (const QColor& colour : colours)
+                if (picture.pixelColor(x, y).rgb() == colour.rgb()) ++count;
+    return count;
+}
+
+// The won and signed lines lie apart, whole, inside the captured form.
+void ExpectSignaturesApart(const WeeklyResultsForm& form) {
+    const QRect won = form.SignatureLabel(0)->geometry();
+    const QRect signedLine = form.SignatureLabel(1)->geometry();
+    const QRect client = form.SignatureLabel(0)->parentWidget()->rect();
+    EXPECT_FALSE(won.intersects(signedLine)) << won.right() << " " << signedLine.left();
+    EXPECT_TRUE(client.contains(won)) << client.width() << " x " << client.height();
+    EXPECT_TRUE(client.contains(signedLine)) << client.width() << " x " << client.height();
+    // Each shows its whole text.
+    for (const QLabel* line : {form.SignatureLabel(0), form.SignatureLabel(1)})
+        EXPECT_GE(line->width(), line->sizeHint().width()) << line->text().toStdString();
+}
+
+TEST_F(WeeklyResultsPrintingTest, PrintedFormsHaveNoCurrentCellHighlight) {
+    BuildLeague();
+    OpenForm();
+    UseRecordingPrinter();
+    // The user was typing in the grid: it has the focus and a current cell.
+    form->activateWindow();
+    Grid()->setFocus();
+    Grid()->SelectCell(2, 5);
+    QCoreApplication::processEvents();
+    const QImage before = form->grab().toImage();
+    ASSERT_GT(HighlightPixels(before, *Grid()), 0);
+    log.Snapshot = [this] {
+        PrintedForm shown = Snapshot();
+        ExpectSignaturesApart(*form);
+        return shown;
+    };
+    Print([](RecapPrintForm& options) {
+        ChooseTeams(options, {0, 1});
+        options.RecapButton(0)->click();
+    });
+    ASSERT_EQ(log.Forms.size(), 2u);
+    for (int n : {1, 2}) {
+        const QImage printed(QString::fromStdString(DataFile("BP_Image" + std::to_string(n) + ".bmp")));
+        ASSERT_FALSE(printed.isNull());
+        EXPECT_EQ(HighlightPixels(printed, *Grid()), 0) << n;
+    }
+}
+
+TEST_F(WeeklyResultsPrintingTest, WonAndSignedLinesStayApartWhenTheFormIsNotMaximised) {
+    BuildLeague();
+    OpenForm();
+    // The printed look at the form's own size, as a window that was not maximised is captured.
+    form->setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(form->isMaximized());
+    form->ShowPrintLook(true);
+    ASSERT_LT(form->width(), 800);
+    ExpectSignaturesApart(*form);
+    ASSERT_TRUE(form->SaveFormBitmap(DataFile("small.bmp")));
+    ExpectSignaturesApart(*form);
+    // Maximised, they stand side by side on one line.
+    form->Maximise();
+    QCoreApplication::processEvents();
+    form->ShowPrintLook(true);
+    ExpectSignaturesApart(*form);
+    EXPECT_EQ(form->SignatureLabel(0)->y(), form->SignatureLabel(1)->y());
+    form->ShowPrintLook(false);
+    EXPECT_TRUE(form->SignatureLabel(0)->isHidden());
+    EXPECT_TRUE(form->SignatureLabel(1)->isHidden());
+}
+
+TEST_F(WeeklyResultsPrintingTest, RecapSheetsPrintToPdfInEitherColourModeWithoutQtWarnings) {
+    BuildLeague();
+    OpenForm();
+    for (bool colour : {false, true}) {
+        SCOPED_TRACE(colour ? "colour" : "monochrome");
+        const std::string file = colour ? "colour.pdf" : "mono.pdf";
+        UsePdfPrinter(file);
+        QtWarnings warnings;
+        Print([colour](RecapPrintForm& options) {
+            ChooseTeams(options, {0, 1, 2});
+            if (colour) options.ColourPrintCheck()->click();
+            options.RecapButton(0)->click();
+        });
+        EXPECT_EQ(warnings.Messages(), std::vector<std::string>{});
+        EXPECT_EQ(PdfImageRows(DataFile(file)).size(), 3u);
+    }
+}
+
+TEST_F(WeeklyResultsPrintingTest, RecapsSentToAPrinterThatIsGoneGoToTheDefault) {
+    BuildLeague();
+    OpenForm();
+    FixedSystemPrinters printers({}, "");
+    AttachThroughTheKit(services);
+    program.PrinterName = "Old Office Laser";
+    const std::string pdf = DataFile("fallback.pdf");
+    services.ExpectFile(pdf);
+    Print([](RecapPrintForm& options) {
+        ChooseTeams(options, {0, 1});
+        options.RecapButton(0)->click();
+    });
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(PdfImageRows(pdf).size(), 2u);
+    EXPECT_EQ(PdfPages(pdf).size(), 1u);
+}
+
+TEST_F(WeeklyResultsPrintingTest, RecapsThatCannotBePrintedSaySoAndLeaveTheFormAsItWas) {
+    BuildLeague();
+    OpenForm();
+    // Offered by the system but unknown to the print system behind it.
+    FixedSystemPrinters printers({"Office Laser"}, "Office Laser");
+    AttachThroughTheKit(services);
+    services.ExpectBox(kit::IdOk, "Office Laser could not start printing");
+    Print([](RecapPrintForm& options) { options.RecapButton(0)->click(); });
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(services.Shown.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(DataFile("BP_Image1.bmp")));
+    EXPECT_EQ(Grid()->Cell(3, 5), "125");
+    EXPECT_FALSE(form->ResultsButton(3)->isHidden());
+
+    // With no printer at all the same: one message, nothing printed.
+    services.Printers.clear();
+    services.ExpectBox(kit::IdOk, "No printer can be attached");
+    Print([](RecapPrintForm& options) { options.RecapButton(0)->click(); });
+    EXPECT_EQ(services.Shown.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(DataFile("BP_Image1.bmp")));
 }
 
 }  // namespace
