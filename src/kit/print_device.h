@@ -25,7 +25,9 @@ public:
 
     virtual std::string Name() const = 0;
 
-    // Page set-up; takes effect for the pages that follow. Colour mode 1 is monochrome, 2 colour.
+    // Page set-up; takes effect for the pages that follow. Colour mode 1 is monochrome, 2 colour. A paper is
+    // named as in the printer set-up ("A4", "Letter"); an empty or unknown name keeps the printer's own.
+    virtual void SetPaper(const std::string& paper) { (void)paper; }
     virtual void SetOrientation(bool portrait) = 0;
     virtual void SetColourMode(int mode) = 0;
 

@@ -110,9 +110,6 @@ QtPrintDevice::QtPrintDevice(const std::string& name) : m_name(ResolvePrinterNam
     }
     m_valid = true;
     m_printer.setFullPage(false);
-    const QPageSize paper = PaperSize(program.PrinterPaper);
-    if (paper.isValid()) m_printer.setPageSize(paper);
-    SetOrientation(program.PrinterPortrait != 0);
     SelectFont("Courier New", 10, false);
 }
 
@@ -122,6 +119,11 @@ QtPrintDevice::~QtPrintDevice() {
         m_printer.abort();
         m_painter.end();
     }
+}
+
+void QtPrintDevice::SetPaper(const std::string& paper) {
+    const QPageSize size = PaperSize(paper);
+    if (size.isValid()) m_printer.setPageSize(size);
 }
 
 void QtPrintDevice::SetOrientation(bool portrait) {

@@ -60,6 +60,7 @@ public:
     QPainter& Painter() { return m_painter; }
 
     std::string Name() const override { return m_name; }
+    void SetPaper(const std::string& paper) override;
     void SetOrientation(bool portrait) override;
     void SetColourMode(int mode) override;
     int PaperWidth() const override;

@@ -430,6 +430,7 @@ void GraphsForm::PrintGraph() {
     if (!m_chart) return;
     const bool portrait = Option(OrientationOptions, 1)->isChecked();
     const std::unique_ptr<kit::PrintDevice> device = kit::Svc().AttachPrinter(program.PrinterName);
+    if (device) device->SetPaper(program.PrinterPaper);
     if (device && m_chart->Print(*device, portrait)) {
         kit::Svc().Beep();
         return;

@@ -652,6 +652,10 @@ std::unique_ptr<kit::PrintDevice> AttachChosenPrinter() {
     if (kit::Svc().InstalledPrinters().empty()) return nullptr;
     std::unique_ptr<kit::PrintDevice> device = kit::Svc().AttachPrinter(program.PrinterName);
     if (device == nullptr && !program.PrinterName.empty()) device = kit::Svc().AttachPrinter("");
+    if (device != nullptr) {
+        device->SetPaper(program.PrinterPaper);
+        device->SetOrientation(program.PrinterPortrait != 0);
+    }
     return device;
 }
 

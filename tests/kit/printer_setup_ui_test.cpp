@@ -20,7 +20,6 @@
 #include "kit/qt_print_device.h"
 #include "kit/qt_services.h"
 #include "kit/qt_text.h"
-#include "store/league.h"
 #include "support/league_fixture.h"
 #include "support/printed_pdf.h"
 #include "support/qt_warnings.h"
@@ -179,7 +178,7 @@ std::pair<long, long> PdfPageSize(const std::string& path) {
     return {std::lround(width), std::lround(height)};
 }
 
-TEST_F(PrinterSetupTest, ADeviceStartsWithThePaperAndOrientationOfTheProgramsSetUp) {
+TEST_F(PrinterSetupTest, ADevicePrintsOnThePaperAndInTheOrientationItIsGiven) {
     struct Case {
         std::string paper;
         int portrait;
@@ -190,9 +189,9 @@ TEST_F(PrinterSetupTest, ADeviceStartsWithThePaperAndOrientationOfTheProgramsSet
         {"Letter", 1, 612, 792}, {"Letter", 0, 792, 612}, {"A4", 1, 595, 842}, {"Legal", 0, 1008, 612}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paper + (c.portrait ? " portrait" : " landscape"));
-        program.PrinterPaper = c.paper;
-        program.PrinterPortrait = c.portrait;
         kit::QtPrintDevice device(kit::PdfPrinterName);
+        device.SetPaper(c.paper);
+        device.SetOrientation(c.portrait != 0);
         const double dotsPerPoint = device.Printer().resolution() / 72.0;
         EXPECT_NEAR(device.PaperWidth() / dotsPerPoint, c.width, 1.0);
         EXPECT_NEAR(device.PaperHeight() / dotsPerPoint, c.height, 1.0);
