@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "base/startup_reset.h"
 #include "store/league_helpers.h"
 
 League league;
@@ -54,6 +55,7 @@ void ResetToStartupDefaults() {
     std::destroy_at(&league);
     std::construct_at(&league);
     program = Program{};
+    RunStartupResets();
 
     // 2.
     league.BracketCount = 0;
