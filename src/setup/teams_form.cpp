@@ -114,10 +114,10 @@ void TeamsForm::CreateTeamsFormControls() {
 int TeamsForm::InitTeamsForm() {
     WriteTraceLine("InitTeamsForm");
     for (int k = 0; k <= 2; ++k) {
-        program.EditMinimums[k] = 0;
-        program.EditMaximums[k] = 0;
-        program.EditDefaults[k] = 0;
-        program.EditValues[k] = 0;
+        teamsEditor.Values.EditMinimums[k] = 0;
+        teamsEditor.Values.EditMaximums[k] = 0;
+        teamsEditor.Values.EditDefaults[k] = 0;
+        teamsEditor.Values.EditValues[k] = 0;
     }
     kit::Svc().MessageBox(
         std::string("Changes made in the spreadsheet displayed next will be saved as you make them.") + CrLf + CrLf +
@@ -139,10 +139,10 @@ int TeamsForm::InitTeamsForm() {
 
     SetTeamsEditLimits();
 
-    program.FormState[4] = league.TeamCount;
+    teamsEditor.Values.FormState[4] = league.TeamCount;
     teamsEditor.TeamCountAtOpen = league.TeamCount;
-    program.FormState[5] = league.SubCount;
-    for (int k : {0, 1, 2, 3, 6}) program.FormState[k] = 0;
+    teamsEditor.Values.FormState[5] = league.SubCount;
+    for (int k : {0, 1, 2, 3, 6}) teamsEditor.Values.FormState[k] = 0;
     m_pending.clear();
 
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -233,14 +233,14 @@ void TeamsForm::OnTeamsButton(int index) {
         case 1: {
             int slot = 0;
             AddTeam(slot);
-            program.FormState[4] = league.TeamCount;
+            teamsEditor.Values.FormState[4] = league.TeamCount;
             SaveAllLeagueFiles();
             SetupTeamsGrid();
             return;
         }
         case 2:
             AddSubstitute();
-            program.FormState[5] = league.SubCount;
+            teamsEditor.Values.FormState[5] = league.SubCount;
             SaveAllLeagueFiles();
             SetupTeamsGrid();
             return;
@@ -250,7 +250,7 @@ void TeamsForm::OnTeamsButton(int index) {
     // "OK", "Cancel" and the close box: the one exit path, run once.
     if (m_exiting) return;
     m_exiting = true;
-    if (program.FormState[6] == 1) {
+    if (teamsEditor.Values.FormState[6] == 1) {
         bool restored = false;
         const std::string question =
             std::string(

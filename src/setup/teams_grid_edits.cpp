@@ -55,7 +55,7 @@ void ChangeEverySession(const TeamsRowPlace& place, Change change) {
         if (!change(league.StatTable[place.NameIndex])) continue;
         if (place.TeamSlot != 0) RecalcTeamStats(place.TeamSlot);
         WriteSessionStatistics(session);
-        program.FormState[6] = 1;
+        teamsEditor.Values.FormState[6] = 1;
     }
     ReadSessionStatistics(league.CurrentSession);
 }
@@ -68,14 +68,14 @@ void ResetTeamsEditorState() {
 
 void SetTeamsEditLimits() {
     WriteTraceLine("SetTeamsEditLimits");
-    program.EditMinimums[1] = 1;
-    program.EditMaximums[1] = league.GameParameters[0];
-    program.EditDefaults[1] = 120;
-    program.EditValues[1] = 120;
-    program.EditMinimums[2] = league.MinGamesToEstablish;
-    program.EditMaximums[2] = 624;
-    program.EditDefaults[2] = league.GamesPerSeries;
-    program.EditValues[2] = league.GamesPerSeries;
+    teamsEditor.Values.EditMinimums[1] = 1;
+    teamsEditor.Values.EditMaximums[1] = league.GameParameters[0];
+    teamsEditor.Values.EditDefaults[1] = 120;
+    teamsEditor.Values.EditValues[1] = 120;
+    teamsEditor.Values.EditMinimums[2] = league.MinGamesToEstablish;
+    teamsEditor.Values.EditMaximums[2] = 624;
+    teamsEditor.Values.EditDefaults[2] = league.GamesPerSeries;
+    teamsEditor.Values.EditValues[2] = league.GamesPerSeries;
 }
 
 bool IsTeamsHeadingRow(int row) {
@@ -116,7 +116,7 @@ int IsTeamsCellLocked() {
 
 int IsTeamsCellLockedAt(int row, int column) {
     if (column < 1 || column > TeamsGridColumns) return 1;
-    if (program.FormState[3] == 1) return column != 1 ? 1 : 0;
+    if (teamsEditor.Values.FormState[3] == 1) return column != 1 ? 1 : 0;
     if (IsTeamsHeadingRow(row)) {
         // The substitutes heading names no record: only its "To Do" cell is open.
         if (row == SubstitutesHeadingRow()) return column != 1 ? 1 : 0;
@@ -249,8 +249,9 @@ void EditTeamsCell(TeamsGridView& view) {
 std::string ValidateNumberCell(int field) {
     WriteTraceLine("ValidateNumberCell");
     int value = LeadingWholeNumberOfText(teamsEditor.NewCellText);
-    if (value < program.EditMinimums[field] || value > program.EditMaximums[field]) value = program.EditDefaults[field];
-    program.EditValues[field] = value;
+    if (value < teamsEditor.Values.EditMinimums[field] || value > teamsEditor.Values.EditMaximums[field])
+        value = teamsEditor.Values.EditDefaults[field];
+    teamsEditor.Values.EditValues[field] = value;
     return NumberToText(value);
 }
 
@@ -294,7 +295,7 @@ void CheckNameCell(TeamsGridView& view, const TeamsRowPlace& place) {
         }
     }
     view.SetCellText(teamsEditor.EditedRow, teamsEditor.EditedColumn, result);
-    program.FormState[6] = 1;
+    teamsEditor.Values.FormState[6] = 1;
 }
 
 void SetPlayerSex(TeamsGridView&, const TeamsRowPlace& place) {
@@ -318,14 +319,14 @@ void SetPlayerPhone(TeamsGridView& view, const TeamsRowPlace& place) {
     }
     league.PhoneTable[place.NameIndex] = FixedText(phone, 12);
     WriteNameFile();
-    program.FormState[6] = 1;
+    teamsEditor.Values.FormState[6] = 1;
 }
 
 void SetStartAverage(TeamsGridView& view, const TeamsRowPlace& place) {
     WriteTraceLine("SetStartAverage");
     TeamsEditorState& e = teamsEditor;
     const int typed = LeadingWholeNumberOfText(e.NewCellText);
-    if (typed < program.EditMinimums[1] || typed > program.EditMaximums[1]) {
+    if (typed < teamsEditor.Values.EditMinimums[1] || typed > teamsEditor.Values.EditMaximums[1]) {
         // Refused: the old average stays and the cursor goes back to the cell.
         kit::Svc().Beep();
         view.SetCellText(e.EditedRow, e.EditedColumn, e.OldCellText);
@@ -340,7 +341,7 @@ void SetStartAverage(TeamsGridView& view, const TeamsRowPlace& place) {
     }
     const std::string text = ValidateNumberCell(1);
     view.SetCellText(teamsEditor.EditedRow, teamsEditor.EditedColumn, text);
-    const int value = program.EditValues[1];
+    const int value = teamsEditor.Values.EditValues[1];
     ChangeEverySession(place, [value](StatRow& stats) {
         if (stats[StatStartingAverage] == static_cast<float>(value)) return false;
         stats[StatStartingAverage] = static_cast<float>(value);
@@ -359,11 +360,11 @@ void SetGamesToEstablish(TeamsGridView& view, const TeamsRowPlace& place) {
     WriteTraceLine("SetGamesToEstablish");
     const std::string text = ValidateNumberCell(2);
     view.SetCellText(teamsEditor.EditedRow, teamsEditor.EditedColumn, text);
-    const int value = program.EditValues[2];
+    const int value = teamsEditor.Values.EditValues[2];
     if (value == league.GamesToEstablish[place.NameIndex]) return;
     league.GamesToEstablish[place.NameIndex] = value;
     WriteNameFile();
-    program.FormState[6] = 1;
+    teamsEditor.Values.FormState[6] = 1;
 }
 
 void SetEstablishingFlag(TeamsGridView&, const TeamsRowPlace& place) {
@@ -372,7 +373,7 @@ void SetEstablishingFlag(TeamsGridView&, const TeamsRowPlace& place) {
     if (flag == league.EstablishingFlags[place.NameIndex]) return;
     league.EstablishingFlags[place.NameIndex] = flag;
     WriteNameFile();
-    program.FormState[6] = 1;
+    teamsEditor.Values.FormState[6] = 1;
 }
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "kit/form_values.h"
+
 // What the edits need of the spreadsheet and its form. Rows and columns count from 1.
 class TeamsGridView {
 public:
@@ -21,8 +23,11 @@ public:
     virtual void SetupTeamsGrid() = 0;
 };
 
-// The editor's state besides the form scratch in program.FormState.
+// The editor's state.
 struct TeamsEditorState {
+    // The number columns' limits and values ([1] starting average, [2] games to establish) and the swap and
+    // change state of the "To Do" column (see teams_swaps.h).
+    kit::FormValues Values;
     int EditedRow = 0;
     int EditedColumn = 0;
     int CurrentRow = 0;

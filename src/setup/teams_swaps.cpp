@@ -7,15 +7,15 @@
 #include "setup/teams_grid_fill.h"
 #include "store/league.h"
 #include "store/league_files.h"
+#include "store/league_helpers.h"
 #include "store/roster_edits.h"
 #include "store/score_file.h"
 #include "weekly/team_statistics.h"
-#include "store/league_helpers.h"
 
 namespace {
 
 void ClearSwapState() {
-    for (int k = 0; k <= 3; ++k) program.FormState[k] = 0;
+    for (int k = 0; k <= 3; ++k) teamsEditor.Values.FormState[k] = 0;
 }
 
 void PutEditedCell(TeamsGridView& view, const std::string& text) {
@@ -50,13 +50,13 @@ void OnToDoCell(TeamsGridView& view, const TeamsRowPlace& place) {
 
 void OnToDoEdit(TeamsGridView& view, const TeamsRowPlace& place) {
     WriteTraceLine("OnToDoEdit");
-    if (program.FormState[3] == 1 && place.TeamSlot == program.FormState[0])
+    if (teamsEditor.Values.FormState[3] == 1 && place.TeamSlot == teamsEditor.Values.FormState[0])
         AskCancelSwap(view, teamsEditor.OldCellText);
 }
 
 void DropFromTeamsGrid(TeamsGridView& view, const TeamsRowPlace& place) {
     WriteTraceLine("DropFromTeamsGrid");
-    if (program.FormState[3] == 1) {
+    if (teamsEditor.Values.FormState[3] == 1) {
         AskCancelSwap(view, teamsEditor.OldCellText);
         return;
     }
@@ -68,9 +68,9 @@ void DropFromTeamsGrid(TeamsGridView& view, const TeamsRowPlace& place) {
     }
     if (place.Position == 0) {
         DropTeamFromLeague(place.TeamSlot);
-        if (league.TeamCount != program.FormState[4]) {
-            program.FormState[4] = league.TeamCount;
-            program.FormState[5] = league.SubCount;
+        if (league.TeamCount != teamsEditor.Values.FormState[4]) {
+            teamsEditor.Values.FormState[4] = league.TeamCount;
+            teamsEditor.Values.FormState[5] = league.SubCount;
             SaveAllLeagueFiles();
             view.SetupTeamsGrid();
         }
@@ -78,13 +78,13 @@ void DropFromTeamsGrid(TeamsGridView& view, const TeamsRowPlace& place) {
         // A dropped player joins the substitutes; the vacancy's statistics and score records are written at once,
         // so the names and rosters follow now, and the grid shows the vacancy.
         DropPlayerFromTeam(place.TeamSlot, place.Position);
-        if (league.SubCount != program.FormState[5]) {
-            program.FormState[5] = league.SubCount;
+        if (league.SubCount != teamsEditor.Values.FormState[5]) {
+            teamsEditor.Values.FormState[5] = league.SubCount;
             SaveAllLeagueFiles();
             view.SetupTeamsGrid();
         }
     }
-    program.FormState[6] = 1;
+    teamsEditor.Values.FormState[6] = 1;
     PutEditedCell(view, "Edit");
 }
 
@@ -96,11 +96,11 @@ void SwapPlayers(TeamsGridView& view, const TeamsRowPlace& place) {
         return;
     }
     if (place.NameIndex < 0) return;
-    if (program.FormState[3] == 0) {
-        program.FormState[3] = 1;
-        program.FormState[0] = place.TeamSlot;
-        program.FormState[1] = place.Position;
-        program.FormState[2] = place.NameIndex;
+    if (teamsEditor.Values.FormState[3] == 0) {
+        teamsEditor.Values.FormState[3] = 1;
+        teamsEditor.Values.FormState[0] = place.TeamSlot;
+        teamsEditor.Values.FormState[1] = place.Position;
+        teamsEditor.Values.FormState[2] = place.NameIndex;
         view.LockColumnsForSwap();
         const std::string question = std::string("You selected to swap a PLAYER or SUB") + CrLf + CrLf +
                                      "If you did this by mistake then click on the CANCEL button" + CrLf + CrLf +
@@ -116,10 +116,10 @@ void SwapPlayers(TeamsGridView& view, const TeamsRowPlace& place) {
         }
         return;
     }
-    if (place.NameIndex == program.FormState[2]) return;
-    const int firstSlot = program.FormState[0];
-    const int firstPosition = program.FormState[1];
-    const int firstName = program.FormState[2];
+    if (place.NameIndex == teamsEditor.Values.FormState[2]) return;
+    const int firstSlot = teamsEditor.Values.FormState[0];
+    const int firstPosition = teamsEditor.Values.FormState[1];
+    const int firstName = teamsEditor.Values.FormState[2];
     const std::string question = std::string("Are you sure you want to swap ") + CrLf + CrLf + "PLAYER " +
                                  TrimBlanks(league.NameTable[firstName]) + CrLf + CrLf + " with " + CrLf + CrLf +
                                  "PLAYER " + TrimBlanks(league.NameTable[place.NameIndex]);

@@ -1,7 +1,7 @@
 // The "To Do" column of the teams spreadsheet: dropping a team or a player, and swapping two players or a
-// player and a substitute. The swap state lives in program.FormState: [3] 1 while a swap is in progress, [0]
-// the first player's team slot (0 for a substitute), [1] its roster position or substitute number, [2] its name
-// index; [4] and [5] the team and substitute counts last seen, [6] 1 once the league was changed.
+// player and a substitute. The swap state lives in teamsEditor.Values.FormState: [3] 1 while a swap is in
+// progress, [0] the first player's team slot (0 for a substitute), [1] its roster position or substitute number,
+// [2] its name index; [4] and [5] the team and substitute counts last seen, [6] 1 once the league was changed.
 #pragma once
 
 #include <string>

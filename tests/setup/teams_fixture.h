@@ -89,9 +89,9 @@ protected:
         SaveAllLeagueFiles();
         ResetTeamsEditorState();
         SetTeamsEditLimits();
-        program.FormState.fill(0);
-        program.FormState[4] = league.TeamCount;
-        program.FormState[5] = league.SubCount;
+        teamsEditor.Values.FormState.fill(0);
+        teamsEditor.Values.FormState[4] = league.TeamCount;
+        teamsEditor.Values.FormState[5] = league.SubCount;
         teamsEditor.GridReady = 1;
         grid.Refill();
     }

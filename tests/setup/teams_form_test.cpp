@@ -90,8 +90,8 @@ protected:
 };
 
 TEST_F(TeamsFormTest, OpeningShowsTheNoticeAndTheLeaguesTeams) {
-    program.FormState[6] = 1;
-    program.FormState[3] = 1;
+    teamsEditor.Values.FormState[6] = 1;
+    teamsEditor.Values.FormState[3] = 1;
     Open();
     ASSERT_EQ(services.Shown.size(), 1u);
     EXPECT_EQ(services.Shown[0].Text,
@@ -133,12 +133,12 @@ TEST_F(TeamsFormTest, OpeningShowsTheNoticeAndTheLeaguesTeams) {
     EXPECT_EQ(teamsEditor.GridReady, 1);
     EXPECT_EQ(teamsEditor.TeamCountAtOpen, 4);
     EXPECT_EQ(teamsEditor.GridFullWidth, 1069);
-    EXPECT_EQ(program.FormState[3], 0);
-    EXPECT_EQ(program.FormState[6], 0);
-    EXPECT_EQ(program.FormState[4], 4);
-    EXPECT_EQ(program.FormState[5], 2);
-    EXPECT_EQ(program.EditMaximums[1], 300);
-    EXPECT_EQ(program.EditMinimums[2], 2);
+    EXPECT_EQ(teamsEditor.Values.FormState[3], 0);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 0);
+    EXPECT_EQ(teamsEditor.Values.FormState[4], 4);
+    EXPECT_EQ(teamsEditor.Values.FormState[5], 2);
+    EXPECT_EQ(teamsEditor.Values.EditMaximums[1], 300);
+    EXPECT_EQ(teamsEditor.Values.EditMinimums[2], 2);
 
     kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
     ASSERT_NE(tips, nullptr);
@@ -183,8 +183,8 @@ TEST_F(TeamsFormTest, AddTeamThenOkRebuildsTheScheduleAndOpensTheScheduleForm) {
     Open(mainWindow.get());
     form->Button(1)->click();
     EXPECT_EQ(league.TeamCount, 5);
-    EXPECT_EQ(program.FormState[4], 5);
-    EXPECT_EQ(program.FormState[6], 0);
+    EXPECT_EQ(teamsEditor.Values.FormState[4], 5);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 0);
     EXPECT_EQ(form->TeamsGrid()->Rows(), 23);
     EXPECT_EQ(Cell(17, 3), "TEAM 5              ");
     EXPECT_EQ(Label(0), "5 TEAMS");
@@ -208,7 +208,7 @@ TEST_F(TeamsFormTest, AddTeamThenOkRebuildsTheScheduleAndOpensTheScheduleForm) {
 TEST_F(TeamsFormTest, ANameStillQueuedWhenOkOrTheCloseBoxIsUsedIsStoredFirst) {
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "OK");
-        program.FormState[6] = 0;
+        teamsEditor.Values.FormState[6] = 0;
         Open();
         form->show();
         const std::string name = closeBox ? "Ann Close" : "Alice Smith";
@@ -453,7 +453,7 @@ TEST_F(TeamsFormTest, AddSubSavesAndRebuildsEvenWhenRefused) {
     Open();
     form->Button(2)->click();
     EXPECT_EQ(league.SubCount, 3);
-    EXPECT_EQ(program.FormState[5], 3);
+    EXPECT_EQ(teamsEditor.Values.FormState[5], 3);
     EXPECT_EQ(form->TeamsGrid()->Rows(), 20);
     EXPECT_EQ(Label(3), "3 SUBSTITUTE BOWLERS");
 
@@ -463,7 +463,7 @@ TEST_F(TeamsFormTest, AddSubSavesAndRebuildsEvenWhenRefused) {
     form->Button(2)->click();
     EXPECT_EQ(league.SubCount, 3);
     EXPECT_FALSE(ReadBytes(Dt1()).empty());
-    EXPECT_EQ(program.FormState[6], 0);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 0);
 }
 
 TEST_F(TeamsFormTest, LayoutFollowsTheMainWindowsHeight) {

@@ -144,7 +144,7 @@ TEST_F(TeamsCursor, LockedCells) {
                           Case{2, 6, 0, 0},  Case{2, 7, 0, 0},  Case{2, 8, 0, 0},  Case{2, 10, 0, 0}, Case{2, 11, 0, 0},
                           Case{8, 11, 0, 1}, Case{17, 1, 0, 0}, Case{17, 3, 0, 1}, Case{18, 5, 0, 0}, Case{2, 1, 1, 0},
                           Case{2, 5, 1, 1},  Case{1, 3, 1, 1},  Case{18, 10, 1, 1}}) {
-        program.FormState[3] = c.swapping;
+        teamsEditor.Values.FormState[3] = c.swapping;
         teamsEditor.CurrentRow = c.row;
         teamsEditor.CurrentColumn = c.column;
         EXPECT_EQ(IsTeamsCellLocked(), c.locked) << c.row << "," << c.column << " swap " << c.swapping;
@@ -179,7 +179,7 @@ TEST_F(TeamsCursor, SkipsLockedCellsInTheDirectionItMoved) {
              // No direction: the cursor stays.
              Case{2, 9, 2, 9, 0, 2, 9},
          }) {
-        program.FormState[3] = c.swapping;
+        teamsEditor.Values.FormState[3] = c.swapping;
         teamsEditor.EditedRow = c.editedRow;
         teamsEditor.EditedColumn = c.editedColumn;
         teamsEditor.CurrentRow = c.currentRow;
@@ -198,7 +198,7 @@ TEST_F(TeamsCursor, ACellChangeRecordsTheNewCurrentCellsTextAsTheOldText) {
     Type("2", 2, 11);  // unchanged games to establish; the cursor goes on into "Calc Start"
     EXPECT_EQ(teamsEditor.OldCellText, "No");
     EXPECT_EQ(teamsEditor.GridReady, 1);
-    EXPECT_EQ(program.FormState[6], 0);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 0);
     EXPECT_TRUE(services.Shown.empty());
 }
 
@@ -207,7 +207,7 @@ TEST_F(TeamsCellEdits, NamesAreStoredAtOnceInTheNameFile) {
     EXPECT_EQ(league.NameTable[2], "Robert _Bob_ Smith-J");
     EXPECT_EQ(grid.CellText(3, 5), "Robert _Bob_ Smith-J");
     EXPECT_EQ(NameFileLine(ReadBytes(Dt1()), 2), "\"Robert _Bob_ Smith-J\",\"999-999-9999\",0,2");
-    EXPECT_EQ(program.FormState[6], 1);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 1);
 
     Enter(1, 3, "Pin Pals");
     EXPECT_EQ(league.NameTable[0], FixedText("Pin Pals", 20));
@@ -238,12 +238,12 @@ TEST_F(TeamsCellEdits, RefusedNamesKeepTheOldName) {
              Case{"substitute 2", "DUPLICATE NAME ENTERED", nullptr},
          }) {
         services.Shown.clear();
-        program.FormState[6] = 0;
+        teamsEditor.Values.FormState[6] = 0;
         services.ExpectBox(kit::IdOk, c.caption);
         Enter(3, 5, c.typed);
         EXPECT_EQ(league.NameTable[2], FixedText("BOB", 20)) << c.typed;
         EXPECT_EQ(grid.CellText(3, 5), FixedText("BOB", 20)) << c.typed;
-        EXPECT_EQ(program.FormState[6], 1) << c.typed;
+        EXPECT_EQ(teamsEditor.Values.FormState[6], 1) << c.typed;
         ASSERT_EQ(services.Shown.size(), 1u);
         EXPECT_EQ(services.Shown[0].Caption, c.caption);
         if (c.text) {
@@ -252,9 +252,9 @@ TEST_F(TeamsCellEdits, RefusedNamesKeepTheOldName) {
         EXPECT_EQ(services.Shown[0].Style, kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
     }
     // A name that only gains blanks is not a change.
-    program.FormState[6] = 0;
+    teamsEditor.Values.FormState[6] = 0;
     Enter(3, 5, "  BOB  ");
-    EXPECT_EQ(program.FormState[6], 0);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 0);
 }
 
 TEST_F(TeamsCellEdits, SubstitutesHeadingAndEmptyCellsOfARowChangeNothing) {
@@ -265,7 +265,7 @@ TEST_F(TeamsCellEdits, SubstitutesHeadingAndEmptyCellsOfARowChangeNothing) {
     Enter(1, 8, "200");
     EXPECT_EQ(grid.CellText(1, 8), "");
     EXPECT_EQ(league.StatTable[0][StatStartingAverage], 120);
-    EXPECT_EQ(program.FormState[6], 0);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 0);
 }
 
 TEST_F(TeamsCellEdits, CategoryChangesEverySessionsStatistics) {
@@ -290,13 +290,13 @@ TEST_F(TeamsCellEdits, CategoryChangesEverySessionsStatistics) {
         EXPECT_EQ(StoredStat(stats, c.session, 0, StatHandicap), c.teamHandicap) << c.session;
     }
     EXPECT_EQ(league.StatTable[1][StatHandicap], 72);  // the current session is read back
-    EXPECT_EQ(program.FormState[6], 1);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 1);
 
     // The same category again writes nothing.
-    program.FormState[6] = 0;
+    teamsEditor.Values.FormState[6] = 0;
     WriteBytes(Dt2(), "");
     Enter(2, 6, "Female");
-    EXPECT_EQ(program.FormState[6], 0);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 0);
     EXPECT_EQ(ReadBytes(Dt2()), "");
 }
 
@@ -314,7 +314,7 @@ TEST_F(TeamsCellEdits, StartingAverageOfAPlayerWithoutGamesSetsAverageAndHandica
         EXPECT_EQ(StoredStat(stats, session, 0, StatCurrentAverage), 130);
         EXPECT_EQ(StoredStat(stats, session, 0, StatHandicap), 120);
     }
-    EXPECT_EQ(program.FormState[6], 1);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 1);
 }
 
 TEST_F(TeamsCellEdits, StartingAverageOfAPlayerWithGamesChangesOnlyItAndThePercentImproved) {
@@ -380,7 +380,7 @@ TEST_F(TeamsCellEdits, AnEstablishedPlayersCalcStartTakesNoEdit) {
     EXPECT_EQ(league.EstablishingFlags[5], 1);
     EXPECT_EQ(grid.CellText(6, 11), "Calc");
     EXPECT_EQ(ReadBytes(Dt1()), "");
-    EXPECT_EQ(program.FormState[6], 0);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 0);
 }
 
 TEST_F(TeamsCellEdits, PhoneAndCalcStartReachTheNameFile) {
@@ -391,15 +391,15 @@ TEST_F(TeamsCellEdits, PhoneAndCalcStartReachTheNameFile) {
     EXPECT_EQ(NameFileLine(ReadBytes(Dt1()), 5), "\"CAROL               \",\"555-0142    \",1,2");
     Enter(7, 7, "");
     EXPECT_EQ(grid.CellText(7, 7), "999-999-9999");
-    EXPECT_EQ(program.FormState[6], 1);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 1);
 
     // Nothing changed: no file is written.
-    program.FormState[6] = 0;
+    teamsEditor.Values.FormState[6] = 0;
     WriteBytes(Dt1(), "");
     Enter(6, 7, "555-0142");
     Enter(6, 11, "Yes");
     Enter(6, 10, "2");
-    EXPECT_EQ(program.FormState[6], 0);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 0);
     EXPECT_EQ(ReadBytes(Dt1()), "");
 }
 

@@ -73,10 +73,10 @@ TEST_F(TeamsSwapFlow, TwoRosterPlayersOfDifferentTeamsChangePlacesAndTheirComing
     PlantRecord(4, 1, 1, 1);
 
     StartSwap(2);
-    EXPECT_EQ(program.FormState[3], 1);
-    EXPECT_EQ(program.FormState[0], 1);
-    EXPECT_EQ(program.FormState[1], 1);
-    EXPECT_EQ(program.FormState[2], 1);
+    EXPECT_EQ(teamsEditor.Values.FormState[3], 1);
+    EXPECT_EQ(teamsEditor.Values.FormState[0], 1);
+    EXPECT_EQ(teamsEditor.Values.FormState[1], 1);
+    EXPECT_EQ(teamsEditor.Values.FormState[2], 1);
     EXPECT_TRUE(grid.Locked);
     EXPECT_EQ(grid.CellText(2, 1), "Swap");
     ASSERT_EQ(services.Shown.size(), 2u);
@@ -130,8 +130,8 @@ TEST_F(TeamsSwapFlow, TwoRosterPlayersOfDifferentTeamsChangePlacesAndTheirComing
 
     EXPECT_EQ(grid.Rebuilds, 1);
     EXPECT_FALSE(grid.Locked);
-    for (int k = 0; k <= 3; ++k) EXPECT_EQ(program.FormState[k], 0) << k;
-    EXPECT_EQ(program.FormState[6], 0);  // a swap does not count as a change
+    for (int k = 0; k <= 3; ++k) EXPECT_EQ(teamsEditor.Values.FormState[k], 0) << k;
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 0);  // a swap does not count as a change
     EXPECT_EQ(grid.CellText(7, 5), "ALICE               ");
 }
 
@@ -209,8 +209,8 @@ TEST_F(TeamsSwaps, TwoSubstitutesOrASeasonWithoutComingWeeksWriteNoScore) {
 
 TEST_F(TeamsSwapFlow, TwoSubstitutesStillSaveAndRebuild) {
     StartSwap(18);
-    EXPECT_EQ(program.FormState[0], 0);
-    EXPECT_EQ(program.FormState[1], 1);
+    EXPECT_EQ(teamsEditor.Values.FormState[0], 0);
+    EXPECT_EQ(teamsEditor.Values.FormState[1], 1);
     services.ExpectBox(kit::IdYes, "READY TO SWAP");
     WriteBytes(Dt3(), "");
     ChooseSwap(19);
@@ -229,7 +229,7 @@ TEST_F(TeamsSwapFlow, SwapOnATeamRowOrTheSubstitutesHeadingIsRefused) {
         EXPECT_EQ(services.Shown[0].Text, "Only players can be swapped. Can't swap Teams or the Sub Group");
         EXPECT_EQ(services.Shown[0].Caption, "");
         EXPECT_EQ(services.Shown[0].Style, kit::MbOk | kit::MbTaskModal);
-        EXPECT_EQ(program.FormState[3], 0);
+        EXPECT_EQ(teamsEditor.Values.FormState[3], 0);
     }
 }
 
@@ -238,7 +238,7 @@ TEST_F(TeamsSwapFlow, CancellingTheStartOrTheExchange) {
     services.ExpectBox(kit::IdCancel, "SWAPPING STARTED");
     services.ExpectBox(kit::IdNo, "CANCEL SWAP");
     ChooseSwap(2);
-    EXPECT_EQ(program.FormState[3], 1);
+    EXPECT_EQ(teamsEditor.Values.FormState[3], 1);
     EXPECT_EQ(grid.CellText(2, 1), "Swap");
     EXPECT_EQ(services.Shown.back().Style, kit::MbYesNo | kit::MbIconQuestion);
     EXPECT_EQ(services.Shown.back().Text, "Do you want to cancel the swapping?");
@@ -247,7 +247,7 @@ TEST_F(TeamsSwapFlow, CancellingTheStartOrTheExchange) {
     services.ExpectBox(kit::IdNo, "READY TO SWAP");
     services.ExpectBox(kit::IdNo, "CANCEL SWAP");
     ChooseSwap(7);
-    EXPECT_EQ(program.FormState[3], 1);
+    EXPECT_EQ(teamsEditor.Values.FormState[3], 1);
     EXPECT_EQ(grid.CellText(7, 1), "Edit");
     EXPECT_EQ(league.RosterTable[2][2], 6);
 
@@ -257,8 +257,8 @@ TEST_F(TeamsSwapFlow, CancellingTheStartOrTheExchange) {
     services.ExpectBox(kit::IdYes, "CANCEL SWAP");
     Arrive(3, 1);
     Type("Edit", 4, 1);
-    EXPECT_EQ(program.FormState[3], 0);
-    EXPECT_EQ(program.FormState[2], 0);
+    EXPECT_EQ(teamsEditor.Values.FormState[3], 0);
+    EXPECT_EQ(teamsEditor.Values.FormState[2], 0);
     EXPECT_EQ(grid.Rebuilds, 1);
     EXPECT_FALSE(grid.Locked);
     EXPECT_EQ(league.RosterTable[1][1], 1);
@@ -271,8 +271,8 @@ TEST_F(TeamsSwapFlow, DropDuringASwapOnlyAsksToCancel) {
     Type("Drop", 6, 1);
     EXPECT_EQ(league.TeamCount, 4);
     EXPECT_EQ(grid.CellText(5, 1), "Edit");
-    EXPECT_EQ(program.FormState[3], 1);
-    EXPECT_EQ(program.FormState[6], 0);
+    EXPECT_EQ(teamsEditor.Values.FormState[3], 1);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 0);
 }
 
 TEST_F(TeamsDrops, SubstitutesCannotBeDropped) {
@@ -285,7 +285,7 @@ TEST_F(TeamsDrops, SubstitutesCannotBeDropped) {
         EXPECT_EQ(services.Shown.back().Style, kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
     }
     EXPECT_EQ(league.SubCount, 2);
-    EXPECT_EQ(program.FormState[6], 0);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 0);
 }
 
 TEST_F(TeamsDrops, DroppingATeamSavesAndRebuilds) {
@@ -296,9 +296,9 @@ TEST_F(TeamsDrops, DroppingATeamSavesAndRebuilds) {
     Type("Drop", 6, 1);
     EXPECT_EQ(league.TeamCount, 3);
     EXPECT_EQ(league.SubCount, 5);
-    EXPECT_EQ(program.FormState[4], 3);
-    EXPECT_EQ(program.FormState[5], 5);
-    EXPECT_EQ(program.FormState[6], 1);
+    EXPECT_EQ(teamsEditor.Values.FormState[4], 3);
+    EXPECT_EQ(teamsEditor.Values.FormState[5], 5);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 1);
     EXPECT_EQ(grid.Rebuilds, 1);
     EXPECT_EQ(grid.CellText(5, 2), "3");
     EXPECT_EQ(grid.CellText(5, 1), "Edit");
@@ -312,7 +312,7 @@ TEST_F(TeamsDrops, ADeclinedDropStillCountsAsAChange) {
     EXPECT_EQ(league.TeamCount, 4);
     EXPECT_EQ(grid.Rebuilds, 0);
     EXPECT_EQ(grid.CellText(5, 1), "Edit");
-    EXPECT_EQ(program.FormState[6], 1);
+    EXPECT_EQ(teamsEditor.Values.FormState[6], 1);
 }
 
 TEST_F(TeamsDrops, DroppingAPlayerKeepsItAsASubstitute) {
@@ -321,7 +321,7 @@ TEST_F(TeamsDrops, DroppingAPlayerKeepsItAsASubstitute) {
     Type("Drop", 8, 1);
     EXPECT_EQ(league.SubCount, 3);
     EXPECT_EQ(league.SubList[3], 6);
-    EXPECT_EQ(program.FormState[5], 3);
+    EXPECT_EQ(teamsEditor.Values.FormState[5], 3);
     EXPECT_EQ(grid.Rebuilds, 1);
     EXPECT_EQ(grid.CellText(20, 5), "DAN                 ");
     EXPECT_EQ(FileLine(ReadBytes(Dt3()), RosterLine(0, 3)), "6");
@@ -339,7 +339,7 @@ TEST_F(TeamsDrops, DroppingAPlayerWithTheSubstituteListFullIsRefusedAndChangesNo
     EXPECT_EQ(league.SubCount, 2);
     EXPECT_EQ(league.RosterTable[2][2], dan);
     EXPECT_EQ(league.NameTable[dan], "DAN                 ");
-    EXPECT_EQ(program.FormState[5], 2);
+    EXPECT_EQ(teamsEditor.Values.FormState[5], 2);
     EXPECT_EQ(grid.CellText(7, 1), "Edit");
     EXPECT_EQ(grid.Rebuilds, 0);
     EXPECT_EQ(ReadBytes(Dt1()), names);
