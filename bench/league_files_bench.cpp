@@ -86,15 +86,16 @@ void WriteFloor(const std::vector<LeagueBytes>& files) {
 }
 
 void BuildFromMaximumParameters() {
-    program.EditValues[TeamsRow] = 52;
-    program.EditValues[MembersRow] = 20;
-    program.EditValues[PlayersRow] = 10;
-    program.EditValues[SubsRow] = 100;
-    program.EditValues[WeeksRow] = 52;
-    program.EditValues[StartWeekRow] = 1;
-    program.EditMaximums[PlayersRow] = 10;
-    program.EditMaximums[SubsRow] = 100;
-    StoreParameterValues();
+    kit::FormValues rows;
+    rows.EditValues[TeamsRow] = 52;
+    rows.EditValues[MembersRow] = 20;
+    rows.EditValues[PlayersRow] = 10;
+    rows.EditValues[SubsRow] = 100;
+    rows.EditValues[WeeksRow] = 52;
+    rows.EditValues[StartWeekRow] = 1;
+    rows.EditMaximums[PlayersRow] = 10;
+    rows.EditMaximums[SubsRow] = 100;
+    StoreParameterValues(rows);
     BuildLeagueFromParameters();
 }
 

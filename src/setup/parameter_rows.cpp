@@ -1,4 +1,4 @@
-// The league parameters form's six rows in the shared form scratch.
+// The league parameters form's six rows in the form's working values.
 #include "setup/parameter_rows.h"
 
 #include <algorithm>
@@ -16,12 +16,12 @@ std::size_t At(int row) {
     return static_cast<std::size_t>(row);
 }
 
-void SetRow(int row, int value, int minimum, int maximum, const std::string& words) {
-    program.EditMinimums[At(row)] = minimum;
-    program.EditMaximums[At(row)] = maximum;
-    program.EditDefaults[At(row)] = minimum;
-    program.EditLabels[At(row)] = words;
-    program.EditValues[At(row)] = value < minimum || value > maximum ? minimum : value;
+void SetRow(kit::FormValues& rows, int row, int value, int minimum, int maximum, const std::string& words) {
+    rows.EditMinimums[At(row)] = minimum;
+    rows.EditMaximums[At(row)] = maximum;
+    rows.EditDefaults[At(row)] = minimum;
+    rows.EditLabels[At(row)] = words;
+    rows.EditValues[At(row)] = value < minimum || value > maximum ? minimum : value;
 }
 
 }  // namespace
@@ -31,31 +31,32 @@ std::string BuildParameterRangeLabel(const std::string& words, int minimum, int 
     return words + " (" + std::to_string(minimum) + " to " + std::to_string(maximum) + ")";
 }
 
-void PrepareParameterRow(int row) {
+void PrepareParameterRow(kit::FormValues& rows, int row) {
     WriteTraceLine("PrepareParameterRow");
     switch (row) {
         case TeamsRow:
-            SetRow(row, league.TeamSlotCount, 2, MaxTeamsInSchedule, "teams on the league");
+            SetRow(rows, row, league.TeamSlotCount, 2, MaxTeamsInSchedule, "teams on the league");
             break;
         case MembersRow:
-            SetRow(row, league.PlayersPerTeam, 1, MaxRosterSlot, LowerSportWord(5) + " on each team's roster");
+            SetRow(rows, row, league.PlayersPerTeam, 1, MaxRosterSlot, LowerSportWord(5) + " on each team's roster");
             break;
         case PlayersRow:
-            SetRow(row, league.PlayersPerWeek, 1,
-                   league.MaxPlayersPerWeek > 0 ? league.MaxPlayersPerWeek : program.EditValues[At(MembersRow)],
+            SetRow(rows, row, league.PlayersPerWeek, 1,
+                   league.MaxPlayersPerWeek > 0 ? league.MaxPlayersPerWeek : rows.EditValues[At(MembersRow)],
                    LowerSportWord(5) + " on each team that " + LowerSportWord(1) + " each week");
             break;
         case SubsRow:
-            SetRow(row, league.SubCount, 0, league.MaxSubs > 0 ? std::min(league.MaxSubs, MaxSubNumber) : MaxSubNumber,
+            SetRow(rows, row, league.SubCount, 0,
+                   league.MaxSubs > 0 ? std::min(league.MaxSubs, MaxSubNumber) : MaxSubNumber,
                    "substitute " + LowerSportWord(5) + " at this time");
             break;
         case WeeksRow:
-            SetRow(row, league.ScheduledWeeks, 1, 52, "weeks of league " + LowerSportWord(3) + " this season");
+            SetRow(rows, row, league.ScheduledWeeks, 1, 52, "weeks of league " + LowerSportWord(3) + " this season");
             break;
         case StartWeekRow: {
             // At most the Weeks row's value, as that row shows it (1 when no week is scheduled yet).
             const int weeks = league.ScheduledWeeks >= 1 && league.ScheduledWeeks <= 52 ? league.ScheduledWeeks : 1;
-            SetRow(row, league.StartWeek, 1, weeks, "is the week number you will start with");
+            SetRow(rows, row, league.StartWeek, 1, weeks, "is the week number you will start with");
             break;
         }
         default:
@@ -63,43 +64,42 @@ void PrepareParameterRow(int row) {
     }
 }
 
-void PrepareParameterRows() {
+void PrepareParameterRows(kit::FormValues& rows) {
     WriteTraceLine("PrepareParameterRows");
-    for (int row : {TeamsRow, MembersRow, PlayersRow, SubsRow, StartWeekRow, WeeksRow}) PrepareParameterRow(row);
+    for (int row : {TeamsRow, MembersRow, PlayersRow, SubsRow, StartWeekRow, WeeksRow}) PrepareParameterRow(rows, row);
 }
 
-void ClampParameterRow(int row) {
+void ClampParameterRow(kit::FormValues& rows, int row) {
     WriteTraceLine("ClampParameterRow");
-    int& value = program.EditValues[At(row)];
-    if (value < program.EditMinimums[At(row)] || value > program.EditMaximums[At(row)])
-        value = program.EditDefaults[At(row)];
+    int& value = rows.EditValues[At(row)];
+    if (value < rows.EditMinimums[At(row)] || value > rows.EditMaximums[At(row)]) value = rows.EditDefaults[At(row)];
 }
 
-int TakeParameterNumber(int row, const std::string& text) {
+int TakeParameterNumber(kit::FormValues& rows, int row, const std::string& text) {
     WriteTraceLine("TakeParameterNumber");
     int value = LeadingWholeNumberOfText(text);
-    if (value < program.EditMinimums[At(row)] || value > program.EditMaximums[At(row)]) {
+    if (value < rows.EditMinimums[At(row)] || value > rows.EditMaximums[At(row)]) {
         kit::Svc().Beep();
-        value = program.EditValues[At(row)];
+        value = rows.EditValues[At(row)];
     }
-    program.EditValues[At(row)] = value;
+    rows.EditValues[At(row)] = value;
     return value;
 }
 
-bool ApplyMembersLimit() {
+bool ApplyMembersLimit(kit::FormValues& rows) {
     WriteTraceLine("ApplyMembersLimit");
-    const int maximum = std::min(program.EditValues[At(MembersRow)], MaxPlayersPerWeekLimit);
-    program.EditMaximums[At(PlayersRow)] = maximum;
-    if (program.EditValues[At(PlayersRow)] <= maximum) return false;
-    program.EditValues[At(PlayersRow)] = maximum;
+    const int maximum = std::min(rows.EditValues[At(MembersRow)], MaxPlayersPerWeekLimit);
+    rows.EditMaximums[At(PlayersRow)] = maximum;
+    if (rows.EditValues[At(PlayersRow)] <= maximum) return false;
+    rows.EditValues[At(PlayersRow)] = maximum;
     return true;
 }
 
-bool ApplyWeeksLimit() {
+bool ApplyWeeksLimit(kit::FormValues& rows) {
     WriteTraceLine("ApplyWeeksLimit");
-    const int maximum = program.EditValues[At(WeeksRow)];
-    program.EditMaximums[At(StartWeekRow)] = maximum;
-    if (program.EditValues[At(StartWeekRow)] <= maximum) return false;
-    program.EditValues[At(StartWeekRow)] = maximum;
+    const int maximum = rows.EditValues[At(WeeksRow)];
+    rows.EditMaximums[At(StartWeekRow)] = maximum;
+    if (rows.EditValues[At(StartWeekRow)] <= maximum) return false;
+    rows.EditValues[At(StartWeekRow)] = maximum;
     return true;
 }

@@ -16,18 +16,11 @@ const char* const CompletingSetupText =
     "each of the SETUP menu selections, then press the F1 key for help.";
 const char* const CompletingSetupCaption = "COMPLETING YOUR LEAGUE SETUP";
 
-namespace {
-
-int Row(int row) {
-    return program.EditValues[static_cast<std::size_t>(row)];
-}
-
-}  // namespace
-
-void StoreParameterValues() {
+void StoreParameterValues(const kit::FormValues& rows) {
     WriteTraceLine("StoreParameterValues");
-    league.MaxPlayersPerWeek = program.EditMaximums[PlayersRow];
-    league.MaxSubs = program.EditMaximums[SubsRow];
+    const auto Row = [&rows](int row) { return rows.EditValues[static_cast<std::size_t>(row)]; };
+    league.MaxPlayersPerWeek = rows.EditMaximums[PlayersRow];
+    league.MaxSubs = rows.EditMaximums[SubsRow];
     league.TeamCount = Row(TeamsRow);
     league.PlayersPerTeam = Row(MembersRow);
     league.PlayersPerWeek = Row(PlayersRow);

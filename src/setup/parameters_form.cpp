@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "base/hint_texts.h"
 #include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/font_string.h"
@@ -98,11 +99,11 @@ int ParametersForm::InitParametersForm() {
 void ParametersForm::InitParameterLimits() {
     WriteTraceLine("InitParameterLimits");
     for (int row = 0; row < ParameterRowCount; ++row) {
-        program.EditValues[At(row)] = 0;
-        program.EditMinimums[At(row)] = 0;
-        program.EditMaximums[At(row)] = 0;
-        program.EditDefaults[At(row)] = 0;
-        program.EditLabels[At(row)].clear();
+        m_rows.EditValues[At(row)] = 0;
+        m_rows.EditMinimums[At(row)] = 0;
+        m_rows.EditMaximums[At(row)] = 0;
+        m_rows.EditDefaults[At(row)] = 0;
+        m_rows.EditLabels[At(row)].clear();
     }
     m_progress->hide();
     FillSportList();
@@ -110,32 +111,32 @@ void ParametersForm::InitParameterLimits() {
         AddToolTip(this, ControlId(m_newSport), "Click here to add a new sport to the program");
         AddToolTip(this, ControlId(m_sportName), "Select a sport from the list");
         AddToolTip(this, ControlId(m_sportList), "Select a sport from the list");
-        AddToolTip(this, 0, program.HintTexts[3] + " " + program.HintTexts[2]);
+        AddToolTip(this, 0, PressF1Hint + " " + ConsultOfficersHint);
     }
     for (int row : {TeamsRow, MembersRow, PlayersRow, SubsRow, StartWeekRow, WeeksRow}) {
-        PrepareParameterRow(row);
+        PrepareParameterRow(m_rows, row);
         SetParameterField(row);
     }
 }
 
 void ParametersForm::SetParameterField(int row) {
     WriteTraceLine("SetParameterField");
-    ClampParameterRow(row);
-    const int value = program.EditValues[At(row)];
-    const int minimum = program.EditMinimums[At(row)];
-    const int maximum = program.EditMaximums[At(row)];
+    ClampParameterRow(m_rows, row);
+    const int value = m_rows.EditValues[At(row)];
+    const int minimum = m_rows.EditMinimums[At(row)];
+    const int maximum = m_rows.EditMaximums[At(row)];
     m_edits[At(row)]->setText(QString::number(value));
     kit::UpDown* upDown = m_upDowns[At(row)];
     upDown->SetRange(minimum, maximum);
     upDown->SetPosition(value);
-    if (!program.EditLabels[At(row)].empty())
+    if (!m_rows.EditLabels[At(row)].empty())
         SetText(ControlId(m_rowLabels[At(row)]),
-                BuildParameterRangeLabel(program.EditLabels[At(row)], minimum, maximum));
+                BuildParameterRangeLabel(m_rows.EditLabels[At(row)], minimum, maximum));
 }
 
 void ParametersForm::ValidateParameterField(int row) {
     WriteTraceLine("ValidateParameterField");
-    const int value = TakeParameterNumber(row, Text(ControlId(m_edits[At(row)])));
+    const int value = TakeParameterNumber(m_rows, row, Text(ControlId(m_edits[At(row)])));
     m_edits[At(row)]->setText(QString::number(value));
     m_upDowns[At(row)]->SetPosition(value);
 }
@@ -145,22 +146,22 @@ void ParametersForm::OnParameterChange(int row) {
     ValidateParameterField(row);
     int dependent = -1;
     if (row == MembersRow) {
-        ApplyMembersLimit();
+        ApplyMembersLimit(m_rows);
         dependent = PlayersRow;
     } else if (row == WeeksRow) {
-        ApplyWeeksLimit();
+        ApplyWeeksLimit(m_rows);
         dependent = StartWeekRow;
     }
     if (dependent < 0) return;
-    const int value = program.EditValues[At(dependent)];
-    const int minimum = program.EditMinimums[At(dependent)];
-    const int maximum = program.EditMaximums[At(dependent)];
+    const int value = m_rows.EditValues[At(dependent)];
+    const int minimum = m_rows.EditMinimums[At(dependent)];
+    const int maximum = m_rows.EditMaximums[At(dependent)];
     m_edits[At(dependent)]->setText(QString::number(value));
     // The up-down follows the lowered value too, so the next arrow steps from what the edit shows.
     m_upDowns[At(dependent)]->SetRange(minimum, maximum);
     m_upDowns[At(dependent)]->SetPosition(value);
     SetText(ControlId(m_rowLabels[At(dependent)]),
-            BuildParameterRangeLabel(program.EditLabels[At(dependent)], minimum, maximum));
+            BuildParameterRangeLabel(m_rows.EditLabels[At(dependent)], minimum, maximum));
 }
 
 void ParametersForm::OnParameterSpin(int row, int scrollCode, int position) {
@@ -197,13 +198,13 @@ void ParametersForm::OnSportSelected() {
 void ParametersForm::OnParametersButton(int index) {
     WriteTraceLine("OnParametersButton");
     if (index == 1) {
-        if (parametersSportsForm) program.DialogAnswer = parametersSportsForm(parentWidget(), 1, 0);
+        if (parametersSportsForm) parametersSportsForm(parentWidget(), 1, 0);
         FillSportList();
         return;
     }
     if (index != 0) return;
     BusyCursorOn();
-    StoreParameterValues();
+    StoreParameterValues(m_rows);
     m_progress->show();
     BuildLeagueFromParameters();
     BusyCursorOff();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kit/form.h"
+#include "kit/form_values.h"
 
 class QLabel;
 class QLineEdit;
@@ -52,6 +53,8 @@ public:
     QLabel* SportNameLabel() const { return m_sportName; }
     QLabel* Note() const { return m_note; }
     const std::array<QLabel*, 3>& Stars() const { return m_stars; }
+    // The six rows' values, limits and label words.
+    const kit::FormValues& Rows() const { return m_rows; }
 
 protected:
     void CreateControls() override;
@@ -73,6 +76,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_newSport = nullptr;
     QProgressBar* m_progress = nullptr;
+    kit::FormValues m_rows;
 };
 
 // Runs the form for (owner, modal, user value); its close value (0), or -1 when it could not be created.

@@ -131,7 +131,7 @@ TEST_F(ParametersFormTest, MembersAndWeeksLowerTheRowsThatDependOnThem) {
     Enter(WeeksRow, "10");
     EXPECT_EQ(EditText(StartWeekRow), "10");
     EXPECT_EQ(LabelText(StartWeekRow), "is the week number you will start with (1 to 10)");
-    EXPECT_EQ(program.EditValues[StartWeekRow], 10);
+    EXPECT_EQ(form->Rows().EditValues[StartWeekRow], 10);
 }
 
 TEST_F(ParametersFormTest, PlayersOpenWithTheStoredLimitEvenWhenMembersAreFewer) {
@@ -182,7 +182,7 @@ TEST_F(ParametersFormTest, MoreThan52TeamsAreRefusedAtTheField) {
     Enter(TeamsRow, "53");
     EXPECT_EQ(services.Beeps, 1);
     EXPECT_EQ(EditText(TeamsRow), "8");
-    EXPECT_EQ(program.EditValues[TeamsRow], 8);
+    EXPECT_EQ(form->Rows().EditValues[TeamsRow], 8);
     Enter(TeamsRow, "52");
     EXPECT_EQ(services.Beeps, 1);
     EXPECT_EQ(EditText(TeamsRow), "52");
@@ -195,7 +195,7 @@ TEST_F(ParametersFormTest, OnlyTheEndOfAnArrowMoveEntersItsPosition) {
     EXPECT_EQ(EditText(TeamsRow), "8");
     form->RowUpDown(TeamsRow)->FinishScroll();
     EXPECT_EQ(EditText(TeamsRow), "9");
-    EXPECT_EQ(program.EditValues[TeamsRow], 9);
+    EXPECT_EQ(form->Rows().EditValues[TeamsRow], 9);
     // The end of a move of Members applies its dependency as an entry does.
     for (int step = 0; step < 3; ++step) form->RowUpDown(MembersRow)->Step(-1);
     form->RowUpDown(MembersRow)->FinishScroll();
@@ -318,7 +318,7 @@ TEST_F(ParametersFormTest, ClickingOkTakesTheFocusSoATypedEntryCountsFirst) {
     services.ExpectBox(kit::IdOk, "COMPLETING YOUR LEAGUE SETUP");
     // A click on OK first moves the focus to it, as the mouse press does.
     form->OkButton()->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(program.EditValues[TeamsRow], 6);
+    EXPECT_EQ(form->Rows().EditValues[TeamsRow], 6);
     form->OkButton()->click();
     EXPECT_EQ(league.TeamCount, 6);
 }

@@ -18,26 +18,28 @@ protected:
         LeagueTest::SetUp();
         SetDefaultSport();
     }
-    static int Value(int row) { return program.EditValues[static_cast<std::size_t>(row)]; }
-    static int Maximum(int row) { return program.EditMaximums[static_cast<std::size_t>(row)]; }
-    static std::string Label(int row) {
+    int Value(int row) const { return rows.EditValues[static_cast<std::size_t>(row)]; }
+    int Maximum(int row) const { return rows.EditMaximums[static_cast<std::size_t>(row)]; }
+    std::string Label(int row) const {
         const auto r = static_cast<std::size_t>(row);
-        return BuildParameterRangeLabel(program.EditLabels[r], program.EditMinimums[r], program.EditMaximums[r]);
+        return BuildParameterRangeLabel(rows.EditLabels[r], rows.EditMinimums[r], rows.EditMaximums[r]);
     }
+
+    kit::FormValues rows;
 };
 
 TEST_F(ParameterRowsTest, RowsStartFromTheLeagueAndCarryTheSportsWords) {
     SetLeagueSizes(8, 5, 4, 3, 30, 2);
-    PrepareParameterRows();
+    PrepareParameterRows(rows);
     const int values[] = {8, 5, 4, 3, 30, 2};
     const int minimums[] = {2, 1, 1, 0, 1, 1};
     const int maximums[] = {52, 20, 10, 100, 52, 30};
     for (int row = 0; row < ParameterRowCount; ++row) {
         const auto r = static_cast<std::size_t>(row);
-        EXPECT_EQ(program.EditValues[r], values[row]) << row;
-        EXPECT_EQ(program.EditMinimums[r], minimums[row]) << row;
-        EXPECT_EQ(program.EditDefaults[r], minimums[row]) << row;
-        EXPECT_EQ(program.EditMaximums[r], maximums[row]) << row;
+        EXPECT_EQ(rows.EditValues[r], values[row]) << row;
+        EXPECT_EQ(rows.EditMinimums[r], minimums[row]) << row;
+        EXPECT_EQ(rows.EditDefaults[r], minimums[row]) << row;
+        EXPECT_EQ(rows.EditMaximums[r], maximums[row]) << row;
     }
     EXPECT_EQ(Label(TeamsRow), "teams on the league (2 to 52)");
     EXPECT_EQ(Label(MembersRow), "bowlers on each team's roster (1 to 20)");
@@ -49,7 +51,7 @@ TEST_F(ParameterRowsTest, RowsStartFromTheLeagueAndCarryTheSportsWords) {
 
 TEST_F(ParameterRowsTest, StartValuesOutsideTheLimitsBecomeTheMinimum) {
     // Start-up: every count 0, StartWeek 1, MaxPlayersPerWeek 10, MaxSubs 100.
-    PrepareParameterRows();
+    PrepareParameterRows(rows);
     EXPECT_EQ(Value(TeamsRow), 2);
     EXPECT_EQ(Value(MembersRow), 1);
     EXPECT_EQ(Value(PlayersRow), 1);
@@ -65,22 +67,22 @@ TEST_F(ParameterRowsTest, WithoutStoredLimitsPlayersFollowMembersAndSubsStopAtOn
     SetLeagueSizes(6, 3, 2, 150, 10, 1);
     league.MaxPlayersPerWeek = 0;
     league.MaxSubs = 0;
-    PrepareParameterRows();
+    PrepareParameterRows(rows);
     EXPECT_EQ(Maximum(PlayersRow), 3);
     EXPECT_EQ(Maximum(SubsRow), 100);
     EXPECT_EQ(Value(SubsRow), 0);
     // A stored limit beyond the substitute list is never offered.
     league.MaxSubs = 250;
-    PrepareParameterRows();
+    PrepareParameterRows(rows);
     EXPECT_EQ(Maximum(SubsRow), 100);
     league.MaxSubs = 40;
-    PrepareParameterRows();
+    PrepareParameterRows(rows);
     EXPECT_EQ(Maximum(SubsRow), 40);
 }
 
 TEST_F(ParameterRowsTest, TypedNumbersAreRoundedHalfToEvenAndRefusedOutsideTheLimits) {
     SetLeagueSizes(8, 5, 4, 3, 30, 2);
-    PrepareParameterRows();
+    PrepareParameterRows(rows);
     struct Case {
         int Row;
         const char* Text;
@@ -94,7 +96,7 @@ TEST_F(ParameterRowsTest, TypedNumbersAreRoundedHalfToEvenAndRefusedOutsideTheLi
     };
     for (const Case& c : cases) {
         const int beeps = services.Beeps;
-        EXPECT_EQ(TakeParameterNumber(c.Row, c.Text), c.Expected) << c.Text;
+        EXPECT_EQ(TakeParameterNumber(rows, c.Row, c.Text), c.Expected) << c.Text;
         EXPECT_EQ(Value(c.Row), c.Expected) << c.Text;
         EXPECT_EQ(services.Beeps - beeps, c.Beeps) << c.Text;
     }
@@ -102,42 +104,45 @@ TEST_F(ParameterRowsTest, TypedNumbersAreRoundedHalfToEvenAndRefusedOutsideTheLi
 
 TEST_F(ParameterRowsTest, MembersBoundPlayersAtTheSmallerOfMembersAndTen) {
     SetLeagueSizes(8, 12, 8, 0, 30, 1);
-    PrepareParameterRows();
-    program.EditValues[MembersRow] = 5;
-    EXPECT_TRUE(ApplyMembersLimit());
+    PrepareParameterRows(rows);
+    rows.EditValues[MembersRow] = 5;
+    EXPECT_TRUE(ApplyMembersLimit(rows));
     EXPECT_EQ(Value(PlayersRow), 5);
     EXPECT_EQ(Label(PlayersRow), "bowlers on each team that bowl each week (1 to 5)");
-    program.EditValues[MembersRow] = 15;
-    EXPECT_FALSE(ApplyMembersLimit());
+    rows.EditValues[MembersRow] = 15;
+    EXPECT_FALSE(ApplyMembersLimit(rows));
     EXPECT_EQ(Maximum(PlayersRow), 10);
     EXPECT_EQ(Value(PlayersRow), 5);
 }
 
 TEST_F(ParameterRowsTest, WeeksBoundStartWeek) {
     SetLeagueSizes(8, 5, 4, 0, 30, 20);
-    PrepareParameterRows();
-    program.EditValues[WeeksRow] = 10;
-    EXPECT_TRUE(ApplyWeeksLimit());
+    PrepareParameterRows(rows);
+    rows.EditValues[WeeksRow] = 10;
+    EXPECT_TRUE(ApplyWeeksLimit(rows));
     EXPECT_EQ(Value(StartWeekRow), 10);
     EXPECT_EQ(Maximum(StartWeekRow), 10);
-    program.EditValues[WeeksRow] = 40;
-    EXPECT_FALSE(ApplyWeeksLimit());
+    rows.EditValues[WeeksRow] = 40;
+    EXPECT_FALSE(ApplyWeeksLimit(rows));
     EXPECT_EQ(Value(StartWeekRow), 10);
     EXPECT_EQ(Maximum(StartWeekRow), 40);
 }
 
-class ParametersCommitTest : public LeagueTest {};
+class ParametersCommitTest : public LeagueTest {
+protected:
+    kit::FormValues rows;
+};
 
 TEST_F(ParametersCommitTest, BuildsSavesAndReopensTheLeagueOfTheRows) {
     ASSERT_TRUE(OpenNewLeague("Built"));
     InstallShippedFile("SCHEDULE.DAT");
-    PrepareParameterRows();
-    const int rows[] = {4, 3, 2, 2, 10, 5};
-    for (int row = 0; row < ParameterRowCount; ++row) program.EditValues[static_cast<std::size_t>(row)] = rows[row];
-    program.EditMaximums[PlayersRow] = 3;
-    program.EditMaximums[SubsRow] = 40;
+    PrepareParameterRows(rows);
+    const int values[] = {4, 3, 2, 2, 10, 5};
+    for (int row = 0; row < ParameterRowCount; ++row) rows.EditValues[static_cast<std::size_t>(row)] = values[row];
+    rows.EditMaximums[PlayersRow] = 3;
+    rows.EditMaximums[SubsRow] = 40;
 
-    StoreParameterValues();
+    StoreParameterValues(rows);
     EXPECT_EQ(league.ScratchBase[2], 360);
     EXPECT_EQ(league.WeeksProcessed, 4);
     BuildLeagueFromParameters();
