@@ -20,46 +20,46 @@ std::string CaseOf(std::string text, bool upper) {
 
 }  // namespace
 
-void LoadClassEndScratch() {
+void LoadClassEndScratch(kit::FormValues& ends) {
     WriteTraceLine("LoadClassEndScratch");
-    program.EditValues.fill(0);
-    program.EditMinimums.fill(0);
-    program.EditMaximums.fill(0);
+    ends.EditValues.fill(0);
+    ends.EditMinimums.fill(0);
+    ends.EditMaximums.fill(0);
     for (std::size_t i = 0; i < ClassLetterCount; ++i) {
-        program.EditMaximums[i] = league.GameParameters[0];
-        program.EditMinimums[i] = 0;
-        program.EditValues[i] = league.ClassEnds[i];
+        ends.EditMaximums[i] = league.GameParameters[0];
+        ends.EditMinimums[i] = 0;
+        ends.EditValues[i] = league.ClassEnds[i];
     }
 }
 
-void NormalizeClassEndScratch() {
+void NormalizeClassEndScratch(kit::FormValues& ends) {
     WriteTraceLine("NormalizeClassEndScratch");
-    auto& values = program.EditValues;
-    program.FormState[0] = 1;
+    auto& values = ends.EditValues;
+    ends.FormState[0] = 1;
     for (std::size_t i = 1; i < ClassLetterCount; ++i) {
         // Lowering one step at a time until the end is below the previous one or reaches 0 lands here.
         if (values[i] >= values[i - 1] && values[i] > 0) values[i] = std::max(values[i - 1] - 1, 0);
-        if (values[i] > 0) ++program.FormState[0];
-        program.EditMaximums[i] = values[i - 1] - 1;
+        if (values[i] > 0) ++ends.FormState[0];
+        ends.EditMaximums[i] = values[i - 1] - 1;
     }
 }
 
-int CheckedClassEnd(int i, const std::string& text, bool& outOfLimits) {
+int CheckedClassEnd(const kit::FormValues& ends, int i, const std::string& text, bool& outOfLimits) {
     WriteTraceLine("CheckedClassEnd");
     const auto k = static_cast<std::size_t>(i);
     const int number = LeadingWholeNumberOfText(text);
-    outOfLimits = number < program.EditMinimums[k] || number > program.EditMaximums[k];
-    return outOfLimits ? program.EditValues[k] : number;
+    outOfLimits = number < ends.EditMinimums[k] || number > ends.EditMaximums[k];
+    return outOfLimits ? ends.EditValues[k] : number;
 }
 
-void CommitClassEnds() {
+void CommitClassEnds(const kit::FormValues& ends) {
     WriteTraceLine("CommitClassEnds");
-    league.ClassCount = program.FormState[0];
-    for (std::size_t i = 0; i < ClassLetterCount; ++i) league.ClassEnds[i] = program.EditValues[i];
+    league.ClassCount = ends.FormState[0];
+    for (std::size_t i = 0; i < ClassLetterCount; ++i) league.ClassEnds[i] = ends.EditValues[i];
 }
 
-std::string ClassCountText() {
-    return "Classes: " + std::to_string(program.FormState[0]);
+std::string ClassCountText(const kit::FormValues& ends) {
+    return "Classes: " + std::to_string(ends.FormState[0]);
 }
 
 std::string ReclassifyQuestionText() {

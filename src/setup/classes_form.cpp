@@ -96,14 +96,14 @@ int ClassesForm::Init() {
 
 void ClassesForm::ShowEnd(int index) {
     const auto i = static_cast<std::size_t>(index);
-    m_edits[i]->setText(QString::number(program.EditValues[i]));
-    m_upDowns[i]->SetRange(program.EditMinimums[i], program.EditMaximums[i]);
-    m_upDowns[i]->SetPosition(program.EditValues[i]);
+    m_edits[i]->setText(QString::number(m_ends.EditValues[i]));
+    m_upDowns[i]->SetRange(m_ends.EditMinimums[i], m_ends.EditMaximums[i]);
+    m_upDowns[i]->SetPosition(m_ends.EditValues[i]);
 }
 
 void ClassesForm::InitClassesForm() {
     WriteTraceLine("InitClassesForm");
-    LoadClassEndScratch();
+    LoadClassEndScratch(m_ends);
     for (int i = 0; i < 12; ++i) {
         ShowEnd(i);
         if (program.ToolTips != 0) AddToolTip(this, ControlId(m_edits[static_cast<std::size_t>(i)]), EndTip);
@@ -121,25 +121,26 @@ void ClassesForm::InitClassesForm() {
 
 void ClassesForm::NormalizeClassEnds() {
     WriteTraceLine("NormalizeClassEnds");
-    NormalizeClassEndScratch();
+    NormalizeClassEndScratch(m_ends);
     for (int i = 1; i < 12; ++i) {
         ShowEnd(i);
         // Once editable, a class stays editable until the form closes.
-        if (program.EditMaximums[static_cast<std::size_t>(i)] > 0) {
+        if (m_ends.EditMaximums[static_cast<std::size_t>(i)] > 0) {
             m_edits[static_cast<std::size_t>(i)]->setEnabled(true);
             m_upDowns[static_cast<std::size_t>(i)]->setEnabled(true);
         }
     }
-    m_countLabel->setText(kit::ToQt(ClassCountText()));
+    m_countLabel->setText(kit::ToQt(ClassCountText(m_ends)));
 }
 
 void ClassesForm::CheckClassEnd(int index) {
     WriteTraceLine("CheckClassEnd");
     if (index < 0 || index >= 12) return;
     bool outOfLimits = false;
-    const int end = CheckedClassEnd(index, kit::FromQt(m_edits[static_cast<std::size_t>(index)]->text()), outOfLimits);
+    const int end =
+        CheckedClassEnd(m_ends, index, kit::FromQt(m_edits[static_cast<std::size_t>(index)]->text()), outOfLimits);
     if (outOfLimits) kit::Svc().Beep();
-    program.EditValues[static_cast<std::size_t>(index)] = end;
+    m_ends.EditValues[static_cast<std::size_t>(index)] = end;
     ShowEnd(index);
     NormalizeClassEnds();
 }
@@ -155,11 +156,11 @@ void ClassesForm::OnClassesButton(int button) {
     WriteTraceLine("OnClassesButton");
     if (button == 0) {
         NormalizeClassEnds();
-        CommitClassEnds();
-        program.DialogAnswer =
+        CommitClassEnds(m_ends);
+        const int answer =
             kit::Svc().MessageBox(ReclassifyQuestionText(), ReclassifyQuestionCaption(),
                                   kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal);
-        if (program.DialogAnswer == kit::IdYes) ReclassifyAllPlayers(1);
+        if (answer == kit::IdYes) ReclassifyAllPlayers(1);
         CloseForm(0);
     } else if (button == 1) {
         if (league.ClassCount < 1) league.ClassCount = 1;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit/form.h"
+#include "kit/form_values.h"
 
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,8 @@ public:
     QLineEdit* EndEdit(int index) const { return m_edits[static_cast<std::size_t>(index)]; }
     kit::UpDown* EndUpDown(int index) const { return m_upDowns[static_cast<std::size_t>(index)]; }
     QPushButton* Button(int index) const { return m_buttons[static_cast<std::size_t>(index)]; }
+    // The ends with their limits, and the class count in FormState[0].
+    const kit::FormValues& Ends() const { return m_ends; }
 
 protected:
     void CreateControls() override;
@@ -48,6 +51,7 @@ private:
     std::vector<QLineEdit*> m_edits;
     std::vector<kit::UpDown*> m_upDowns;
     std::vector<QPushButton*> m_buttons;
+    kit::FormValues m_ends;
 };
 
 // Opens the form for (owner, modal, user value); 0 when it closed, -1 when it could not be created.

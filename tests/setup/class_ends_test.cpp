@@ -14,23 +14,25 @@ namespace {
 
 class ClassEndsTest : public LeagueTest {
 protected:
-    void Load(std::vector<int> ends) {
+    void Load(std::vector<int> stored) {
         league.GameParameters[0] = 300;
         league.ClassEnds.fill(0);
-        for (std::size_t i = 0; i < ends.size(); ++i) league.ClassEnds[i] = ends[i];
-        LoadClassEndScratch();
+        for (std::size_t i = 0; i < stored.size(); ++i) league.ClassEnds[i] = stored[i];
+        LoadClassEndScratch(ends);
     }
     std::vector<int> Values(std::size_t count) const {
-        return std::vector<int>(program.EditValues.begin(), program.EditValues.begin() + static_cast<long>(count));
+        return std::vector<int>(ends.EditValues.begin(), ends.EditValues.begin() + static_cast<long>(count));
     }
+
+    kit::FormValues ends;
 };
 
 TEST_F(ClassEndsTest, LoadingTakesTheEndsWithLimitsUpToTheMaximumScore) {
     Load({300, 180, 160});
     EXPECT_EQ(Values(4), (std::vector<int>{300, 180, 160, 0}));
     for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(program.EditMinimums[static_cast<std::size_t>(i)], 0);
-        EXPECT_EQ(program.EditMaximums[static_cast<std::size_t>(i)], 300);
+        EXPECT_EQ(ends.EditMinimums[static_cast<std::size_t>(i)], 0);
+        EXPECT_EQ(ends.EditMaximums[static_cast<std::size_t>(i)], 300);
     }
 }
 
@@ -53,18 +55,18 @@ TEST_F(ClassEndsTest, NormalisingMakesTheEndsFallAndCountsTheClasses) {
     };
     for (const Case& c : cases) {
         Load(c.Before);
-        if (c.Changed >= 0) program.EditValues[static_cast<std::size_t>(c.Changed)] = c.NewEnd;
-        NormalizeClassEndScratch();
+        if (c.Changed >= 0) ends.EditValues[static_cast<std::size_t>(c.Changed)] = c.NewEnd;
+        NormalizeClassEndScratch(ends);
         EXPECT_EQ(Values(c.After.size()), c.After);
-        EXPECT_EQ(program.FormState[0], c.Count);
-        for (std::size_t i = 1; i < 12; ++i) EXPECT_EQ(program.EditMaximums[i], program.EditValues[i - 1] - 1);
+        EXPECT_EQ(ends.FormState[0], c.Count);
+        for (std::size_t i = 1; i < 12; ++i) EXPECT_EQ(ends.EditMaximums[i], ends.EditValues[i - 1] - 1);
     }
-    EXPECT_EQ(ClassCountText(), "Classes: 2");
+    EXPECT_EQ(ClassCountText(ends), "Classes: 2");
 }
 
 TEST_F(ClassEndsTest, TypedEndOutsideItsLimitsGivesTheFormerEnd) {
     Load({300, 180});
-    NormalizeClassEndScratch();
+    NormalizeClassEndScratch(ends);
     struct Case {
         const char* Text;
         int End;
@@ -74,15 +76,15 @@ TEST_F(ClassEndsTest, TypedEndOutsideItsLimitsGivesTheFormerEnd) {
                           {"abc", 0, false},  {"-1", 180, true},   {"170.5", 170, false}, {"171.5", 172, false}};
     for (const Case& c : cases) {
         bool outOfLimits = false;
-        EXPECT_EQ(CheckedClassEnd(1, c.Text, outOfLimits), c.End) << c.Text;
+        EXPECT_EQ(CheckedClassEnd(ends, 1, c.Text, outOfLimits), c.End) << c.Text;
         EXPECT_EQ(outOfLimits, c.OutOfLimits) << c.Text;
     }
 }
 
 TEST_F(ClassEndsTest, CommitStoresEndsAndCountThenClassesFollowTheAverages) {
     Load({300, 180, 160});
-    NormalizeClassEndScratch();
-    CommitClassEnds();
+    NormalizeClassEndScratch(ends);
+    CommitClassEnds(ends);
     EXPECT_EQ(league.ClassCount, 3);
     EXPECT_EQ(league.ClassEnds[1], 180);
     EXPECT_EQ(league.ClassEnds[2], 160);

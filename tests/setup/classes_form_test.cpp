@@ -127,7 +127,7 @@ TEST_F(ClassesFormTest, EndOutsideItsLimitsBeepsAndTheFormerEndComesBack) {
     TypeEnd(1, "299");
     EXPECT_EQ(services.Beeps, 1);
     EXPECT_EQ(Shown(1), "299");
-    EXPECT_EQ(program.EditValues[1], 299);
+    EXPECT_EQ(form->Ends().EditValues[1], 299);
 }
 
 TEST_F(ClassesFormTest, EndsReadOutOfOrderAreCorrectedInTheFormOnly) {
@@ -149,7 +149,7 @@ TEST_F(ClassesFormTest, LettingGoOfAnArrowChecksTheSpunEnd) {
     EXPECT_EQ(Shown(2), "160");
     arrows->FinishScroll();
     EXPECT_EQ(Shown(2), "162");
-    EXPECT_EQ(program.EditValues[2], 162);
+    EXPECT_EQ(form->Ends().EditValues[2], 162);
 
     // The up-down stops at its range, one below the previous end; a position beyond it beeps.
     for (int step = 0; step < 30; ++step) arrows->Step(1);
@@ -177,7 +177,7 @@ TEST_F(ClassesFormTest, OkStoresTheEndsAndAsksToReclassifyEveryTime) {
         services.ExpectBox(answer, "RECLASSIFY BOWLERS");
         form->Button(0)->click();
         EXPECT_FALSE(form->isVisible());
-        EXPECT_EQ(program.DialogAnswer, answer);
+        EXPECT_TRUE(services.AllUsed());
     }
     ASSERT_EQ(services.Shown.size(), 2u);
     EXPECT_EQ(services.Shown[0].Text, "Do you want to reclassify all bowlers now?\r\n");
