@@ -58,8 +58,8 @@ void LoadSportEditTables(SportEditTables& tables) {
     tables = SportEditTables();
     // Without a sports file the league's sport is read first: that reports the loss and lays down sport 1.
     if (CountStoredSports() == 0) ReadSportRecord(league.LeagueSport);
-    program.FormState[1] = league.LeagueSport;
-    program.FormState[0] = EditorSportCount();
+    tables.FormState[1] = league.LeagueSport;
+    tables.FormState[0] = EditorSportCount();
     for (int s = 0; s <= MaxSport; ++s) {
         tables.SportEditMinimums[At(s)].fill(1);
         tables.SportEditMaximums[At(s)].fill(10000);
@@ -68,7 +68,7 @@ void LoadSportEditTables(SportEditTables& tables) {
         tables.SportEditMaximums[At(s)][2] = 1;
     }
     const int stored = CountStoredSports();
-    for (int s = 1; s <= program.FormState[0]; ++s) {
+    for (int s = 1; s <= tables.FormState[0]; ++s) {
         LoadListedSport(s);
         tables.SportKnown[At(s)] = s <= stored;
         tables.SportEditWords[At(s)] = league.SportTerms;
@@ -81,14 +81,14 @@ void LoadSportEditTables(SportEditTables& tables) {
     ReadSportRecord(league.LeagueSport);
 }
 
-int SelectedSport() {
+int SelectedSport(const SportEditTables& tables) {
     WriteTraceLine("SelectedSport");
-    return std::clamp(program.FormState[1], 0, MaxSport);
+    return std::clamp(tables.FormState[1], 0, MaxSport);
 }
 
 std::string StoreSportTerm(SportEditTables& tables, int k, const std::string& text) {
     WriteTraceLine("StoreSportTerm");
-    std::string& word = tables.SportEditWords[At(SelectedSport())][At(k)];
+    std::string& word = tables.SportEditWords[At(SelectedSport(tables))][At(k)];
     if (TrimBlanks(text).empty()) {
         kit::Svc().Beep();
     } else {
@@ -99,7 +99,7 @@ std::string StoreSportTerm(SportEditTables& tables, int k, const std::string& te
 
 int StoreSportValue(SportEditTables& tables, int k, const std::string& text) {
     WriteTraceLine("StoreSportValue");
-    const int s = SelectedSport();
+    const int s = SelectedSport(tables);
     int value = LeadingWholeNumberOfText(text);
     if (value < tables.SportEditMinimums[At(s)][At(k)] || value > tables.SportEditMaximums[At(s)][At(k)]) {
         kit::Svc().Beep();
@@ -111,7 +111,7 @@ int StoreSportValue(SportEditTables& tables, int k, const std::string& text) {
 
 int RefreshedSportValue(SportEditTables& tables, int k) {
     WriteTraceLine("RefreshedSportValue");
-    const int s = SelectedSport();
+    const int s = SelectedSport(tables);
     int& value = tables.SportEditValues[At(s)][At(k)];
     if (value < tables.SportEditMinimums[At(s)][At(k)] || value > tables.SportEditMaximums[At(s)][At(k)])
         value = tables.SportLoadedValues[At(s)][At(k)];
@@ -120,13 +120,13 @@ int RefreshedSportValue(SportEditTables& tables, int k) {
 
 bool AddEditorSport(SportEditTables& tables) {
     WriteTraceLine("AddEditorSport");
-    if (program.FormState[0] >= MaxSport) {
+    if (tables.FormState[0] >= MaxSport) {
         kit::Svc().MessageBox(MaximumSportsText, "MAXIMUM REACHED",
                               kit::MbOk | kit::MbIconInformation | kit::MbSetForeground);
         return false;
     }
-    const int n = ++program.FormState[0];
-    program.FormState[1] = n;
+    const int n = ++tables.FormState[0];
+    tables.FormState[1] = n;
     tables.SportKnown[At(n)] = true;
     for (int k = 0; k < SportWordCount; ++k)
         tables.SportEditWords[At(n)][At(k)] = "New " + tables.SportEditWords[1][At(k)];
@@ -137,7 +137,7 @@ bool AddEditorSport(SportEditTables& tables) {
 
 void WriteEditorSports(const SportEditTables& tables) {
     WriteTraceLine("WriteEditorSports");
-    league.SportCount = std::clamp(program.FormState[0], 1, MaxSport);
+    league.SportCount = std::clamp(tables.FormState[0], 1, MaxSport);
     for (int s = 1; s <= league.SportCount; ++s) {
         if (!tables.SportKnown[At(s)]) continue;
         league.SportTerms = tables.SportEditWords[At(s)];

@@ -1,6 +1,5 @@
 // The sports information editor's working tables: every sport of the sports file as being edited, with the
-// value columns' limits, and the rules for reading, editing, adding and saving sports. The selected sport and
-// the number of sports in the editor are FormState[1] and FormState[0] while the editor is open.
+// value columns' limits, and the rules for reading, editing, adding and saving sports.
 #pragma once
 
 #include <array>
@@ -21,6 +20,8 @@ struct SportEditTables {
     std::array<std::array<int32_t, SportValueCount>, 33> SportEditMaximums{};
     // The sports read from the file or added in the editor: only these are ever written.
     std::array<bool, 33> SportKnown{};
+    // [0] the number of sports in the editor, [1] the selected sport.
+    std::array<int32_t, 2> FormState{};
 };
 
 extern const char* const SaveSportsText;
@@ -41,7 +42,7 @@ int EditorSportCount();
 // FormState[0] := the editor's count, FormState[1] := LeagueSport.
 void LoadSportEditTables(SportEditTables& tables);
 // The selected sport (FormState[1]) and its row of a table.
-int SelectedSport();
+int SelectedSport(const SportEditTables& tables);
 // Stores a word of the selected sport; an empty or blank text beeps and the stored word stays. The word now held.
 std::string StoreSportTerm(SportEditTables& tables, int k, const std::string& text);
 // Takes the number a value field's text gives for column k of the selected sport; outside the column's limits

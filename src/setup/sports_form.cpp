@@ -133,7 +133,7 @@ void SportsForm::OnSportsCommand(int command) {
 
 void SportsForm::ShowSport() {
     WriteTraceLine("ShowSport");
-    const auto& words = m_tables.SportEditWords[At(SelectedSport())];
+    const auto& words = m_tables.SportEditWords[At(SelectedSport(m_tables))];
     for (int k = 0; k < SportWordCount; ++k) m_termsPage->WordField(k)->setText(kit::ToQt(words[At(k)]));
     ShowSportValues();
     SetSportValueCaptions();
@@ -141,7 +141,7 @@ void SportsForm::ShowSport() {
 
 void SportsForm::ShowSportValues() {
     WriteTraceLine("ShowSportValues");
-    const int s = SelectedSport();
+    const int s = SelectedSport(m_tables);
     for (int k : {0, 1, 2, 4, 5, 6, 7}) {
         const int value = m_tables.SportEditValues[At(s)][At(k)];
         ValueField(k)->setText(QString::number(value));
@@ -154,7 +154,7 @@ void SportsForm::ShowSportValues() {
 
 void SportsForm::SetSportValueCaptions() {
     WriteTraceLine("SetSportValueCaptions");
-    const std::string& name = m_tables.SportEditWords[At(SelectedSport())][0];
+    const std::string& name = m_tables.SportEditWords[At(SelectedSport(m_tables))][0];
     m_parametersPage->Header(1)->setText(kit::ToQt(name + " Parameters"));
     m_constantsPage->Header(1)->setText(kit::ToQt(name + " Values"));
 }
@@ -163,8 +163,8 @@ void SportsForm::FillEditorSportList() {
     WriteTraceLine("FillEditorSportList");
     kit::ComboBox* list = m_termsPage->SportList();
     list->clear();
-    for (int s = 1; s <= program.FormState[0] && s <= MaxSport; ++s) list->AddItem(m_tables.SportEditWords[At(s)][0]);
-    list->Select(program.FormState[1] - 1);
+    for (int s = 1; s <= m_tables.FormState[0] && s <= MaxSport; ++s) list->AddItem(m_tables.SportEditWords[At(s)][0]);
+    list->Select(m_tables.FormState[1] - 1);
 }
 
 void SportsForm::FillRoundUpList() {
@@ -178,7 +178,7 @@ void SportsForm::FillRoundUpList() {
 
 void SportsForm::RefreshSportValueField(QLineEdit* field, kit::UpDown* upDown, int k) {
     WriteTraceLine("RefreshSportValueField");
-    const int s = SelectedSport();
+    const int s = SelectedSport(m_tables);
     const int value = RefreshedSportValue(m_tables, k);
     field->setText(QString::number(value));
     upDown->SetRange(m_tables.SportEditMinimums[At(s)][At(k)], m_tables.SportEditMaximums[At(s)][At(k)]);

@@ -101,9 +101,9 @@ void SportTermsPage::OnSportTermEdit(int k) {
 void SportTermsPage::OnEditorSportSelected() {
     WriteTraceLine("OnEditorSportSelected");
     const int n = m_sportList->Selected() + 1;
-    program.DialogAnswer = n;
-    if (n < 1 || n > program.FormState[0]) return;
-    program.FormState[1] = n;
+    SportEditTables& tables = m_editor->Tables();
+    if (n < 1 || n > tables.FormState[0]) return;
+    tables.FormState[1] = n;
     m_editor->ShowSport();
 }
 
@@ -158,8 +158,8 @@ void GameParametersPage::OnGameParameterSpin(int k, int position) {
 void GameParametersPage::OnRoundUpSelected() {
     WriteTraceLine("OnRoundUpSelected");
     const int selected = m_roundUp->Selected();
-    program.DialogAnswer = selected;
-    m_editor->Tables().SportEditValues[At(SelectedSport())][RoundUpColumn] = selected == 0 ? 1 : 0;
+    SportEditTables& tables = m_editor->Tables();
+    tables.SportEditValues[At(SelectedSport(tables))][RoundUpColumn] = selected == 0 ? 1 : 0;
 }
 
 AwardConstantsPage::AwardConstantsPage(SportsForm* editor, int user)

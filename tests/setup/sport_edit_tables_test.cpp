@@ -38,8 +38,8 @@ TEST_F(SportEditTablesTest, OpeningReadsEverySportAndSetsTheLimits) {
     league.LeagueSport = 2;
     ReadSportRecord(2);
     LoadSportEditTables(tables);
-    EXPECT_EQ(program.FormState[0], 2);
-    EXPECT_EQ(program.FormState[1], 2);
+    EXPECT_EQ(tables.FormState[0], 2);
+    EXPECT_EQ(tables.FormState[1], 2);
     EXPECT_EQ(tables.SportEditWords[1][0], "10 Pin Bowling");
     EXPECT_EQ(tables.SportEditWords[1][9], "Frame");
     EXPECT_EQ(tables.SportEditWords[2][0], "Skittles");
@@ -62,10 +62,10 @@ TEST_F(SportEditTablesTest, TheEditorShowsRecordsBeyondTheLeaguesCountSoAnAddedS
     WriteSport(3, "Candlepin", 10000);
     ReadSportRecord(1);
     LoadSportEditTables(tables);
-    EXPECT_EQ(program.FormState[0], 3);
+    EXPECT_EQ(tables.FormState[0], 3);
     EXPECT_EQ(tables.SportEditWords[3][0], "Candlepin");
     ASSERT_TRUE(AddEditorSport(tables));
-    EXPECT_EQ(program.FormState[1], 4);
+    EXPECT_EQ(tables.FormState[1], 4);
 }
 
 TEST_F(SportEditTablesTest, TheSportCountComesFromTheFileAndASportNeverReadIsNeverWritten) {
@@ -74,18 +74,18 @@ TEST_F(SportEditTablesTest, TheSportCountComesFromTheFileAndASportNeverReadIsNev
     const std::string before = SportsFile();
     ASSERT_EQ(before.size(), 336u);
     LoadSportEditTables(tables);
-    EXPECT_EQ(program.FormState[0], 1);
+    EXPECT_EQ(tables.FormState[0], 1);
     EXPECT_EQ(league.LeagueSport, 1);
     EXPECT_EQ(league.SportTerms[0], "10 Pin Bowling");
     WriteEditorSports(tables);
     EXPECT_EQ(league.SportCount, 1);
     EXPECT_EQ(SportsFile(), before);
     // A sport the editor never read is never written, even when the count would reach it.
-    program.FormState[0] = 3;
+    tables.FormState[0] = 3;
     WriteEditorSports(tables);
     EXPECT_EQ(SportsFile(), before);
     // An added sport is written.
-    program.FormState[0] = 1;
+    tables.FormState[0] = 1;
     ASSERT_TRUE(AddEditorSport(tables));
     WriteEditorSports(tables);
     EXPECT_EQ(SportsFile().size(), 2 * 336u);
@@ -96,7 +96,7 @@ TEST_F(SportEditTablesTest, WithoutASportsFileTheLeaguesSportIsRepairedFirst) {
     league.SportCount = 4;
     services.ExpectBox(kit::IdOk, "(E22) sport info read");
     LoadSportEditTables(tables);
-    EXPECT_EQ(program.FormState[0], 1);
+    EXPECT_EQ(tables.FormState[0], 1);
     EXPECT_EQ(tables.SportEditWords[1][0], "10 Pin Bowling");
     EXPECT_EQ(tables.SportEditValues[1], TenPinValues);
     EXPECT_EQ(SportsFile().size(), 336u);
@@ -147,8 +147,8 @@ TEST_F(SportEditTablesTest, AValueOutsideItsColumnIsRefreshedFromTheValueRead) {
 TEST_F(SportEditTablesTest, AnAddedSportTakesSportOnesWordsAfterNewAndTheLastSportsValues) {
     LoadSportEditTables(tables);
     ASSERT_TRUE(AddEditorSport(tables));
-    EXPECT_EQ(program.FormState[0], 2);
-    EXPECT_EQ(program.FormState[1], 2);
+    EXPECT_EQ(tables.FormState[0], 2);
+    EXPECT_EQ(tables.FormState[1], 2);
     EXPECT_EQ(tables.SportEditWords[2][0], "New 10 Pin Bowling");
     EXPECT_EQ(tables.SportEditWords[2][1], "New Bowl");
     EXPECT_EQ(tables.SportEditWords[2][9], "New Frame");
@@ -166,7 +166,7 @@ TEST_F(SportEditTablesTest, ThirtyTwoSportsAreTheMost) {
     for (int n = 2; n <= 32; ++n) ASSERT_TRUE(AddEditorSport(tables));
     services.ExpectBox(kit::IdOk, "MAXIMUM REACHED");
     EXPECT_FALSE(AddEditorSport(tables));
-    EXPECT_EQ(program.FormState[0], 32);
+    EXPECT_EQ(tables.FormState[0], 32);
     ASSERT_EQ(services.Shown.size(), 1u);
     EXPECT_EQ(
         services.Shown[0].Text,

@@ -189,7 +189,7 @@ TEST_F(SportsFormTest, AClearedWordComesBackAndARenamedSportIsListedAtOnce) {
     terms->SportList()->Select(1);
     terms->SportList()->showPopup();
     terms->SportList()->hidePopup();
-    EXPECT_EQ(program.FormState[1], 2);
+    EXPECT_EQ(form->Tables().FormState[1], 2);
     EXPECT_EQ(TextOf(terms->WordField(0)), "Skittles");
     EXPECT_EQ(game->Header(1)->text().toStdString(), "Skittles Parameters");
     EXPECT_EQ(awards->Header(1)->text().toStdString(), "Skittles Values");
