@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "base/hint_texts.h"
 #include "base/main_window.h"
 #include "base/trace.h"
 #include "kit/font_string.h"
@@ -28,7 +29,7 @@ constexpr const char* NoticeText =
     "Please consider this carefully if you make any changes.\r\n";
 
 std::string WithHint(const std::string& text) {
-    return text + program.HintTexts[3];
+    return text + PressF1Hint;
 }
 
 // An input box that cannot be left without an answer; Cancel and blanks only count as an empty answer.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "base/hint_texts.h"
 #include "base/trace.h"
 #include "kit/colours.h"
 #include "kit/font_string.h"
@@ -23,7 +24,7 @@ constexpr const char* BoldFont = "Segoe UI,-13,0,0,0,700,0,0,0,0,3,2,1,34";
 constexpr int OfficerRowTops[OfficerCount] = {72, 104, 136, 168};
 
 std::string Hint() {
-    return program.HintTexts[3];
+    return PressF1Hint;
 }
 
 }  // namespace

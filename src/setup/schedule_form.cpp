@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/hint_texts.h"
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/font_string.h"
@@ -19,6 +21,9 @@
 #include "store/league_helpers.h"
 #include "store/schedule_edits.h"
 #include "store/schedule_file.h"
+
+ScheduleCell scheduleCurrentCell;
+static const bool registered = AddStartupResetOf(scheduleCurrentCell);
 
 namespace {
 
@@ -79,7 +84,7 @@ void ScheduleForm::InitScheduleForm() {
     WriteTraceLine("InitScheduleForm");
     m_state = ScheduleFormState{};
     if (program.ToolTips != 0) {
-        const std::string& hint = program.HintTexts[3];
+        const std::string& hint = PressF1Hint;
         AddToolTip(this, ControlId(m_weekLabel), "One row for each week of competition");
         AddToolTip(this, ControlId(m_labels[0]), "Number of weeks in the schedule");
         AddToolTip(this, ControlId(m_grid), "Enter the schedule here. " + hint);
@@ -140,11 +145,11 @@ void ScheduleForm::FillScheduleGrid() {
 void ScheduleForm::EnterRememberedCell() {
     // The cell that the buttons act on is the one the grid shows current, and the cell rule compares the cell
     // left with the text it held when it became current: all three stay the same cell.
-    int row = ScheduleRowInRange(program.ScheduleCurrentRow);
-    int column = std::clamp(program.ScheduleCurrentColumn, 1, std::max(m_grid->Columns(), 1));
+    int row = ScheduleRowInRange(scheduleCurrentCell.Row);
+    int column = std::clamp(scheduleCurrentCell.Column, 1, std::max(m_grid->Columns(), 1));
     if (m_grid->Columns() < 1) row = column = 0;
-    program.ScheduleCurrentRow = row;
-    program.ScheduleCurrentColumn = column;
+    scheduleCurrentCell.Row = row;
+    scheduleCurrentCell.Column = column;
     m_grid->SelectCell(row, column);
     m_state.EnteredText = row > 0 ? m_grid->Cell(row, column) : std::string();
     m_state.EnteredCode = ParseScheduleEntry(m_state.EnteredText);
@@ -164,8 +169,8 @@ void ScheduleForm::OnScheduleCellChanged(int row, int column) {
     int newRow = 0;
     int newColumn = 0;
     m_grid->CurrentCell(newRow, newColumn);
-    program.ScheduleCurrentRow = newRow;
-    program.ScheduleCurrentColumn = newColumn;
+    scheduleCurrentCell.Row = newRow;
+    scheduleCurrentCell.Column = newColumn;
 
     if (row >= 1 && row <= m_grid->Rows()) {
         std::vector<std::string> cells(static_cast<std::size_t>(m_grid->Columns()) + 1);
@@ -233,7 +238,7 @@ void ScheduleForm::OnScheduleButton(int index) {
 }
 
 void ScheduleForm::InsertPositionWeekAtCurrentRow() {
-    const int week = program.ScheduleCurrentRow - 1;
+    const int week = scheduleCurrentCell.Row - 1;
     if (week < league.WeeksProcessed) {
         kit::Svc().MessageBox("Cannot insert a position week within weeks already completed", "Week Completed",
                               RefusalStyle);
@@ -247,7 +252,7 @@ void ScheduleForm::InsertPositionWeekAtCurrentRow() {
 }
 
 void ScheduleForm::DropWeekAtCurrentRow() {
-    const int week = program.ScheduleCurrentRow - 1;
+    const int week = scheduleCurrentCell.Row - 1;
     if (week <= league.WeeksProcessed) {
         kit::Svc().MessageBox("Cannot drop weeks already completed", "Week Completed", RefusalStyle);
         return;
@@ -256,7 +261,7 @@ void ScheduleForm::DropWeekAtCurrentRow() {
     if (kit::Svc().MessageBox(question, "DROP A WEEK", QuestionStyle) != kit::IdYes) return;
     DropScheduleWeek(week);
     SaveScheduleStructure();
-    program.ScheduleCurrentRow = ScheduleRowInRange(program.ScheduleCurrentRow);
+    scheduleCurrentCell.Row = ScheduleRowInRange(scheduleCurrentCell.Row);
     FillScheduleGrid();
 }
 
@@ -267,7 +272,7 @@ void ScheduleForm::ApplyReferenceSchedule() {
     if (kit::Svc().MessageBox(question, "STANDARD REFERENCE SCHEDULE", QuestionStyle) != kit::IdYes) return;
     RebuildSchedule();
     SaveScheduleStructure();
-    program.ScheduleCurrentRow = ScheduleRowInRange(program.ScheduleCurrentRow);
+    scheduleCurrentCell.Row = ScheduleRowInRange(scheduleCurrentCell.Row);
     FillScheduleGrid();
 }
 

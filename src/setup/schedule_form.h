@@ -15,6 +15,13 @@ namespace kit {
 class Grid;
 }
 
+// The schedule grid's current cell, kept from one opening of the form to the next; (0, 0) at start-up.
+struct ScheduleCell {
+    int Row = 0;
+    int Column = 0;
+};
+extern ScheduleCell scheduleCurrentCell;
+
 class ScheduleForm final : public kit::Form {
 public:
     static constexpr int HelpContextId = 7000;

@@ -360,7 +360,7 @@ TEST_F(ScheduleFormTest, ProcessedWeeksLimitInsertingAndDropping) {
     services.ExpectBox(kit::IdYes, "Drop week 9 from the schedule?");
     Click(ScheduleForm::DropWeekButton);
     EXPECT_EQ(league.ScheduledWeeks, 8);
-    EXPECT_EQ(program.ScheduleCurrentRow, 9);
+    EXPECT_EQ(scheduleCurrentCell.Row, 9);
     int row = 0;
     int column = 0;
     grid->CurrentCell(row, column);
@@ -372,6 +372,12 @@ TEST_F(ScheduleFormTest, ProcessedWeeksLimitInsertingAndDropping) {
     grid->CurrentCell(row, column);
     EXPECT_EQ(row, 9);
     EXPECT_EQ(form->State().EnteredText, grid->Cell(9, 1));
+
+    // Until the program's state returns to its start-up value, as when another league is opened.
+    Click(ScheduleForm::CancelButton);
+    ResetToStartupDefaults();
+    EXPECT_EQ(scheduleCurrentCell.Row, 0);
+    EXPECT_EQ(scheduleCurrentCell.Column, 0);
 }
 
 TEST_F(ScheduleFormTest, EveryChangeThatWritesTheScheduleAtOnceSavesTheSetupFileWithIt) {
