@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include "base/hint_texts.h"
 #include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/font_string.h"
@@ -76,7 +77,7 @@ int ScoringForm::InitScoringForm() {
         kit::ToQt("Different Scoring: " + league.CategoryWords[1] + "'s and " + league.CategoryWords[0] + "'s"));
     m_handicap->HandicapColumnLabel(2)->setText(kit::ToQt(UpperCaseText(league.CategoryWords[0])));
     m_handicap->HandicapColumnLabel(1)->setText(kit::ToQt(UpperCaseText(league.CategoryWords[1])));
-    program.FormState[0] = league.HandicapMethod;
+    scoringWork.Fields.FormState[0] = league.HandicapMethod;
     SelectHighGameRadios();
     LoadPointsPage();
     SelectHandicapMethodRadio();
@@ -97,7 +98,7 @@ void ScoringForm::AddScoringToolTips() {
     AddToolTip(this, ControlId(m_tabs), "Click on each TAB to set all your scoring options");
     AddToolTip(this, ControlId(m_ok), "Click here to exit and save your selections");
     AddToolTip(this, ControlId(m_cancel), "Click here to exit without saving your selections");
-    const std::string scoringTipText = program.HintTexts[3] + " " + program.HintTexts[2];
+    const std::string scoringTipText = PressF1Hint + " " + ConsultOfficersHint;
     AddPageToolTips(m_points, scoringTipText);
     AddPageToolTips(m_options, scoringTipText);
     AddPageToolTips(m_handicap, scoringTipText);
@@ -143,14 +144,15 @@ void ScoringForm::BuildPointsCaption(int k) {
     WriteTraceLine("BuildPointsCaption");
     const std::string caption = PointsItemCaption(k, m_points->HighGameScoreOption(0)->isChecked(),
                                                   m_points->HighGameWhoOption(0)->isChecked());
-    ApplyPointsRange(k, caption, program.EditMinimums[At(k)], program.EditMaximums[At(k)], program.EditDefaults[At(k)]);
+    ApplyPointsRange(k, caption, scoringWork.Fields.EditMinimums[At(k)], scoringWork.Fields.EditMaximums[At(k)],
+                     scoringWork.Fields.EditDefaults[At(k)]);
 }
 
 void ScoringForm::ApplyPointsRange(int k, const std::string& caption, int minimum, int maximum, int defaultValue) {
     WriteTraceLine("ApplyPointsRange");
     if (k < RangedPointsItemCount)
         m_points->PointsLabel(k)->setText(kit::ToQt(PointsRangeLabel(caption, minimum, maximum)));
-    int32_t& value = program.EditValues[At(k)];
+    int32_t& value = scoringWork.Fields.EditValues[At(k)];
     if (value < minimum || value > maximum) value = defaultValue;
     m_points->PointsEdit(k)->setText(QString::number(value));
     kit::UpDown* upDown = m_points->PointsUpDown(k);
@@ -160,7 +162,7 @@ void ScoringForm::ApplyPointsRange(int k, const std::string& caption, int minimu
 
 void ScoringForm::ShowHighGameOptions() {
     WriteTraceLine("ShowHighGameOptions");
-    const bool shown = program.EditValues[HighGamePointsItem] > 0;
+    const bool shown = scoringWork.Fields.EditValues[HighGamePointsItem] > 0;
     m_points->HighGameGroup()->setVisible(shown);
     for (int i = 0; i < 2; ++i) {
         m_points->HighGameWhoOption(i)->setVisible(shown);
@@ -177,7 +179,7 @@ void ScoringForm::SelectHighGameRadios() {
 
 void ScoringForm::SelectHandicapMethodRadio() {
     WriteTraceLine("SelectHandicapMethodRadio");
-    m_handicap->HandicapMethodOption(HandicapMethodButton(program.FormState[0]))->setChecked(true);
+    m_handicap->HandicapMethodOption(HandicapMethodButton(scoringWork.Fields.FormState[0]))->setChecked(true);
 }
 
 void ScoringForm::SetUpHandicapGrid() {
@@ -229,7 +231,7 @@ void ScoringForm::UpdatePetersonCaption() {
     } else {
         m_points->PointsLabel(9)->setText(kit::ToQt(UpperCaseText(league.SportTerms[4]) + ":"));
         showRow(10, FemalePetersonItem, false);
-        program.EditValues[FemalePetersonItem] = program.EditValues[MalePetersonItem];
+        scoringWork.Fields.EditValues[FemalePetersonItem] = scoringWork.Fields.EditValues[MalePetersonItem];
     }
 }
 
@@ -248,7 +250,7 @@ ScoringChoices ScoringForm::CurrentChoices() const {
 HandicapGridShape ScoringForm::CurrentGridShape() const {
     WriteTraceLine("CurrentGridShape");
     HandicapGridShape shape;
-    shape.Method = program.FormState[0];
+    shape.Method = scoringWork.Fields.FormState[0];
     shape.SeparateBySex = m_options->OptionCheck(3)->isChecked();
     shape.AutoWin = m_options->OptionCheck(4)->isChecked();
     shape.AbsenteePercent = m_options->OptionCheck(5)->isChecked();

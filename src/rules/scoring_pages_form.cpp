@@ -170,7 +170,7 @@ void OptionsPage::CreateControls() {
 
 void OptionsPage::LoadOptionChecks() {
     WriteTraceLine("LoadOptionChecks");
-    if (program.FormState[0] == ScratchLeagueMethod) {
+    if (scoringWork.Fields.FormState[0] == ScratchLeagueMethod) {
         scoringWork.OptionStates[0] = 0;
         m_checks[0]->setChecked(false);
         m_checks[0]->setEnabled(false);
@@ -226,8 +226,8 @@ void OptionsPage::OnOptionCheck(int index) {
     }
     m_checks[6]->setEnabled(matchPointLeague);
     if (!matchPointLeague) {
-        program.EditValues[PlayerGamePointsItem] = 0;
-        program.EditValues[PlayerSeriesPointsItem] = 0;
+        scoringWork.Fields.EditValues[PlayerGamePointsItem] = 0;
+        scoringWork.Fields.EditValues[PlayerSeriesPointsItem] = 0;
         m_frame->BuildPointsCaption(PlayerGamePointsItem);
         m_frame->BuildPointsCaption(PlayerSeriesPointsItem);
     }
@@ -322,10 +322,10 @@ void HandicapPage::OnHandicapSpin(int k, int code, int position) {
 void HandicapPage::OnHandicapMethod(int k) {
     WriteTraceLine("OnHandicapMethod");
     if (!m_methods[At(k)]->isChecked()) return;
-    program.FormState[0] = HandicapMethodOfButton(k);
+    scoringWork.Fields.FormState[0] = HandicapMethodOfButton(k);
     if (k == 3) kit::Svc().MessageBox(DifferenceMethodNotice, "", kit::MbOk | kit::MbTaskModal | kit::MbSetForeground);
     QCheckBox* sortBox = m_frame->Options()->OptionCheck(0);
-    if (program.FormState[0] == ScratchLeagueMethod) {
+    if (scoringWork.Fields.FormState[0] == ScratchLeagueMethod) {
         sortBox->setChecked(false);
         scoringWork.OptionStates[0] = 0;
         sortBox->setEnabled(false);

@@ -16,10 +16,10 @@ std::size_t At(int index) {
 }
 
 void SetItem(int k, int minimum, int maximum, int defaultValue) {
-    program.EditMinimums[At(k)] = minimum;
-    program.EditMaximums[At(k)] = maximum;
-    program.EditDefaults[At(k)] = defaultValue;
-    program.EditValues[At(k)] = defaultValue;
+    scoringWork.Fields.EditMinimums[At(k)] = minimum;
+    scoringWork.Fields.EditMaximums[At(k)] = maximum;
+    scoringWork.Fields.EditDefaults[At(k)] = defaultValue;
+    scoringWork.Fields.EditValues[At(k)] = defaultValue;
 }
 
 // A stored points setting; 1 when negative.
@@ -36,10 +36,6 @@ int CountSetting(int32_t value, int fallback) {
 
 void ResetScoringWorkArrays() {
     WriteTraceLine("ResetScoringWorkArrays");
-    program.EditMaximums.fill(0);
-    program.EditMinimums.fill(0);
-    program.EditValues.fill(0);
-    program.EditDefaults.fill(0);
     scoringWork = ScoringWorkArrays{};
 }
 
@@ -51,8 +47,8 @@ void LoadPointsItems() {
     SetItem(PlayerGamePointsItem, 0, 99, PointsSetting(league.PointsPerGamePlayer));
     SetItem(PlayerSeriesPointsItem, 0, 99, PointsSetting(league.PointsPerSeriesPlayer));
     if (league.MatchPointOptions[0] == 0) {
-        program.EditValues[PlayerGamePointsItem] = 0;
-        program.EditValues[PlayerSeriesPointsItem] = 0;
+        scoringWork.Fields.EditValues[PlayerGamePointsItem] = 0;
+        scoringWork.Fields.EditValues[PlayerSeriesPointsItem] = 0;
     }
     SetItem(TeamGamePointsItem, 0, 99, PointsSetting(league.PointsPerGameTeam));
     SetItem(TeamSeriesPointsItem, 0, 99, PointsSetting(league.PointsPerSeriesTeam));
@@ -84,7 +80,7 @@ std::string PointsItemCaption(int k, bool highGameHandicap, bool highGameIndivid
         case HighGamePointsItem: {
             // Kind and scope are named only while the high game earns points; without them one blank separates.
             std::string named;
-            if (program.EditValues[HighGamePointsItem] != 0) {
+            if (scoringWork.Fields.EditValues[HighGamePointsItem] != 0) {
                 named = std::string(highGameHandicap ? " handicap" : " scratch") +
                         (highGameIndividual ? " individual" : " team");
             }
@@ -102,16 +98,17 @@ std::string PointsRangeLabel(const std::string& caption, int minimum, int maximu
 
 void ClampPointsItem(int k) {
     WriteTraceLine("ClampPointsItem");
-    const int value = program.EditValues[At(k)];
-    if (value < program.EditMinimums[At(k)] || value > program.EditMaximums[At(k)])
-        program.EditValues[At(k)] = program.EditDefaults[At(k)];
+    const int value = scoringWork.Fields.EditValues[At(k)];
+    if (value < scoringWork.Fields.EditMinimums[At(k)] || value > scoringWork.Fields.EditMaximums[At(k)])
+        scoringWork.Fields.EditValues[At(k)] = scoringWork.Fields.EditDefaults[At(k)];
 }
 
 void SettlePointsItem(int k, const std::string& text, bool matchPointLeague) {
     WriteTraceLine("SettlePointsItem");
-    program.EditValues[At(k)] = LeadingWholeNumberOfText(text);
+    scoringWork.Fields.EditValues[At(k)] = LeadingWholeNumberOfText(text);
     ClampPointsItem(k);
-    if ((k == TeamGamePointsItem || k == TeamSeriesPointsItem) && !matchPointLeague) program.EditValues[At(k - 2)] = 0;
+    if ((k == TeamGamePointsItem || k == TeamSeriesPointsItem) && !matchPointLeague)
+        scoringWork.Fields.EditValues[At(k - 2)] = 0;
 }
 
 std::string PetersonCaptionText(bool scratchScores) {
@@ -245,7 +242,7 @@ void SettleHandicapCell(int cell, const std::string& text) {
 
 void CommitScoringValues(const ScoringChoices& choices) {
     WriteTraceLine("CommitScoringValues");
-    const auto& values = program.EditValues;
+    const auto& values = scoringWork.Fields.EditValues;
     const auto& checks = choices.OptionChecks;
     league.GamesPerSeries = values[GamesPerSeriesItem];
     league.PointsPerGamePlayer = values[PlayerGamePointsItem];
@@ -263,7 +260,7 @@ void CommitScoringValues(const ScoringChoices& choices) {
         int32_t& games = league.GamesToEstablish[At(name)];
         if (games < league.MinGamesToEstablish) games = league.MinGamesToEstablish;
     }
-    league.HandicapMethod = program.FormState[0];
+    league.HandicapMethod = scoringWork.Fields.FormState[0];
 
     league.SortWithHandicap = checks[0] ? 2 : 0;
     league.MatchPointOptions[0] = checks[1] ? 1 : 0;
@@ -280,7 +277,7 @@ void CommitScoringValues(const ScoringChoices& choices) {
 
     // One bowler row stands for every player: the women's set size follows it also when the row was edited
     // after the Peterson rows were last drawn.
-    if (checks[7] && !checks[3]) program.EditValues[FemalePetersonItem] = values[MalePetersonItem];
+    if (checks[7] && !checks[3]) scoringWork.Fields.EditValues[FemalePetersonItem] = values[MalePetersonItem];
     auto& grid = scoringWork.HandicapGridValues;
     if (league.SeparateScoringBySex == 0) grid[1] = grid[0];
     for (std::size_t c = 0; c < HandicapGridColumns; ++c) {

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
-// Points items: index k of EditValues, EditMinimums, EditMaximums and EditDefaults.
+#include "kit/form_values.h"
+
+// Points items: index k of the working EditValues, EditMinimums, EditMaximums and EditDefaults.
 enum PointsItem : int {
     GamesPerSeriesItem = 0,
     PlayerGamePointsItem,
@@ -41,9 +43,11 @@ inline constexpr int TeamDifferenceMethod = -2;
 
 using HandicapGridTable = std::array<std::array<int32_t, HandicapGridRows>, HandicapGridColumns>;
 
-// The form's working arrays beside the shared EditValues...: created on the form's first opening, sized afresh
-// at every opening, kept until the program ends.
+// The form's working arrays: created on the form's first opening, sized afresh at every opening, kept until the
+// program ends.
 struct ScoringWorkArrays {
+    // The Points items' values, limits and defaults; FormState[0] the HandicapMethod code being edited.
+    kit::FormValues Fields;
     // Cell 0: the state (0 or 1) the program last gave the box "Sort Statistics and Awards with Handicap".
     std::array<int32_t, 7> OptionStates{};
     HandicapGridTable HandicapGridValues{};
@@ -75,8 +79,7 @@ struct HandicapGridShape {
     bool WinForfeitPercent = false;
 };
 
-// Sizes the working arrays afresh: EditValues, EditMinimums, EditMaximums, EditDefaults, OptionStates and the four
-// grid tables all 0.
+// Sizes the working arrays afresh: the Points items, the form state, OptionStates and the four grid tables all 0.
 void ResetScoringWorkArrays();
 
 // Items 0..9: limits and default from the league settings, each value set to its default; the bowler items 1 and

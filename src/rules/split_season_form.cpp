@@ -1,4 +1,4 @@
-// SPLITSEASONFORM, the split-season form. Only the scratch arrays change while it is open; OK stores the sessions
+// SPLITSEASONFORM, the split-season form. Only its working values change while it is open; OK stores the sessions
 // and the reset scope into the league header, which reaches the setup file with the league's next save.
 #include "rules/split_season_form.h"
 
@@ -169,15 +169,15 @@ bool SplitSeasonForm::eventFilter(QObject* watched, QEvent* event) {
 
 void SplitSeasonForm::ShowRowWeek(int row) {
     const auto r = static_cast<std::size_t>(row);
-    m_startWeekEdits[r]->setText(QString::number(program.EditValues[r]));
-    m_startWeekSpins[r]->SetRange(program.EditMinimums[r], program.EditMaximums[r]);
-    m_startWeekSpins[r]->SetPosition(program.EditValues[r]);
+    m_startWeekEdits[r]->setText(QString::number(m_values.EditValues[r]));
+    m_startWeekSpins[r]->SetRange(m_values.EditMinimums[r], m_values.EditMaximums[r]);
+    m_startWeekSpins[r]->SetPosition(m_values.EditValues[r]);
 }
 
 int SplitSeasonForm::InitSplitSeasonForm() {
     WriteTraceLine("InitSplitSeasonForm");
     const bool tips = program.ToolTips != 0;
-    LoadSessionRows();
+    LoadSessionRows(m_values);
     m_statusLabels[0]->setText(kit::ToQt(SplitSeasonStatusText()));
     m_statusLabels[1]->setText(kit::ToQt(PositionWeeksText()));
     for (int row = 1; row < SessionRowCount; ++row) {
@@ -208,24 +208,24 @@ int SplitSeasonForm::InitSplitSeasonForm() {
 
 void SplitSeasonForm::RecalcSessionRows() {
     WriteTraceLine("RecalcSessionRows");
-    RecountSessionRows();
+    RecountSessionRows(m_values);
     const QColor buttonFace = m_resetStatsChecks[0]->palette().color(QPalette::Button);
     for (int row = 1; row < SessionRowCount; ++row) {
         const auto r = static_cast<std::size_t>(row);
         ShowRowWeek(row);
-        const bool open = IsSessionRowOpen(row);
+        const bool open = IsSessionRowOpen(m_values, row);
         for (QWidget* control : std::array<QWidget*, 4>{m_startWeekEdits[r], m_startWeekSpins[r], m_resetStatsChecks[r],
                                                         m_resetClassChecks[r]})
             control->setEnabled(open);
         kit::SetColors(m_startWeekEdits[r], open ? OpenWeekColour : LockedWeekColour, buttonFace);
         // The first unused row keeps its marks for a session added there; the rows after it lose theirs.
-        if (program.FormState[0] < row) {
+        if (m_values.FormState[0] < row) {
             m_resetStatsChecks[r]->setChecked(false);
             m_resetClassChecks[r]->setChecked(false);
         }
     }
-    m_countLabel->setText(kit::ToQt(SessionCountText()));
-    const bool split = program.FormState[0] > 1;
+    m_countLabel->setText(kit::ToQt(SessionCountText(m_values)));
+    const bool split = m_values.FormState[0] > 1;
     m_scopeFrame->setEnabled(split);
     for (QRadioButton* option : m_scopeOptions) option->setEnabled(split);
 }
@@ -235,9 +235,9 @@ void SplitSeasonForm::ValidateSessionStartWeek(int row) {
     if (row < 0 || row >= SessionRowCount) return;
     const auto r = static_cast<std::size_t>(row);
     bool outOfLimits = false;
-    const int week = CheckedSessionStartWeek(row, kit::FromQt(m_startWeekEdits[r]->text()), outOfLimits);
+    const int week = CheckedSessionStartWeek(m_values, row, kit::FromQt(m_startWeekEdits[r]->text()), outOfLimits);
     if (outOfLimits) kit::Svc().Beep();
-    program.EditValues[r] = week;
+    m_values.EditValues[r] = week;
     ShowRowWeek(row);
     RecalcSessionRows();
 }
@@ -263,7 +263,7 @@ void SplitSeasonForm::OnSplitSeasonButton(int button) {
         for (int k = 0; k < 3; ++k) {
             if (m_scopeOptions[static_cast<std::size_t>(k)]->isChecked()) scope = k;
         }
-        CommitSplitSeason(stats, classes, scope);
+        CommitSplitSeason(m_values, stats, classes, scope);
         CloseForm(0);
     } else if (button == 1) {
         CloseForm(0);

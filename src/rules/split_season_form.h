@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/form.h"
+#include "kit/form_values.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -51,6 +52,8 @@ public:
     QLabel* SessionNumberLabel(int row) const { return m_sessionLabels[static_cast<std::size_t>(row)]; }
     QGroupBox* ResetScopeFrame() const { return m_scopeFrame; }
     QLabel* SessionCountLabel() const { return m_countLabel; }
+    // The session rows' weeks and limits and the count of sessions in use (FormState[0]).
+    const kit::FormValues& Values() const { return m_values; }
 
 protected:
     void CreateControls() override;
@@ -64,6 +67,7 @@ private:
     void AddHeading(int index, const char* text, kit::Place place, bool underlined);
     void ShowRowWeek(int row);
 
+    kit::FormValues m_values;
     std::vector<QPushButton*> m_buttons;
     std::vector<QLineEdit*> m_startWeekEdits;
     std::vector<kit::UpDown*> m_startWeekSpins;

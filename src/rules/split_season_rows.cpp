@@ -21,19 +21,19 @@ int LastWeekPlusOne() {
 
 }  // namespace
 
-void LoadSessionRows() {
+void LoadSessionRows(kit::FormValues& values) {
     WriteTraceLine("LoadSessionRows");
-    program.EditValues.fill(0);
-    program.EditMinimums.fill(0);
-    program.EditMaximums.fill(0);
-    program.EditValues[0] = 1;
-    program.EditMinimums[0] = 1;
-    program.EditMaximums[0] = 1;
+    values.EditValues.fill(0);
+    values.EditMinimums.fill(0);
+    values.EditMaximums.fill(0);
+    values.EditValues[0] = 1;
+    values.EditMinimums[0] = 1;
+    values.EditMaximums[0] = 1;
     for (std::size_t r = 1; r < SessionRowCount; ++r) {
         // A damaged value cannot overflow the week arithmetic of the recount.
         const int week = static_cast<int>(std::min<int64_t>(std::llabs(int64_t{league.SessionStart[r]}), MaxShownWeek));
-        program.EditMaximums[r] = LastWeekPlusOne();
-        program.EditValues[r] = week == UnusedSessionStart ? LastWeekPlusOne() : week;
+        values.EditMaximums[r] = LastWeekPlusOne();
+        values.EditValues[r] = week == UnusedSessionStart ? LastWeekPlusOne() : week;
     }
 }
 
@@ -41,29 +41,29 @@ bool StoredSessionResets(int row) {
     return league.SessionStart[static_cast<std::size_t>(row)] <= 0;
 }
 
-void RecountSessionRows() {
+void RecountSessionRows(kit::FormValues& values) {
     WriteTraceLine("RecountSessionRows");
-    auto& values = program.EditValues;
+    auto& weeks = values.EditValues;
     const int limit = LastWeekPlusOne();
-    program.FormState[0] = 1;
+    values.FormState[0] = 1;
     for (std::size_t r = 1; r < SessionRowCount; ++r) {
         // Raising one week at a time while the week is not above the previous one lands here.
-        if (values[r] <= values[r - 1] && values[r] < limit) values[r] = std::min(values[r - 1] + 1, limit);
-        if (values[r] <= league.ScheduledWeeks) ++program.FormState[0];
-        program.EditMinimums[r] = values[r - 1] + 1;
+        if (weeks[r] <= weeks[r - 1] && weeks[r] < limit) weeks[r] = std::min(weeks[r - 1] + 1, limit);
+        if (weeks[r] <= league.ScheduledWeeks) ++values.FormState[0];
+        values.EditMinimums[r] = weeks[r - 1] + 1;
     }
 }
 
-bool IsSessionRowOpen(int row) {
-    return program.EditMinimums[static_cast<std::size_t>(row)] <= league.ScheduledWeeks && row >= league.CurrentSession;
+bool IsSessionRowOpen(const kit::FormValues& values, int row) {
+    return values.EditMinimums[static_cast<std::size_t>(row)] <= league.ScheduledWeeks && row >= league.CurrentSession;
 }
 
-int CheckedSessionStartWeek(int row, const std::string& text, bool& outOfLimits) {
+int CheckedSessionStartWeek(const kit::FormValues& values, int row, const std::string& text, bool& outOfLimits) {
     WriteTraceLine("CheckedSessionStartWeek");
     const auto r = static_cast<std::size_t>(row);
     const int week = LeadingWholeNumberOfText(text);
-    outOfLimits = week < program.EditMinimums[r] || week > program.EditMaximums[r];
-    return outOfLimits ? program.EditValues[r] : week;
+    outOfLimits = week < values.EditMinimums[r] || week > values.EditMaximums[r];
+    return outOfLimits ? values.EditValues[r] : week;
 }
 
 std::string SplitSeasonStatusText() {
@@ -86,8 +86,8 @@ std::string PositionWeeksText() {
     return any ? text : text + "None";
 }
 
-std::string SessionCountText() {
-    return "Sessions:" + JoinedNumber(program.FormState[0]);
+std::string SessionCountText(const kit::FormValues& values) {
+    return "Sessions:" + JoinedNumber(values.FormState[0]);
 }
 
 int StoredResetScope() {
@@ -98,15 +98,15 @@ int StoredResetScope() {
     return 2;
 }
 
-void CommitSplitSeason(const std::array<bool, SessionRowCount>& stats, const std::array<bool, SessionRowCount>& classes,
-                       int scope) {
+void CommitSplitSeason(kit::FormValues& values, const std::array<bool, SessionRowCount>& stats,
+                       const std::array<bool, SessionRowCount>& classes, int scope) {
     WriteTraceLine("CommitSplitSeason");
-    RecountSessionRows();
-    league.SessionCount = program.FormState[0];
+    RecountSessionRows(values);
+    league.SessionCount = values.FormState[0];
     league.SessionStart[0] = -1;
     for (std::size_t r = 1; r < SessionRowCount; ++r) {
         if (static_cast<int>(r) < league.SessionCount)
-            league.SessionStart[r] = stats[r] ? -program.EditValues[r] : program.EditValues[r];
+            league.SessionStart[r] = stats[r] ? -values.EditValues[r] : values.EditValues[r];
         else
             league.SessionStart[r] = UnusedSessionStart;
         league.SessionResetClass[r] = classes[r] ? 1 : 0;

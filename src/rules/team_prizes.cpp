@@ -22,11 +22,11 @@ double DecimalOfSingle(float value) {
     return std::strtod(text, nullptr);
 }
 
-int32_t& Amount(int k) {
-    return program.EditValues[static_cast<std::size_t>(k)];
+std::size_t At(int k) {
+    return static_cast<std::size_t>(k);
 }
 
-// A whole number of cents held in the 32-bit scratch; a damaged setting never wraps around.
+// A whole number of cents held in a 32-bit working value; a damaged setting never wraps around.
 int ClampCents(double cents) {
     if (!(cents >= static_cast<double>(INT_MIN))) return INT_MIN;
     if (cents > static_cast<double>(INT_MAX)) return INT_MAX;
@@ -34,9 +34,9 @@ int ClampCents(double cents) {
 }
 
 // Cents per position: the team prize money over the teams, to the nearest cent (halves to even).
-int PerPositionMaximum() {
+int PerPositionMaximum(int teamPrizeCents) {
     if (league.TeamCount <= 0) return 0;
-    return ClampCents(std::nearbyint(static_cast<double>(Amount(PrizeTeams)) / league.TeamCount));
+    return ClampCents(std::nearbyint(static_cast<double>(teamPrizeCents) / league.TeamCount));
 }
 
 }  // namespace
@@ -74,58 +74,59 @@ int SettingToCents(double dollars) {
     return ClampCents(std::nearbyint(dollars * 100.0));
 }
 
-void InitTeamPrizeAmounts() {
+void InitTeamPrizeAmounts(kit::FormValues& values) {
     WriteTraceLine("InitTeamPrizeAmounts");
-    program.EditValues.fill(0);
-    program.EditMinimums.fill(0);
-    program.EditMaximums.fill(0);
-    program.EditDefaults.fill(0);
+    values.EditValues.fill(0);
+    values.EditMinimums.fill(0);
+    values.EditMaximums.fill(0);
+    values.EditDefaults.fill(0);
+    auto& amount = values.EditValues;
     const double settings[PrizeEditCount] = {league.TotalMoneyAvailable, league.LeagueExpenseMoney,
                                              league.TeamPrizeMoney, league.PositionDifference, league.PrizeRounding};
     for (int k = 0; k < PrizeEditCount; ++k) {
-        Amount(k) = SettingToCents(settings[k]);
-        program.EditDefaults[static_cast<std::size_t>(k)] = Amount(k);
+        amount[At(k)] = SettingToCents(settings[k]);
+        values.EditDefaults[At(k)] = amount[At(k)];
     }
-    program.EditDefaults[PrizeRoundTo] = 1;
-    program.EditMinimums[PrizeRoundTo] = 1;
-    program.EditMaximums[PrizeTotal] = MaximumTotalCents;
-    Amount(PrizeAvailable) = ClampCents(static_cast<double>(Amount(PrizeTotal)) - Amount(PrizeExpense));
-    Amount(PrizeOther) = ClampCents(static_cast<double>(Amount(PrizeAvailable)) - Amount(PrizeTeams));
+    values.EditDefaults[PrizeRoundTo] = 1;
+    values.EditMinimums[PrizeRoundTo] = 1;
+    values.EditMaximums[PrizeTotal] = MaximumTotalCents;
+    amount[PrizeAvailable] = ClampCents(static_cast<double>(amount[PrizeTotal]) - amount[PrizeExpense]);
+    amount[PrizeOther] = ClampCents(static_cast<double>(amount[PrizeAvailable]) - amount[PrizeTeams]);
 }
 
-void UpdatePrizeAmounts() {
+void UpdatePrizeAmounts(kit::FormValues& values) {
     WriteTraceLine("UpdatePrizeAmounts");
-    if (Amount(PrizeExpense) > Amount(PrizeTotal)) Amount(PrizeExpense) = Amount(PrizeTotal);
-    Amount(PrizeAvailable) = ClampCents(static_cast<double>(Amount(PrizeTotal)) - Amount(PrizeExpense));
-    if (Amount(PrizeTeams) > Amount(PrizeAvailable)) Amount(PrizeTeams) = Amount(PrizeAvailable);
-    Amount(PrizeOther) = ClampCents(static_cast<double>(Amount(PrizeAvailable)) - Amount(PrizeTeams));
-    program.EditMaximums[PrizeExpense] = Amount(PrizeTotal);
-    program.EditMaximums[PrizeTeams] = Amount(PrizeAvailable);
-    program.EditMaximums[PrizeDifference] = PerPositionMaximum();
-    program.EditMaximums[PrizeRoundTo] = PerPositionMaximum();
+    auto& amount = values.EditValues;
+    if (amount[PrizeExpense] > amount[PrizeTotal]) amount[PrizeExpense] = amount[PrizeTotal];
+    amount[PrizeAvailable] = ClampCents(static_cast<double>(amount[PrizeTotal]) - amount[PrizeExpense]);
+    if (amount[PrizeTeams] > amount[PrizeAvailable]) amount[PrizeTeams] = amount[PrizeAvailable];
+    amount[PrizeOther] = ClampCents(static_cast<double>(amount[PrizeAvailable]) - amount[PrizeTeams]);
+    values.EditMaximums[PrizeExpense] = amount[PrizeTotal];
+    values.EditMaximums[PrizeTeams] = amount[PrizeAvailable];
+    values.EditMaximums[PrizeDifference] = PerPositionMaximum(amount[PrizeTeams]);
+    values.EditMaximums[PrizeRoundTo] = PerPositionMaximum(amount[PrizeTeams]);
     for (int k : {PrizeDifference, PrizeRoundTo}) {
-        if (Amount(k) > program.EditMaximums[static_cast<std::size_t>(k)])
-            Amount(k) = program.EditMaximums[static_cast<std::size_t>(k)];
+        if (amount[At(k)] > values.EditMaximums[At(k)]) amount[At(k)] = values.EditMaximums[At(k)];
     }
 }
 
-void CheckPrizeAmount(int k, const std::string& text) {
+void CheckPrizeAmount(kit::FormValues& values, int k, const std::string& text) {
     WriteTraceLine("CheckPrizeAmount");
-    CheckPrizeCents(k, DollarsToCents(ReadMoneyText(text)));
+    CheckPrizeCents(values, k, DollarsToCents(ReadMoneyText(text)));
 }
 
-void CheckPrizeCents(int k, long long value) {
+void CheckPrizeCents(kit::FormValues& values, int k, long long value) {
     WriteTraceLine("CheckPrizeCents");
-    const int minimum = program.EditMinimums[static_cast<std::size_t>(k)];
-    const int maximum = program.EditMaximums[static_cast<std::size_t>(k)];
+    const int minimum = values.EditMinimums[At(k)];
+    const int maximum = values.EditMaximums[At(k)];
     if (value < minimum || value > maximum) {
         kit::Svc().Beep();
         kit::Svc().MessageBox("Number must be between " + MoneyText(minimum) + " and " + MoneyText(maximum),
                               "Out of Range", kit::MbOk | kit::MbTaskModal);
-        Amount(k) = program.EditDefaults[static_cast<std::size_t>(k)];
+        values.EditValues[At(k)] = values.EditDefaults[At(k)];
         return;
     }
-    Amount(k) = static_cast<int32_t>(value);
+    values.EditValues[At(k)] = static_cast<int32_t>(value);
 }
 
 long long SumCollectedFees() {

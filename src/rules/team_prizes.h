@@ -1,10 +1,12 @@
 // The team prize setup without its form: the seven working amounts in whole cents with their limits and
-// fallbacks in the form scratch, money texts, the check of an entered amount, the fees collected and what OK
+// fallbacks in the form's values, money texts, the check of an entered amount, the fees collected and what OK
 // stores.
 #pragma once
 
 #include <array>
 #include <string>
+
+#include "kit/form_values.h"
 
 inline constexpr int PrizeEditCount = 5;
 // Amounts 0..4 are edited; 5 and 6 are shown in labels.
@@ -31,13 +33,13 @@ long long DollarsToCents(double dollars);
 int SettingToCents(double dollars);
 
 // Opening: amounts 0..6, minimums, the maximum of the total and the fallbacks from PrizeSettings.
-void InitTeamPrizeAmounts();
+void InitTeamPrizeAmounts(kit::FormValues& values);
 // The clamps and derived amounts that showing the money makes, in their order (every clamp silent).
-void UpdatePrizeAmounts();
+void UpdatePrizeAmounts(kit::FormValues& values);
 // Leaving edit k: a value outside its limits beeps, shows "Out of Range" and takes the fallback.
-void CheckPrizeAmount(int k, const std::string& text);
+void CheckPrizeAmount(kit::FormValues& values, int k, const std::string& text);
 // The same for an amount in cents that was not typed.
-void CheckPrizeCents(int k, long long value);
+void CheckPrizeCents(kit::FormValues& values, int k, long long value);
 // The fees collected in cents (WeeklyFee x the "FEES" extra statistic of every rostered player and substitute);
 // 0 when no extra statistic is "FEES". Beeps when one is.
 long long SumCollectedFees();

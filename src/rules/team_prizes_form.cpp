@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/hint_texts.h"
 #include "base/main_window.h"
 #include "base/trace.h"
 #include "kit/font_string.h"
@@ -89,8 +90,8 @@ int TeamPrizesForm::InitTeamPrizesForm() {
     if (program.ToolTips != 0) {
         AddToolTip(this, ControlId(m_buttons[0]), "Save settings and exit");
         AddToolTip(this, ControlId(m_buttons[1]), "Scrap changes and exit");
-        AddToolTip(this, ControlId(m_buttons[2]), "Auto fill in of money collected. " + program.HintTexts[3]);
-        const std::string optionTip = "Click on the option to make your selection. " + program.HintTexts[3];
+        AddToolTip(this, ControlId(m_buttons[2]), "Auto fill in of money collected. " + PressF1Hint);
+        const std::string optionTip = "Click on the option to make your selection. " + PressF1Hint;
         for (QWidget* control :
              std::initializer_list<QWidget*>{m_groups[0], m_groups[1], m_yes, m_no, m_teamPosition, m_teamPoints})
             AddToolTip(this, ControlId(control), optionTip);
@@ -99,7 +100,7 @@ int TeamPrizesForm::InitTeamPrizesForm() {
     }
     SetText(ControlId(m_labels[0]),
             "Number of Teams:" + std::string(league.TeamCount < 0 ? "" : " ") + std::to_string(league.TeamCount));
-    InitTeamPrizeAmounts();
+    InitTeamPrizeAmounts(m_values);
     const bool byPosition = league.PrizesByPosition == 1;
     m_teamPosition->setChecked(byPosition);
     m_teamPoints->setChecked(!byPosition);
@@ -115,15 +116,15 @@ int TeamPrizesForm::InitTeamPrizesForm() {
 
 void TeamPrizesForm::ShowPrizeMoney() {
     WriteTraceLine("ShowPrizeMoney");
-    UpdatePrizeAmounts();
-    for (int k = 0; k < PrizeEditCount; ++k) SetText(ControlId(m_edits[At(k)]), MoneyText(program.EditValues[At(k)]));
-    SetText(ControlId(m_labels[3]), "Money Available for Prizes   $ " + MoneyText(program.EditValues[PrizeAvailable]));
-    SetText(ControlId(m_labels[5]), "Available for Other Prizes   $ " + MoneyText(program.EditValues[PrizeOther]));
+    UpdatePrizeAmounts(m_values);
+    for (int k = 0; k < PrizeEditCount; ++k) SetText(ControlId(m_edits[At(k)]), MoneyText(m_values.EditValues[At(k)]));
+    SetText(ControlId(m_labels[3]), "Money Available for Prizes   $ " + MoneyText(m_values.EditValues[PrizeAvailable]));
+    SetText(ControlId(m_labels[5]), "Available for Other Prizes   $ " + MoneyText(m_values.EditValues[PrizeOther]));
 }
 
 void TeamPrizesForm::OnPrizeAmountExit(int index) {
     WriteTraceLine("OnPrizeAmountExit");
-    CheckPrizeAmount(index, Text(ControlId(m_edits[At(index)])));
+    CheckPrizeAmount(m_values, index, Text(ControlId(m_edits[At(index)])));
     ShowPrizeMoney();
 }
 
@@ -151,9 +152,9 @@ void TeamPrizesForm::OnTeamPrizesButton(int index) {
             break;
         case 2: {
             const long long collected = SumCollectedFees();
-            program.EditValues[PrizeTotal] = static_cast<int32_t>(std::clamp<long long>(collected, INT_MIN, INT_MAX));
+            m_values.EditValues[PrizeTotal] = static_cast<int32_t>(std::clamp<long long>(collected, INT_MIN, INT_MAX));
             // A negative amount (a negative fee from a damaged file) is refused as a typed one is.
-            if (collected < 0) CheckPrizeCents(PrizeTotal, collected);
+            if (collected < 0) CheckPrizeCents(m_values, PrizeTotal, collected);
             if (collected == 0) {
                 kit::Svc().MessageBox("No collected fees tracked by the program. Manually enter your values.",
                                       "Fee tracking", kit::MbOk);

@@ -37,6 +37,8 @@ public:
     QRadioButton* TeamPointsOption() const { return m_teamPoints; }
     QRadioButton* YesOption() const { return m_yes; }
     QRadioButton* NoOption() const { return m_no; }
+    // The seven working amounts in cents with their limits and fallbacks.
+    const kit::FormValues& Values() const { return m_values; }
 
 protected:
     void CreateControls() override;
@@ -48,6 +50,7 @@ protected:
 private:
     QLineEdit* AddAmountEdit(int index, kit::Place place);
 
+    kit::FormValues m_values;
     std::array<QLabel*, 8> m_labels{};
     std::array<QLineEdit*, PrizeEditCount> m_edits{};
     std::array<QPushButton*, 3> m_buttons{};

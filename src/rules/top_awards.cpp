@@ -12,39 +12,39 @@ namespace {
 
 constexpr std::size_t CategoryWordLength = 6;
 
-int32_t& Value(int k) {
-    return program.EditValues[static_cast<std::size_t>(k)];
-}
-
-void SetLimits(int k, int minimum, int maximum) {
-    program.EditMinimums[static_cast<std::size_t>(k)] = minimum;
-    program.EditMaximums[static_cast<std::size_t>(k)] = maximum;
+std::size_t At(int k) {
+    return static_cast<std::size_t>(k);
 }
 
 }  // namespace
 
-void InitTopAwardsValues() {
+void InitTopAwardsValues(kit::FormValues& values) {
     WriteTraceLine("InitTopAwardsValues");
-    program.EditValues.fill(0);
-    program.EditMinimums.fill(0);
-    program.EditMaximums.fill(0);
+    values.EditValues.fill(0);
+    values.EditMinimums.fill(0);
+    values.EditMaximums.fill(0);
+    const auto value = [&values](int k) -> int32_t& { return values.EditValues[At(k)]; };
+    const auto setLimits = [&values](int k, int minimum, int maximum) {
+        values.EditMinimums[At(k)] = minimum;
+        values.EditMaximums[At(k)] = maximum;
+    };
     const int maximumScore = league.GameParameters[0];
     const int maximumSeries = league.GamesPerSeries * maximumScore;
-    Value(0) = league.TopAwardCount;
-    SetLimits(0, 1, league.TeamCount);
-    Value(1) = league.GamesToQualify;
-    SetLimits(1, 1, maximumScore);
-    Value(2) = league.AwardThresholdTable[0][0];
-    SetLimits(2, 1, maximumScore);
-    Value(3) = league.AwardThresholdTable[1][0];
-    SetLimits(3, 1, maximumSeries);
-    Value(4) = league.AwardThresholdTable[2][0];
-    SetLimits(4, 1, maximumSeries);
-    Value(5) = league.SeparateAwardsBySex;
-    Value(6) = league.SubsQualify;
-    Value(7) = league.AwardThresholdTable[3][0] != 0 || league.CustomAwardCount != 0 ? 1 : 0;
-    Value(8) = league.RecalcHandicapAwards;
-    for (int k = TopAwardsFirstCheck; k < TopAwardsValueCount; ++k) SetLimits(k, 0, 1);
+    value(0) = league.TopAwardCount;
+    setLimits(0, 1, league.TeamCount);
+    value(1) = league.GamesToQualify;
+    setLimits(1, 1, maximumScore);
+    value(2) = league.AwardThresholdTable[0][0];
+    setLimits(2, 1, maximumScore);
+    value(3) = league.AwardThresholdTable[1][0];
+    setLimits(3, 1, maximumSeries);
+    value(4) = league.AwardThresholdTable[2][0];
+    setLimits(4, 1, maximumSeries);
+    value(5) = league.SeparateAwardsBySex;
+    value(6) = league.SubsQualify;
+    value(7) = league.AwardThresholdTable[3][0] != 0 || league.CustomAwardCount != 0 ? 1 : 0;
+    value(8) = league.RecalcHandicapAwards;
+    for (int k = TopAwardsFirstCheck; k < TopAwardsValueCount; ++k) setLimits(k, 0, 1);
 }
 
 std::string SeparateAwardsCaptionText(const std::string& firstWord, const std::string& secondWord) {
@@ -92,11 +92,11 @@ std::string TopAwardsRowText(const std::string& sentence, int minimum, int maxim
     return sentence + " (" + std::to_string(minimum) + " to" + maximumText + ")";
 }
 
-int TakeTopAwardsNumber(int row, const std::string& text) {
+int TakeTopAwardsNumber(const kit::FormValues& values, int row, const std::string& text) {
     WriteTraceLine("TakeTopAwardsNumber");
-    const int minimum = program.EditMinimums[static_cast<std::size_t>(row)];
-    const int maximum = program.EditMaximums[static_cast<std::size_t>(row)];
-    int value = Value(row);
+    const int minimum = values.EditMinimums[At(row)];
+    const int maximum = values.EditMaximums[At(row)];
+    int value = values.EditValues[At(row)];
     if (value < minimum) value = minimum;
     if (value > maximum) value = maximum;
     // Halves go to the even neighbour; the limits are checked on the rounded number.
@@ -120,26 +120,27 @@ std::string TakeCategoryWord(int index, const std::string& text) {
     return word;
 }
 
-void StoreTopAwards(const std::string& firstWord, const std::string& secondWord) {
+void StoreTopAwards(kit::FormValues& values, const std::string& firstWord, const std::string& secondWord) {
     WriteTraceLine("StoreTopAwards");
-    league.TopAwardCount = Value(0);
-    league.GamesToQualify = Value(1);
-    league.AwardThresholdTable[0][0] = Value(2);
-    league.AwardThresholdTable[1][0] = Value(3);
-    league.AwardThresholdTable[2][0] = Value(4);
-    league.SeparateAwardsBySex = Value(5);
-    league.SubsQualify = Value(6);
+    const auto value = [&values](int k) -> int32_t& { return values.EditValues[At(k)]; };
+    league.TopAwardCount = value(0);
+    league.GamesToQualify = value(1);
+    league.AwardThresholdTable[0][0] = value(2);
+    league.AwardThresholdTable[1][0] = value(3);
+    league.AwardThresholdTable[2][0] = value(4);
+    league.SeparateAwardsBySex = value(5);
+    league.SubsQualify = value(6);
     league.CategoryWords[0] = firstWord;
     league.CategoryWords[1] = secondWord;
-    if (Value(7) == 0 && league.CustomAwardCount > 0) {
+    if (value(7) == 0 && league.CustomAwardCount > 0) {
         const int answer =
             kit::Svc().MessageBox("Do you want to delete the custom awards that you previously defined?",
                                   "CUSTOM AWARDS", kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal);
         if (answer == kit::IdYes)
             league.CustomAwardCount = 0;
         else
-            Value(7) = 1;
+            value(7) = 1;
     }
-    league.AwardThresholdTable[3][0] = Value(7);
-    league.RecalcHandicapAwards = league.GamesPerSeries < league.GamesToQualify && Value(8) == 1 ? 1 : 0;
+    league.AwardThresholdTable[3][0] = value(7);
+    league.RecalcHandicapAwards = league.GamesPerSeries < league.GamesToQualify && value(8) == 1 ? 1 : 0;
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "base/hint_texts.h"
 #include "base/main_window.h"
 #include "base/trace.h"
 #include "kit/font_string.h"
@@ -86,11 +87,11 @@ void TopAwardsForm::CreateControls() {
 
 int TopAwardsForm::InitTopAwardsForm() {
     WriteTraceLine("InitTopAwardsForm");
-    InitTopAwardsValues();
+    InitTopAwardsValues(m_values);
     SetText(ControlId(m_categoryFields[0]), league.CategoryWords[0]);
     SetText(ControlId(m_categoryFields[1]), league.CategoryWords[1]);
     ShowSeparateAwardsCaption();
-    const std::string tip = program.HintTexts[3] + " " + program.HintTexts[2];
+    const std::string tip = PressF1Hint + " " + ConsultOfficersHint;
     for (int row = 0; row < TopAwardsRowCount; ++row) {
         ShowTopAwardsRow(row);
         if (program.ToolTips != 0) {
@@ -99,7 +100,7 @@ int TopAwardsForm::InitTopAwardsForm() {
         }
     }
     for (int index = 0; index < 4; ++index) {
-        m_checks[At(index)]->setChecked(program.EditValues[At(TopAwardsFirstCheck + index)] != 0);
+        m_checks[At(index)]->setChecked(m_values.EditValues[At(TopAwardsFirstCheck + index)] != 0);
         if (program.ToolTips != 0) AddToolTip(this, ControlId(m_checks[At(index)]), tip);
     }
     if (program.ToolTips != 0) {
@@ -118,14 +119,14 @@ void TopAwardsForm::ShowSeparateAwardsCaption() {
 
 void TopAwardsForm::ShowTopAwardsRow(int row) {
     WriteTraceLine("ShowTopAwardsRow");
-    ApplyTopAwardsRow(row, TopAwardsRowSentence(row), program.EditMinimums[At(row)], program.EditMaximums[At(row)],
+    ApplyTopAwardsRow(row, TopAwardsRowSentence(row), m_values.EditMinimums[At(row)], m_values.EditMaximums[At(row)],
                       TopAwardsRowFallback(row));
 }
 
 void TopAwardsForm::ApplyTopAwardsRow(int row, const std::string& sentence, int minimum, int maximum, int fallback) {
     WriteTraceLine("ApplyTopAwardsRow");
     SetText(ControlId(m_rowTexts[At(row)]), TopAwardsRowText(sentence, minimum, maximum));
-    int32_t& value = program.EditValues[At(row)];
+    int32_t& value = m_values.EditValues[At(row)];
     if (value <= 0) value = fallback;
     SetText(ControlId(m_fields[At(row)]), std::to_string(value));
     m_spins[At(row)]->SetRange(minimum, maximum);
@@ -134,10 +135,10 @@ void TopAwardsForm::ApplyTopAwardsRow(int row, const std::string& sentence, int 
 
 void TopAwardsForm::ValidateTopAwardsField(int row) {
     WriteTraceLine("ValidateTopAwardsField");
-    const int value = TakeTopAwardsNumber(row, Text(ControlId(m_fields[At(row)])));
-    program.EditValues[At(row)] = value;
+    const int value = TakeTopAwardsNumber(m_values, row, Text(ControlId(m_fields[At(row)])));
+    m_values.EditValues[At(row)] = value;
     SetText(ControlId(m_fields[At(row)]), std::to_string(value));
-    m_spins[At(row)]->SetRange(program.EditMinimums[At(row)], program.EditMaximums[At(row)]);
+    m_spins[At(row)]->SetRange(m_values.EditMinimums[At(row)], m_values.EditMaximums[At(row)]);
     m_spins[At(row)]->SetPosition(value);
     for (int shown = 0; shown < TopAwardsRowCount; ++shown) ShowTopAwardsRow(shown);
 }
@@ -151,7 +152,7 @@ void TopAwardsForm::OnTopAwardsSpin(int row, int scrollCode, int position) {
 
 void TopAwardsForm::OnTopAwardsCheck(int index) {
     WriteTraceLine("OnTopAwardsCheck");
-    program.EditValues[At(TopAwardsFirstCheck + index)] = m_checks[At(index)]->isChecked() ? 1 : 0;
+    m_values.EditValues[At(TopAwardsFirstCheck + index)] = m_checks[At(index)]->isChecked() ? 1 : 0;
 }
 
 void TopAwardsForm::ValidateCategoryName(int index) {
@@ -164,7 +165,7 @@ void TopAwardsForm::OnTopAwardsButton(int index) {
     WriteTraceLine("OnTopAwardsButton");
     switch (index) {
         case 0:
-            StoreTopAwards(Text(ControlId(m_categoryFields[0])), Text(ControlId(m_categoryFields[1])));
+            StoreTopAwards(m_values, Text(ControlId(m_categoryFields[0])), Text(ControlId(m_categoryFields[1])));
             // The main window's menu states decide Customized Special Awards from the stored flag.
             UpdateMenuState(0);
             CloseForm(0);

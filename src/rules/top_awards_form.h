@@ -53,6 +53,8 @@ public:
     QGroupBox* CategoriesGroup() const { return m_categoriesGroup; }
     QGroupBox* OptionsGroup() const { return m_optionsGroup; }
     QLabel* CategoryHeading(int index) const { return m_categoryHeadings[static_cast<std::size_t>(index)]; }
+    // Working values 0..8 and their limits.
+    const kit::FormValues& Values() const { return m_values; }
 
 protected:
     void CreateControls() override;
@@ -61,6 +63,7 @@ protected:
     void OnCloseBox() override { OnTopAwardsClose(); }
 
 private:
+    kit::FormValues m_values;
     std::array<QLineEdit*, TopAwardsRowCount> m_fields{};
     std::array<kit::UpDown*, TopAwardsRowCount> m_spins{};
     std::array<QLabel*, TopAwardsRowCount> m_rowNumbers{};

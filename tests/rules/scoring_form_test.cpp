@@ -65,7 +65,7 @@ protected:
         handicap->HandicapEdit(k)->setText(text);
         handicap->OnHandicapCellChanged(k);
     }
-    static int Value(int k) { return program.EditValues[static_cast<std::size_t>(k)]; }
+    static int Value(int k) { return scoringWork.Fields.EditValues[static_cast<std::size_t>(k)]; }
 
     PointsPage* points = nullptr;
     OptionsPage* options = nullptr;
@@ -274,8 +274,8 @@ TEST_F(ScoringFormTest, OutsideAMatchPointLeagueSettlingTheTeamPointsZeroesTheBo
     CreateForm();
     EXPECT_EQ(TextOf(points->PointsEdit(1)), "0");
     EXPECT_FALSE(points->PointsEdit(1)->isEnabled());
-    program.EditValues[1] = 6;
-    program.EditValues[2] = 6;
+    scoringWork.Fields.EditValues[1] = 6;
+    scoringWork.Fields.EditValues[2] = 6;
     EnterPoints(3, "2");
     EXPECT_EQ(TextOf(points->PointsEdit(1)), "0");
     EXPECT_EQ(TextOf(points->PointsEdit(2)), "6");
@@ -392,7 +392,7 @@ TEST_F(ScoringFormTest, ScratchLeagueLeavesThreeRowsAndLocksTheSortBox) {
     league.SortWithHandicap = 2;
     CreateForm();
     handicap->HandicapMethodOption(0)->click();
-    EXPECT_EQ(program.FormState[0], 1);
+    EXPECT_EQ(scoringWork.Fields.FormState[0], 1);
     for (int r = 0; r < 3; ++r) {
         EXPECT_FALSE(Shown(handicap->HandicapEdit(r)));
         EXPECT_FALSE(Shown(handicap->HandicapRowLabel(r)));
@@ -438,7 +438,7 @@ TEST_F(ScoringFormTest, TheDifferenceMethodShowsItsNoticeOnEveryClickAndHidesThe
               "correctly. Press F1 to see the help file for more information.");
     EXPECT_EQ(services.Shown[0].Caption, "");
     EXPECT_EQ(services.Shown[0].Style & (kit::MbButtonMask | kit::MbIconMask), kit::MbOk);
-    EXPECT_EQ(program.FormState[0], -2);
+    EXPECT_EQ(scoringWork.Fields.FormState[0], -2);
     EXPECT_FALSE(Shown(handicap->HandicapEdit(12)));
     EXPECT_TRUE(Shown(handicap->HandicapEdit(13)));
     EXPECT_TRUE(Shown(handicap->HandicapEdit(14)));

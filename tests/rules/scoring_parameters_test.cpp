@@ -18,13 +18,13 @@ protected:
         league.PlayersPerWeek = 4;
         ResetScoringWorkArrays();
     }
-    static int Value(int k) { return program.EditValues[static_cast<std::size_t>(k)]; }
+    static int Value(int k) { return scoringWork.Fields.EditValues[static_cast<std::size_t>(k)]; }
     static int Cell(const HandicapGridTable& table, int c, int r) {
         return table[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
     }
     // Loads the items and fills the grid as the form does when it opens.
     static void Open(const HandicapGridShape& shape = {}) {
-        program.FormState[0] = league.HandicapMethod;
+        scoringWork.Fields.FormState[0] = league.HandicapMethod;
         LoadPointsItems();
         ComputeHandicapGrid(shape);
     }
@@ -49,10 +49,10 @@ TEST_F(ScoringParametersTest, ItemsLoadTheirSettingsLimitsAndDefaults) {
                                              {40, 1, 600, 40}, {25, 1, 600, 25}};
     for (int k = 0; k < PointsItemCount; ++k) {
         const auto at = static_cast<std::size_t>(k);
-        EXPECT_EQ(program.EditValues[at], items[k].Value) << k;
-        EXPECT_EQ(program.EditMinimums[at], items[k].Minimum) << k;
-        EXPECT_EQ(program.EditMaximums[at], items[k].Maximum) << k;
-        EXPECT_EQ(program.EditDefaults[at], items[k].Default) << k;
+        EXPECT_EQ(scoringWork.Fields.EditValues[at], items[k].Value) << k;
+        EXPECT_EQ(scoringWork.Fields.EditMinimums[at], items[k].Minimum) << k;
+        EXPECT_EQ(scoringWork.Fields.EditMaximums[at], items[k].Maximum) << k;
+        EXPECT_EQ(scoringWork.Fields.EditDefaults[at], items[k].Default) << k;
     }
 }
 
@@ -63,8 +63,8 @@ TEST_F(ScoringParametersTest, OutsideAMatchPointLeagueTheBowlerItemsOpenAtZeroKe
     LoadPointsItems();
     EXPECT_EQ(Value(PlayerGamePointsItem), 0);
     EXPECT_EQ(Value(PlayerSeriesPointsItem), 0);
-    EXPECT_EQ(program.EditDefaults[PlayerGamePointsItem], 2);
-    EXPECT_EQ(program.EditDefaults[PlayerSeriesPointsItem], 3);
+    EXPECT_EQ(scoringWork.Fields.EditDefaults[PlayerGamePointsItem], 2);
+    EXPECT_EQ(scoringWork.Fields.EditDefaults[PlayerSeriesPointsItem], 3);
 }
 
 TEST_F(ScoringParametersTest, AStoredValueAboveItsMaximumStaysAsLoaded) {
@@ -72,7 +72,7 @@ TEST_F(ScoringParametersTest, AStoredValueAboveItsMaximumStaysAsLoaded) {
     LoadPointsItems();
     ClampPointsItem(GamesPerSeriesItem);
     EXPECT_EQ(Value(GamesPerSeriesItem), 15);
-    EXPECT_EQ(program.EditMaximums[GamesPerSeriesItem], 12);
+    EXPECT_EQ(scoringWork.Fields.EditMaximums[GamesPerSeriesItem], 12);
 }
 
 TEST_F(ScoringParametersTest, CaptionsUseTheSportsWordsInLowerCase) {
@@ -91,9 +91,9 @@ TEST_F(ScoringParametersTest, CaptionsUseTheSportsWordsInLowerCase) {
 }
 
 TEST_F(ScoringParametersTest, TheHighGameCaptionNamesKindAndScopeOnlyWhileItEarnsPoints) {
-    program.EditValues[HighGamePointsItem] = 0;
+    scoringWork.Fields.EditValues[HighGamePointsItem] = 0;
     EXPECT_EQ(PointsItemCaption(6, true, true), "Point(s) for high game in series");
-    program.EditValues[HighGamePointsItem] = 2;
+    scoringWork.Fields.EditValues[HighGamePointsItem] = 2;
     EXPECT_EQ(PointsItemCaption(6, true, true), "Point(s) for high handicap individual game in series");
     EXPECT_EQ(PointsItemCaption(6, false, false), "Point(s) for high scratch team game in series");
     EXPECT_EQ(PointsRangeLabel("x", 0, 99), "x (0 to 99)");
@@ -294,7 +294,7 @@ TEST_F(ScoringParametersTest, CommitCopiesEveryValueIntoTheLeague) {
     shape.SeparateBySex = true;
     Open(shape);
     const int values[PointsItemCount] = {4, 2, 3, 5, 6, 7, 8, 90, 60, 50};
-    for (int k = 0; k < PointsItemCount; ++k) program.EditValues[static_cast<std::size_t>(k)] = values[k];
+    for (int k = 0; k < PointsItemCount; ++k) scoringWork.Fields.EditValues[static_cast<std::size_t>(k)] = values[k];
     scoringWork.HandicapGridValues[0] = {190, 85, 70, 125, 15, 20};
     scoringWork.HandicapGridValues[1] = {195, 75, 60, 115, 12, 18};
     ScoringChoices choices;
@@ -340,10 +340,10 @@ TEST_F(ScoringParametersTest, CommitCopiesEveryValueIntoTheLeague) {
 
 TEST_F(ScoringParametersTest, CommitOutsideAMatchPointLeagueGivesTheBowlerTheTeamsPoints) {
     Open();
-    program.EditValues[PlayerGamePointsItem] = 0;
-    program.EditValues[PlayerSeriesPointsItem] = 0;
-    program.EditValues[TeamGamePointsItem] = 2;
-    program.EditValues[TeamSeriesPointsItem] = 3;
+    scoringWork.Fields.EditValues[PlayerGamePointsItem] = 0;
+    scoringWork.Fields.EditValues[PlayerSeriesPointsItem] = 0;
+    scoringWork.Fields.EditValues[TeamGamePointsItem] = 2;
+    scoringWork.Fields.EditValues[TeamSeriesPointsItem] = 3;
     ScoringChoices choices;
     choices.OptionChecks[1] = false;
     CommitScoringValues(choices);
@@ -369,8 +369,8 @@ TEST_F(ScoringParametersTest, CommitWithoutRecipientsTurnsThePetersonBonusOff) {
 
 TEST_F(ScoringParametersTest, CommitWithOneBowlerRowGivesTheWomenTheBowlersSetSize) {
     Open();
-    program.EditValues[MalePetersonItem] = 55;
-    program.EditValues[FemalePetersonItem] = 40;
+    scoringWork.Fields.EditValues[MalePetersonItem] = 55;
+    scoringWork.Fields.EditValues[FemalePetersonItem] = 40;
     ScoringChoices choices;
     choices.OptionChecks[7] = true;
     choices.PetersonPlayers = true;
@@ -378,7 +378,7 @@ TEST_F(ScoringParametersTest, CommitWithOneBowlerRowGivesTheWomenTheBowlersSetSi
     EXPECT_EQ(league.PetersonSetSize[0], 55);
     EXPECT_EQ(league.PetersonSetSize[1], 55);
     // With separate scoring each sex keeps its own row.
-    program.EditValues[FemalePetersonItem] = 40;
+    scoringWork.Fields.EditValues[FemalePetersonItem] = 40;
     choices.OptionChecks[3] = true;
     CommitScoringValues(choices);
     EXPECT_EQ(league.PetersonSetSize[0], 40);
@@ -400,7 +400,7 @@ TEST_F(ScoringParametersTest, CommitWithoutSeparateScoringGivesTheMalesTheFemale
 TEST_F(ScoringParametersTest, CommitOfAScratchLeagueZeroesBasesPercentagesAndMaxima) {
     league.HandicapMethod = TeamStandardMethod;
     Open({TeamStandardMethod});
-    program.FormState[0] = ScratchLeagueMethod;
+    scoringWork.Fields.FormState[0] = ScratchLeagueMethod;
     CommitScoringValues({});
     EXPECT_EQ(league.HandicapMethod, ScratchLeagueMethod);
     EXPECT_EQ(league.ScratchBase, (std::array<int32_t, 3>{0, 0, 0}));
@@ -421,13 +421,15 @@ TEST_F(ScoringParametersTest, CommitOfATeamMethodKeepsOnlyTheTeamsBasePercentage
 }
 
 TEST_F(ScoringParametersTest, ResettingTheWorkArraysClearsEveryCell) {
-    program.EditValues[3] = 5;
-    program.EditDefaults[9] = 5;
+    scoringWork.Fields.EditValues[3] = 5;
+    scoringWork.Fields.EditDefaults[9] = 5;
+    scoringWork.Fields.FormState[0] = TeamStandardMethod;
     scoringWork.OptionStates[0] = 1;
     scoringWork.HandicapGridValues[1][2] = 7;
     ResetScoringWorkArrays();
-    EXPECT_EQ(program.EditValues[3], 0);
-    EXPECT_EQ(program.EditDefaults[9], 0);
+    EXPECT_EQ(scoringWork.Fields.EditValues[3], 0);
+    EXPECT_EQ(scoringWork.Fields.EditDefaults[9], 0);
+    EXPECT_EQ(scoringWork.Fields.FormState[0], 0);
     EXPECT_EQ(scoringWork.OptionStates[0], 0);
     EXPECT_EQ(scoringWork.HandicapGridValues[1][2], 0);
 }

@@ -328,7 +328,7 @@ TEST_F(SplitSeasonFormTest, ArrowsMoveTheWeekWhenLetGo) {
     EXPECT_EQ(Weeks()[1], "10");
     arrows->FinishScroll();
     EXPECT_EQ(Weeks()[1], "11");
-    EXPECT_EQ(program.EditValues[1], 11);
+    EXPECT_EQ(form->Values().EditValues[1], 11);
     arrows->OnScroll(kit::UpDown::EndScroll, 12);
     EXPECT_EQ(Weeks()[1], "12");
     // Other scroll codes do nothing; a position beyond the range beeps.

@@ -21,33 +21,35 @@ protected:
         league.SessionStart[0] = -1;
         for (std::size_t i = 0; i < starts.size(); ++i) league.SessionStart[i + 1] = starts[i];
     }
-    static std::vector<int> Values() {
-        return std::vector<int>(program.EditValues.begin(), program.EditValues.begin() + SessionRowCount);
+    std::vector<int> Values() const {
+        return std::vector<int>(values.EditValues.begin(), values.EditValues.begin() + SessionRowCount);
     }
-    static void LoadAndRecount() {
-        LoadSessionRows();
-        RecountSessionRows();
+    void LoadAndRecount() {
+        LoadSessionRows(values);
+        RecountSessionRows(values);
     }
+
+    kit::FormValues values;
 };
 
 TEST_F(SplitSeasonRowsTest, NineWeekLeagueWithThreeSessions) {
     SetStarts(9, {-4, 7});
     LoadAndRecount();
     EXPECT_EQ(Values(), (std::vector<int>{1, 4, 7, 10, 10, 10, 10, 10, 10, 10, 10, 10}));
-    EXPECT_EQ(program.FormState[0], 3);
-    EXPECT_EQ(SessionCountText(), "Sessions: 3");
+    EXPECT_EQ(values.FormState[0], 3);
+    EXPECT_EQ(SessionCountText(values), "Sessions: 3");
     EXPECT_TRUE(StoredSessionResets(1));
     EXPECT_FALSE(StoredSessionResets(2));
     // Rows 1 to 3 are open (row 3 is where a fourth session could start); row 4 has no week left.
-    EXPECT_EQ(program.EditMinimums[3], 8);
-    EXPECT_EQ(program.EditMinimums[4], 11);
-    EXPECT_EQ(program.EditMaximums[4], 10);
-    for (int row = 1; row < SessionRowCount; ++row) EXPECT_EQ(IsSessionRowOpen(row), row <= 3) << row;
+    EXPECT_EQ(values.EditMinimums[3], 8);
+    EXPECT_EQ(values.EditMinimums[4], 11);
+    EXPECT_EQ(values.EditMaximums[4], 10);
+    for (int row = 1; row < SessionRowCount; ++row) EXPECT_EQ(IsSessionRowOpen(values, row), row <= 3) << row;
 
     // Sessions under way are locked: with session 2 current, row 1 is.
     league.CurrentSession = 2;
-    EXPECT_FALSE(IsSessionRowOpen(1));
-    EXPECT_TRUE(IsSessionRowOpen(2));
+    EXPECT_FALSE(IsSessionRowOpen(values, 1));
+    EXPECT_TRUE(IsSessionRowOpen(values, 2));
 }
 
 TEST_F(SplitSeasonRowsTest, RecountKeepsWeeksRisingWithoutPassingTheEndOfTheSchedule) {
@@ -71,14 +73,14 @@ TEST_F(SplitSeasonRowsTest, RecountKeepsWeeksRisingWithoutPassingTheEndOfTheSche
     for (const Case& c : cases) {
         SetStarts(c.Weeks, c.Starts);
         LoadAndRecount();
-        const std::vector<int> values = Values();
-        EXPECT_EQ(std::vector<int>(values.begin(), values.begin() + 5), c.Expected) << c.Weeks;
-        EXPECT_EQ(program.FormState[0], c.Sessions) << c.Weeks;
+        const std::vector<int> weeks = Values();
+        EXPECT_EQ(std::vector<int>(weeks.begin(), weeks.begin() + 5), c.Expected) << c.Weeks;
+        EXPECT_EQ(values.FormState[0], c.Sessions) << c.Weeks;
     }
     // No schedule: no row is open.
     SetStarts(0, {});
     LoadAndRecount();
-    for (int row = 1; row < SessionRowCount; ++row) EXPECT_FALSE(IsSessionRowOpen(row)) << row;
+    for (int row = 1; row < SessionRowCount; ++row) EXPECT_FALSE(IsSessionRowOpen(values, row)) << row;
 }
 
 TEST_F(SplitSeasonRowsTest, TypedWeekMustLieBetweenThePreviousStartPlusOneAndTheEndOfTheSchedule) {
@@ -96,7 +98,7 @@ TEST_F(SplitSeasonRowsTest, TypedWeekMustLieBetweenThePreviousStartPlusOneAndThe
     };
     for (const Case& c : cases) {
         bool refused = false;
-        EXPECT_EQ(CheckedSessionStartWeek(c.Row, c.Text, refused), c.Week) << c.Text;
+        EXPECT_EQ(CheckedSessionStartWeek(values, c.Row, c.Text, refused), c.Week) << c.Text;
         EXPECT_EQ(refused, c.Refused) << c.Text;
     }
 }
@@ -144,14 +146,14 @@ TEST_F(SplitSeasonRowsTest, ResetScopeIsTheFirstScopeBitSet) {
 TEST_F(SplitSeasonRowsTest, CommitStoresUsedSessionsSignedAndTheRestAsUnused) {
     SetStarts(30, {10, -20});
     league.StatResetOptions = (1 << 8) | (1 << 11) | (1 << 30);
-    LoadSessionRows();
+    LoadSessionRows(values);
     std::array<bool, SessionRowCount> stats{};
     std::array<bool, SessionRowCount> classes{};
     stats[2] = true;
     stats[3] = true;  // a box of an unused row stores nothing but 53
     classes[1] = true;
     classes[5] = true;
-    CommitSplitSeason(stats, classes, 2);
+    CommitSplitSeason(values, stats, classes, 2);
     EXPECT_EQ(league.SessionCount, 3);
     EXPECT_EQ(league.SessionStart[0], -1);
     EXPECT_EQ(league.SessionStart[1], 10);
@@ -163,8 +165,8 @@ TEST_F(SplitSeasonRowsTest, CommitStoresUsedSessionsSignedAndTheRestAsUnused) {
 
     // A start beyond the shortened schedule is stored as unused.
     SetStarts(9, {12});
-    LoadSessionRows();
-    CommitSplitSeason({}, {}, 0);
+    LoadSessionRows(values);
+    CommitSplitSeason(values, {}, {}, 0);
     EXPECT_EQ(league.SessionCount, 1);
     EXPECT_EQ(league.SessionStart[1], 53);
     EXPECT_EQ(league.StatResetOptions, (1 << 7) | (1 << 11) | (1 << 30));

@@ -197,7 +197,7 @@ TEST_F(TeamPrizesFormTest, ACollectedAmountBelowZeroIsRefusedAsATypedOneIs) {
     form->Button(2)->click();
     EXPECT_EQ(services.Shown.back().Caption, "Out of Range");
     EXPECT_EQ(EditText(0), "5,000.00");
-    EXPECT_GE(program.EditValues[0], 0);
+    EXPECT_GE(form->Values().EditValues[0], 0);
 }
 
 TEST_F(TeamPrizesFormTest, OkStoresTheEditsAndChoicesAndSetsThePrizesCommand) {

@@ -11,7 +11,7 @@ namespace {
 
 class TeamPrizesTest : public LeagueTest {
 protected:
-    static int Amount(int k) { return program.EditValues[static_cast<std::size_t>(k)]; }
+    int Amount(int k) const { return values.EditValues[static_cast<std::size_t>(k)]; }
     static void SetPrizes(float total, float expense, float teams, float difference, double rounding) {
         league.TotalMoneyAvailable = total;
         league.LeagueExpenseMoney = expense;
@@ -19,6 +19,8 @@ protected:
         league.PositionDifference = difference;
         league.PrizeRounding = rounding;
     }
+
+    kit::FormValues values;
 };
 
 TEST_F(TeamPrizesTest, MoneyTextsAndReadings) {
@@ -44,21 +46,21 @@ TEST_F(TeamPrizesTest, MoneyTextsAndReadings) {
 TEST_F(TeamPrizesTest, OpeningTakesTheSettingsInCentsWithFallbacks) {
     league.TeamCount = 12;
     SetPrizes(5000, 500, 1000, 5, 1);
-    InitTeamPrizeAmounts();
+    InitTeamPrizeAmounts(values);
     const int amounts[] = {500000, 50000, 100000, 500, 100, 450000, 350000};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(Amount(k), amounts[k]) << k;
     const int fallbacks[] = {500000, 50000, 100000, 500, 1};
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(program.EditDefaults[static_cast<std::size_t>(k)], fallbacks[k]) << k;
-    EXPECT_EQ(program.EditMinimums[PrizeRoundTo], 1);
-    EXPECT_EQ(program.EditMinimums[PrizeDifference], 0);
-    EXPECT_EQ(program.EditMaximums[PrizeTotal], MaximumTotalCents);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(values.EditDefaults[static_cast<std::size_t>(k)], fallbacks[k]) << k;
+    EXPECT_EQ(values.EditMinimums[PrizeRoundTo], 1);
+    EXPECT_EQ(values.EditMinimums[PrizeDifference], 0);
+    EXPECT_EQ(values.EditMaximums[PrizeTotal], MaximumTotalCents);
 }
 
 TEST_F(TeamPrizesTest, ShowingTheMoneyLowersWhatExceedsItsLimit) {
     league.TeamCount = 12;
     SetPrizes(1000, 1200, 5000, 100, 90);
-    InitTeamPrizeAmounts();
-    UpdatePrizeAmounts();
+    InitTeamPrizeAmounts(values);
+    UpdatePrizeAmounts(values);
     EXPECT_EQ(Amount(PrizeExpense), 100000);  // lowered to the total
     EXPECT_EQ(Amount(PrizeAvailable), 0);
     EXPECT_EQ(Amount(PrizeTeams), 0);  // lowered to the money available
@@ -67,19 +69,19 @@ TEST_F(TeamPrizesTest, ShowingTheMoneyLowersWhatExceedsItsLimit) {
 
     // 12 teams and 1,000.00 of team prizes: at most 83.33 between positions and for the rounding.
     SetPrizes(2000, 500, 1000, 100, 90);
-    InitTeamPrizeAmounts();
-    UpdatePrizeAmounts();
+    InitTeamPrizeAmounts(values);
+    UpdatePrizeAmounts(values);
     EXPECT_EQ(Amount(PrizeAvailable), 150000);
     EXPECT_EQ(Amount(PrizeOther), 50000);
-    EXPECT_EQ(program.EditMaximums[PrizeExpense], 200000);
-    EXPECT_EQ(program.EditMaximums[PrizeTeams], 150000);
-    EXPECT_EQ(program.EditMaximums[PrizeDifference], 8333);
+    EXPECT_EQ(values.EditMaximums[PrizeExpense], 200000);
+    EXPECT_EQ(values.EditMaximums[PrizeTeams], 150000);
+    EXPECT_EQ(values.EditMaximums[PrizeDifference], 8333);
     EXPECT_EQ(Amount(PrizeDifference), 8333);
     EXPECT_EQ(Amount(PrizeRoundTo), 8333);
 
     // No teams: the difference and the rounding are held at 0.
     league.TeamCount = 0;
-    UpdatePrizeAmounts();
+    UpdatePrizeAmounts(values);
     EXPECT_EQ(Amount(PrizeDifference), 0);
     EXPECT_EQ(Amount(PrizeRoundTo), 0);
 }
@@ -87,14 +89,14 @@ TEST_F(TeamPrizesTest, ShowingTheMoneyLowersWhatExceedsItsLimit) {
 TEST_F(TeamPrizesTest, AnAmountOutsideItsLimitsTakesTheFallbackAfterTheMessage) {
     league.TeamCount = 12;
     SetPrizes(2000, 500, 1000, 50, 1);
-    InitTeamPrizeAmounts();
-    UpdatePrizeAmounts();
-    CheckPrizeAmount(PrizeTotal, "$2,500.50");
+    InitTeamPrizeAmounts(values);
+    UpdatePrizeAmounts(values);
+    CheckPrizeAmount(values, PrizeTotal, "$2,500.50");
     EXPECT_EQ(Amount(PrizeTotal), 250050);
     EXPECT_EQ(services.Beeps, 0);
 
     services.ExpectBox(kit::IdOk, "Out of Range");
-    CheckPrizeAmount(PrizeDifference, "90");
+    CheckPrizeAmount(values, PrizeDifference, "90");
     ASSERT_EQ(services.Shown.size(), 1u);
     EXPECT_EQ(services.Shown[0].Text, "Number must be between 0.00 and 83.33");
     EXPECT_EQ(services.Shown[0].Style & (kit::MbButtonMask | kit::MbIconMask), kit::MbOk);
@@ -102,14 +104,14 @@ TEST_F(TeamPrizesTest, AnAmountOutsideItsLimitsTakesTheFallbackAfterTheMessage) 
     EXPECT_EQ(Amount(PrizeDifference), 5000);
 
     // Not a number reads 0: accepted for the difference, below the rounding's minimum of one cent.
-    CheckPrizeAmount(PrizeDifference, "x");
+    CheckPrizeAmount(values, PrizeDifference, "x");
     EXPECT_EQ(Amount(PrizeDifference), 0);
     services.ExpectBox(kit::IdOk, "Number must be between 0.01 and 83.33");
-    CheckPrizeAmount(PrizeRoundTo, "x");
+    CheckPrizeAmount(values, PrizeRoundTo, "x");
     EXPECT_EQ(Amount(PrizeRoundTo), 1);
 
     services.ExpectBox(kit::IdOk, "Number must be between 0.00 and 100,000.00");
-    CheckPrizeAmount(PrizeTotal, "100000.01");
+    CheckPrizeAmount(values, PrizeTotal, "100000.01");
     EXPECT_EQ(Amount(PrizeTotal), 200000);
 }
 

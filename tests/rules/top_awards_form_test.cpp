@@ -131,9 +131,9 @@ TEST_F(TopAwardsFormTest, CategoryWordsNameTheSeparateAwardsAndTheChecksShowTheS
     EXPECT_TRUE(form->CheckBox(2)->isChecked());
     EXPECT_TRUE(form->CheckBox(3)->isChecked());
     form->CheckBox(1)->click();
-    EXPECT_EQ(program.EditValues[6], 1);
+    EXPECT_EQ(form->Values().EditValues[6], 1);
     form->CheckBox(0)->click();
-    EXPECT_EQ(program.EditValues[5], 0);
+    EXPECT_EQ(form->Values().EditValues[5], 0);
 }
 
 TEST_F(TopAwardsFormTest, NumericEntriesAreCheckedWhenTheFieldIsLeft) {
@@ -154,7 +154,7 @@ TEST_F(TopAwardsFormTest, NumericEntriesAreCheckedWhenTheFieldIsLeft) {
     EXPECT_EQ(Field(0), "3");
     form->OnTopAwardsSpin(0, kit::UpDown::EndScroll, 7);
     EXPECT_EQ(Field(0), "7");
-    EXPECT_EQ(program.EditValues[0], 7);
+    EXPECT_EQ(form->Values().EditValues[0], 7);
     // The arrows step the field as a click on them does.
     form->SpinControl(0)->Step(1);
     form->SpinControl(0)->FinishScroll();
@@ -163,7 +163,7 @@ TEST_F(TopAwardsFormTest, NumericEntriesAreCheckedWhenTheFieldIsLeft) {
     form->NumericField(2)->setText("250");
     QFocusEvent focusOut(QEvent::FocusOut);
     QApplication::sendEvent(form->NumericField(2), &focusOut);
-    EXPECT_EQ(program.EditValues[2], 250);
+    EXPECT_EQ(form->Values().EditValues[2], 250);
     EXPECT_EQ(Field(2), "250");
 }
 

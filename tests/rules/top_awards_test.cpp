@@ -18,11 +18,13 @@ protected:
         league.GamesPerSeries = 3;
         league.TeamCount = 10;
     }
-    static int Value(int k) { return program.EditValues[static_cast<std::size_t>(k)]; }
+    int Value(int k) const { return values.EditValues[static_cast<std::size_t>(k)]; }
+
+    kit::FormValues values;
 };
 
 TEST_F(TopAwardsTest, WorkingValuesAndLimitsComeFromTheLeague) {
-    program.EditValues.fill(7);
+    values.EditValues.fill(7);
     league.TopAwardCount = 4;
     league.GamesToQualify = 9;
     league.AwardThresholdTable[0][0] = 210;
@@ -31,24 +33,24 @@ TEST_F(TopAwardsTest, WorkingValuesAndLimitsComeFromTheLeague) {
     league.SeparateAwardsBySex = 1;
     league.SubsQualify = 0;
     league.RecalcHandicapAwards = 1;
-    InitTopAwardsValues();
-    const int values[] = {4, 9, 210, 520, 610, 1, 0, 0, 1};
+    InitTopAwardsValues(values);
+    const int expected[] = {4, 9, 210, 520, 610, 1, 0, 0, 1};
     const int minimums[] = {1, 1, 1, 1, 1, 0, 0, 0, 0};
     const int maximums[] = {10, 300, 300, 900, 900, 1, 1, 1, 1};
     for (int k = 0; k < TopAwardsValueCount; ++k) {
-        EXPECT_EQ(Value(k), values[k]) << k;
-        EXPECT_EQ(program.EditMinimums[static_cast<std::size_t>(k)], minimums[k]) << k;
-        EXPECT_EQ(program.EditMaximums[static_cast<std::size_t>(k)], maximums[k]) << k;
+        EXPECT_EQ(Value(k), expected[k]) << k;
+        EXPECT_EQ(values.EditMinimums[static_cast<std::size_t>(k)], minimums[k]) << k;
+        EXPECT_EQ(values.EditMaximums[static_cast<std::size_t>(k)], maximums[k]) << k;
     }
-    EXPECT_EQ(program.EditValues[9], 0);
+    EXPECT_EQ(values.EditValues[9], 0);
 
     // The custom-awards switch is on while either the switch or a defined award says so.
     league.CustomAwardCount = 2;
-    InitTopAwardsValues();
+    InitTopAwardsValues(values);
     EXPECT_EQ(Value(7), 1);
     league.CustomAwardCount = 0;
     league.AwardThresholdTable[3][0] = 1;
-    InitTopAwardsValues();
+    InitTopAwardsValues(values);
     EXPECT_EQ(Value(7), 1);
 }
 
@@ -70,7 +72,7 @@ TEST_F(TopAwardsTest, RowSentencesRangesAndFallbacks) {
 }
 
 TEST_F(TopAwardsTest, NumericEntriesAreRoundedAndOutOfRangeOnesBeep) {
-    InitTopAwardsValues();  // row 1: 3 of 1..300
+    InitTopAwardsValues(values);  // row 1: 3 of 1..300
     struct Case {
         const char* Text;
         int Result;
@@ -82,12 +84,12 @@ TEST_F(TopAwardsTest, NumericEntriesAreRoundedAndOutOfRangeOnesBeep) {
     };
     for (const Case& c : cases) {
         services.Beeps = 0;
-        EXPECT_EQ(TakeTopAwardsNumber(1, c.Text), c.Result) << c.Text;
+        EXPECT_EQ(TakeTopAwardsNumber(values, 1, c.Text), c.Result) << c.Text;
         EXPECT_EQ(services.Beeps, c.Beeps) << c.Text;
     }
     // A stored value outside the limits is brought into them first.
-    program.EditValues[0] = 50;
-    EXPECT_EQ(TakeTopAwardsNumber(0, "x"), 10);
+    values.EditValues[0] = 50;
+    EXPECT_EQ(TakeTopAwardsNumber(values, 0, "x"), 10);
 }
 
 TEST_F(TopAwardsTest, CategoryWordsAreTrimmedCutOrRestored) {
@@ -101,17 +103,17 @@ TEST_F(TopAwardsTest, CategoryWordsAreTrimmedCutOrRestored) {
 }
 
 TEST_F(TopAwardsTest, StoringWritesTheSettings) {
-    InitTopAwardsValues();
-    program.EditValues[0] = 5;
-    program.EditValues[1] = 9;
-    program.EditValues[2] = 220;
-    program.EditValues[3] = 550;
-    program.EditValues[4] = 650;
-    program.EditValues[5] = 1;
-    program.EditValues[6] = 1;
-    program.EditValues[7] = 1;
-    program.EditValues[8] = 1;
-    StoreTopAwards("Boy", "Girl");
+    InitTopAwardsValues(values);
+    values.EditValues[0] = 5;
+    values.EditValues[1] = 9;
+    values.EditValues[2] = 220;
+    values.EditValues[3] = 550;
+    values.EditValues[4] = 650;
+    values.EditValues[5] = 1;
+    values.EditValues[6] = 1;
+    values.EditValues[7] = 1;
+    values.EditValues[8] = 1;
+    StoreTopAwards(values, "Boy", "Girl");
     EXPECT_EQ(league.TopAwardCount, 5);
     EXPECT_EQ(league.GamesToQualify, 9);
     EXPECT_EQ(league.AwardThresholdTable[0][0], 220);
@@ -132,10 +134,10 @@ TEST_F(TopAwardsTest, HandicapRecalculationIsKeptOnlyWhenMoreGamesThanASeriesAre
         int Stored;
     };
     for (const Case& c : {Case{3, 1, 0}, Case{4, 1, 1}, Case{9, 1, 1}, Case{9, 0, 0}}) {
-        InitTopAwardsValues();
-        program.EditValues[1] = c.Games;
-        program.EditValues[8] = c.Check;
-        StoreTopAwards("Female", "Male");
+        InitTopAwardsValues(values);
+        values.EditValues[1] = c.Games;
+        values.EditValues[8] = c.Check;
+        StoreTopAwards(values, "Female", "Male");
         EXPECT_EQ(league.RecalcHandicapAwards, c.Stored) << c.Games << " " << c.Check;
     }
 }
@@ -143,19 +145,19 @@ TEST_F(TopAwardsTest, HandicapRecalculationIsKeptOnlyWhenMoreGamesThanASeriesAre
 TEST_F(TopAwardsTest, ClearingCustomAwardsAsksOnlyWhenAwardsAreDefined) {
     // None defined: no question, switched off.
     league.AwardThresholdTable[3][0] = 1;
-    InitTopAwardsValues();
-    program.EditValues[7] = 0;
-    StoreTopAwards("Female", "Male");
+    InitTopAwardsValues(values);
+    values.EditValues[7] = 0;
+    StoreTopAwards(values, "Female", "Male");
     EXPECT_TRUE(services.Shown.empty());
     EXPECT_EQ(league.AwardThresholdTable[3][0], 0);
 
     // Defined, answered Yes: deleted.
     league.CustomAwardCount = 3;
     league.AwardThresholdTable[1][2] = 150;
-    InitTopAwardsValues();
-    program.EditValues[7] = 0;
+    InitTopAwardsValues(values);
+    values.EditValues[7] = 0;
     services.ExpectBox(kit::IdYes, "Do you want to delete the custom awards that you previously defined?");
-    StoreTopAwards("Female", "Male");
+    StoreTopAwards(values, "Female", "Male");
     ASSERT_EQ(services.Shown.size(), 1u);
     EXPECT_EQ(services.Shown[0].Caption, "CUSTOM AWARDS");
     EXPECT_EQ(services.Shown[0].Style, kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal);
@@ -165,10 +167,10 @@ TEST_F(TopAwardsTest, ClearingCustomAwardsAsksOnlyWhenAwardsAreDefined) {
 
     // Defined, answered No: kept and switched on again.
     league.CustomAwardCount = 3;
-    InitTopAwardsValues();
-    program.EditValues[7] = 0;
+    InitTopAwardsValues(values);
+    values.EditValues[7] = 0;
     services.ExpectBox(kit::IdNo, "CUSTOM AWARDS");
-    StoreTopAwards("Female", "Male");
+    StoreTopAwards(values, "Female", "Male");
     EXPECT_EQ(league.CustomAwardCount, 3);
     EXPECT_EQ(league.AwardThresholdTable[3][0], 1);
 }
