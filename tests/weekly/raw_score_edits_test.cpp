@@ -76,6 +76,15 @@ TEST_F(RawScoreEdits, OpeningStateSetsTheCellsAndTheRanges) {
     }
 }
 
+TEST_F(RawScoreEdits, StartUpResetClearsTheEditorsWorkingValues) {
+    StartRawScoreState();
+    rawScoreEditor.EditDefaults[RawHandicapField] = 12;
+    ResetToStartupDefaults();
+    EXPECT_EQ(rawScoreEditor.FormState, kit::FormValues{}.FormState);
+    EXPECT_EQ(rawScoreEditor.EditMaximums, kit::FormValues{}.EditMaximums);
+    EXPECT_EQ(rawScoreEditor.EditDefaults, kit::FormValues{}.EditDefaults);
+}
+
 TEST_F(RawScoreEdits, CaptionsFollowTheSportsWords) {
     league.SportTerms[4] = "Curler";
     league.SportTerms[9] = "End";
