@@ -116,7 +116,7 @@ void BuildLeague() {
     reportForm.ReportOnChoice = 1;
     reportForm.IncludeTeamName = 1;
     league.ShowExtraStatAwards = 1;
-    program.EditValues[0] = 2;
+    reportForm.EditValues[0] = 2;
     program.PrintToPrinter = 0;
     program.PrintToFile = 1;
 }

@@ -544,7 +544,7 @@ int MainForm::OnMainMenuCommand(int commandId) {
 }
 
 void MainForm::RunMenuForm(const MenuFormOpener& show) {
-    if (show) program.DialogAnswer = show(this, 1, 0);
+    if (show) m_menuFormAnswer = show(this, 1, 0);
 }
 
 void MainForm::OnWeeklyScoresCommand() {

@@ -68,6 +68,8 @@ public:
     std::string LabelText(int id) const;
     kit::Grid* StandingsGrid() const { return m_grid; }
     kit::Timer* MainTimer() const { return m_timer; }
+    // The close value of the last form a menu command opened.
+    int MenuFormAnswer() const { return m_menuFormAnswer; }
 
 protected:
     void CreateControls() override;
@@ -81,7 +83,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Opens a form with the main window as owner; its close value goes into DialogAnswer.
+    // Opens a form with the main window as owner; its close value goes into m_menuFormAnswer.
     void RunMenuForm(const MenuFormOpener& show);
     void OnWeeklyScoresCommand();
     void OnRecapCommand();
@@ -93,6 +95,7 @@ private:
 
     kit::Grid* m_grid = nullptr;
     kit::Timer* m_timer = nullptr;
+    int m_menuFormAnswer = 0;
     std::map<int, QLabel*> m_labels;
     // What the news line showed before a notice of work in progress took it; empty while none does.
     std::optional<QString> m_newsBeforeNotice;

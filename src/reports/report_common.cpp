@@ -29,7 +29,7 @@ std::string ReportLeagueWeekText() {
 }
 
 int ReportDecimalDigits() {
-    return std::clamp(static_cast<int>(program.EditValues[0]), 0, 3);
+    return std::clamp(static_cast<int>(reportForm.EditValues[0]), 0, 3);
 }
 
 std::string ReportNameText(int nameIndex) {

@@ -120,26 +120,26 @@ int StandingSheetRanks() {
 }
 
 void InitReportNumberFields() {
-    program.EditMinimums[0] = 0;
-    program.EditMaximums[0] = 3;
-    program.EditDefaults[0] = 1;
-    program.EditValues[0] = 1;
-    program.EditMinimums[1] = 1;
-    program.EditMaximums[1] = league.TopAwardCount;
-    program.EditDefaults[1] = league.TopAwardCount;
-    program.EditValues[1] = league.TopAwardCount;
+    reportForm.EditMinimums[0] = 0;
+    reportForm.EditMaximums[0] = 3;
+    reportForm.EditDefaults[0] = 1;
+    reportForm.EditValues[0] = 1;
+    reportForm.EditMinimums[1] = 1;
+    reportForm.EditMaximums[1] = league.TopAwardCount;
+    reportForm.EditDefaults[1] = league.TopAwardCount;
+    reportForm.EditValues[1] = league.TopAwardCount;
     reportForm.TopAwardsShown = league.TopAwardCount;
 }
 
 int TakeReportNumber(int field, const std::string& text) {
     const std::size_t at = field == 1 ? 1 : 0;
     const int typed = LeadingWholeNumberOfText(text);
-    if (typed < program.EditMinimums[at] || typed > program.EditMaximums[at])
+    if (typed < reportForm.EditMinimums[at] || typed > reportForm.EditMaximums[at])
         kit::Svc().Beep();
     else
-        program.EditValues[at] = typed;
-    if (at == 1) reportForm.TopAwardsShown = program.EditValues[1];
-    return program.EditValues[at];
+        reportForm.EditValues[at] = typed;
+    if (at == 1) reportForm.TopAwardsShown = reportForm.EditValues[1];
+    return reportForm.EditValues[at];
 }
 
 std::string ReportNumberCaption(int field) {

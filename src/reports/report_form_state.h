@@ -53,6 +53,11 @@ struct ReportFormState {
     // 0 teams, 1 players, 2 substitutes.
     int32_t ReportOnChoice = 0;
     int32_t IncludeTeamName = 0;
+    // The number fields (0 Decimal Digits, 1 No. Top Awards): value, limits and default of each.
+    std::array<int32_t, 2> EditValues{};
+    std::array<int32_t, 2> EditMinimums{};
+    std::array<int32_t, 2> EditMaximums{};
+    std::array<int32_t, 2> EditDefaults{};
     // The No. Top Awards field: ranks per class in the standing sheet's awards (1..TopAwardCount).
     int32_t TopAwardsShown = 0;
     // The destination as it was when the form opened.
@@ -81,8 +86,8 @@ std::vector<int32_t> SelectedReportValues(int list);
 // Ranks per class in the standing sheet's awards: the No. Top Awards field, kept within 1..TopAwardCount.
 int StandingSheetRanks();
 
-// The number fields (0 Decimal Digits, 1 No. Top Awards) keep value and limits in EditValues, EditMinimums,
-// EditMaximums and EditDefaults entries 0 and 1.
+// The number fields (0 Decimal Digits, 1 No. Top Awards) keep value and limits in reportForm's EditValues,
+// EditMinimums, EditMaximums and EditDefaults.
 void InitReportNumberFields();
 // The typed text of a number field as it loses the focus: its number taken to the nearest whole (halves to
 // even); outside the limits a beep and the previous value. The value is stored and returned.

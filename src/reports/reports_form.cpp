@@ -425,11 +425,12 @@ void ReportsForm::SetupReportSpinner(int field) {
     WriteTraceLine("SetupReportSpinner");
     const std::size_t at = At(field);
     SetText(ControlId(m_fieldCaptions[at]), ReportNumberCaption(field));
-    if (program.EditValues[at] < program.EditMinimums[at]) program.EditValues[at] = program.EditDefaults[at];
-    SetText(ControlId(m_fields[at]), std::to_string(program.EditValues[at]));
-    m_spins[at]->SetRange(program.EditMinimums[at], program.EditMaximums[at]);
-    m_spins[at]->SetPosition(program.EditValues[at]);
-    if (field == 1) reportForm.TopAwardsShown = program.EditValues[at];
+    if (reportForm.EditValues[at] < reportForm.EditMinimums[at])
+        reportForm.EditValues[at] = reportForm.EditDefaults[at];
+    SetText(ControlId(m_fields[at]), std::to_string(reportForm.EditValues[at]));
+    m_spins[at]->SetRange(reportForm.EditMinimums[at], reportForm.EditMaximums[at]);
+    m_spins[at]->SetPosition(reportForm.EditValues[at]);
+    if (field == 1) reportForm.TopAwardsShown = reportForm.EditValues[at];
 }
 
 void ReportsForm::OnReportsSpinEdit(int field) {
@@ -437,7 +438,7 @@ void ReportsForm::OnReportsSpinEdit(int field) {
     const std::size_t at = At(field);
     const int value = TakeReportNumber(field, Text(ControlId(m_fields[at])));
     SetText(ControlId(m_fields[at]), std::to_string(value));
-    m_spins[at]->SetRange(program.EditMinimums[at], program.EditMaximums[at]);
+    m_spins[at]->SetRange(reportForm.EditMinimums[at], reportForm.EditMaximums[at]);
     m_spins[at]->SetPosition(value);
 }
 

@@ -100,10 +100,10 @@ void PrintSpecialAwardsLine(const std::string& text, int blankLines) {
 void PrintSpecialAwards() {
     // A copy that runs again to fit the paper was consolidated (or not) when the question was answered.
     if (!ReportRefitPass()) {
-        program.DialogAnswer =
+        const int answer =
             kit::Svc().MessageBox(SortQuestion, "Special Awards Sort",
                                   kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal);
-        if (program.DialogAnswer == kit::IdYes) ConsolidateSpecialAwards();
+        if (answer == kit::IdYes) ConsolidateSpecialAwards();
     }
     BusyCursorOn();
     std::string bytes;

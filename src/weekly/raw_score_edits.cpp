@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "base/main_window.h"
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/services.h"
 #include "store/backup.h"
@@ -15,8 +16,11 @@
 #include "store/league_helpers.h"
 #include "store/score_file.h"
 
+kit::FormValues rawScoreEditor;
+static const bool registered = AddStartupResetOf(rawScoreEditor);
+
 int& RawCell(RawScoreCell cell) {
-    return program.FormState[static_cast<std::size_t>(cell)];
+    return rawScoreEditor.FormState[static_cast<std::size_t>(cell)];
 }
 
 namespace {
@@ -58,19 +62,19 @@ int RawPointsMaximum() {
 
 void StartRawScoreState() {
     WriteTraceLine("StartRawScoreState");
-    program.FormState.fill(0);
-    program.EditMinimums.fill(0);
-    program.EditMaximums.fill(0);
-    program.EditDefaults.fill(0);
+    rawScoreEditor.FormState.fill(0);
+    rawScoreEditor.EditMinimums.fill(0);
+    rawScoreEditor.EditMaximums.fill(0);
+    rawScoreEditor.EditDefaults.fill(0);
     RawCell(RawPendingAction) = RawActionLoad;
     RawCell(RawTeam) = 1;
     RawCell(RawPosition) = 1;
     RawCell(RawWeek) = league.StartWeek;
     RawCell(RawGame) = 1;
     const int maximumScore = league.GameParameters[0];
-    for (int f = 0; f <= RawHandicapField; ++f) program.EditMaximums[static_cast<std::size_t>(f)] = maximumScore;
-    program.EditMaximums[RawPointsField] = RawPointsMaximum();
-    for (int f = RawFirstExtraField; f <= 23; ++f) program.EditMaximums[static_cast<std::size_t>(f)] = 63;
+    for (int f = 0; f <= RawHandicapField; ++f) rawScoreEditor.EditMaximums[static_cast<std::size_t>(f)] = maximumScore;
+    rawScoreEditor.EditMaximums[RawPointsField] = RawPointsMaximum();
+    for (int f = RawFirstExtraField; f <= 23; ++f) rawScoreEditor.EditMaximums[static_cast<std::size_t>(f)] = 63;
 }
 
 std::vector<std::string> TeamComboEntries() {
@@ -129,7 +133,7 @@ int RawScoreFieldOfEdit(int edit) {
 }
 
 float RawScoreShownNumber(int field) {
-    const float stored = static_cast<float>(program.EditDefaults[static_cast<std::size_t>(field)]);
+    const float stored = static_cast<float>(rawScoreEditor.EditDefaults[static_cast<std::size_t>(field)]);
     return field == RawPointsField ? stored / 2.0f : stored;
 }
 
@@ -142,7 +146,7 @@ int ReadRawScoreValue(int edit, const std::string& text) {
     const int field = RawScoreFieldOfEdit(edit);
     const auto f = static_cast<std::size_t>(field);
     double number = LeadingNumberOfText(text);
-    if (number < program.EditMinimums[f] || number > program.EditMaximums[f]) {
+    if (number < rawScoreEditor.EditMinimums[f] || number > rawScoreEditor.EditMaximums[f]) {
         kit::Svc().Beep();
         number = RawScoreShownNumber(field);
     }
@@ -176,11 +180,11 @@ void LoadRawScoreValues() {
     ReadScoreRecord(RawCell(RawWeek), RawCell(RawTeam), RawCell(RawPosition), nameIndex);
     RawCell(RawNameIndex) = nameIndex;
     const PlayerWeekRecord& record = league.ScoreRecord;
-    program.EditDefaults[RawHandicapField] = record.WeekHandicap;
-    program.EditDefaults[RawPointsField] = static_cast<int>(std::floor(record.WeekPoints * 2.0f));
-    for (std::size_t g = 0; g < 12; ++g) program.EditDefaults[g] = record.GameScores[g];
+    rawScoreEditor.EditDefaults[RawHandicapField] = record.WeekHandicap;
+    rawScoreEditor.EditDefaults[RawPointsField] = static_cast<int>(std::floor(record.WeekPoints * 2.0f));
+    for (std::size_t g = 0; g < 12; ++g) rawScoreEditor.EditDefaults[g] = record.GameScores[g];
     for (int k = 0; k < league.ExtraStatCount && k < 10; ++k)
-        program.EditDefaults[static_cast<std::size_t>(RawFirstExtraField + k)] =
+        rawScoreEditor.EditDefaults[static_cast<std::size_t>(RawFirstExtraField + k)] =
             record.ExtraStatValues[static_cast<std::size_t>(k)];
 }
 

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
-// Cells of program.FormState while the raw score editor is open.
+#include "kit/form_values.h"
+
+// The raw score editor's working values: its state cells and the value fields' limits and stored values.
+extern kit::FormValues rawScoreEditor;
+
+// Cells of rawScoreEditor.FormState while the raw score editor is open.
 enum RawScoreCell : int {
     RawFormReady = 0,
     RawRecordShown = 1,
@@ -19,13 +24,13 @@ enum RawScoreCell : int {
     RawGame = 8,
     RawExtraStat = 9,
 };
-// The editor's state cell in program.FormState.
+// The editor's state cell in rawScoreEditor.FormState.
 int& RawCell(RawScoreCell cell);
 
 // What CommitRawScoreRecord does next.
 enum RawScoreAction : int { RawActionNone = 0, RawActionLoad = 1, RawActionWrite = 2, RawActionWriteLoad = 3 };
 
-// Value fields of program.EditMinimums / EditMaximums / EditDefaults: 0..11 game scores, then these.
+// Value fields of rawScoreEditor.EditMinimums / EditMaximums / EditDefaults: 0..11 game scores, then these.
 inline constexpr int RawHandicapField = 12;
 inline constexpr int RawPointsField = 13;
 inline constexpr int RawFirstExtraField = 14;

@@ -247,8 +247,8 @@ void RawScoresForm::ShowRawScoreValue(int edit, int field) {
                                     : RawScoreShownNumber(field);
     Edit(edit)->setText(kit::ToQt(RawNumberText(number)));
     kit::UpDown* upDown = UpDown(edit);
-    upDown->SetRange(program.EditMinimums[static_cast<std::size_t>(field)],
-                     program.EditMaximums[static_cast<std::size_t>(field)]);
+    upDown->SetRange(rawScoreEditor.EditMinimums[static_cast<std::size_t>(field)],
+                     rawScoreEditor.EditMaximums[static_cast<std::size_t>(field)]);
     upDown->SetPosition(static_cast<int>(std::nearbyint(number)));
 }
 

@@ -93,10 +93,10 @@ int RecapPrintForm::InitRecapPrintForm() {
     m_fit[0]->setChecked(true);
     m_fit[1]->setChecked(true);
     m_colour->setChecked(false);
-    program.EditValues[0] = 0;
-    program.EditMinimums[0] = 0;
-    program.EditMaximums[0] = league.PlayersPerWeek;
-    program.EditDefaults[0] = 0;
+    m_values.EditValues[0] = 0;
+    m_values.EditMinimums[0] = 0;
+    m_values.EditMaximums[0] = league.PlayersPerWeek;
+    m_values.EditDefaults[0] = 0;
     SetBlankLinesField();
     SetRecapPrintTooltips();
     return 0;
@@ -115,9 +115,9 @@ void RecapPrintForm::FillRecapTeamList() {
 void RecapPrintForm::SetBlankLinesField() {
     WriteTraceLine("SetBlankLinesField");
     m_blankLinesLabel->setText("Blank Lines");
-    int32_t& value = program.EditValues[0];
-    if (value < program.EditMinimums[0]) value = program.EditDefaults[0];
-    m_blankLines->SetRange(program.EditMinimums[0], program.EditMaximums[0]);
+    int32_t& value = m_values.EditValues[0];
+    if (value < m_values.EditMinimums[0]) value = m_values.EditDefaults[0];
+    m_blankLines->SetRange(m_values.EditMinimums[0], m_values.EditMaximums[0]);
     m_blankLines->SetValue(value);
 }
 
@@ -126,11 +126,11 @@ void RecapPrintForm::ValidateBlankLines() {
     // The end of a scroll of the arrows has written their position into the edit before this runs.
     const std::string text = m_blankLines->Text();
     int value = static_cast<int>(std::nearbyint(LeadingNumberOfText(text)));
-    if (!IsNumberText(text) || value < program.EditMinimums[0] || value > program.EditMaximums[0]) {
+    if (!IsNumberText(text) || value < m_values.EditMinimums[0] || value > m_values.EditMaximums[0]) {
         kit::Svc().Beep();
-        value = program.EditValues[0];
+        value = m_values.EditValues[0];
     }
-    program.EditValues[0] = value;
+    m_values.EditValues[0] = value;
     SetBlankLinesField();
 }
 
@@ -149,7 +149,7 @@ void RecapPrintForm::OnRecapPrintButton(int index) {
             options.RecapFitHorizontal = m_fit[0]->isChecked() ? 1 : 0;
             options.RecapFitVertical = m_fit[1]->isChecked() ? 1 : 0;
             options.RecapColourMode = m_colour->isChecked() ? 2 : 1;
-            options.RecapBlankLines = program.EditValues[0];
+            options.RecapBlankLines = m_values.EditValues[0];
             if (!m_allTeams->isChecked()) {
                 options.RecapTeamCount = 0;
                 for (int i = 1; i <= std::min(league.TeamCount, m_teamList->count()); ++i) {

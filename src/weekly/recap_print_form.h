@@ -5,6 +5,7 @@
 #include <array>
 
 #include "kit/form.h"
+#include "kit/form_values.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -64,6 +65,8 @@ private:
     QCheckBox* m_colour = nullptr;
     QLabel* m_blankLinesLabel = nullptr;
     kit::NumberField* m_blankLines = nullptr;
+    // Entry 0: the Blank Lines field's value, limits and default.
+    kit::FormValues m_values;
 };
 
 // Runs the form for (owner, modal, user value); its close value, or -1 when it could not be created.

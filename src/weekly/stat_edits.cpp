@@ -6,13 +6,17 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/services.h"
 #include "store/league_helpers.h"
 #include "store/statistics_file.h"
 
+std::array<int, StatEditorCellCount> statEditorCells{};
+static const bool registered = AddStartupResetOf(statEditorCells);
+
 int& StatCell(StatEditorCell cell) {
-    return program.FormState[static_cast<std::size_t>(cell)];
+    return statEditorCells[static_cast<std::size_t>(cell)];
 }
 
 void FillStatEditRanges(StatEditorTables& tables) {
@@ -60,7 +64,7 @@ void FillStatEditRanges(StatEditorTables& tables) {
 
 void StartStatEditorState(StatEditorTables& tables) {
     WriteTraceLine("StartStatEditorState");
-    program.FormState.fill(0);
+    statEditorCells.fill(0);
     tables = StatEditorTables{};
     FillStatEditRanges(tables);
 }

@@ -8,7 +8,7 @@
 
 #include "store/league.h"
 
-// Cells of program.FormState while the statistics editor is open.
+// Cells of statEditorCells while the statistics editor is open.
 enum StatEditorCell : int {
     StatRowName = 0,
     StatTeam = 1,
@@ -22,6 +22,10 @@ enum StatEditorCell : int {
     StatTeamShow = 9,
     StatPlayerShow = 10,
 };
+inline constexpr int StatEditorCellCount = 11;
+
+// The statistics editor's state cells.
+extern std::array<int, StatEditorCellCount> statEditorCells;
 
 // The value edit of the chosen extra statistic; edits 0..17 stand for the columns of the same number.
 inline constexpr int StatExtraEdit = 18;
@@ -36,7 +40,7 @@ struct StatEditorTables {
 
 int& StatCell(StatEditorCell cell);
 
-// The opening state: FormState and the arrays cleared, then the ranges filled from the settings.
+// The opening state: the cells and the arrays cleared, then the ranges filled from the settings.
 void StartStatEditorState(StatEditorTables& tables);
 void FillStatEditRanges(StatEditorTables& tables);
 // The captions of the statistic rows 0..17: the statistic names, rows 1, 3 and 5 with their threshold.

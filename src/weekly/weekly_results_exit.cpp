@@ -60,10 +60,10 @@ void ExitAndProcess(WeeklyResultsView& view) {
     }
 
     StartDueBrackets(0);
-    program.DialogAnswer = kit::Svc().MessageBox(
+    const int answer = kit::Svc().MessageBox(
         "Looks like all the scores are entered. Do you want to process all the scores and update the statistics now?",
         "PROCESS WEEKLY RESULTS", kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal);
-    if (program.DialogAnswer == kit::IdYes) {
+    if (answer == kit::IdYes) {
         StartDueBrackets(1);
         weeklyResults.TeamTotalsLive = 0;
         view.EnableButtons(false);

@@ -22,10 +22,11 @@
 #include <utility>
 
 #include "base/center_window_ui.h"
+#include "base/hint_texts.h"
 #include "base/program_icon_ui.h"
 #include "base/trace.h"
-#include "kit/focus_loss.h"
 #include "kit/colours.h"
+#include "kit/focus_loss.h"
 #include "kit/font_string.h"
 #include "kit/grid.h"
 #include "kit/progress.h"
@@ -550,7 +551,7 @@ void WeeklyResultsForm::AddResultsTooltips() {
     tip(m_labels[1], "The date for the results");
     tip(m_labels[5], "The lane this team " + bowled + " on this week");
     tip(m_labels[6], "The lane this team " + bowled + " on this week");
-    AddToolTip(this, 0, program.HintTexts[3]);
+    AddToolTip(this, 0, PressF1Hint);
 }
 
 int ShowWeeklyResultsForm(QWidget* owner, int modal, int userValue) {

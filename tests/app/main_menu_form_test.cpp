@@ -61,7 +61,7 @@ protected:
                 EXPECT_EQ(user, 0);
                 opened.push_back({name, program.ReportType, program.GraphKind});
                 if (name == "Schedule" && scheduleFormAction) scheduleFormAction();
-                return 7;
+                return closeValue;
             };
         }
         form = std::make_unique<MainForm>();
@@ -119,6 +119,8 @@ protected:
     bool Enabled(int id) const { return !form->FormMenu()->IsGreyed(id); }
 
     std::unique_ptr<MainForm> form;
+    // What a stand-in form gives back as its close value.
+    int closeValue = 7;
     std::vector<OpenedForm> opened;
     std::function<void()> scheduleFormAction;
 };
@@ -170,7 +172,7 @@ TEST_F(MainMenuTest, NewCancelledOpensNothingAndANewLeagueGoesOnToItsParameters)
     services.ExpectFile(DataFile("Friday.dt0"));
     Command(6001);
     EXPECT_EQ(OpenedNames(), std::vector<std::string>{"Parameters"});
-    EXPECT_EQ(program.DialogAnswer, 7);
+    EXPECT_EQ(form->MenuFormAnswer(), 7);
     EXPECT_EQ(program.LeagueFileName, "Friday");
     EXPECT_TRUE(fs::exists(DataFile("Friday.DT0")));
     EXPECT_TRUE(services.Shown.empty());
@@ -419,11 +421,11 @@ TEST_F(MainMenuTest, FormCommandsOpenTheirFormAndKeepItsCloseValue) {
         {6040, "TeamPrizes"},  {6041, "Brackets"},   {6045, "Sports"},    {6092, "About"},
     };
     for (const auto& [id, name] : forms) {
-        program.DialogAnswer = 0;
+        closeValue = id;
         Command(id);
         ASSERT_FALSE(opened.empty()) << id;
         EXPECT_EQ(opened.back().Form, name) << id;
-        EXPECT_EQ(program.DialogAnswer, 7) << id;
+        EXPECT_EQ(form->MenuFormAnswer(), id) << id;
     }
     EXPECT_EQ(opened.size(), 16u);
     // Pop-up and unknown identifiers and the Edit commands run nothing but the refill.
@@ -435,7 +437,7 @@ TEST_F(MainMenuTest, FormCommandsOpenTheirFormAndKeepItsCloseValue) {
     mainMenuForms = DefaultMainMenuForms();
     services.ExpectBox(kit::IdNo, "Do you want to create your first bracket?");
     Command(6041);
-    EXPECT_EQ(program.DialogAnswer, 0);
+    EXPECT_EQ(form->MenuFormAnswer(), 0);
     EXPECT_EQ(league.BracketCount, 0);
 }
 

@@ -25,19 +25,19 @@ TEST_F(AverageList, EachGroupAndDecimalCountMatchesItsGoldenFile) {
     for (const Case& c : cases) {
         reportForm.ReportOnChoice = c.choice;
         reportForm.IncludeTeamName = c.includeTeam;
-        program.EditValues[0] = c.decimals;
+        reportForm.EditValues[0] = c.decimals;
         ExpectMatchesGolden(c.golden, RunToFile(13));
     }
 }
 
 TEST_F(AverageList, AverageIsRecomputedWithDecimalsExceptWithoutGames) {
     reportForm.ReportOnChoice = 2;
-    program.EditValues[0] = 2;
+    reportForm.EditValues[0] = 2;
     const std::string text = RunToFile(13);
     // Sue: 514 pins in 3 games; Sam has no games and keeps his stored average.
     EXPECT_NE(text.find("    3      514   171.33     31.20"), std::string::npos) << text;
     EXPECT_NE(text.find("    0        0   130.00      0.00"), std::string::npos) << text;
-    program.EditValues[0] = 0;
+    reportForm.EditValues[0] = 0;
     EXPECT_NE(RunToFile(13).find("    3      514      172        31"), std::string::npos);
 }
 

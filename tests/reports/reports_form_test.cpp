@@ -243,7 +243,7 @@ TEST_F(ReportsFormTest, DecimalDigitsOutsideTheirRangeBeepAndKeepTheOldValue) {
     EXPECT_EQ(form->NumberArrows(0)->Maximum(), 3);
     form->NumberArrows(0)->Step(1);
     form->NumberArrows(0)->FinishScroll();
-    EXPECT_EQ(program.EditValues[0], 2);
+    EXPECT_EQ(reportForm.EditValues[0], 2);
     EXPECT_EQ(form->NumberEdit(0)->text().toStdString(), "2");
 }
 

@@ -51,7 +51,7 @@ TEST_F(ResultsToDate, TeamResultsMatchTheGoldenFile) {
     // both sessions' blocks in two decimals.
     Select(ReportTeamList, {2, 4});
     Select(ReportSessionList, {1, 2});
-    program.EditValues[0] = 2;
+    reportForm.EditValues[0] = 2;
     ExpectMatchesGolden("team_results_to_date.txt", RunToFile(5));
 }
 
@@ -59,7 +59,7 @@ TEST_F(ResultsToDate, BowlerResultsMatchTheGoldenFile) {
     // CARL CRUZ: an incomplete game in week 2, the statistics reset at week 4; no decimals.
     SelectPlayer(Bowler(2, 1));
     Select(ReportSessionList, {1, 2});
-    program.EditValues[0] = 0;
+    reportForm.EditValues[0] = 0;
     ExpectMatchesGolden("bowler_results_to_date.txt", RunToFile(12));
 }
 
@@ -68,7 +68,7 @@ TEST_F(ResultsToDate, BowlerResultsWithTeamNamesMatchTheGoldenFile) {
     Select(ReportPlayerList, {51, Bowler(4, 2)});
     Select(ReportSessionList, {2});
     reportForm.IncludeTeamName = 1;
-    program.EditValues[0] = 3;
+    reportForm.EditValues[0] = 3;
     ExpectMatchesGolden("bowler_results_to_date_team_names.txt", RunToFile(12));
 }
 

@@ -31,7 +31,7 @@ TEST_F(StatRankings, BothSessionsOneClassMatchTheGoldenFile) {
     league.StatTable[Bowler(2, 2)][StatHighScratchGame] = 299;
     Select(ReportSessionList, {1, 2});
     Select(ReportAwardList, {StatHighScratchGame, StatPointsWon, StatCurrentAverage});
-    program.EditValues[0] = 0;
+    reportForm.EditValues[0] = 0;
     const StatTableType before = league.StatTable;
     ExpectMatchesGolden("stat_rankings_sessions.txt", RunToFile(6));
     EXPECT_EQ(league.StatTable, before);
@@ -46,7 +46,7 @@ TEST_F(StatRankings, SexesApartClassesAndTeamNamesMatchTheGoldenFile) {
     reportForm.IncludeTeamName = 1;
     Select(ReportSessionList, {2});
     Select(ReportAwardList, {StatCurrentAverage});
-    program.EditValues[0] = 2;
+    reportForm.EditValues[0] = 2;
     ExpectMatchesGolden("stat_rankings_by_sex.txt", RunToFile(6));
 }
 

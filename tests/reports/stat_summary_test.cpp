@@ -27,7 +27,7 @@ TEST_F(StatSummary, BothSessionsWithExtraStatisticsAndNamesOnTheLeft) {
     SelectSessions({1, 2});
     league.ShowExtraStatAwards = 1;
     league.NamesOnRight = 0;
-    program.EditValues[0] = 1;
+    reportForm.EditValues[0] = 1;
     const auto before = league.StatTable;
     const std::string text = RunToFile(3);
     ExpectMatchesGolden("stat_summary_left_extra.txt", text);
@@ -40,7 +40,7 @@ TEST_F(StatSummary, NamesOnTheRightAreWholeAndDecimalsMoveTheColumns) {
     SelectSessions({2});
     league.ShowExtraStatAwards = 0;
     league.NamesOnRight = 1;
-    program.EditValues[0] = 3;
+    reportForm.EditValues[0] = 3;
     const std::string text = RunToFile(3);
     ExpectMatchesGolden("stat_summary_right_three_decimals.txt", text);
     EXPECT_NE(text.find("XAVI YORK           \r\n"), std::string::npos) << text;

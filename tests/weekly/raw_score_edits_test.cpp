@@ -28,7 +28,7 @@ protected:
         rawScoreEditorCalls = saved;
         WeekLeagueTest::TearDown();
     }
-    static int& Cell(RawScoreCell cell) { return program.FormState[static_cast<std::size_t>(cell)]; }
+    static int& Cell(RawScoreCell cell) { return rawScoreEditor.FormState[static_cast<std::size_t>(cell)]; }
 
     RawScoreEditorCalls calls;
     RawScoreEditorCalls saved;
@@ -58,22 +58,31 @@ TEST_F(RawScoreEdits, PointsMaximumCountsTheTeamsPlayersOnlyInAMatchPointLeague)
 }
 
 TEST_F(RawScoreEdits, OpeningStateSetsTheCellsAndTheRanges) {
-    program.FormState.fill(9);
-    program.EditDefaults.fill(9);
+    rawScoreEditor.FormState.fill(9);
+    rawScoreEditor.EditDefaults.fill(9);
     league.StartWeek = 3;
     league.MatchPointOptions[0] = 0;
     league.HighGamePoints = 0;
     StartRawScoreState();
-    const std::vector<int> cells(program.FormState.begin(), program.FormState.begin() + 11);
+    const std::vector<int> cells(rawScoreEditor.FormState.begin(), rawScoreEditor.FormState.begin() + 11);
     EXPECT_EQ(cells, (std::vector<int>{0, 0, 0, 1, 1, 1, 3, 0, 1, 0, 0}));
-    for (int f = 0; f <= 12; ++f) EXPECT_EQ(program.EditMaximums[f], 300) << f;
-    EXPECT_EQ(program.EditMaximums[13], 1 * (1 * 3 + 1));
-    for (int f = 14; f <= 23; ++f) EXPECT_EQ(program.EditMaximums[f], 63) << f;
-    EXPECT_EQ(program.EditMaximums[24], 0);
+    for (int f = 0; f <= 12; ++f) EXPECT_EQ(rawScoreEditor.EditMaximums[f], 300) << f;
+    EXPECT_EQ(rawScoreEditor.EditMaximums[13], 1 * (1 * 3 + 1));
+    for (int f = 14; f <= 23; ++f) EXPECT_EQ(rawScoreEditor.EditMaximums[f], 63) << f;
+    EXPECT_EQ(rawScoreEditor.EditMaximums[24], 0);
     for (int f = 0; f <= 24; ++f) {
-        EXPECT_EQ(program.EditMinimums[f], 0);
-        EXPECT_EQ(program.EditDefaults[f], 0);
+        EXPECT_EQ(rawScoreEditor.EditMinimums[f], 0);
+        EXPECT_EQ(rawScoreEditor.EditDefaults[f], 0);
     }
+}
+
+TEST_F(RawScoreEdits, StartUpResetClearsTheEditorsWorkingValues) {
+    StartRawScoreState();
+    rawScoreEditor.EditDefaults[RawHandicapField] = 12;
+    ResetToStartupDefaults();
+    EXPECT_EQ(rawScoreEditor.FormState, kit::FormValues{}.FormState);
+    EXPECT_EQ(rawScoreEditor.EditMaximums, kit::FormValues{}.EditMaximums);
+    EXPECT_EQ(rawScoreEditor.EditDefaults, kit::FormValues{}.EditDefaults);
 }
 
 TEST_F(RawScoreEdits, CaptionsFollowTheSportsWords) {
@@ -113,9 +122,9 @@ TEST_F(RawScoreEdits, ReadingATypedValueKeepsItInRangeAndInHalfPoints) {
     league.HighGamePoints = 0;
     StartRawScoreState();  // points 0..4
     Cell(RawGame) = 2;
-    program.EditDefaults[1] = 187;  // the score of game 2 as stored
-    program.EditDefaults[12] = 20;  // handicap
-    program.EditDefaults[13] = 5;   // 2.5 points
+    rawScoreEditor.EditDefaults[1] = 187;  // the score of game 2 as stored
+    rawScoreEditor.EditDefaults[12] = 20;  // handicap
+    rawScoreEditor.EditDefaults[13] = 5;   // 2.5 points
     struct Case {
         int edit;
         const char* text;
@@ -174,13 +183,13 @@ TEST_F(RawScoreEdits, LoadKeepsTheStoredValuesOfTheRecord) {
     Cell(RawPosition) = 3;
     LoadRawScoreValues();
     EXPECT_EQ(Cell(RawNameIndex), Bowler(1, 3));
-    EXPECT_EQ(program.EditDefaults[12], 14);
-    EXPECT_EQ(program.EditDefaults[0], 150);
-    EXPECT_EQ(program.EditDefaults[2], 170);
-    EXPECT_EQ(program.EditDefaults[14], 7);
-    EXPECT_EQ(program.EditDefaults[15], 8);
+    EXPECT_EQ(rawScoreEditor.EditDefaults[12], 14);
+    EXPECT_EQ(rawScoreEditor.EditDefaults[0], 150);
+    EXPECT_EQ(rawScoreEditor.EditDefaults[2], 170);
+    EXPECT_EQ(rawScoreEditor.EditDefaults[14], 7);
+    EXPECT_EQ(rawScoreEditor.EditDefaults[15], 8);
     // Only the extra statistics in use are loaded.
-    EXPECT_EQ(program.EditDefaults[16], 0);
+    EXPECT_EQ(rawScoreEditor.EditDefaults[16], 0);
 }
 
 TEST_F(RawScoreEdits, CommitWritesAndLoadsOnlyOnceTheFormIsReady) {

@@ -87,7 +87,7 @@ protected:
         Settle();
     }
     std::string Shown(int edit) const { return form->StatEdit(edit)->text().toStdString(); }
-    int RowName() const { return program.FormState[StatRowName]; }
+    int RowName() const { return StatCell(StatRowName); }
     void CloseWithoutChanges() {
         services.ExpectBox(kit::IdOk, "No changes were made to your data.");
         Click(form->OkButton());
@@ -156,10 +156,10 @@ TEST_F(StatEditorFormTest, TheFirstPlayerOfTeamOneIsShownByTheFirstCommand) {
     services.ExpectBox(kit::IdOk, "IMPORTANT NOTICE");
     form = std::make_unique<StatEditorForm>();
     ASSERT_TRUE(form->Create());
-    EXPECT_EQ(program.FormState[StatReady], 0);
+    EXPECT_EQ(StatCell(StatReady), 0);
     EXPECT_EQ(Shown(0), "0");
     Settle();
-    EXPECT_EQ(program.FormState[StatReady], 1);
+    EXPECT_EQ(StatCell(StatReady), 1);
     EXPECT_EQ(RowName(), Bowler(1, 1));
     EXPECT_EQ(Shown(0), "111");
     EXPECT_EQ(Shown(11), "150.5");
@@ -215,7 +215,7 @@ TEST_F(StatEditorFormTest, BeforeTheFirstWeekCountsAcceptOnlyZero) {
 TEST_F(StatEditorFormTest, LeavingAnEditUntouchedStillCountsAsAChange) {
     Open();
     Type(11, Shown(11));
-    EXPECT_EQ(program.FormState[StatChanged], 1);
+    EXPECT_EQ(StatCell(StatChanged), 1);
     services.ExpectBox(kit::IdNo, "YES -- Undo the changes");
     Click(form->OkButton());
     EXPECT_FLOAT_EQ(StoredStat(StoredStats(), 1, Bowler(1, 1), StatCurrentAverage), 150.5f);
@@ -309,7 +309,7 @@ TEST_F(StatEditorFormTest, AnInactiveTeamEntryReadsNoRow) {
     Choose(0, 3);
     EXPECT_EQ(RowName(), Bowler(2, 1));
     EXPECT_EQ(form->StatCombo(0)->Selected(), 1);
-    EXPECT_EQ(program.FormState[StatTeam], 2);
+    EXPECT_EQ(StatCell(StatTeam), 2);
     CloseWithoutChanges();
 }
 
@@ -364,7 +364,7 @@ TEST_F(StatEditorFormTest, AnotherSessionIsConfirmedWrittenReadAndTheCurrentOneC
     services.ExpectBox(kit::IdNo, "Do you want to undo your changes");
     Choose(2, 1);
     EXPECT_FLOAT_EQ(StoredStat(StoredStats(), 1, Bowler(1, 1), 0), 120);
-    EXPECT_EQ(program.FormState[StatSession], 2);
+    EXPECT_EQ(StatCell(StatSession), 2);
     EXPECT_EQ(Shown(0), "222");
     EXPECT_EQ(league.CurrentSession, 1);
     CloseWithoutChanges();
@@ -381,7 +381,7 @@ TEST_F(StatEditorFormTest, AnEditLosingTheFocusToTheClosingBoxChangesNothing) {
     QApplication::sendEvent(form->StatEdit(0), &focusOut);
     Settle();
     EXPECT_FLOAT_EQ(league.StatTable[Bowler(1, 1)][0], 111);
-    EXPECT_EQ(program.FormState[StatChanged], 0);
+    EXPECT_EQ(StatCell(StatChanged), 0);
 }
 
 TEST_F(StatEditorFormTest, TheCloseBoxTakesTheCorrectionInTheFocusedEditFirst) {

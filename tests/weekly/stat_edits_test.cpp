@@ -56,6 +56,13 @@ TEST_F(StatEdits, RangesOfPlayerAndTeamRows) {
     }
 }
 
+TEST_F(StatEdits, StartUpResetClearsTheEditorsCells) {
+    StatCell(StatSession) = 2;
+    StatCell(StatChanged) = 1;
+    ResetToStartupDefaults();
+    EXPECT_EQ(statEditorCells, (std::array<int, StatEditorCellCount>{}));
+}
+
 TEST_F(StatEdits, BeforeTheFirstWeekEveryCountAndTotalTakesOnlyZero) {
     league.WeeksProcessed = 0;
     StartStatEditorState(tables);

@@ -298,7 +298,7 @@ TEST_F(WeeklyResultsFormTest, AWholeWeekEnteredThroughTheGridIsProcessedAndSaved
               "Looks like all the scores are entered. Do you want to process all the scores and update the statistics "
               "now?");
     EXPECT_EQ(services.Shown[1].Style, kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal);
-    EXPECT_EQ(program.DialogAnswer, kit::IdYes);
+    EXPECT_TRUE(services.AllUsed());
     // The league was saved with the new count and read back.
     EXPECT_EQ(league.WeeksProcessed, 1);
     EXPECT_EQ(GetWeekDate(1), "12-01-26");
@@ -647,7 +647,7 @@ TEST_F(WeeklyResultsFormTest, AnsweringNoLeavesTheWeekUnprocessed) {
     form->ResultsButton(0)->click();
     EXPECT_TRUE(form->CloseRequested());
     EXPECT_EQ(league.WeeksProcessed, 0);
-    EXPECT_EQ(program.DialogAnswer, kit::IdNo);
+    EXPECT_TRUE(services.AllUsed());
     ReadScheduleWeek(1);
     EXPECT_FLOAT_EQ(league.TeamWeekPoints[1], 1);  // the complete flag, not points
     EXPECT_FLOAT_EQ(league.StatTable[TeamRow(1)][StatPointsWon], 0);
