@@ -1,8 +1,6 @@
 // Start-up values of the league tables and the program-wide state.
 #include "store/league.h"
 
-#include <memory>
-
 #include "base/startup_reset.h"
 #include "store/league_helpers.h"
 
@@ -50,10 +48,10 @@ std::string MakeDataVersionText() {
 void ResetToStartupDefaults() {
     const std::string programFolder = program.ProgramFolder;
 
-    // 1. Every table at its bounds, all cells 0 or empty. The league is made again where it stands: assigning a
-    // new one would first build it, half a megabyte, beside the old.
-    std::destroy_at(&league);
-    std::construct_at(&league);
+    // 1. Every table at its bounds, all cells 0 or empty. The fresh league, half a megabyte, is made once and kept
+    // in static storage, never on the stack.
+    static const League fresh;
+    league = fresh;
     program = Program{};
     RunStartupResets();
 
