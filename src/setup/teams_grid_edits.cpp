@@ -13,7 +13,7 @@
 #include "store/league_helpers.h"
 #include "store/name_file.h"
 #include "store/statistics_file.h"
-#include "weekly/team_statistics.h"
+#include "store/team_averages.h"
 
 TeamsEditorState teamsEditor;
 

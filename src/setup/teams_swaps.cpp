@@ -7,10 +7,10 @@
 #include "setup/teams_grid_fill.h"
 #include "store/league.h"
 #include "store/league_files.h"
+#include "store/league_helpers.h"
 #include "store/roster_edits.h"
 #include "store/score_file.h"
-#include "weekly/team_statistics.h"
-#include "store/league_helpers.h"
+#include "store/team_averages.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "store/league_record_files.h"
 #include "store/schedule_file.h"
 #include "store/score_file.h"
+#include "store/week_arithmetic.h"
 #include "weekly/automatic_scores.h"
 #include "weekly/award_text.h"
 #include "weekly/pairing_points.h"
 #include "weekly/player_week.h"
 #include "weekly/standings.h"
 #include "weekly/team_statistics.h"
-#include "weekly/week_arithmetic.h"
 #include "weekly/week_work.h"
 
 WeekWork weekWork;
