@@ -9,6 +9,7 @@
 #include <QRegularExpressionValidator>
 
 #include "base/main_window.h"
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"
@@ -18,6 +19,7 @@
 #include "store/league.h"
 
 std::function<int(QWidget* owner, int modal, int userValue)> topAwardsAwardOptionsForm = ShowAwardOptionsForm;
+static const bool registered = AddStartupReset([] { topAwardsAwardOptionsForm = ShowAwardOptionsForm; });
 
 namespace {
 

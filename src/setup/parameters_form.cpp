@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/font_string.h"
@@ -23,6 +24,7 @@
 #include "store/sports_file.h"
 
 std::function<int(QWidget* owner, int modal, int userValue)> parametersSportsForm = ShowSportsForm;
+static const bool registered = AddStartupReset([] { parametersSportsForm = ShowSportsForm; });
 
 namespace {
 

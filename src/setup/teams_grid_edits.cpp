@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/services.h"
 #include "setup/teams_grid_fill.h"
@@ -16,6 +17,7 @@
 #include "store/team_averages.h"
 
 TeamsEditorState teamsEditor;
+static const bool registered = AddStartupResetOf(teamsEditor);
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "base/main_window.h"
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/services.h"
 #include "store/backup.h"
@@ -32,6 +33,7 @@ RawScoreEditorCalls DefaultRawScoreEditorCalls() {
 }
 
 RawScoreEditorCalls rawScoreEditorCalls = DefaultRawScoreEditorCalls();
+static const bool registered = AddStartupReset([] { rawScoreEditorCalls = DefaultRawScoreEditorCalls(); });
 
 RawScoreCaptions MakeRawScoreCaptions() {
     WriteTraceLine("MakeRawScoreCaptions");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/services.h"
 #include "store/award_log.h"
@@ -22,6 +23,7 @@
 #include "weekly/week_work.h"
 
 WeekWork weekWork;
+static const bool registered = AddStartupResetOf(weekWork);
 
 namespace {
 
