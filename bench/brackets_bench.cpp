@@ -166,7 +166,6 @@ void BracketReports(benchmark::State& state) {
     StartDueBrackets(1);
     league.WeeksProcessed = 1;
     ProcessBracketsForWeek();
-    ResetReportEngine();
     RegisterReportGenerators();
     ResetReportFormState();
     reportForm.Lists[ReportSessionList] = MakeReportBracketItems();

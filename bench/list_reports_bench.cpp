@@ -106,7 +106,6 @@ void BuildLeague() {
     WriteSessionStatistics(1);
     FillStatistics(2);
     WriteSessionStatistics(2);
-    ResetReportEngine();
     RegisterReportGenerators();
     ResetReportFormState();
     reportForm.Lists[ReportTeamList] = MakeReportTeamItems(9);

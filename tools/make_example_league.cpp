@@ -29,9 +29,9 @@
 #include "store/schedule_file.h"
 #include "store/score_file.h"
 #include "store/statistics_file.h"
+#include "store/team_averages.h"
 #include "weekly/session_change.h"
 #include "weekly/standings.h"
-#include "weekly/team_statistics.h"
 #include "weekly/week_computation.h"
 
 namespace fs = std::filesystem;

@@ -16,6 +16,7 @@
 #include "app/settings_file.h"
 #include "base/error_box.h"
 #include "base/program_icon_ui.h"
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "brackets/brackets_form.h"
 #include "kit/colours.h"
@@ -181,6 +182,7 @@ MainMenuForms DefaultMainMenuForms() {
 }
 
 MainMenuForms mainMenuForms = DefaultMainMenuForms();
+static const bool registered = AddStartupReset([] { mainMenuForms = DefaultMainMenuForms(); });
 
 MainForm::MainForm(QWidget* owner, int user) : kit::Form(owner, "The Scorewarden", 791, 575, user) {
     setObjectName("FORM_SCOREWARDEN_MAINFORM_CLASS");

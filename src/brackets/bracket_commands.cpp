@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "brackets/bracket_lists.h"
 #include "brackets/bracket_seeding.h"
@@ -17,6 +18,7 @@
 using namespace bracket;
 
 BracketsFormState bracketsForm;
+static const bool registered = AddStartupResetOf(bracketsForm);
 
 namespace {
 
@@ -103,10 +105,10 @@ int LatestBracketStartWeek(int b) {
 void SetBracketFieldLimits(int b) {
     WriteTraceLine("SetBracketFieldLimits");
     auto set = [](int k, int value, int minimum, int maximum) {
-        program.EditValues[static_cast<std::size_t>(k)] = value;
-        program.EditDefaults[static_cast<std::size_t>(k)] = value;
-        program.EditMinimums[static_cast<std::size_t>(k)] = minimum;
-        program.EditMaximums[static_cast<std::size_t>(k)] = maximum;
+        bracketsForm.Fields.EditValues[static_cast<std::size_t>(k)] = value;
+        bracketsForm.Fields.EditDefaults[static_cast<std::size_t>(k)] = value;
+        bracketsForm.Fields.EditMinimums[static_cast<std::size_t>(k)] = minimum;
+        bracketsForm.Fields.EditMaximums[static_cast<std::size_t>(k)] = maximum;
     };
     set(SeedsField, BracketSetting(b, SeedCount), 3, CountListNames(BracketParticipantList(b)));
     set(FeeField, BracketSetting(b, FeeCents), 0, 100000);

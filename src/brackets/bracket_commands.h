@@ -8,10 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "kit/form_values.h"
+
 // The form's state while it is open.
 struct BracketsFormState {
-    // 0 while the form writes into its own controls: the notifications that raises are ignored.
-    int BracketsFormReady = 0;
+    // Above 0 while the form writes into its own controls (a kit::Quiet holds it): the notifications that raises
+    // are ignored.
+    int Filling = 0;
+    // From the end of the first display of a bracket until the form exits; before and after, notifications are
+    // ignored as well.
+    bool Shown = false;
+    // The number fields' values, defaults and limits, by BracketsField.
+    kit::FormValues Fields;
     std::string BracketTeamList;
     std::string BracketPlayerList;
     int BracketGridColumns = 11;
@@ -23,10 +31,10 @@ struct BracketsFormState {
 };
 extern BracketsFormState bracketsForm;
 
-// Number fields of the form, indices into the EditValues scratch arrays.
+// Number fields of the form, indices into the form's Fields.
 enum BracketsField : int { SeedsField = 0, FeeField = 1, StartWeekField = 2, OffsetField = 3 };
 
-// Sets the four fields' values and limits in EditValues, EditDefaults, EditMinimums and EditMaximums, raising
+// Sets the four fields' values, defaults and limits in bracketsForm.Fields, raising
 // the start week of a bracket that has not started to the next week to be processed.
 void SetBracketFieldLimits(int b);
 // The last week a bracket of b's rounds can start in and still finish within the schedule.

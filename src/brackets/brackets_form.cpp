@@ -26,6 +26,7 @@
 #include "kit/grid.h"
 #include "kit/help_window.h"
 #include "kit/qt_text.h"
+#include "kit/quiet.h"
 #include "kit/services.h"
 #include "kit/tooltips.h"
 #include "kit/window_helpers.h"
@@ -67,6 +68,23 @@ void Inform(const std::string& text, const std::string& caption) {
     kit::Svc().MessageBox(text, caption, Information);
 }
 
+// Held while the form writes into its own controls; when the writing ends the form counts as shown.
+class FillingControls {
+public:
+    FillingControls() : m_quiet(bracketsForm.Filling) {}
+    ~FillingControls() { bracketsForm.Shown = true; }
+    FillingControls(const FillingControls&) = delete;
+    FillingControls& operator=(const FillingControls&) = delete;
+
+private:
+    kit::Quiet m_quiet;
+};
+
+// The controls' notifications are the user's: the form has shown a bracket and is not filling its controls.
+bool IsFormReady() {
+    return bracketsForm.Shown && bracketsForm.Filling == 0;
+}
+
 }  // namespace
 
 BracketsForm::BracketsForm(QWidget* owner, int user)
@@ -80,7 +98,7 @@ BracketsForm::BracketsForm(QWidget* owner, int user)
 
 BracketsForm::~BracketsForm() {
     ShowLoadedBracketHook = nullptr;
-    bracketsForm.BracketsFormReady = 0;
+    bracketsForm.Shown = false;
 }
 
 void BracketsForm::CreateBracketsFormControls() {
@@ -166,8 +184,7 @@ int BracketsForm::InitBracketsForm() {
     league.BracketsFormOpen = 1;
     bracketsForm = BracketsFormState{};
     if (league.BracketCount <= 0) {
-        program.DialogAnswer = kit::Svc().MessageBox("Do you want to create your first bracket?", "BRACKETS", Question);
-        if (program.DialogAnswer != kit::IdYes) {
+        if (kit::Svc().MessageBox("Do you want to create your first bracket?", "BRACKETS", Question) != kit::IdYes) {
             league.BracketsFormOpen = 0;
             CloseForm(0);
             return 0;
@@ -203,7 +220,7 @@ void BracketsForm::CheckOption(const std::vector<QRadioButton*>& options, int in
 
 void BracketsForm::ShowBracketSettings(int b) {
     WriteTraceLine("ShowBracketSettings");
-    bracketsForm.BracketsFormReady = 0;
+    const FillingControls filling;
     FillBracketList(b);
     m_absentee->setVisible(BracketSetting(b, BracketType) == 1);
     m_absentee->setChecked(BracketSetting(b, AbsenteeRule) != 0);
@@ -215,14 +232,13 @@ void BracketsForm::ShowBracketSettings(int b) {
     SetBracketFieldLimits(b);
     for (int k = 0; k < 4; ++k)
         m_fields[static_cast<std::size_t>(k)]->setText(
-            kit::ToQt(BracketFieldText(k, program.EditValues[static_cast<std::size_t>(k)])));
+            kit::ToQt(BracketFieldText(k, bracketsForm.Fields.EditValues[static_cast<std::size_t>(k)])));
     m_prize->setText(kit::ToQt(FormatCents(BracketPrizeCents(b))));
     const bool offset = BracketSetting(b, UnopposedRule) != 0;
     m_offsetLabel->setVisible(offset);
     m_fields[OffsetField]->setVisible(offset);
     const int status = BracketSetting(b, BracketStatus);
     m_status->setText(status >= 0 && status <= 3 ? StatusTexts[status] : "");
-    bracketsForm.BracketsFormReady = 1;
 }
 
 void BracketsForm::AddBracketsTooltips() {
@@ -289,15 +305,16 @@ void BracketsForm::RefreshBracketsForm(int b) {
 void BracketsForm::FillBracketGrid(int b) {
     WriteTraceLine("FillBracketGrid");
     BusyCursorOn();
-    bracketsForm.BracketsFormReady = 0;
-    ReadBracketMatches(b);
-    const std::vector<BracketGridRow> rows = BuildBracketGridRows(b);
-    for (int row = 1; row < static_cast<int>(rows.size()) && row <= m_grid->Rows(); ++row)
-        for (int column = 1; column <= 11; ++column)
-            m_grid->SetCell(row, column, rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
-    m_grid->EndFill();
-    m_grid->setFocus();
-    bracketsForm.BracketsFormReady = 1;
+    {
+        const FillingControls filling;
+        ReadBracketMatches(b);
+        const std::vector<BracketGridRow> rows = BuildBracketGridRows(b);
+        for (int row = 1; row < static_cast<int>(rows.size()) && row <= m_grid->Rows(); ++row)
+            for (int column = 1; column <= 11; ++column)
+                m_grid->SetCell(row, column, rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+        m_grid->EndFill();
+        m_grid->setFocus();
+    }
     BusyCursorOff();
 }
 
@@ -326,7 +343,7 @@ bool BracketsForm::ConfirmSetupChange() {
 
 void BracketsForm::OnBracketsButton(int index) {
     WriteTraceLine("OnBracketsButton");
-    if (bracketsForm.BracketsFormReady == 0) return;
+    if (!IsFormReady()) return;
     const int b = GetSelectedBracket();
     switch (index) {
         case 0:
@@ -388,7 +405,7 @@ void BracketsForm::ExitBracketsForm() {
     }
     ReadBracketMatches(shown);
     league.BracketsFormOpen = 0;
-    bracketsForm.BracketsFormReady = 0;
+    bracketsForm.Shown = false;
     ShowLoadedBracketHook = nullptr;
     SaveBracketSettings();
     CloseForm(0);
@@ -460,7 +477,7 @@ void BracketsForm::QuickLoadRoundOne(int b) {
 
 void BracketsForm::OnBracketSelected() {
     WriteTraceLine("OnBracketSelected");
-    if (bracketsForm.BracketsFormReady == 0) return;
+    if (!IsFormReady()) return;
     const int b = GetSelectedBracket();
     m_grid->SelectCell(2, 4);
     LoadBracket(b);
@@ -468,28 +485,30 @@ void BracketsForm::OnBracketSelected() {
 
 void BracketsForm::OnBracketsFieldExit(int k) {
     WriteTraceLine("OnBracketsFieldExit");
-    if (bracketsForm.BracketsFormReady == 0) return;
-    bracketsForm.BracketsFormReady = 0;
+    if (!IsFormReady()) return;
+    const FillingControls filling;
     const int b = GetSelectedBracket();
     const auto index = static_cast<std::size_t>(k);
     int64_t d = ParseBracketField(k, kit::FromQt(m_fields[index]->text()));
-    if (d < program.EditMinimums[index] || d > program.EditMaximums[index]) {
+    if (d < bracketsForm.Fields.EditMinimums[index] || d > bracketsForm.Fields.EditMaximums[index]) {
         kit::Svc().Beep();
-        kit::Svc().MessageBox("Number must be between" + std::string(program.EditMinimums[index] < 0 ? "" : " ") +
-                                  NumberToText(program.EditMinimums[index]) + " and" +
-                                  (program.EditMaximums[index] < 0 ? "" : " ") +
-                                  NumberToText(program.EditMaximums[index]),
+        kit::Svc().MessageBox("Number must be between" +
+                                  std::string(bracketsForm.Fields.EditMinimums[index] < 0 ? "" : " ") +
+                                  NumberToText(bracketsForm.Fields.EditMinimums[index]) + " and" +
+                                  (bracketsForm.Fields.EditMaximums[index] < 0 ? "" : " ") +
+                                  NumberToText(bracketsForm.Fields.EditMaximums[index]),
                               "OUT OF RANGE", kit::MbOk | kit::MbSetForeground);
-        d = program.EditValues[index];
+        d = bracketsForm.Fields.EditValues[index];
     }
-    program.EditValues[index] = static_cast<int32_t>(d);
+    bracketsForm.Fields.EditValues[index] = static_cast<int32_t>(d);
     m_fields[index]->setText(kit::ToQt(BracketFieldText(k, d)));
     const int value = static_cast<int>(d);
     switch (k) {
         case SeedsField:
             if (value == BracketSetting(b, SeedCount)) break;
             if (!IsBracketChangeable(b) || !ConfirmSetupChange() ||
-                CheckBracketFits(b, value, program.EditMinimums[StartWeekField], league.ScheduledWeeks) == 0) {
+                CheckBracketFits(b, value, bracketsForm.Fields.EditMinimums[StartWeekField], league.ScheduledWeeks) ==
+                    0) {
                 ShowBracketSettings(b);
                 break;
             }
@@ -526,12 +545,11 @@ void BracketsForm::OnBracketsFieldExit(int k) {
         default:
             break;
     }
-    bracketsForm.BracketsFormReady = 1;
 }
 
 void BracketsForm::OnBracketTypeChoice(int index) {
     WriteTraceLine("OnBracketTypeChoice");
-    if (bracketsForm.BracketsFormReady == 0) return;
+    if (!IsFormReady()) return;
     const int b = GetSelectedBracket();
     const int current = BracketSetting(b, BracketType) + (BracketSetting(b, IncludeSubs) == 1 ? 1 : 0);
     if (index == current) return;
@@ -575,7 +593,7 @@ void BracketsForm::OnBracketTypeChoice(int index) {
 
 void BracketsForm::OnBracketStatChoice(int index) {
     WriteTraceLine("OnBracketStatChoice");
-    if (bracketsForm.BracketsFormReady == 0) return;
+    if (!IsFormReady()) return;
     const int b = GetSelectedBracket();
     if (index == 2 * BracketSetting(b, StatLength) + BracketSetting(b, StatKind)) return;
     if (!IsBracketChangeable(b)) {
@@ -592,7 +610,7 @@ void BracketsForm::OnBracketStatChoice(int index) {
 
 void BracketsForm::OnBracketSeedingChoice(int index) {
     WriteTraceLine("OnBracketSeedingChoice");
-    if (bracketsForm.BracketsFormReady == 0) return;
+    if (!IsFormReady()) return;
     const int b = GetSelectedBracket();
     if (index == BracketSetting(b, SeedingMethod)) return;
     if (IsBracketChangeable(b)) {
@@ -604,7 +622,7 @@ void BracketsForm::OnBracketSeedingChoice(int index) {
 
 void BracketsForm::OnUnopposedRuleChoice(int index) {
     WriteTraceLine("OnUnopposedRuleChoice");
-    if (bracketsForm.BracketsFormReady == 0) return;
+    if (!IsFormReady()) return;
     const int b = GetSelectedBracket();
     if (index == BracketSetting(b, UnopposedRule)) return;
     if (IsBracketChangeable(b)) {
@@ -620,7 +638,7 @@ void BracketsForm::OnUnopposedRuleChoice(int index) {
 
 void BracketsForm::OnTieBreakerChoice(int index) {
     WriteTraceLine("OnTieBreakerChoice");
-    if (bracketsForm.BracketsFormReady == 0) return;
+    if (!IsFormReady()) return;
     const int b = GetSelectedBracket();
     if (index == BracketSetting(b, TieBreaker)) return;
     if (IsBracketChangeable(b))
@@ -652,8 +670,8 @@ void BracketsForm::OnBracketsGridNotify(int row, int column) {
 
 void BracketsForm::OnBracketCellChanged(int row, int column) {
     WriteTraceLine("OnBracketCellChanged");
-    if (bracketsForm.BracketsFormReady == 0) return;
-    bracketsForm.BracketsFormReady = 0;
+    if (!IsFormReady()) return;
+    const FillingControls filling;
     const int b = GetSelectedBracket();
     int targetRow = 0;
     int targetColumn = 0;
@@ -682,7 +700,6 @@ void BracketsForm::OnBracketCellChanged(int row, int column) {
         case SeedEntryOutcome::Unchanged:
             break;
     }
-    bracketsForm.BracketsFormReady = 1;
 }
 
 void BracketsForm::MoveToSeedCell(int editedRow, int editedColumn, int targetRow, int targetColumn) {
@@ -730,12 +747,11 @@ void BracketsForm::resizeEvent(QResizeEvent* event) {
 
 void BracketsForm::ResizeBracketsForm(int width, int) {
     WriteTraceLine("ResizeBracketsForm");
-    if (bracketsForm.BracketsFormReady != 1) return;
-    bracketsForm.BracketsFormReady = 0;
+    if (!IsFormReady()) return;
+    const FillingControls filling;
     // The first five buttons stand in the row under the grid.
     LayOutGridForm(this, m_grid, {m_buttons.begin(), m_buttons.begin() + 5}, width, bracketsForm.GridDesignWidth,
                    bracketsForm.MainWindowHeight, 1075);
-    bracketsForm.BracketsFormReady = 1;
 }
 
 int ShowBracketsForm(QWidget* owner, int modal, int userValue) {

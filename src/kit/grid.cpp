@@ -15,16 +15,10 @@
 #include "kit/colours.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"
+#include "kit/quiet.h"
 
 namespace kit {
 namespace {
-
-// Counts programmatic work so that it raises no notification.
-struct Quiet {
-    explicit Quiet(int& counter) : m_counter(counter) { ++m_counter; }
-    ~Quiet() { --m_counter; }
-    int& m_counter;
-};
 
 // Where a list cell keeps the position of the item chosen into it.
 constexpr int ListChoiceRole = Qt::UserRole + 1;

@@ -14,12 +14,15 @@
 #include <vector>
 
 #include "base/error_box.h"
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "store/league.h"
 
 ReportEngine reportEngine;
+// The run's printer, print file and gathered pages go with it: ResetReportEngine, not a fresh value alone.
+static const bool registered = AddStartupReset(ResetReportEngine);
 
 namespace {
 

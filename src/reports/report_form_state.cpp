@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/startup_reset.h"
 #include "kit/services.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 
 ReportFormState reportForm;
+static const bool registered = AddStartupResetOf(reportForm);
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/font_string.h"
@@ -32,6 +33,10 @@
 
 std::function<int(QWidget*, int, int)> reportsAwardOptionsForm = ShowAwardOptionsForm;
 std::function<int(QWidget*, int, int)> reportsTeamPrizesForm = ShowTeamPrizesForm;
+static const bool registered = AddStartupReset([] {
+    reportsAwardOptionsForm = ShowAwardOptionsForm;
+    reportsTeamPrizesForm = ShowTeamPrizesForm;
+});
 
 const char* const ReportsWelcomeText =
     "SELECT FROM THE OPTIONS ABOVE TO CREATE YOUR REPORT\r\n"

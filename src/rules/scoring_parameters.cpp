@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 
 ScoringWorkArrays scoringWork;
+static const bool registered = AddStartupResetOf(scoringWork);
 
 namespace {
 

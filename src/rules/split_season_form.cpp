@@ -15,6 +15,7 @@
 
 #include "base/center_window_ui.h"
 #include "base/program_icon_ui.h"
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/help_window.h"
@@ -27,6 +28,7 @@
 #include "store/league.h"
 
 StatResetFormOpener statResetFormOpener = ShowStatResetForm;
+static const bool registered = AddStartupReset([] { statResetFormOpener = ShowStatResetForm; });
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "base/hint_texts.h"
 #include "base/main_window.h"
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"
@@ -19,6 +20,7 @@
 #include "store/league.h"
 
 std::function<int(QWidget* owner, int modal, int userValue)> topAwardsAwardOptionsForm = ShowAwardOptionsForm;
+static const bool registered = AddStartupReset([] { topAwardsAwardOptionsForm = ShowAwardOptionsForm; });
 
 namespace {
 

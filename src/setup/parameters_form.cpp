@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "base/hint_texts.h"
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/font_string.h"
@@ -24,6 +25,7 @@
 #include "store/sports_file.h"
 
 std::function<int(QWidget* owner, int modal, int userValue)> parametersSportsForm = ShowSportsForm;
+static const bool registered = AddStartupReset([] { parametersSportsForm = ShowSportsForm; });
 
 namespace {
 

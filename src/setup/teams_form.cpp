@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "base/center_window_ui.h"
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/font_string.h"
 #include "kit/grid.h"
@@ -53,6 +54,7 @@ TeamsFormCalls DefaultTeamsFormCalls() {
 }
 
 TeamsFormCalls teamsFormCalls = DefaultTeamsFormCalls();
+static const bool registered = AddStartupReset([] { teamsFormCalls = DefaultTeamsFormCalls(); });
 
 TeamsForm::TeamsForm(QWidget* owner, int user) : kit::Form(owner, "TEAM AND PLAYER EDITOR", 1100, 494, user) {
     setObjectName("FORM_SCOREWARDEN_TEAMGFORM_CLASS");

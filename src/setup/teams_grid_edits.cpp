@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/services.h"
 #include "setup/teams_grid_fill.h"
@@ -13,9 +14,10 @@
 #include "store/league_helpers.h"
 #include "store/name_file.h"
 #include "store/statistics_file.h"
-#include "weekly/team_statistics.h"
+#include "store/team_averages.h"
 
 TeamsEditorState teamsEditor;
+static const bool registered = AddStartupResetOf(teamsEditor);
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "store/league_helpers.h"
 #include "store/roster_edits.h"
 #include "store/score_file.h"
-#include "weekly/team_statistics.h"
+#include "store/team_averages.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // Start-up values of the league tables and the program-wide state.
 #include "store/league.h"
 
-#include <memory>
-
 #include "base/startup_reset.h"
 #include "store/league_helpers.h"
 
@@ -50,10 +48,10 @@ std::string MakeDataVersionText() {
 void ResetToStartupDefaults() {
     const std::string programFolder = program.ProgramFolder;
 
-    // 1. Every table at its bounds, all cells 0 or empty. The league is made again where it stands: assigning a
-    // new one would first build it, half a megabyte, beside the old.
-    std::destroy_at(&league);
-    std::construct_at(&league);
+    // 1. Every table at its bounds, all cells 0 or empty. The fresh league, half a megabyte, is made once and kept
+    // in static storage, never on the stack.
+    static const League fresh;
+    league = fresh;
     program = Program{};
     RunStartupResets();
 
@@ -181,8 +179,6 @@ void ResetToStartupDefaults() {
 
     // 15.
     league.CategoryWords = {"Female", "Male", "Team", "Individual"};
-    program.HintTexts[2] = "Consult with your league officers on this option";
-    program.HintTexts[3] = "Press F1 to see the help file for more information.";
 
     // 16. Empty names the system's default printer, which is looked up only when printing needs it.
     program.PrinterName.clear();

@@ -255,21 +255,6 @@ struct Program : ProgramBase {
     // Week computation: high-game tie state.
     int32_t HighGameTieValue = 0;
     int32_t HighGameTieHolder = 0;
-
-    int32_t DialogAnswer = 0;
-
-    // Form scratch shared by the setup and editor forms.
-    std::array<int32_t, MaxStatColumn + 1> EditValues{};
-    std::array<int32_t, MaxStatColumn + 1> EditMinimums{};
-    std::array<int32_t, MaxStatColumn + 1> EditMaximums{};
-    std::array<int32_t, MaxStatColumn + 1> EditDefaults{};
-    std::array<int32_t, MaxStatColumn + 1> FormState{};
-    std::array<std::string, MaxStatColumn + 1> EditLabels;
-    // The schedule form's current cell as its grid last reported it, kept from one opening to the next.
-    int32_t ScheduleCurrentRow = 0;
-    int32_t ScheduleCurrentColumn = 0;
-
-    std::array<std::string, 13> HintTexts;
 };
 
 inline constexpr const char* NoLeagueMarker = "NOT-OPEN";

@@ -2,7 +2,6 @@
 // A new name record's statistics row goes into every session's block. Rows created together (a whole team, a
 // whole new league) are collected and written once per session when the outermost edit ends, so building a
 // league rewrites each block once rather than once per record.
-#include "kit/cursor_and_message.h"
 #include "store/roster_edits.h"
 
 #include <algorithm>
@@ -11,13 +10,14 @@
 #include <vector>
 
 #include "base/trace.h"
+#include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "store/league_record_files.h"
 #include "store/score_file.h"
 #include "store/statistics_file.h"
-#include "weekly/team_statistics.h"
+#include "store/team_averages.h"
 
 namespace {
 
@@ -176,8 +176,8 @@ void DropPlayerFromTeam(int teamSlot, int rosterSlot) {
     const int player = league.RosterTable[teamSlot][rosterSlot];
     const int team = league.RosterTable[teamSlot][0];
     const std::string question =
-        "Player " + TrimBlanks(league.NameTable[player]) + " on team " + TrimBlanks(league.NameTable[team]) + CrLf + CrLf +
-        "This player is about to be dropped from the team" + CrLf + "The player will be kept as a substitute " +
+        "Player " + TrimBlanks(league.NameTable[player]) + " on team " + TrimBlanks(league.NameTable[team]) + CrLf +
+        CrLf + "This player is about to be dropped from the team" + CrLf + "The player will be kept as a substitute " +
         LowerCaseText(league.SportTerms[4]) + CrLf + CrLf + "ARE YOU SURE YOU WANT TO DO THIS?" + CrLf;
     if (kit::Svc().MessageBox(question, "WARNING",
                               kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal) != kit::IdYes)
@@ -212,7 +212,7 @@ void DropTeamFromLeague(int teamSlot) {
         roster[slot] = 0;
         league.SubCount += 1;
         league.SubList[league.SubCount] = player;
-        program.DialogAnswer = kit::Svc().MessageBox(
+        kit::Svc().MessageBox(
             league.NameTable[player] + CrLf + CrLf + "is now sub number" + NumberText(league.SubCount) + CrLf,
             "NEW SUBSTITUTE", kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
     }

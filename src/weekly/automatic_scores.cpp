@@ -8,7 +8,7 @@
 #include "base/trace.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
-#include "weekly/week_arithmetic.h"
+#include "store/week_arithmetic.h"
 
 namespace {
 

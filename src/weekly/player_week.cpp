@@ -10,9 +10,9 @@
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "store/score_file.h"
+#include "store/week_arithmetic.h"
 #include "weekly/award_text.h"
 #include "weekly/team_statistics.h"
-#include "weekly/week_arithmetic.h"
 #include "weekly/week_work.h"
 
 namespace {

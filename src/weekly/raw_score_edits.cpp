@@ -17,7 +17,7 @@
 #include "store/score_file.h"
 
 kit::FormValues rawScoreEditor;
-static const bool registered = AddStartupResetOf(rawScoreEditor);
+static const bool editorRegistered = AddStartupResetOf(rawScoreEditor);
 
 int& RawCell(RawScoreCell cell) {
     return rawScoreEditor.FormState[static_cast<std::size_t>(cell)];
@@ -36,6 +36,7 @@ RawScoreEditorCalls DefaultRawScoreEditorCalls() {
 }
 
 RawScoreEditorCalls rawScoreEditorCalls = DefaultRawScoreEditorCalls();
+static const bool callsRegistered = AddStartupReset([] { rawScoreEditorCalls = DefaultRawScoreEditorCalls(); });
 
 RawScoreCaptions MakeRawScoreCaptions() {
     WriteTraceLine("MakeRawScoreCaptions");

@@ -22,7 +22,7 @@
 #include "reports/report_engine.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
-#include "weekly/week_arithmetic.h"
+#include "store/week_arithmetic.h"
 #include "weekly/weekly_results_printing.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "store/statistics_file.h"
-#include "weekly/team_statistics.h"
+#include "store/team_averages.h"
 
 namespace {
 

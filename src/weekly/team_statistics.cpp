@@ -1,5 +1,4 @@
-// Team statistics, highs, averages and handicaps shared by bowlers and teams in the week computation, and the
-// team recomputation from its roster.
+// Team statistics, highs, averages and handicaps shared by bowlers and teams in the week computation.
 #include "weekly/team_statistics.h"
 
 #include <algorithm>
@@ -11,7 +10,8 @@
 #include "store/league_helpers.h"
 #include "store/score_file.h"
 #include "store/statistics_file.h"
-#include "weekly/week_arithmetic.h"
+#include "store/team_averages.h"
+#include "store/week_arithmetic.h"
 #include "weekly/week_work.h"
 
 namespace {
@@ -20,26 +20,6 @@ namespace {
 int BowlerTableIndex(int name) {
     const int sex = RoundToWhole(league.StatTable[name][StatSexOrPosition]);
     return sex <= 0 ? 0 : 1;
-}
-
-// The team row's handicap by HandicapMethod: none (1, -2), from its players' handicaps (0), from the team table
-// on the team's average (-1); any other method leaves it. The values are worked out only for the method in use.
-template <typename PlayersHandicap, typename TeamAverage>
-void SetTeamHandicap(float& handicap, PlayersHandicap playersHandicap, TeamAverage teamAverage) {
-    switch (league.HandicapMethod) {
-        case 1:
-        case -2:
-            handicap = 0;
-            break;
-        case 0:
-            handicap = playersHandicap();
-            break;
-        case -1:
-            handicap = static_cast<float>(ComputeHandicap(teamAverage(), 2));
-            break;
-        default:
-            break;
-    }
 }
 
 }  // namespace
@@ -104,36 +84,6 @@ void UpdateAverageAndHandicap(int team, int name, int32_t& handicapSum, int32_t&
         row[StatHandicap] = static_cast<float>(ComputeHandicap(current, BowlerTableIndex(name)));
     }
     row[StatPercentImproved] = ComputePercentImproved(start, current);
-}
-
-void RecalcTeamStats(int teamSlot) {
-    WriteTraceLine("RecalcTeamStats");
-    // A roster without players (or a slot number outside the table) has nothing to divide by.
-    if (teamSlot < 1 || teamSlot > MaxTeamNumber || league.PlayersPerTeam < 1) return;
-    const int playersPerTeam = std::min<int>(league.PlayersPerTeam, MaxRosterSlot);
-    int32_t handicaps = 0;
-    int32_t starts = 0;
-    int32_t averages = 0;
-    for (int j = 1; j <= playersPerTeam; ++j) {
-        const int name = league.RosterTable[teamSlot][j];
-        if (!IsNameIndex(name)) continue;
-        const auto& row = league.StatTable[name];
-        // Added in double precision: in single precision a sum like 2000 + 181.49998 rounds up to a half first.
-        handicaps = RoundToWhole(static_cast<double>(handicaps) + row[StatHandicap]);
-        starts = RoundToWhole(static_cast<double>(starts) + row[StatStartingAverage]);
-        averages = RoundToWhole(static_cast<double>(averages) + row[StatCurrentAverage]);
-    }
-    const int teamName = league.RosterTable[teamSlot][0];
-    if (!IsNameIndex(teamName)) return;
-    auto& row = league.StatTable[teamName];
-    row[StatStartingAverage] = static_cast<float>(FloorToWhole(static_cast<double>(starts) / playersPerTeam));
-    row[StatCurrentAverage] =
-        RoundAverage(static_cast<float>(FloorToWhole(static_cast<double>(averages) / playersPerTeam)));
-    SetTeamHandicap(
-        row[StatHandicap],
-        [&] { return static_cast<float>(league.PlayersPerWeek * handicaps) / static_cast<float>(playersPerTeam); },
-        [&] { return RoundToWhole(static_cast<double>(league.PlayersPerWeek) * averages / playersPerTeam); });
-    row[StatPercentImproved] = ComputePercentImproved(starts, averages);
 }
 
 void RecalcHandicapHighs(int name, int team, int newHandicap) {

@@ -12,8 +12,6 @@ void UpdateHighGame(float scratchGame, float handicapGame, int name);
 void UpdateHighSeries(int name, float scratchSeries, float handicapSeries);
 // Current average (11), handicap (13) and percent improved (9) of a bowler or of a team's own row.
 void UpdateAverageAndHandicap(int team, int name, int32_t& handicapSum, int32_t& newAverageSum);
-// Recomputes the team's own statistics row in memory from its roster positions.
-void RecalcTeamStats(int teamSlot);
 // Lowers the high handicap game and series of the team's earlier weeks to what the new handicap gives;
 // passes through the statistics file and reloads the current session.
 void RecalcHandicapHighs(int name, int team, int newHandicap);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/services.h"
 #include "store/award_log.h"
@@ -12,16 +13,17 @@
 #include "store/league_record_files.h"
 #include "store/schedule_file.h"
 #include "store/score_file.h"
+#include "store/week_arithmetic.h"
 #include "weekly/automatic_scores.h"
 #include "weekly/award_text.h"
 #include "weekly/pairing_points.h"
 #include "weekly/player_week.h"
 #include "weekly/standings.h"
 #include "weekly/team_statistics.h"
-#include "weekly/week_arithmetic.h"
 #include "weekly/week_work.h"
 
 WeekWork weekWork;
+static const bool registered = AddStartupResetOf(weekWork);
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "store/score_file.h"
+#include "store/week_arithmetic.h"
 #include "weekly/automatic_scores.h"
-#include "weekly/week_arithmetic.h"
 #include "weekly/weekly_results_state.h"
 #include "weekly/weekly_results_team.h"
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
@@ -18,6 +19,7 @@
 #include "weekly/weekly_results_team.h"
 
 RecapPrintOptions recapPrintOptions;
+static const bool registered = AddStartupResetOf(recapPrintOptions);
 
 namespace {
 

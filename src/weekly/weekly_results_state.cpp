@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
@@ -11,6 +12,7 @@
 #include "weekly/weekly_results_printing.h"
 
 WeeklyResultsState weeklyResults;
+static const bool registered = AddStartupResetOf(weeklyResults);
 
 namespace {
 

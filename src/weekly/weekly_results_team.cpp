@@ -12,8 +12,8 @@
 #include "store/league_helpers.h"
 #include "store/schedule_file.h"
 #include "store/score_file.h"
-#include "weekly/team_statistics.h"
-#include "weekly/week_arithmetic.h"
+#include "store/team_averages.h"
+#include "store/week_arithmetic.h"
 #include "weekly/weekly_results_state.h"
 
 namespace {

@@ -243,7 +243,6 @@ TEST_F(MainFormTest, OptionCommandsSwitchTheirOptionsAndCheckMarks) {
 }
 
 TEST_F(MainFormTest, PrinterSetupChoosesThePrinterTheReportFormPrintsOn) {
-    ResetReportEngine();
     OfficePrinters printers;
     printers.Install(services);
     program.PrinterName = "Office Laser";

@@ -69,7 +69,6 @@ protected:
     }
     void TearDown() override {
         form.reset();
-        mainMenuForms = DefaultMainMenuForms();
         if (QTextBrowser* help = kit::HelpBrowser()) delete help;
         kit::SetHelpFolder({});
         LeagueTest::TearDown();

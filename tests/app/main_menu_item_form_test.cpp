@@ -56,7 +56,6 @@ protected:
     }
     void TearDown() override {
         form.reset();
-        mainMenuForms = DefaultMainMenuForms();
         if (QTextBrowser* help = kit::HelpBrowser()) delete help;
         LeagueTest::TearDown();
     }

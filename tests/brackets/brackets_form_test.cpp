@@ -91,7 +91,6 @@ TEST_F(BracketsFormTest, AnsweringNoToTheFirstBracketClosesTheFormAtOnce) {
     EXPECT_EQ(services.Shown[0].Style, kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal);
     EXPECT_EQ(league.BracketCount, 0);
     EXPECT_EQ(league.BracketsFormOpen, 0);
-    EXPECT_EQ(program.DialogAnswer, kit::IdNo);
 }
 
 TEST_F(BracketsFormTest, TheFirstBracketShowsItsDefaultsAndItsSpreadsheet) {
@@ -115,7 +114,7 @@ TEST_F(BracketsFormTest, TheFirstBracketShowsItsDefaultsAndItsSpreadsheet) {
     EXPECT_EQ(Text(form->StatusText()), "Not Seeded");
     EXPECT_EQ(form->BracketSelector()->count(), 1);
     EXPECT_EQ(form->GetSelectedBracket(), 1);
-    EXPECT_EQ(program.EditMaximums[SeedsField], 4) << "four teams to choose from";
+    EXPECT_EQ(bracketsForm.Fields.EditMaximums[SeedsField], 4) << "four teams to choose from";
 
     kit::Grid* grid = form->BracketGrid();
     ASSERT_EQ(grid->Rows(), 5);
@@ -208,7 +207,7 @@ TEST_F(BracketsFormTest, SwitchingToOrFromTeamsAsksAndResetsButIndividualKindsKe
     EXPECT_EQ(BracketSetting(1, SeedCount), 3);
     EXPECT_EQ(BracketSetting(1, BracketStatus), NotSeeded);
     EXPECT_TRUE(form->AbsenteeBox()->isVisible());
-    EXPECT_EQ(program.EditMaximums[SeedsField], 8);
+    EXPECT_EQ(bracketsForm.Fields.EditMaximums[SeedsField], 8);
 
     services.ExpectBox(kit::IdYes, "CHANGE IN BRACKET SETUP");
     TypeInField(SeedsField, "6");

@@ -20,7 +20,6 @@ protected:
     void SetUp() override {
         BracketLeague::SetUp();
         services.Clock = {2026, 10, 9, 14, 30, 0};
-        ResetReportEngine();
         RegisterReportGenerators();
         services.PrinterNames = {printer.Name};
         services.PrinterSource = [this](const std::string&) { return printer.Attach(); };

@@ -198,7 +198,6 @@ protected:
 
     void SetUp() override {
         LeagueTest::SetUp();
-        ResetReportEngine();
         RegisterReportGenerators();
         ASSERT_TRUE(OpenNewLeague("TRIOS"));
         money_league::BuildMoneyLeague();

@@ -190,7 +190,6 @@ protected:
         program.LeagueFileName = "Example League";
         program.AwardPopups = 0;
         OpenLeague();
-        ResetReportEngine();
         RegisterReportGenerators();
     }
     void TearDown() override {

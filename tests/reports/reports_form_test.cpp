@@ -44,15 +44,9 @@ class ReportsFormTest : public FormTest<ReportsForm> {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        ResetReportEngine();
         ASSERT_TRUE(OpenNewLeague("SHEET"));
         sheet_league::BuildSheetLeague();
         WriteSessionStatistics(league.CurrentSession);
-    }
-    void TearDown() override {
-        FormTest::TearDown();
-        reportsAwardOptionsForm = ShowAwardOptionsForm;
-        reportsTeamPrizesForm = ShowTeamPrizesForm;
     }
     void Open(int reportType) {
         program.ReportType = reportType;

@@ -161,7 +161,6 @@ protected:
 
     void SetUp() override {
         LeagueTest::SetUp();
-        ResetReportEngine();
         RegisterReportGenerators();
         ASSERT_TRUE(OpenNewLeague("SHEET"));
         sheet_league::BuildSheetLeague();

@@ -30,15 +30,10 @@ class SplitSeasonFormTest : public FormTest<SplitSeasonForm> {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        savedOpener = statResetFormOpener;
         statResetFormOpener = [this](QWidget* owner, int modal, int user) {
             openerCalls.push_back({owner, modal, user});
             return 0;
         };
-    }
-    void TearDown() override {
-        FormTest::TearDown();
-        statResetFormOpener = savedOpener;
     }
     // A schedule of `weeks` weeks (one pairing a week) in which the given weeks are position weeks; sessions
     // 2, 3, ... start as given, the rest unused.
@@ -83,7 +78,6 @@ protected:
         int User;
     };
     std::vector<OpenerCall> openerCalls;
-    StatResetFormOpener savedOpener;
 };
 
 TEST_F(SplitSeasonFormTest, BuildsItsControlsInTabOrder) {

@@ -32,10 +32,6 @@ protected:
         league.GamesPerSeries = 3;
         league.TeamCount = 10;
     }
-    void TearDown() override {
-        FormTest::TearDown();
-        topAwardsAwardOptionsForm = ShowAwardOptionsForm;
-    }
     // Types into a numeric field and leaves it.
     void Enter(int row, const char* text) {
         form->NumericField(row)->setText(text);

@@ -37,10 +37,6 @@ protected:
         ASSERT_TRUE(OpenNewLeague("Params"));
         InstallShippedFile("SCHEDULE.DAT");
     }
-    void TearDown() override {
-        parametersSportsForm = ShowSportsForm;
-        FormTest::TearDown();
-    }
     void CreateForm(QWidget* owner = nullptr) {
         form = std::make_unique<ParametersForm>(owner);
         ASSERT_TRUE(form->Create());

@@ -49,7 +49,6 @@ protected:
     }
     void TearDown() override {
         form.reset();
-        teamsFormCalls = DefaultTeamsFormCalls();
         kit::SetDesignerScale(0);
         TeamsLeague::TearDown();
     }

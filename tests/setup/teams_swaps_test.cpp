@@ -4,7 +4,7 @@
 
 #include "setup/teams_fixture.h"
 #include "setup/teams_swaps.h"
-#include "weekly/team_statistics.h"
+#include "store/team_averages.h"
 
 namespace {
 

@@ -1,7 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
+#include "base/hint_texts.h"
+#include "brackets/bracket_commands.h"
+#include "reports/report_engine.h"
+#include "reports/report_form_state.h"
+#include "rules/scoring_parameters.h"
+#include "setup/teams_grid_edits.h"
 #include "store/league.h"
+#include "support/fake_print_device.h"
 #include "support/league_fixture.h"
+#include "weekly/raw_score_edits.h"
+#include "weekly/week_work.h"
+#include "weekly/weekly_results_printing.h"
+#include "weekly/weekly_results_state.h"
 
 using LeagueDefaults = LeagueTest;
 
@@ -138,12 +151,8 @@ TEST_F(LeagueDefaults, StartupTextsAreWordForWord) {
     for (int i = 0; i < 18; ++i) EXPECT_EQ(league.StatNames[i], statNames[i]) << i;
     for (int i = 18; i <= 28; ++i) EXPECT_EQ(league.StatNames[i], "") << i;
 
-    for (int i = 0; i <= 12; ++i) {
-        const char* expected = i == 2   ? "Consult with your league officers on this option"
-                               : i == 3 ? "Press F1 to see the help file for more information."
-                                        : "";
-        EXPECT_EQ(program.HintTexts[i], expected) << i;
-    }
+    EXPECT_EQ(ConsultOfficersHint, "Consult with your league officers on this option");
+    EXPECT_EQ(PressF1Hint, "Press F1 to see the help file for more information.");
     EXPECT_EQ(std::string(RestoreWarningText),
               "Changes made using the form displayed next can only be undone by restoring the data from BackUp "
               "files.\r\n\r\nThe recommended method for correcting errors is to restore a backup file for the week "
@@ -167,4 +176,85 @@ TEST_F(LeagueDefaults, TheProgramFolderEndsWithASlash) {
         EXPECT_EQ(program.ProgramFolder, c.Expected) << c.Folder;
         EXPECT_EQ(program.DataPath, c.Expected) << c.Folder;
     }
+}
+
+// The state kept beside the league - forms' working state, the report engine's run with its printer, the week
+// computation's work, the raw score editor's calls - is back at its start-up value after the reset, as the
+// league is: opening another league, and every test, starts from it.
+TEST_F(LeagueDefaults, StateKeptBesideTheLeagueReturnsToItsStartupValue) {
+    FakePrinter printer;
+    services.PrinterNames = {printer.Name};
+    services.PrinterSource = [&printer](const std::string&) { return printer.Attach(); };
+    program.PrinterName = printer.Name;
+    AttachReportPrinter();
+    ASSERT_NE(ReportPrinter(), nullptr);
+    reportEngine.ScreenReportText = "A REPORT\r\n";
+    reportEngine.ReportWidth = 80;
+    reportEngine.PagingAnswer = 6;
+    reportForm.ReportOnChoice = 2;
+    reportForm.TopAwardsShown = 3;
+    reportForm.Lists[ReportTeamList].push_back({"TEAM 1", 1, true});
+    weeklyResults.ShownWeek = 7;
+    weeklyResults.WeekEditable = 1;
+    weeklyResults.MemberDropList = "ANN,BOB";
+    weeklyResults.MemberDropIndices = {-1, 4, 5};
+    bracketsForm.Shown = true;
+    bracketsForm.Filling = 1;
+    bracketsForm.BracketTeamList = "TEAM 1,TEAM 2";
+    bracketsForm.Fields.EditMaximums[SeedsField] = 8;
+    teamsEditor.OldCellText = "OLD NAME";
+    teamsEditor.GridReady = 1;
+    scoringWork.OptionStates[0] = 1;
+    scoringWork.HandicapGridValues[1][2] = 90;
+    weekWork.PairHighGame = 300;
+    weekWork.WeekBestOverAverageName = 12;
+    weekWork.PairingMargins[3][1] = -4.5f;
+    recapPrintOptions.RecapTeamCount = 2;
+    recapPrintOptions.RecapFormsPerPage = 1;
+    recapPrintOptions.RecapTeams[1] = 9;
+    int restores = 0;
+    const auto restoreStandIn = [&restores](int) { ++restores; };
+    rawScoreEditorCalls.RestoreBackup = restoreStandIn;
+    rawScoreEditorCalls.FillStandingsGrid = nullptr;
+    league.TeamCount = 12;
+    league.NameTable[5] = FixedText("ANN", 20);
+
+    ResetToStartupDefaults();
+
+    // The printer is let go, not left attached for the next league.
+    EXPECT_EQ(ReportPrinter(), nullptr);
+    EXPECT_EQ(printer.Detached, printer.Attached);
+    EXPECT_EQ(reportEngine.ScreenReportText, "");
+    EXPECT_EQ(reportEngine.ReportWidth, 65);
+    EXPECT_EQ(reportEngine.PagingAnswer, 0);
+    EXPECT_EQ(reportForm.ReportOnChoice, 0);
+    EXPECT_EQ(reportForm.TopAwardsShown, 0);
+    EXPECT_TRUE(reportForm.Lists[ReportTeamList].empty());
+    EXPECT_EQ(weeklyResults.ShownWeek, 0);
+    EXPECT_EQ(weeklyResults.WeekEditable, -1);
+    EXPECT_EQ(weeklyResults.MemberDropList, "");
+    EXPECT_TRUE(weeklyResults.MemberDropIndices.empty());
+    EXPECT_FALSE(bracketsForm.Shown);
+    EXPECT_EQ(bracketsForm.Filling, 0);
+    EXPECT_EQ(bracketsForm.BracketTeamList, "");
+    EXPECT_EQ(bracketsForm.Fields.EditMaximums[SeedsField], 0);
+    EXPECT_EQ(teamsEditor.OldCellText, "");
+    EXPECT_EQ(teamsEditor.GridReady, 0);
+    EXPECT_EQ(scoringWork.OptionStates[0], 0);
+    EXPECT_EQ(scoringWork.HandicapGridValues[1][2], 0);
+    EXPECT_EQ(weekWork.PairHighGame, 0);
+    EXPECT_EQ(weekWork.WeekBestOverAverageName, -1);
+    EXPECT_EQ(weekWork.PairingMargins[3][1], 0.0f);
+    EXPECT_EQ(recapPrintOptions.RecapTeamCount, 0);
+    EXPECT_EQ(recapPrintOptions.RecapFormsPerPage, 2);
+    EXPECT_EQ(recapPrintOptions.RecapTeams[1], 0);
+    // The editor's calls are the program's own again, not the stand-in.
+    ASSERT_TRUE(rawScoreEditorCalls.RestoreBackup);
+    ASSERT_TRUE(rawScoreEditorCalls.FillStandingsGrid);
+    EXPECT_NE(rawScoreEditorCalls.RestoreBackup.target_type(), typeid(restoreStandIn));
+    EXPECT_EQ(rawScoreEditorCalls.RestoreBackup.target_type(),
+              DefaultRawScoreEditorCalls().RestoreBackup.target_type());
+    EXPECT_EQ(restores, 0);
+    EXPECT_EQ(league.TeamCount, 0);
+    EXPECT_EQ(league.NameTable[5], std::string(20, ' '));
 }

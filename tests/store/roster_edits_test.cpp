@@ -211,7 +211,6 @@ TEST_F(RosterEdits, DroppedTeamMovesItsPlayersToTheSubstitutes) {
     EXPECT_EQ(services.Shown[1].Text, "*VACANCY 201        \r\n\r\nis now sub number 3\r\n");
     EXPECT_EQ(services.Shown[1].Caption, "NEW SUBSTITUTE");
     EXPECT_EQ(services.Shown[1].Style, kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
-    EXPECT_EQ(program.DialogAnswer, kit::IdOk);
     EXPECT_EQ(league.SubCount, 5);
     EXPECT_EQ(league.SubList[3], 5);
     EXPECT_EQ(league.SubList[4], 6);

@@ -4,7 +4,6 @@
 
 void ReportTest::SetUp() {
     LeagueTest::SetUp();
-    ResetReportEngine();
     ClearReportGenerators();
     services.PrinterNames = {printer.Name};
     services.PrinterSource = [this](const std::string&) { return printer.Attach(); };

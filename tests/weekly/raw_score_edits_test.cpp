@@ -21,17 +21,11 @@ protected:
         league.GameParameters[0] = 300;
         calls.RestoreBackup = [this](int offer) { restores.push_back(offer); };
         calls.FillStandingsGrid = [this] { ++standingsFills; };
-        saved = rawScoreEditorCalls;
         rawScoreEditorCalls = calls;
-    }
-    void TearDown() override {
-        rawScoreEditorCalls = saved;
-        WeekLeagueTest::TearDown();
     }
     static int& Cell(RawScoreCell cell) { return rawScoreEditor.FormState[static_cast<std::size_t>(cell)]; }
 
     RawScoreEditorCalls calls;
-    RawScoreEditorCalls saved;
     std::vector<int> restores;
     int standingsFills = 0;
 };

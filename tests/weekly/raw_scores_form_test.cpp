@@ -40,7 +40,6 @@ protected:
         league.StartWeek = 3;
         league.ScheduledWeeks = 6;
         league.AutoWinOnForfeit = 1;
-        saved = rawScoreEditorCalls;
         rawScoreEditorCalls.RestoreBackup = [this](int offer) { restores.push_back(offer); };
         rawScoreEditorCalls.FillStandingsGrid = [this] { ++standingsFills; };
         // Week 3, team 1: three lineup records; team 2 position 1 in week 4.
@@ -52,7 +51,6 @@ protected:
     }
     void TearDown() override {
         form.reset();
-        rawScoreEditorCalls = saved;
         kit::SetDesignerScale(0);
         WeekLeagueTest::TearDown();
     }
@@ -98,7 +96,6 @@ protected:
     }
 
     std::unique_ptr<RawScoresForm> form;
-    RawScoreEditorCalls saved;
     std::vector<int> restores;
     int standingsFills = 0;
 };

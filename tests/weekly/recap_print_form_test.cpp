@@ -43,7 +43,6 @@ protected:
             league.NameTable[static_cast<std::size_t>(100 + team)] = FixedText("TEAM " + std::to_string(team), 20);
         }
         program.ToolTips = 0;
-        recapPrintOptions = RecapPrintOptions{};
     }
 
     std::vector<int> ChosenTeams() const {
@@ -228,7 +227,6 @@ TEST_F(RecapPrintFormTest, PrinterSetupTakesTheChosenPrinterWithOneCopyAndAsksAg
 }
 
 TEST_F(RecapPrintFormTest, PrinterSetupMakesTheChosenPrinterTheReportEnginesPrinter) {
-    ResetReportEngine();
     OfficePrinters printers;
     printers.Install(services);
     program.PrinterName = "Office Laser";

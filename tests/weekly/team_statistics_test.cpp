@@ -2,6 +2,7 @@
 
 #include "store/league.h"
 #include "store/statistics_file.h"
+#include "store/team_averages.h"
 #include "weekly/team_statistics.h"
 #include "weekly/week_computation.h"
 #include "weekly/week_league.h"

@@ -72,7 +72,6 @@ protected:
     void SetUp() override {
         LeagueTest::SetUp();
         program.LeagueFileName = "LOGIC";
-        weeklyResults = WeeklyResultsState{};
         weeklyResults.View = &view;
         weeklyResults.PlayerTypeNames = {"Regular", "Substitute",       "Roving Sub",
                                          "Vacancy", "Regular - Absent", "Forfeit"};

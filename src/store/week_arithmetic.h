@@ -1,4 +1,4 @@
-// Rounding of the week computation: a real value stored into a whole number is rounded half to even,
+// Rounding of the statistics: a real value stored into a whole number is rounded half to even,
 // floor takes the whole part toward minus infinity.
 #pragma once
 
