@@ -192,23 +192,24 @@ MainForm::MainForm(QWidget* owner, int user) : kit::Form(owner, "The Scorewarden
     FollowWindowSize();
     setWindowIcon(ScorewardenIcon());
     SetMainWindowView(this);
-    ExitProgramHook = [this] {
-        if (ExitProgram()) CloseForm(1);
-    };
-    UpdateMainCaptionHook = [this] { UpdateMainCaption(); };
-    ShowNewsLineHook = [this](const std::string& text) {
-        QLabel* newsLine = m_labels[NewsLineId];
-        if (text.empty()) {
-            // The work is done: the line shows again what it showed before.
-            if (!m_newsBeforeNotice) return;
-            newsLine->setText(*m_newsBeforeNotice);
-            m_newsBeforeNotice.reset();
-        } else {
-            if (!m_newsBeforeNotice) m_newsBeforeNotice = newsLine->text();
-            newsLine->setText(kit::ToQt(text));
-        }
-        newsLine->repaint();
-    };
+}
+
+void MainForm::ShowNewsLine(const std::string& text) {
+    QLabel* newsLine = m_labels[NewsLineId];
+    if (text.empty()) {
+        // The work is done: the line shows again what it showed before.
+        if (!m_newsBeforeNotice) return;
+        newsLine->setText(*m_newsBeforeNotice);
+        m_newsBeforeNotice.reset();
+    } else {
+        if (!m_newsBeforeNotice) m_newsBeforeNotice = newsLine->text();
+        newsLine->setText(kit::ToQt(text));
+    }
+    newsLine->repaint();
+}
+
+void MainForm::AbortAndExit() {
+    if (ExitProgram()) CloseForm(1);
 }
 
 void MainForm::keyPressEvent(QKeyEvent* event) {
@@ -221,9 +222,6 @@ void MainForm::keyPressEvent(QKeyEvent* event) {
 
 MainForm::~MainForm() {
     SetMainWindowView(nullptr);
-    ExitProgramHook = nullptr;
-    UpdateMainCaptionHook = nullptr;
-    ShowNewsLineHook = nullptr;
 }
 
 void MainForm::CreateControls() {

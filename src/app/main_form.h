@@ -55,6 +55,8 @@ public:
     void UpdateMenuState(int state) override;
     void UpdateMenuChecks() override;
     void FillStandingsGrid() override;
+    void ShowNewsLine(const std::string& text) override;
+    void AbortAndExit() override;
     void LayoutMainWindow(int sizeType, int clientWidth, int clientHeight);
     void OnMainSize();
     void SetMainTooltips();

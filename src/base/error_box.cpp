@@ -3,11 +3,10 @@
 
 #include <cerrno>
 
+#include "base/main_window.h"
 #include "base/program_base.h"
 #include "base/trace.h"
 #include "kit/services.h"
-
-std::function<void()> ExitProgramHook;
 
 const std::array<ErrorTextEntry, 31> ErrorTexts = {{
     {0, "No Error"},
@@ -62,8 +61,8 @@ std::string ProgramErrorText(int errorNumber, const std::string& label) {
     std::string text = "An error (#" + number + ") has occured in the program. The error is described as:" + CrLf +
                        CrLf + errorText + CrLf + CrLf;
     if (!label.empty()) text += "The source of the error is reported to be: " + label + CrLf + CrLf;
-    text += std::string("Try clicking OK to see if the error clears up or click Cancel to stop the program.") +
-            CrLf + CrLf + "If the error repeats, please contact the author for help. " +
+    text += std::string("Try clicking OK to see if the error clears up or click Cancel to stop the program.") + CrLf +
+            CrLf + "If the error repeats, please contact the author for help. " +
             "If you do contact the author, it will be helpful to have the error number and the source of the error.";
     return text;
 }
@@ -94,7 +93,7 @@ void ShowProgramError(int errorNumber, const std::string& label) {
                               kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal) != kit::IdYes)
         return;
     // Inside the exit step the step that is running finishes and closes the window itself.
-    if (programBase.ExitStepStarted == 0 && ExitProgramHook) ExitProgramHook();
+    if (programBase.ExitStepStarted == 0) AbortAndExit();
 }
 
 bool BeginExitStep() {

@@ -44,9 +44,6 @@ int ReportedProgramErrors();
 // The program's error number for a system errno value (ENOENT 53, EACCES 70, ...).
 int ErrorNumberFromErrno(int errnoValue);
 
-// The exit step that "ABORT AND EXIT" runs: the main window's ExitProgram followed by closing the main
-// window. The main window installs it.
-extern std::function<void()> ExitProgramHook;
 // Marks the exit step as begun. ExitProgram calls it first and returns at once when it answers false: the
 // exit step has begun already (a failure inside it answered with "ABORT AND EXIT", or a second close).
 bool BeginExitStep();

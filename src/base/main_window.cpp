@@ -24,3 +24,11 @@ void UpdateMenuChecks() {
 void FillStandingsGrid() {
     if (mainWindow) mainWindow->FillStandingsGrid();
 }
+
+void ShowNewsLine(const std::string& text) {
+    if (mainWindow) mainWindow->ShowNewsLine(text);
+}
+
+void AbortAndExit() {
+    if (mainWindow) mainWindow->AbortAndExit();
+}

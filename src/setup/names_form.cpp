@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "base/hint_texts.h"
+#include "base/main_window.h"
 #include "base/trace.h"
 #include "kit/colours.h"
 #include "kit/font_string.h"
@@ -174,7 +175,7 @@ void NamesForm::OnNamesButton(int button) {
         for (int k = 0; k < OfficerCount; ++k) titles[static_cast<std::size_t>(k)] = kit::FromQt(TitleEdit(k)->text());
         CommitOfficers(m_officerChoice, titles);
         // The main window's caption names the league.
-        if (UpdateMainCaptionHook) UpdateMainCaptionHook();
+        UpdateMainCaption();
         CloseForm(0);
     } else if (button == 1) {
         CloseForm(0);

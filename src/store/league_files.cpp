@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/error_box.h"
+#include "base/main_window.h"
 #include "base/trace.h"
 #include "kit/services.h"
 #include "store/award_log.h"
@@ -30,15 +31,12 @@
 #include "store/text_codec.h"
 #include "store/whole_file.h"
 
-std::function<void()> UpdateMainCaptionHook;
-std::function<void(const std::string&)> ShowNewsLineHook;
-
 NewsLineNotice::NewsLineNotice(const std::string& text) {
-    if (ShowNewsLineHook) ShowNewsLineHook(text);
+    ShowNewsLine(text);
 }
 
 NewsLineNotice::~NewsLineNotice() {
-    if (ShowNewsLineHook) ShowNewsLineHook({});
+    ShowNewsLine({});
 }
 
 namespace {
@@ -53,10 +51,6 @@ bool LeagueFileExists(const std::string& extension) {
 // Data of versions 9.x below 98 cannot be read by this version.
 bool IsRefusedVersion(const std::string& version) {
     return !version.empty() && version[0] == '9' && version.substr(0, 2) < "98";
-}
-
-void UpdateMainCaption() {
-    if (UpdateMainCaptionHook) UpdateMainCaptionHook();
 }
 
 }  // namespace

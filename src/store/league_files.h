@@ -16,11 +16,6 @@ void MigrateOldExtensions();
 // DataPath := path up to and including its last "/", LeagueFileName := the rest cut before its first ".".
 void SplitLeaguePath(const std::string& path);
 
-// Installed by the main window: brings its caption up to date (every OpenLeague ends with it), and shows a text
-// on its news line, an empty text putting back what the line showed before. Unset, they do nothing.
-extern std::function<void()> UpdateMainCaptionHook;
-extern std::function<void(const std::string&)> ShowNewsLineHook;
-
 // Shows a text on the main window's news line while the work of its scope lasts ("SAVING DATA, PLEASE WAIT").
 class NewsLineNotice {
 public:

@@ -36,6 +36,7 @@
 #include "support/fake_print_device.h"
 #include "support/league_builders.h"
 #include "support/league_fixture.h"
+#include "support/recording_main_window.h"
 
 namespace {
 
@@ -370,13 +371,19 @@ TEST_F(MainFormTest, LayoutCentresTheGridAndKeepsTheNewsLineBelowIt) {
 TEST_F(MainFormTest, OpeningALeagueRefreshesTheCaptionAndSavingShowsItsNotice) {
     CreateForm();
     program.ToolTips = 0;
-    UpdateMainCaptionHook();  // as every OpenLeague ends
+    ::UpdateMainCaption();  // as every OpenLeague ends
     EXPECT_EQ(form->windowTitle().toStdString(), "Scorewarden (21.96) -- PRESS F1 ON ANY SCREEN FOR HELP");
-    ShowNewsLineHook("SAVING DATA, PLEASE WAIT");
-    EXPECT_EQ(Label(MainForm::NewsLineId), "SAVING DATA, PLEASE WAIT");
+    const std::string news = Label(MainForm::NewsLineId);
+    {
+        NewsLineNotice notice("SAVING DATA, PLEASE WAIT");
+        EXPECT_EQ(Label(MainForm::NewsLineId), "SAVING DATA, PLEASE WAIT");
+    }
+    EXPECT_EQ(Label(MainForm::NewsLineId), news);
+    // A window that is gone is called no more.
     form.reset();
-    EXPECT_FALSE(UpdateMainCaptionHook);
-    EXPECT_FALSE(ShowNewsLineHook);
+    RecordingMainWindow later;
+    ::UpdateMainCaption();
+    EXPECT_EQ(later.Captions, 1);
 }
 
 TEST_F(MainFormTest, SwitchingTraceOnRunsTheSystemReportOnceNotAtEveryCheckMarkUpdate) {
@@ -417,7 +424,7 @@ TEST_F(MainFormTest, AbortAndExitFromAnotherFailureRunsTheExitStepAndClosesWithO
     CreateForm();
     OpenSmallLeague();
     form->show();
-    ExitProgramHook();
+    ::AbortAndExit();
     EXPECT_EQ(backupOffers, 1);
     EXPECT_EQ(form->CloseValue(), 1);
     EXPECT_FALSE(form->isVisible());

@@ -7,6 +7,7 @@
 #include "store/league.h"
 #include "store/league_files.h"
 #include "support/league_fixture.h"
+#include "support/recording_main_window.h"
 
 namespace fs = std::filesystem;
 
@@ -14,17 +15,9 @@ namespace {
 
 class SettingsFile : public LeagueTest {
 protected:
-    void SetUp() override {
-        LeagueTest::SetUp();
-        UpdateMainCaptionHook = [this] { ++m_captions; };
-    }
-    void TearDown() override {
-        UpdateMainCaptionHook = nullptr;
-        LeagueTest::TearDown();
-    }
     std::string IniPath() const { return ProgramFile("SCWARDEN.INI"); }
 
-    int m_captions = 0;  // every league opening ends by bringing the caption up to date
+    RecordingMainWindow mainWindow;  // every league opening ends by bringing the caption up to date
 };
 
 }  // namespace
@@ -89,7 +82,7 @@ TEST_F(SettingsFile, MissingFileGivesEveryDefaultAndNoLeague) {
     EXPECT_EQ(program.LeagueFileName, "NOT-OPEN");
     EXPECT_EQ(program.AutoBackUp + program.ToolTips + program.PrintMargins + program.AwardPopups, 4);
     EXPECT_EQ(program.ProgramTrace, 0);
-    EXPECT_EQ(m_captions, 1);  // the opening ran and found no league to read
+    EXPECT_EQ(mainWindow.Captions, 1);  // the opening ran and found no league to read
 }
 
 TEST_F(SettingsFile, LeagueWhoseSetupFileIsGoneFallsBackToTheProgramFolder) {
@@ -111,7 +104,8 @@ TEST_F(SettingsFile, LeagueWhoseSetupFileIsGoneFallsBackToTheProgramFolder) {
     // A folder name cut short by a NUL (or holding another control character) names no folder, though the part
     // before it does.
     for (const char control : {'\0', '\t', '\x1b'}) {
-        WriteBytes(IniPath(), "DataPath = " + DataFile("") + std::string(1, control) + "x/\r\nLeagueFileName = Kept\r\n");
+        WriteBytes(IniPath(),
+                   "DataPath = " + DataFile("") + std::string(1, control) + "x/\r\nLeagueFileName = Kept\r\n");
         ReadSettingsFile();
         EXPECT_EQ(program.DataPath, program.ProgramFolder) << int(control);
         EXPECT_EQ(program.LeagueFileName, "NOT-OPEN");

@@ -8,15 +8,13 @@
 #include "base/error_box.h"
 #include "store/league.h"
 #include "support/league_fixture.h"
+#include "support/recording_main_window.h"
 
 namespace {
 
 class ErrorBox : public LeagueTest {
 protected:
-    void TearDown() override {
-        ExitProgramHook = nullptr;
-        LeagueTest::TearDown();
-    }
+    RecordingMainWindow mainWindow;
 };
 
 const char* const AdviceText =
@@ -69,26 +67,22 @@ TEST_F(ErrorBox, ErrorTextsTable) {
 }
 
 TEST_F(ErrorBox, OkAndCancelNoGoOnWithoutTheExitStep) {
-    int exits = 0;
-    ExitProgramHook = [&exits] { ++exits; };
     services.ExpectBox(kit::IdOk, "PROGRAM ERROR!");
     ShowProgramError(57, "(E17) DT5 read");
     services.ExpectBox(kit::IdCancel, "PROGRAM ERROR!");
     services.ExpectBox(kit::IdNo, "ABORT AND EXIT");
     ShowProgramError(57, "(E17) DT5 read");
-    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(mainWindow.Exits, 0);
     ASSERT_EQ(services.Shown.size(), 3u);
     EXPECT_EQ(services.Shown[2].Text, "Are you sure you want to exit the program?");
     EXPECT_EQ(services.Shown[2].Style, kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal);
 }
 
 TEST_F(ErrorBox, CancelYesRunsTheExitStep) {
-    int exits = 0;
-    ExitProgramHook = [&exits] { ++exits; };
     services.ExpectBox(kit::IdCancel, "PROGRAM ERROR!");
     services.ExpectBox(kit::IdYes, "ABORT AND EXIT");
     ShowProgramError(61, "(E10) DT0 write");
-    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(mainWindow.Exits, 1);
 }
 
 TEST_F(ErrorBox, AFailureInsideTheExitStepDoesNotStartItAgain) {
@@ -96,7 +90,7 @@ TEST_F(ErrorBox, AFailureInsideTheExitStepDoesNotStartItAgain) {
     program.ProgramFolder = DataFile("missing/");
     int exitSteps = 0;
     int closes = 0;
-    ExitProgramHook = [&] {
+    mainWindow.OnAbortAndExit = [&] {
         if (BeginExitStep()) {
             ++exitSteps;
             WriteSettingsFile();

@@ -18,6 +18,8 @@ public:
     }
     void UpdateMenuChecks() override {}
     void FillStandingsGrid() override {}
+    void ShowNewsLine(const std::string&) override {}
+    void AbortAndExit() override {}
 
     bool Greyed(int id) const { return States.at(id).Greyed; }
 

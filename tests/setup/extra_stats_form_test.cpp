@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/main_window.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"
 #include "kit/tooltip_window.h"
@@ -21,30 +20,16 @@
 #include "support/form_fixture.h"
 #include "support/league_builders.h"
 #include "support/league_fixture.h"
+#include "support/recording_main_window.h"
 
 namespace {
-
-// Records the menu states that the main window is asked for.
-class RecordingMainWindow final : public MainWindowView {
-public:
-    void UpdateMainCaption() override {}
-    void UpdateMenuState(int state) override { States.push_back(state); }
-    void UpdateMenuChecks() override {}
-    void FillStandingsGrid() override {}
-    std::vector<int> States;
-};
 
 class ExtraStatsFormTest : public FormTest<ExtraStatsForm> {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        SetMainWindowView(&mainWindow);
         league.WeeksProcessed = 0;
         league.StartWeek = 1;
-    }
-    void TearDown() override {
-        SetMainWindowView(nullptr);
-        FormTest::TearDown();
     }
     void Click(int button) { form->Button(button)->click(); }
     // Chooses a statistic as closing the drop-down list on it does.
@@ -266,7 +251,7 @@ TEST_F(ExtraStatsFormTest, OkStoresEverythingAndSetsTheTreasurerMenuState) {
     EXPECT_EQ(league.ExtraStatNames[1], "Say _cheese_        ");
     EXPECT_EQ(league.ExtraStatAbbrevs[2], "     ");
     EXPECT_FLOAT_EQ(league.WeeklyFee, 4.0f);
-    EXPECT_EQ(mainWindow.States, std::vector<int>{0});
+    EXPECT_EQ(mainWindow.MenuStates, std::vector<int>{0});
 }
 
 TEST_F(ExtraStatsFormTest, NoticeOnlyWhenResultsAndStatisticsExist) {
@@ -312,7 +297,7 @@ TEST_F(ExtraStatsFormTest, CancelAndCloseBoxKeepTheLeaguesStatistics) {
         EXPECT_EQ(league.ExtraStatNames[1], FixedText("Fees", 20));
         EXPECT_FLOAT_EQ(league.WeeklyFee, 1.5f);
     }
-    EXPECT_TRUE(mainWindow.States.empty());
+    EXPECT_TRUE(mainWindow.MenuStates.empty());
 }
 
 TEST_F(ExtraStatsFormTest, ShowRunsTheFormModallyAndGivesItsCloseValue) {

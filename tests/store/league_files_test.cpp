@@ -12,6 +12,7 @@
 #include "store/sports_file.h"
 #include "store/statistics_file.h"
 #include "support/league_fixture.h"
+#include "support/recording_main_window.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ protected:
         LeagueTest::SetUp();
         SetDefaultSport();
         WriteSportRecord(1);
-        UpdateMainCaptionHook = [this] { ++m_captions; };
-        ShowNewsLineHook = [this](const std::string& text) { m_news.push_back(text); };
-    }
-    void TearDown() override {
-        UpdateMainCaptionHook = nullptr;
-        ShowNewsLineHook = nullptr;
-        LeagueTest::TearDown();
     }
 
     // Start-up state pointing at the league "Tuesday" in the data folder.
@@ -82,7 +76,7 @@ protected:
                     l.BracketMatchGrid[match][side][plane] = match * 10 + side * 4 + plane;
         SaveAllLeagueFiles();
         WriteBracketMatches(1);
-        m_captions = 0;
+        mainWindow.Captions = 0;
     }
 
     std::vector<std::string> SetupLines() {
@@ -123,8 +117,7 @@ protected:
         EXPECT_FALSE(services.BusyCursor) << what;
     }
 
-    int m_captions = 0;
-    std::vector<std::string> m_news;
+    RecordingMainWindow mainWindow;
 };
 
 }  // namespace
@@ -132,14 +125,14 @@ protected:
 TEST_F(LeagueFiles, SavedLeagueOpensWithEveryTableAsItWas) {
     BuildLeague();
     // The save's notice, then the news line put back as the save ends.
-    EXPECT_EQ(m_news, (std::vector<std::string>{"SAVING DATA, PLEASE WAIT", ""}));
+    EXPECT_EQ(mainWindow.News, (std::vector<std::string>{"SAVING DATA, PLEASE WAIT", ""}));
     const auto expected = std::make_unique<League>(league);
     Restart();
     OpenLeague();
     ASSERT_EQ(program.LeagueFileName, "Tuesday");
     EXPECT_TRUE(services.Shown.empty());
     EXPECT_FALSE(services.BusyCursor);
-    EXPECT_EQ(m_captions, 1);
+    EXPECT_EQ(mainWindow.Captions, 1);
     const League& e = *expected;
     const League& l = league;
     EXPECT_EQ(l.NameTable, e.NameTable);
@@ -264,16 +257,16 @@ TEST_F(LeagueFiles, MissingOrEmptySetupFileLeavesNoLeagueSilently) {
     OpenLeague();
     EXPECT_EQ(program.LeagueFileName, "NOT-OPEN");
     EXPECT_TRUE(services.Shown.empty());
-    EXPECT_EQ(m_captions, 2);
+    EXPECT_EQ(mainWindow.Captions, 2);
     program.LeagueFileName = "NOT-OPEN";
     OpenLeague();
-    EXPECT_EQ(m_captions, 3);
+    EXPECT_EQ(mainWindow.Captions, 3);
 }
 
 TEST_F(LeagueFiles, SavingWithNoLeagueOpenWritesAndShowsNothing) {
     SaveAllLeagueFiles();
     EXPECT_TRUE(std::filesystem::is_empty(DataFile("")));
-    EXPECT_TRUE(m_news.empty());
+    EXPECT_TRUE(mainWindow.News.empty());
     EXPECT_TRUE(services.Shown.empty());
 }
 
@@ -297,8 +290,8 @@ TEST_F(LeagueFiles, NewLeagueStartsAtItsStartWeekAndOpensWithoutABox) {
     EXPECT_EQ(league.BracketCount, 0);
     EXPECT_EQ(league.SportTerms[0], "10 Pin Bowling");
     // The standing sheet options that an older setup file without them gets: all included, names on the left.
-    const int32_t options[] = {league.ShowExtraStatAwards, league.NamesOnRight,         league.ShowLeagueName,
-                               league.ShowOfficerNames,    league.ShowTeamStandings,    league.ShowLeagueAverage,
+    const int32_t options[] = {league.ShowExtraStatAwards,  league.NamesOnRight,      league.ShowLeagueName,
+                               league.ShowOfficerNames,     league.ShowTeamStandings, league.ShowLeagueAverage,
                                league.ShowNextWeekSchedule, league.ShowStandardAwards};
     EXPECT_THAT(options, ::testing::ElementsAre(1, 0, 1, 1, 1, 1, 1, 1));
 }

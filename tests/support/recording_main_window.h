@@ -1,0 +1,34 @@
+// A stand-in main window for tests of code that calls into it: installed for its lifetime, it records the
+// captions, news lines, menu states and exit steps it is asked for.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/main_window.h"
+
+class RecordingMainWindow final : public MainWindowView {
+public:
+    RecordingMainWindow() { SetMainWindowView(this); }
+    ~RecordingMainWindow() override { SetMainWindowView(nullptr); }
+    RecordingMainWindow(const RecordingMainWindow&) = delete;
+    RecordingMainWindow& operator=(const RecordingMainWindow&) = delete;
+
+    void UpdateMainCaption() override { ++Captions; }
+    void UpdateMenuState(int state) override { MenuStates.push_back(state); }
+    void UpdateMenuChecks() override {}
+    void FillStandingsGrid() override {}
+    void ShowNewsLine(const std::string& text) override { News.push_back(text); }
+    void AbortAndExit() override {
+        ++Exits;
+        if (OnAbortAndExit) OnAbortAndExit();
+    }
+
+    int Captions = 0;
+    std::vector<int> MenuStates;
+    std::vector<std::string> News;
+    int Exits = 0;
+    // What the exit step does besides being counted.
+    std::function<void()> OnAbortAndExit;
+};
