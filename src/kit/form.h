@@ -67,6 +67,13 @@ int ScaleFromDesigner(int units);
 // Overrides the screen's factor (tests); 0 returns to the screen's.
 void SetDesignerScale(double factor);
 
+// The designer top of a form's row of controls, for rows that begin at top `first` and lie `step` units apart.
+struct RowLayout {
+    int first;
+    int step;
+    constexpr int Top(int row) const { return first + step * row; }
+};
+
 class Form : public QDialog {
 public:
     // owner may be null; user is the value the Show operation was given.

@@ -19,12 +19,7 @@ namespace {
 
 constexpr const char* HeadingFont = "Segoe UI,9,5";
 constexpr const char* ControlFont = "Segoe UI,9,0";
-constexpr int FirstRowTop = 64;
-constexpr int RowStep = 30;
-
-int RowTop(int row) {
-    return FirstRowTop + RowStep * row;
-}
+constexpr kit::RowLayout Rows{64, 30};
 
 std::size_t At(int index) {
     return static_cast<std::size_t>(index);
@@ -40,7 +35,7 @@ AwardOptionsForm::AwardOptionsForm(QWidget* owner, int user)
 void AwardOptionsForm::CreateControls() {
     SetHelpMenu(HelpContextId);
     for (int row = 0; row < AwardCategoryCount; ++row)
-        m_priorityEdits[At(row)] = AddEdit("Text1", {240, RowTop(row), 64, 24}, {}, kit::AlignCentre);
+        m_priorityEdits[At(row)] = AddEdit("Text1", {240, Rows.Top(row), 64, 24}, {}, kit::AlignCentre);
     m_limitChecks[0] =
         AddCheck("Only one award can be won in each category", {16, 368, 304, 20}, [this] { OnAwardLimitCheck(0); });
     m_limitChecks[1] =
@@ -49,7 +44,7 @@ void AwardOptionsForm::CreateControls() {
     m_buttons[1] = AddButton("Defaults", {247, 424, 72, 28}, [this] { OnAwardOptionsButton(1); });
     m_headingLabels[2] = AddLabel("AWARD CATEGORIES FOR STANDING SHEETS", {8, 8, 319, 20}, {}, kit::AlignCentre);
     auto addCategory = [this](int row, const char* caption) {
-        m_categoryLabels[At(row)] = AddLabel(caption, {16, RowTop(row) + 3, 216, 20});
+        m_categoryLabels[At(row)] = AddLabel(caption, {16, Rows.Top(row) + 3, 216, 20});
     };
     addCategory(6, "7. Scratch Series Over 500");
     addCategory(5, "6. Scratch Games Over 200");

@@ -46,9 +46,8 @@ constexpr int HelpContentsCommand = 6001;
 int BlockLeft(int row) {
     return row < 6 ? 14 : 218;
 }
-int RowTop(int row) {
-    return 82 + 28 * (row % 6);
-}
+// Two blocks of six session rows side by side.
+constexpr kit::RowLayout Rows{82, 28};
 
 constexpr const char* ScopeTipStart = "Reset stats at splits for ";
 constexpr const char* ScopeTipEnds[3] = {"teams only", "players only", "teams and players"};
@@ -101,16 +100,17 @@ void SplitSeasonForm::CreateControls() {
     AddRow(0);
     m_statusLabels[1] = AddLabel("Position Weeks: None", {10, 22, 400, 18}, {}, kit::AlignCentre);
     for (int row = 1; row < SessionRowCount; ++row) {
-        QLabel* number = AddLabel(std::to_string(row + 1), {BlockLeft(row), RowTop(row), 44, 24}, {}, kit::AlignCentre);
+        QLabel* number =
+            AddLabel(std::to_string(row + 1), {BlockLeft(row), Rows.Top(row % 6), 44, 24}, {}, kit::AlignCentre);
         kit::ApplyFont(number, BoldFont);
         m_sessionLabels[static_cast<std::size_t>(row)] = number;
     }
-    m_resetStatsChecks[0] = AddCheck("", {left + 124, RowTop(0) + 2, 20, 20}, {}, kit::Disabled);
-    m_resetClassChecks[0] = AddCheck("", {left + 160, RowTop(0) + 2, 20, 20}, {}, kit::Disabled);
+    m_resetStatsChecks[0] = AddCheck("", {left + 124, Rows.Top(0) + 2, 20, 20}, {}, kit::Disabled);
+    m_resetClassChecks[0] = AddCheck("", {left + 160, Rows.Top(0) + 2, 20, 20}, {}, kit::Disabled);
     m_resetStatsChecks[0]->setChecked(true);
     m_resetClassChecks[0]->setChecked(true);
     m_scopeFrame = AddGroupBox("Stat Reset Option", {130, 254, 160, 76});
-    m_sessionLabels[0] = AddLabel("1", {left, RowTop(0), 44, 24}, {}, kit::AlignCentre);
+    m_sessionLabels[0] = AddLabel("1", {left, Rows.Top(0), 44, 24}, {}, kit::AlignCentre);
     kit::ApplyFont(m_sessionLabels[0], BoldFont);
     m_statusLabels[0] = AddLabel("Week 4 of 9 -- Session 1", {10, 4, 400, 18}, {}, kit::AlignCentre);
     AddHeading(0, "Session", {left - 4, 62, 52, 16}, true);
@@ -135,7 +135,7 @@ void SplitSeasonForm::CreateControls() {
 void SplitSeasonForm::AddRow(int row) {
     const auto r = static_cast<std::size_t>(row);
     const int left = BlockLeft(row);
-    const int top = RowTop(row);
+    const int top = Rows.Top(row % 6);
     const unsigned locked = row == 0 ? kit::Disabled : kit::StyleNone;
     QLineEdit* edit = AddEdit(
         row == 0 ? "1" : "99", {left + 50, top, 44, 24}, [this, row] { ValidateSessionStartWeek(row); },

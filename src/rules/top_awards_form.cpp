@@ -33,9 +33,7 @@ constexpr const char* DesignerRowTexts[TopAwardsRowCount] = {
     "or more scratch series statistics will be tracked for each bowler (1 to 900)",
 };
 
-int RowTop(int row) {
-    return 16 + 32 * row;
-}
+constexpr kit::RowLayout Rows{16, 32};
 
 std::size_t At(int index) {
     return static_cast<std::size_t>(index);
@@ -51,10 +49,10 @@ void TopAwardsForm::CreateControls() {
     SetHelpMenu(HelpContextId);
     for (int row = 0; row < TopAwardsRowCount; ++row) {
         QLineEdit* field = AddEdit(
-            "1", {40, RowTop(row), 48, 24}, [this, row] { ValidateTopAwardsField(row); }, kit::AlignRight);
+            "1", {40, Rows.Top(row), 48, 24}, [this, row] { ValidateTopAwardsField(row); }, kit::AlignRight);
         field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), field));
         m_fields[At(row)] = field;
-        kit::UpDown* spin = AddUpDown({88, RowTop(row), 18, 24});
+        kit::UpDown* spin = AddUpDown({88, Rows.Top(row), 18, 24});
         spin->SetRange(1, 100);
         spin->SetPosition(1);
         spin->OnScroll = [this, row](int code, int position) { OnTopAwardsSpin(row, code, position); };
@@ -82,9 +80,9 @@ void TopAwardsForm::CreateControls() {
     m_categoryHeadings[0] = AddLabel("First", {32, 212, 128, 18});
     m_categoryHeadings[1] = AddLabel("Second", {32, 268, 128, 18});
     for (int row = 0; row < TopAwardsRowCount; ++row)
-        m_rowNumbers[At(row)] = AddLabel(std::to_string(row + 1) + ".", {16, RowTop(row) + 3, 24, 20});
+        m_rowNumbers[At(row)] = AddLabel(std::to_string(row + 1) + ".", {16, Rows.Top(row) + 3, 24, 20});
     for (int row = 0; row < TopAwardsRowCount; ++row)
-        m_rowTexts[At(row)] = AddLabel(DesignerRowTexts[row], {112, RowTop(row) + 3, 448, 20});
+        m_rowTexts[At(row)] = AddLabel(DesignerRowTexts[row], {112, Rows.Top(row) + 3, 448, 20});
 }
 
 int TopAwardsForm::InitTopAwardsForm() {

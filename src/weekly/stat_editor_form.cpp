@@ -38,8 +38,7 @@ const QColor Red(255, 0, 0);
 // Rows top to bottom: the left column's columns, then the right column's.
 constexpr int LeftColumns[9] = {0, 2, 4, 6, 1, 3, 5, 13, 17};
 constexpr int RightColumns[9] = {7, 15, 12, 10, 14, 11, 8, 9, 16};
-constexpr int FirstRowTop = 134;
-constexpr int RowStep = 28;
+constexpr kit::RowLayout Rows{134, 28};
 
 int RoundedPosition(float value) {
     const double rounded = std::nearbyint(static_cast<double>(value));
@@ -48,10 +47,11 @@ int RoundedPosition(float value) {
     return static_cast<int>(rounded);
 }
 
-int RowTop(int column) {
+// The top of the row that shows a column's value.
+int ColumnRowTop(int column) {
     for (int k = 0; k < 9; ++k)
-        if (LeftColumns[k] == column || RightColumns[k] == column) return FirstRowTop + RowStep * k;
-    return FirstRowTop;
+        if (LeftColumns[k] == column || RightColumns[k] == column) return Rows.Top(k);
+    return Rows.Top(0);
 }
 
 }  // namespace
@@ -101,8 +101,8 @@ void StatEditorForm::CreateControls() {
         kit::ApplyFont(combo, ListFont);
         m_combos.push_back(combo);
     }
-    for (int k = 0; k < 9; ++k) AddStatRow(LeftColumns[k], 14, RowTop(LeftColumns[k]));
-    for (int k = 0; k < 9; ++k) AddStatRow(RightColumns[k], 320, RowTop(RightColumns[k]));
+    for (int k = 0; k < 9; ++k) AddStatRow(LeftColumns[k], 14, ColumnRowTop(LeftColumns[k]));
+    for (int k = 0; k < 9; ++k) AddStatRow(RightColumns[k], 320, ColumnRowTop(RightColumns[k]));
     const unsigned extraStyle = league.ExtraStatCount > 0 ? kit::StyleNone : kit::Hidden;
     kit::ComboBox* extraList = AddCombo(
         {104, 392, 80, 24}, [this] { RunCommand([this] { OnStatSelector(3); }); }, extraStyle);
@@ -143,7 +143,7 @@ void StatEditorForm::CreateControls() {
             std::find(std::begin(RightColumns), std::end(RightColumns), column) != std::end(RightColumns) ? 412 : 106;
         const std::string caption = column < 18 ? designerCaptions[column] : "Extra Statistic Desc.";
         const kit::Place place =
-            column == StatExtraEdit ? kit::Place{282, 394, 230, 22} : kit::Place{x, RowTop(column) + 3, 206, 22};
+            column == StatExtraEdit ? kit::Place{282, 394, 230, 22} : kit::Place{x, ColumnRowTop(column) + 3, 206, 22};
         QLabel* label = AddLabel(caption, place);
         // A long caption is cut at the edge, never wrapped over the next row.
         label->setWordWrap(false);
