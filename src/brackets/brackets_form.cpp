@@ -68,18 +68,6 @@ void Inform(const std::string& text, const std::string& caption) {
     kit::Svc().MessageBox(text, caption, Information);
 }
 
-// Held while the form writes into its own controls; when the writing ends the form counts as shown.
-class FillingControls {
-public:
-    FillingControls() : m_quiet(bracketsForm.Filling) {}
-    ~FillingControls() { bracketsForm.Shown = true; }
-    FillingControls(const FillingControls&) = delete;
-    FillingControls& operator=(const FillingControls&) = delete;
-
-private:
-    kit::Quiet m_quiet;
-};
-
 // The controls' notifications are the user's: the form has shown a bracket and is not filling its controls.
 bool IsFormReady() {
     return bracketsForm.Shown && bracketsForm.Filling == 0;
@@ -220,7 +208,7 @@ void BracketsForm::CheckOption(const std::vector<QRadioButton*>& options, int in
 
 void BracketsForm::ShowBracketSettings(int b) {
     WriteTraceLine("ShowBracketSettings");
-    const FillingControls filling;
+    const kit::Quiet filling(bracketsForm.Filling);
     FillBracketList(b);
     m_absentee->setVisible(BracketSetting(b, BracketType) == 1);
     m_absentee->setChecked(BracketSetting(b, AbsenteeRule) != 0);
@@ -239,6 +227,8 @@ void BracketsForm::ShowBracketSettings(int b) {
     m_fields[OffsetField]->setVisible(offset);
     const int status = BracketSetting(b, BracketStatus);
     m_status->setText(status >= 0 && status <= 3 ? StatusTexts[status] : "");
+    // From the first display of a bracket on, the controls' notifications (once this filling ends) are the user's.
+    bracketsForm.Shown = true;
 }
 
 void BracketsForm::AddBracketsTooltips() {
@@ -306,7 +296,7 @@ void BracketsForm::FillBracketGrid(int b) {
     WriteTraceLine("FillBracketGrid");
     BusyCursorOn();
     {
-        const FillingControls filling;
+        const kit::Quiet filling(bracketsForm.Filling);
         ReadBracketMatches(b);
         const std::vector<BracketGridRow> rows = BuildBracketGridRows(b);
         for (int row = 1; row < static_cast<int>(rows.size()) && row <= m_grid->Rows(); ++row)
@@ -486,7 +476,7 @@ void BracketsForm::OnBracketSelected() {
 void BracketsForm::OnBracketsFieldExit(int k) {
     WriteTraceLine("OnBracketsFieldExit");
     if (!IsFormReady()) return;
-    const FillingControls filling;
+    const kit::Quiet filling(bracketsForm.Filling);
     const int b = GetSelectedBracket();
     const auto index = static_cast<std::size_t>(k);
     int64_t d = ParseBracketField(k, kit::FromQt(m_fields[index]->text()));
@@ -671,7 +661,7 @@ void BracketsForm::OnBracketsGridNotify(int row, int column) {
 void BracketsForm::OnBracketCellChanged(int row, int column) {
     WriteTraceLine("OnBracketCellChanged");
     if (!IsFormReady()) return;
-    const FillingControls filling;
+    const kit::Quiet filling(bracketsForm.Filling);
     const int b = GetSelectedBracket();
     int targetRow = 0;
     int targetColumn = 0;
@@ -748,7 +738,7 @@ void BracketsForm::resizeEvent(QResizeEvent* event) {
 void BracketsForm::ResizeBracketsForm(int width, int) {
     WriteTraceLine("ResizeBracketsForm");
     if (!IsFormReady()) return;
-    const FillingControls filling;
+    const kit::Quiet filling(bracketsForm.Filling);
     // The first five buttons stand in the row under the grid.
     LayOutGridForm(this, m_grid, {m_buttons.begin(), m_buttons.begin() + 5}, width, bracketsForm.GridDesignWidth,
                    bracketsForm.MainWindowHeight, 1075);
