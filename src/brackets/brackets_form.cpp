@@ -482,11 +482,8 @@ void BracketsForm::OnBracketsFieldExit(int k) {
     int64_t d = ParseBracketField(k, kit::FromQt(m_fields[index]->text()));
     if (d < bracketsForm.Fields.EditMinimums[index] || d > bracketsForm.Fields.EditMaximums[index]) {
         kit::Svc().Beep();
-        kit::Svc().MessageBox("Number must be between" +
-                                  std::string(bracketsForm.Fields.EditMinimums[index] < 0 ? "" : " ") +
-                                  NumberToText(bracketsForm.Fields.EditMinimums[index]) + " and" +
-                                  (bracketsForm.Fields.EditMaximums[index] < 0 ? "" : " ") +
-                                  NumberToText(bracketsForm.Fields.EditMaximums[index]),
+        kit::Svc().MessageBox("Number must be between" + JoinedNumber(bracketsForm.Fields.EditMinimums[index]) +
+                                  " and" + JoinedNumber(bracketsForm.Fields.EditMaximums[index]),
                               "OUT OF RANGE", kit::MbOk | kit::MbSetForeground);
         d = bracketsForm.Fields.EditValues[index];
     }

@@ -5,21 +5,12 @@
 #include "store/league.h"
 #include "store/league_helpers.h"
 
-namespace {
-
-std::string BlankNumberText(int value) {
-    return (value < 0 ? "" : " ") + std::to_string(value);
-}
-
-}  // namespace
-
 std::string AwardCategoryCaption(int row) {
     WriteTraceLine("AwardCategoryCaption");
     const int code = MapPositionToAwardCode(row);
     std::string caption = std::to_string(row + 1) + ". " + league.StatNames[static_cast<std::size_t>(code)];
     // Rows 5..7 count games or series over a threshold, values 0..2 of the table's row 0.
-    if (row >= 5 && row <= 7)
-        caption += BlankNumberText(league.AwardThresholdTable[static_cast<std::size_t>(row - 5)][0]);
+    if (row >= 5 && row <= 7) caption += JoinedNumber(league.AwardThresholdTable[static_cast<std::size_t>(row - 5)][0]);
     return caption;
 }
 
@@ -27,7 +18,7 @@ void FillPriorityTexts(PriorityTexts& texts) {
     WriteTraceLine("FillPriorityTexts");
     for (int place = 0; place < AwardCategoryCount; ++place) {
         const int row = MapAwardCodeToPosition(league.AwardPriority[static_cast<std::size_t>(place)]);
-        texts[static_cast<std::size_t>(row)] = BlankNumberText(place + 1);
+        texts[static_cast<std::size_t>(row)] = JoinedNumber(place + 1);
     }
 }
 

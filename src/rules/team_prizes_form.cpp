@@ -18,6 +18,7 @@
 #include "kit/services.h"
 #include "kit/tooltips.h"
 #include "store/league.h"
+#include "store/league_helpers.h"
 
 namespace {
 
@@ -98,8 +99,7 @@ int TeamPrizesForm::InitTeamPrizesForm() {
         for (QLabel* label : m_labels) AddToolTip(this, ControlId(label), HelpTip);
         for (QLineEdit* edit : m_edits) AddToolTip(this, ControlId(edit), HelpTip);
     }
-    SetText(ControlId(m_labels[0]),
-            "Number of Teams:" + std::string(league.TeamCount < 0 ? "" : " ") + std::to_string(league.TeamCount));
+    SetText(ControlId(m_labels[0]), "Number of Teams:" + JoinedNumber(league.TeamCount));
     InitTeamPrizeAmounts(m_values);
     const bool byPosition = league.PrizesByPosition == 1;
     m_teamPosition->setChecked(byPosition);

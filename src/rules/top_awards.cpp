@@ -88,8 +88,7 @@ int TopAwardsRowFallback(int row) {
 
 std::string TopAwardsRowText(const std::string& sentence, int minimum, int maximum) {
     WriteTraceLine("TopAwardsRowText");
-    const std::string maximumText = (maximum < 0 ? "" : " ") + std::to_string(maximum);
-    return sentence + " (" + std::to_string(minimum) + " to" + maximumText + ")";
+    return sentence + " (" + std::to_string(minimum) + " to" + JoinedNumber(maximum) + ")";
 }
 
 int TakeTopAwardsNumber(const kit::FormValues& values, int row, const std::string& text) {

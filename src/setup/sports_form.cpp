@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "base/trace.h"
+#include "kit/cursor_and_message.h"
 #include "kit/font_string.h"
 #include "kit/help_window.h"
 #include "kit/qt_text.h"
@@ -31,8 +32,7 @@ std::string AllowedTip(int maximum) {
 }
 
 void ShowChangesCancelled(QWidget*) {
-    kit::Svc().MessageBox(SportsCancelledText, "CHANGES CANCELLED",
-                          kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+    ShowInformation(SportsCancelledText, "CHANGES CANCELLED");
 }
 
 }  // namespace

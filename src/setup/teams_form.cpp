@@ -10,11 +10,11 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
 
 #include "base/center_window_ui.h"
 #include "base/startup_reset.h"
 #include "base/trace.h"
+#include "kit/cursor_and_message.h"
 #include "kit/font_string.h"
 #include "kit/grid.h"
 #include "kit/help_window.h"
@@ -121,12 +121,12 @@ int TeamsForm::InitTeamsForm() {
         teamsEditor.Values.EditDefaults[k] = 0;
         teamsEditor.Values.EditValues[k] = 0;
     }
-    kit::Svc().MessageBox(
+    ShowInformation(
         std::string("Changes made in the spreadsheet displayed next will be saved as you make them.") + CrLf + CrLf +
             "Changes can only be undone by reloading the data from a backup file." + CrLf + CrLf +
             "NOTE: If 'Calc Start' is 'Start' then the 'Avg Start' value will be replaced by the calculated value." +
             CrLf + CrLf,
-        "IMPORTANT NOTICE", kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+        "IMPORTANT NOTICE");
 
     m_grid->BeginFill();
     teamsEditor.GridReady = 0;

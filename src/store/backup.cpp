@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -26,6 +26,7 @@
 
 #include "base/error_box.h"
 #include "base/trace.h"
+#include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "kit/text_encoding.h"
 #include "store/league.h"
@@ -121,7 +122,9 @@ std::vector<ArchiveEntry> LeagueDataEntries() {
 }
 
 std::string BackupFailureText(const ZipOutcome& outcome) {
-    const auto withBlank = [](int number) { return number < 0 ? std::to_string(number) : " " + std::to_string(number); };
+    const auto withBlank = [](int number) {
+        return number < 0 ? std::to_string(number) : " " + std::to_string(number);
+    };
     return std::string("Backup FAILED!") + CrLf + CrLf +
            "Something on your system prevented the Scorewarden from making a successful backup of your data files. "
            "You need to be able to make backups. Please read about backups in the help file (press F1) and correct "
@@ -159,18 +162,18 @@ int64_t LargestFileSize(char digit) {
     const int64_t brackets = std::clamp<int64_t>(league.BracketCount, 0, MaxBrackets);
     const int64_t players = std::clamp<int64_t>(league.MaxPlayersPerWeek, 1, MaxRosterSlot);
     switch (digit) {
-    case '2':
-        return int64_t{MaxSession} * 2100 * 28 * 4;
-    case '4':
-        return int64_t{MaxWeek} * 52 * 6;
-    case '5':
-        return int64_t{MaxWeek} * 101 * std::max<int64_t>(players, 10) * 44;
-    case '7':
-        return 4 * TextBound;
-    case '8':
-        return std::max<int64_t>(brackets, 1) * int64_t{8420000} * 4;
-    default:
-        return TextBound;
+        case '2':
+            return int64_t{MaxSession} * 2100 * 28 * 4;
+        case '4':
+            return int64_t{MaxWeek} * 52 * 6;
+        case '5':
+            return int64_t{MaxWeek} * 101 * std::max<int64_t>(players, 10) * 44;
+        case '7':
+            return 4 * TextBound;
+        case '8':
+            return std::max<int64_t>(brackets, 1) * int64_t{8420000} * 4;
+        default:
+            return TextBound;
     }
 }
 
@@ -421,9 +424,9 @@ void PromptBackup() {
     WriteTraceLine("PromptBackup");
     if (!IsLeagueOpen()) return;
     if (program.AutoBackUp == 0) {
-        const int answer = kit::Svc().MessageBox(
-            "A BackUp of your data files is recommended at this time. Do you want to create one?", "CREATE BackUp?",
-            kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal);
+        const int answer =
+            kit::Svc().MessageBox("A BackUp of your data files is recommended at this time. Do you want to create one?",
+                                  "CREATE BackUp?", kit::MbYesNo | kit::MbIconQuestion | kit::MbTaskModal);
         if (answer != kit::IdYes) return;
     }
     BackupLeague(league.WeeksProcessed);
@@ -432,8 +435,7 @@ void PromptBackup() {
 bool BackupLeague(int week) {
     WriteTraceLine("BackupLeague");
     if (!IsLeagueOpen()) {
-        kit::Svc().MessageBox("No data files open. BackUp not created.", "NO FILES TO BackUp",
-                              kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+        ShowInformation("No data files open. BackUp not created.", "NO FILES TO BackUp");
         return false;
     }
     const bool made = PackLeague(OwnArchivePath(".Z" + TwoDigits(week)), TwoDigits(week));
@@ -459,9 +461,9 @@ bool RestoreBackup(int offer) {
     WriteTraceLine("RestoreBackup");
     int answer = kit::IdNo;
     if (offer == 1) {
-        answer = kit::Svc().MessageBox("Do you want to BackUp the current data files before replacing them with a BackUp?",
-                                       "BackUp CURRENT DATA FILES?",
-                                       kit::MbYesNoCancel | kit::MbIconExclamation | kit::MbTaskModal);
+        answer = kit::Svc().MessageBox(
+            "Do you want to BackUp the current data files before replacing them with a BackUp?",
+            "BackUp CURRENT DATA FILES?", kit::MbYesNoCancel | kit::MbIconExclamation | kit::MbTaskModal);
         if (answer == kit::IdCancel) return false;
     }
     // The current files go to an archive of their own that no week's backup uses, so the archive chosen next is
@@ -498,13 +500,12 @@ bool RestoreBackup(int offer) {
         if (wasOpen && archiveLeague == openName && SameLeagueFile(folder, archiveLeague, openFolder, openName))
             return true;
         const std::string open = wasOpen ? "the open league is " + kit::PathForText(openName) : "no league is open";
-        return kit::Svc().MessageBox("This BackUp holds the data files of the league " + kit::PathForText(archiveLeague) +
-                                         "; " + open + "." + CrLf + CrLf + "Replace the data files of " +
-                                         kit::PathForText(archiveLeague) + " in " + kit::PathForText(folder) +
-                                         " with the BackUp?",
-                                     "RESTORE OTHER LEAGUE?",
-                                     kit::MbYesNo | kit::MbIconExclamation | kit::MbDefButton2 | kit::MbTaskModal) ==
-               kit::IdYes;
+        return kit::Svc().MessageBox(
+                   "This BackUp holds the data files of the league " + kit::PathForText(archiveLeague) + "; " + open +
+                       "." + CrLf + CrLf + "Replace the data files of " + kit::PathForText(archiveLeague) + " in " +
+                       kit::PathForText(folder) + " with the BackUp?",
+                   "RESTORE OTHER LEAGUE?",
+                   kit::MbYesNo | kit::MbIconExclamation | kit::MbDefButton2 | kit::MbTaskModal) == kit::IdYes;
     };
 
     kit::Svc().SetBusyCursor(true);
@@ -520,15 +521,17 @@ bool RestoreBackup(int offer) {
     if (error != 0) {
         std::string text = "Restore failed. Error: " + FindErrorText(error);
         if (!keptAside.empty())
-            text += std::string(CrLf) + CrLf + "The data files that were in place could not all be put back; they are "
-                    "kept in " + kit::PathForText(keptAside) + ".";
+            text += std::string(CrLf) + CrLf +
+                    "The data files that were in place could not all be put back; they are "
+                    "kept in " +
+                    kit::PathForText(keptAside) + ".";
         kit::Svc().MessageBox(text, "RESTORE PROBLEM", kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
         if (!keptAside.empty()) program.LeagueFileName = NoLeagueMarker;
         return false;
     }
     program.DataPath = folder;
     program.LeagueFileName = restoredLeague;
-    kit::Svc().MessageBox(successText, "SUCCESS", kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+    ShowInformation(successText, "SUCCESS");
     OpenLeague();
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include "base/error_box.h"
 #include "base/trace.h"
+#include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "kit/text_encoding.h"
 #include "store/league.h"
@@ -53,7 +54,7 @@ const char* PlayerTypeText(int type) {
 }
 
 void ReportSuccess(const std::string& text) {
-    kit::Svc().MessageBox(text, "SUCCESS", kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+    ShowInformation(text, "SUCCESS");
 }
 
 }  // namespace
@@ -77,9 +78,8 @@ void ExportFinalAverages(int& kind) {
 
     kit::Svc().SetBusyCursor(true);
     const Officer& secretary = league.OfficerTable[2];
-    const std::string phone = IsNameIndex(secretary.NameIndex)
-                                  ? FixedText(league.PhoneTable[secretary.NameIndex], 12)
-                                  : std::string(12, ' ');
+    const std::string phone =
+        IsNameIndex(secretary.NameIndex) ? FixedText(league.PhoneTable[secretary.NameIndex], 12) : std::string(12, ' ');
     TextWriter out;
     const auto blanks = [&out](int count) {
         for (int i = 0; i < count; ++i) out.Text(" ", '\'');

@@ -28,11 +28,6 @@ const char* const SubsAtMaximum = "NUMBER OF SUBS AT MAXIMUM; CAN'T KEEP THIS PL
 int batchDepth = 0;
 std::vector<std::pair<int, StatRow>> pendingRows;
 
-// The text of a non-negative number with its leading blank, as number-to-text gives it.
-std::string NumberText(int value) {
-    return (value < 0 ? "" : " ") + std::to_string(value);
-}
-
 int FirstFreeNameRecord() {
     for (int index = 0; index <= HighestStoredName; ++index)
         if (IsNameRecordFree(index)) return index;
@@ -90,9 +85,9 @@ void MakePlaceholderName(std::string& name, std::string& phone, int rosterSlot, 
                          int& startingAverage) {
     WriteTraceLine("MakePlaceholderName");
     if (league.ScoreRecord.PlayerType == PlayerVacancy)
-        name = FixedText("*VACANCY" + NumberText(teamSlot * 100 + rosterSlot), 20);
+        name = FixedText("*VACANCY" + JoinedNumber(teamSlot * 100 + rosterSlot), 20);
     else
-        name = FixedText("SUBSTITUTE" + NumberText(league.SubCount), 20);
+        name = FixedText("SUBSTITUTE" + JoinedNumber(league.SubCount), 20);
     phone = PlaceholderPhone;
     tableIndex = 1;
     startingAverage = league.VacancyScore[1];
@@ -212,9 +207,9 @@ void DropTeamFromLeague(int teamSlot) {
         roster[slot] = 0;
         league.SubCount += 1;
         league.SubList[league.SubCount] = player;
-        kit::Svc().MessageBox(
-            league.NameTable[player] + CrLf + CrLf + "is now sub number" + NumberText(league.SubCount) + CrLf,
-            "NEW SUBSTITUTE", kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+        ShowInformation(
+            league.NameTable[player] + CrLf + CrLf + "is now sub number" + JoinedNumber(league.SubCount) + CrLf,
+            "NEW SUBSTITUTE");
     }
     league.TeamCount -= 1;
     if (teamSlot == league.TeamSlotCount) league.TeamSlotCount -= 1;
@@ -259,7 +254,7 @@ void AddTeam(int& teamSlot) {
     teamSlot = slot;
     if (slot > league.TeamSlotCount) league.TeamSlotCount = slot;
     int index = -1;
-    CreateNameRecord("TEAM" + NumberText(slot), PlaceholderPhone, index, 0, slot, 2, 0);
+    CreateNameRecord("TEAM" + JoinedNumber(slot), PlaceholderPhone, index, 0, slot, 2, 0);
     for (int rosterSlot = 1; rosterSlot <= playersPerTeam; ++rosterSlot) FillVacancySlot(rosterSlot, slot);
     batch.Finish();
     RecalcTeamStats(slot);

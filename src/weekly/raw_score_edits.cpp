@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "base/main_window.h"
 #include "base/startup_reset.h"
 #include "base/trace.h"
+#include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "store/backup.h"
 #include "store/league.h"
@@ -104,11 +104,7 @@ std::vector<std::string> ExtraStatComboEntries() {
 std::vector<std::string> TwoDigitEntries(int first, int last) {
     WriteTraceLine("TwoDigitEntries");
     std::vector<std::string> entries;
-    for (int n = first; n <= last; ++n) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%02d", n);
-        entries.push_back(text);
-    }
+    for (int n = first; n <= last; ++n) entries.push_back(TwoDigits(n));
     return entries;
 }
 
@@ -266,7 +262,6 @@ void FinishRawScoreEditing() {
             if (rawScoreEditorCalls.FillStandingsGrid) rawScoreEditorCalls.FillStandingsGrid();
         }
     } else {
-        kit::Svc().MessageBox(std::string("No changes were made to your data.") + CrLf, "NO CHANGES MADE",
-                              kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+        ShowInformation(std::string("No changes were made to your data.") + CrLf, "NO CHANGES MADE");
     }
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/trace.h"
-#include "kit/services.h"
+#include "kit/cursor_and_message.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "store/statistics_file.h"
@@ -94,9 +94,9 @@ void PrepareNextSession(int session) {
             lastSlot = RosterSlotLimit();
             players = true;
         }
-        kit::Svc().MessageBox("The statistics for " + scopeText +
-                                  " are being reset for the next session as you specified in the split season setup.",
-                              "STATISTICS RESET", kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+        ShowInformation("The statistics for " + scopeText +
+                            " are being reset for the next session as you specified in the split season setup.",
+                        "STATISTICS RESET");
 
         for (int team = 1; team <= ActiveSlotLimit(); ++team) {
             if (IsTeamSlotActive(team) == 0) continue;

@@ -8,6 +8,7 @@
 
 #include "base/startup_reset.h"
 #include "base/trace.h"
+#include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "store/league_helpers.h"
 #include "store/statistics_file.h"
@@ -161,8 +162,6 @@ void FinishStatEditing(StatEditorTables& tables) {
     WriteTraceLine("FinishStatEditing");
     StatCell(StatChangedAtOk) = StatCell(StatChanged);
     ConfirmStatChanges(tables);
-    if (StatCell(StatChangedAtOk) == 0)
-        kit::Svc().MessageBox("No changes were made to your data.", "NO CHANGES MADE",
-                              kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+    if (StatCell(StatChangedAtOk) == 0) ShowInformation("No changes were made to your data.", "NO CHANGES MADE");
     if (StatCell(StatSession) != league.CurrentSession) ReadSessionStatistics(league.CurrentSession);
 }

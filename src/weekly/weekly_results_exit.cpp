@@ -4,6 +4,7 @@
 
 #include "base/trace.h"
 #include "brackets/bracket_hooks.h"
+#include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "store/backup.h"
 #include "store/league.h"
@@ -48,12 +49,12 @@ void ExitAndProcess(WeeklyResultsView& view) {
     }
 
     if (weeklyResults.TeamsEntered != 2 * league.PairsPerWeek || league.ScheduledWeeks == league.WeeksProcessed) {
-        kit::Svc().MessageBox(
+        ShowInformation(
             std::string("The results you entered have been saved but the scores will not be processed now because "
                         "there are missing data.") +
                 CrLf + CrLf + "Data are missing if there are any games with a score of zero for any " +
                 LowerCaseText(league.SportTerms[4]) + " including vacancies and absentees.",
-            "MISSING RESULTS", kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+            "MISSING RESULTS");
         ReturnToOpeningSession();
         view.CloseForm(0);
         return;

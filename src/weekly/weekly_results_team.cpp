@@ -68,9 +68,7 @@ void FillWeeklyResultsWeekList() {
     for (int w = league.StartWeek; w <= std::min(league.ScheduledWeeks, MaxWeek); ++w) {
         ReadScheduleWeek(w);
         if (league.PairingList[1] >= 101) break;
-        char text[16];
-        std::snprintf(text, sizeof text, "%02d", w);
-        view->AddListItem(1, text);
+        view->AddListItem(1, TwoDigits(w));
     }
     view->SelectListItem(1, league.WeeksProcessed);
     ReadScheduleWeek(league.WeeksProcessed + 1);
