@@ -101,8 +101,8 @@ void StatEditorForm::CreateControls() {
         kit::ApplyFont(combo, ListFont);
         m_combos.push_back(combo);
     }
-    for (int k = 0; k < 9; ++k) AddStatRow(LeftColumns[k], 14, ColumnRowTop(LeftColumns[k]));
-    for (int k = 0; k < 9; ++k) AddStatRow(RightColumns[k], 320, ColumnRowTop(RightColumns[k]));
+    for (int k = 0; k < 9; ++k) AddStatRow(LeftColumns[k], 14, Rows.Top(k));
+    for (int k = 0; k < 9; ++k) AddStatRow(RightColumns[k], 320, Rows.Top(k));
     const unsigned extraStyle = league.ExtraStatCount > 0 ? kit::StyleNone : kit::Hidden;
     kit::ComboBox* extraList = AddCombo(
         {104, 392, 80, 24}, [this] { RunCommand([this] { OnStatSelector(3); }); }, extraStyle);
