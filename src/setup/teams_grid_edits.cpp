@@ -1,12 +1,12 @@
 // The cell edits of the teams editor's spreadsheet.
 #include "setup/teams_grid_edits.h"
-#include "kit/cursor_and_message.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/startup_reset.h"
 #include "base/trace.h"
+#include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "setup/teams_grid_fill.h"
 #include "setup/teams_swaps.h"

@@ -2,7 +2,6 @@
 // a week count W and a quoted text of W x n characters; week k is characters k x n + 1 .. k x n + n, slots
 // 2i - 1 and 2i form pairing i, and a character stands for team (code - 34), so "#" is team 1.
 #include "store/reference_schedule.h"
-#include "kit/cursor_and_message.h"
 
 #include <cerrno>
 #include <fstream>
@@ -10,6 +9,7 @@
 
 #include "base/error_box.h"
 #include "base/trace.h"
+#include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "store/league.h"
 #include "store/league_file_path.h"

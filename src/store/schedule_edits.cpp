@@ -1,11 +1,11 @@
 // Schedule edits: weeks added from the reference rotation (or TBD), position weeks inserted, unprocessed weeks
 // dropped, and the schedule rebuilt after the team count changed.
 #include "store/schedule_edits.h"
-#include "kit/cursor_and_message.h"
 
 #include <algorithm>
 
 #include "base/trace.h"
+#include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "store/league.h"
 #include "store/league_helpers.h"

@@ -1,12 +1,12 @@
 // Number and word texts of the special-award lines.
 #include "weekly/award_text.h"
-#include "store/league_helpers.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 
 #include "store/league.h"
+#include "store/league_helpers.h"
 
 std::string JoinedSingle(float value) {
     // A whole number below ten million is written in its digits by "%.7g" as well (a series, a count).
