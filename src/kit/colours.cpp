@@ -22,14 +22,14 @@ double Luminance(const QColor& colour) {
     return 0.2126 * Channel(rgb.red()) + 0.7152 * Channel(rgb.green()) + 0.0722 * Channel(rgb.blue());
 }
 
+}  // namespace
+
 QColor Blend(const QColor& from, const QColor& to, double share) {
     const QColor a = from.toRgb();
     const QColor b = to.toRgb();
     const auto mix = [share](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * share)); };
     return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
 }
-
-}  // namespace
 
 double ContrastRatio(const QColor& first, const QColor& second) {
     const double a = Luminance(first);
