@@ -61,7 +61,7 @@
 #include "setup/teams_form.h"
 #include "store/league.h"
 #include "store/league_files.h"
-#include "support/league_fixture.h"
+#include "support/form_fixture.h"
 #include "weekly/raw_scores_form.h"
 #include "weekly/recap_print_form.h"
 #include "weekly/stat_editor_form.h"
@@ -382,14 +382,7 @@ protected:
         EXPECT_TRUE(OpenExampleLeague()) << entry.Name;
         services.Shown.clear();
         for (const OpeningBox& box : entry.Boxes) services.ExpectBox(box.Answer, box.Fragment);
-        std::unique_ptr<kit::Form> form = entry.Make();
-        if (!form->Create()) {
-            ADD_FAILURE() << entry.Name << " would not open";
-            return nullptr;
-        }
-        form->show();
-        QApplication::processEvents();
-        return form;
+        return ShowNewForm(entry.Name, entry.Make);
     }
 
     // The places of the form's controls as the designer left them, fitting to texts off.
