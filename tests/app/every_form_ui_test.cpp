@@ -150,6 +150,11 @@ QPalette DarkPalette() {
     return dark;
 }
 
+// The light and the dark desktop palettes every form is looked at under, by name.
+std::vector<std::pair<const char*, QPalette>> Themes() {
+    return {{"light", QApplication::style()->standardPalette()}, {"dark", DarkPalette()}};
+}
+
 std::string Describe(const QWidget* control) {
     std::ostringstream out;
     out << control->metaObject()->className();
@@ -400,8 +405,7 @@ protected:
 }  // namespace
 
 TEST_F(EveryFormTest, EveryTextReadsOnItsBackgroundUnderALightAndADarkTheme) {
-    const std::pair<const char*, QPalette> themes[] = {{"light", QApplication::style()->standardPalette()},
-                                                       {"dark", DarkPalette()}};
+    const auto themes = Themes();
     for (const auto& [themeName, palette] : themes) {
         QApplication::setPalette(palette);
         for (const FormEntry& entry : EveryForm()) {
@@ -484,8 +488,7 @@ void CheckIndicatorsDiffer(kit::Form* form, std::ostringstream& faults, const st
 // Under a light and a dark desktop palette: a form whose table gives colours has no control in the other side's
 // colours, and a check box in any grid reads differently checked and unchecked, on every row.
 TEST_F(EveryFormTest, ColouredFormsKeepOnePaletteAndGridCheckBoxesReadTheirState) {
-    const std::pair<const char*, QPalette> themes[] = {{"light", QApplication::style()->standardPalette()},
-                                                       {"dark", DarkPalette()}};
+    const auto themes = Themes();
     int coloured = 0;
     int checkGrids = 0;
     for (const auto& [themeName, palette] : themes) {
@@ -627,8 +630,7 @@ TEST_F(EveryFormTest, EveryLayoutOfTheReportAndGraphsFormsCutsNothing) {
 TEST_F(EveryFormTest, DISABLED_WritesScreenshots) {
     const char* folder = std::getenv("SCOREWARDEN_SHOTS");
     if (!folder) GTEST_SKIP() << "SCOREWARDEN_SHOTS names no folder";
-    const std::pair<const char*, QPalette> themes[] = {{"light", QApplication::style()->standardPalette()},
-                                                       {"dark", DarkPalette()}};
+    const auto themes = Themes();
     for (const auto& [themeName, palette] : themes) {
         QApplication::setPalette(palette);
         for (const FormEntry& entry : EveryForm()) {
