@@ -127,9 +127,8 @@ void PrintTo(MainForm& form, int printer, int file) {
     form.UpdateMenuChecks();
 }
 
-// The three averages exports, in menu order.
-void ExportAverages(int commandId) {
-    int kind = commandId - CmdExportPlayerAverages;
+// An averages export: kind 0 players, 1 players and subs, 2 teams.
+void ExportAverages(int kind) {
     ExportFinalAverages(kind);
 }
 
@@ -420,17 +419,17 @@ int MainForm::OnMainMenuCommand(int commandId) {
     WriteTraceLine("OnMainMenuCommand");
     // Each command's action; the identifiers without one (pop-ups, separators, Undo, Cut, Copy and Paste, which
     // have nothing to work on here, and the status labels) do nothing but refill the standings.
-    using Action = void (*)(MainForm&, int);
+    using Action = void (*)(MainForm&);
     static const std::unordered_map<int, Action> actions = {
         {CmdNew,
-         [](MainForm& form, int) {
+         [](MainForm& form) {
              int cancelled = 0;
              AutoBackup();
              RunFileCommand(FileNew, cancelled);
              if (cancelled == 0) form.RunMenuForm(mainMenuForms.Parameters);
          }},
         {CmdOpen,
-         [](MainForm& form, int) {
+         [](MainForm& form) {
              int cancelled = 0;
              AutoBackup();
              RunFileCommand(FileOpen, cancelled);
@@ -439,99 +438,99 @@ int MainForm::OnMainMenuCommand(int commandId) {
              form.FillStandingsGrid();
          }},
         {CmdSave,
-         [](MainForm&, int) {
+         [](MainForm&) {
              int cancelled = 0;
              RunFileCommand(FileSave, cancelled);
          }},
         {CmdSaveAs,
-         [](MainForm& form, int) {
+         [](MainForm& form) {
              int cancelled = 0;
              AutoBackup();
              RunFileCommand(FileSaveAs, cancelled);
              form.FillStandingsGrid();
          }},
         {CmdDelete,
-         [](MainForm&, int) {
+         [](MainForm&) {
              int cancelled = 0;
              RunFileCommand(FileDelete, cancelled);
          }},
-        {CmdBackup, [](MainForm&, int) { BackupLeague(league.WeeksProcessed); }},
+        {CmdBackup, [](MainForm&) { BackupLeague(league.WeeksProcessed); }},
         {CmdRestoreBackup,
-         [](MainForm& form, int) {
+         [](MainForm& form) {
              RestoreBackup(1);
              form.FillStandingsGrid();
          }},
-        {CmdExportRawScores, [](MainForm&, int) { ExportRawScores(); }},
-        {CmdExportPlayerAverages, [](MainForm&, int id) { ExportAverages(id); }},
-        {CmdExportPlayerAndSubAverages, [](MainForm&, int id) { ExportAverages(id); }},
-        {CmdExportTeamAverages, [](MainForm&, int id) { ExportAverages(id); }},
+        {CmdExportRawScores, [](MainForm&) { ExportRawScores(); }},
+        {CmdExportPlayerAverages, [](MainForm&) { ExportAverages(0); }},
+        {CmdExportPlayerAndSubAverages, [](MainForm&) { ExportAverages(1); }},
+        {CmdExportTeamAverages, [](MainForm&) { ExportAverages(2); }},
         {CmdExit,
-         [](MainForm& form, int) {
+         [](MainForm& form) {
              ExitProgram();
              form.CloseForm(0);
          }},
-        {CmdBulletin, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Bulletin); }},
-        {CmdWeeklyScores, [](MainForm& form, int) { form.OnWeeklyScoresCommand(); }},
-        {CmdStatistics, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.StatEditor); }},
-        {CmdRawScores, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.RawScores); }},
-        {CmdScoringOptions, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Scoring); }},
-        {CmdSplitSeasonOptions, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.SplitSeason); }},
-        {CmdAwardOptions, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.TopAwards); }},
-        {CmdTeamsAndSubs, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Teams); }},
-        {CmdCustomAwards, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.CustomAwards); }},
-        {CmdClassifications, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Classes); }},
-        {CmdLanesAndSchedule, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Schedule); }},
-        {CmdOfficerAndLeagueNames, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Names); }},
-        {CmdExtraStatsAndFees, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.ExtraStats); }},
-        {CmdTeamPrizes, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.TeamPrizes); }},
-        {CmdBrackets, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Brackets); }},
-        {CmdNewSeason, [](MainForm&, int) { StartNewSeason(); }},
-        {CmdSportInformation, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.Sports); }},
-        {CmdRecapSheets, [](MainForm& form, int) { form.OnRecapCommand(); }},
-        {CmdRecapDataEntry, [](MainForm& form, int) { form.OnRecapCommand(); }},
+        {CmdBulletin, [](MainForm& form) { form.RunMenuForm(mainMenuForms.Bulletin); }},
+        {CmdWeeklyScores, [](MainForm& form) { form.OnWeeklyScoresCommand(); }},
+        {CmdStatistics, [](MainForm& form) { form.RunMenuForm(mainMenuForms.StatEditor); }},
+        {CmdRawScores, [](MainForm& form) { form.RunMenuForm(mainMenuForms.RawScores); }},
+        {CmdScoringOptions, [](MainForm& form) { form.RunMenuForm(mainMenuForms.Scoring); }},
+        {CmdSplitSeasonOptions, [](MainForm& form) { form.RunMenuForm(mainMenuForms.SplitSeason); }},
+        {CmdAwardOptions, [](MainForm& form) { form.RunMenuForm(mainMenuForms.TopAwards); }},
+        {CmdTeamsAndSubs, [](MainForm& form) { form.RunMenuForm(mainMenuForms.Teams); }},
+        {CmdCustomAwards, [](MainForm& form) { form.RunMenuForm(mainMenuForms.CustomAwards); }},
+        {CmdClassifications, [](MainForm& form) { form.RunMenuForm(mainMenuForms.Classes); }},
+        {CmdLanesAndSchedule, [](MainForm& form) { form.RunMenuForm(mainMenuForms.Schedule); }},
+        {CmdOfficerAndLeagueNames, [](MainForm& form) { form.RunMenuForm(mainMenuForms.Names); }},
+        {CmdExtraStatsAndFees, [](MainForm& form) { form.RunMenuForm(mainMenuForms.ExtraStats); }},
+        {CmdTeamPrizes, [](MainForm& form) { form.RunMenuForm(mainMenuForms.TeamPrizes); }},
+        {CmdBrackets, [](MainForm& form) { form.RunMenuForm(mainMenuForms.Brackets); }},
+        {CmdNewSeason, [](MainForm&) { StartNewSeason(); }},
+        {CmdSportInformation, [](MainForm& form) { form.RunMenuForm(mainMenuForms.Sports); }},
+        {CmdRecapSheets, [](MainForm& form) { form.OnRecapCommand(); }},
+        {CmdRecapDataEntry, [](MainForm& form) { form.OnRecapCommand(); }},
         {CmdGraphRankings,
-         [](MainForm& form, int) {
+         [](MainForm& form) {
              program.GraphKind = 1;
              form.RunMenuForm(mainMenuForms.Graphs);
          }},
         {CmdGraphWeeklyResults,
-         [](MainForm& form, int) {
+         [](MainForm& form) {
              program.GraphKind = 4;
              form.RunMenuForm(mainMenuForms.Graphs);
          }},
         {CmdGraphToDateResults,
-         [](MainForm& form, int) {
+         [](MainForm& form) {
              program.GraphKind = 5;
              form.RunMenuForm(mainMenuForms.Graphs);
          }},
-        {CmdAutomaticBackup, [](MainForm& form, int) { ToggleOption(form, program.AutoBackUp); }},
+        {CmdAutomaticBackup, [](MainForm& form) { ToggleOption(form, program.AutoBackUp); }},
         {CmdToolTips,
-         [](MainForm& form, int) {
+         [](MainForm& form) {
              program.ToolTips = program.ToolTips != 0 ? 0 : 1;
              form.SetMainTooltips();
              form.UpdateMenuChecks();
          }},
-        {CmdPrintToScreen, [](MainForm& form, int) { PrintTo(form, 0, 0); }},
-        {CmdPrintToPrinter, [](MainForm& form, int) { PrintTo(form, 1, 0); }},
-        {CmdPrintToFile, [](MainForm& form, int) { PrintTo(form, 0, 1); }},
-        {CmdPrinterSetup, [](MainForm& form, int) { form.OnPrinterSetupCommand(); }},
-        {CmdPrinterMargins, [](MainForm& form, int) { ToggleOption(form, program.PrintMargins); }},
-        {CmdAwardPopups, [](MainForm& form, int) { ToggleOption(form, program.AwardPopups); }},
+        {CmdPrintToScreen, [](MainForm& form) { PrintTo(form, 0, 0); }},
+        {CmdPrintToPrinter, [](MainForm& form) { PrintTo(form, 1, 0); }},
+        {CmdPrintToFile, [](MainForm& form) { PrintTo(form, 0, 1); }},
+        {CmdPrinterSetup, [](MainForm& form) { form.OnPrinterSetupCommand(); }},
+        {CmdPrinterMargins, [](MainForm& form) { ToggleOption(form, program.PrintMargins); }},
+        {CmdAwardPopups, [](MainForm& form) { ToggleOption(form, program.AwardPopups); }},
         {CmdProgramTrace,
-         [](MainForm& form, int) {
+         [](MainForm& form) {
              ToggleOption(form, program.ProgramTrace);
              // The system report runs when tracing has just been switched on, not at every check-mark update.
              if (program.ProgramTrace != 0) RunSystemReport();
          }},
-        {CmdHelpContents, [](MainForm&, int) { kit::OpenHelp(10); }},
-        {CmdHelpSearch, [](MainForm&, int) { kit::OpenHelp(80); }},
-        {CmdTutorial, [](MainForm&, int) { kit::OpenHelp(800); }},
-        {CmdQuestions, [](MainForm&, int) { kit::OpenHelp(60); }},
-        {CmdAbout, [](MainForm& form, int) { form.RunMenuForm(mainMenuForms.About); }},
-        {CmdProgramUpdate, [](MainForm& form, int) { form.OnProgramUpdateCommand(); }},
+        {CmdHelpContents, [](MainForm&) { kit::OpenHelp(10); }},
+        {CmdHelpSearch, [](MainForm&) { kit::OpenHelp(80); }},
+        {CmdTutorial, [](MainForm&) { kit::OpenHelp(800); }},
+        {CmdQuestions, [](MainForm&) { kit::OpenHelp(60); }},
+        {CmdAbout, [](MainForm& form) { form.RunMenuForm(mainMenuForms.About); }},
+        {CmdProgramUpdate, [](MainForm& form) { form.OnProgramUpdateCommand(); }},
     };
     if (const auto action = actions.find(commandId); action != actions.end()) {
-        action->second(*this, commandId);
+        action->second(*this);
     } else {
         for (const ReportItem& item : ReportItems) {
             if (item.Id != commandId) continue;

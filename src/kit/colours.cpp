@@ -22,14 +22,14 @@ double Luminance(const QColor& colour) {
     return 0.2126 * Channel(rgb.red()) + 0.7152 * Channel(rgb.green()) + 0.0722 * Channel(rgb.blue());
 }
 
+}  // namespace
+
 QColor Blend(const QColor& from, const QColor& to, double share) {
     const QColor a = from.toRgb();
     const QColor b = to.toRgb();
     const auto mix = [share](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * share)); };
     return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
 }
-
-}  // namespace
 
 double ContrastRatio(const QColor& first, const QColor& second) {
     const double a = Luminance(first);
@@ -71,21 +71,21 @@ QPalette FormPalette(const QColor& background, const QPalette& theme) {
     const QColor button = Blend(window, Qt::white, dark ? 0.15 : 0.5);
     const QColor tip = dark ? Blend(window, Qt::black, 0.5) : QColor(255, 255, 225);
     const QColor highlight = theme.color(QPalette::Active, QPalette::Highlight);
+    // A dimmer text (disabled, or a placeholder) that still reads on its background.
+    const auto dimmed = [](const QColor& on) { return ReadableOn(Blend(InkOn(on), on, 0.5), on); };
     QPalette palette = theme;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const bool off = group == QPalette::Disabled;
         // A disabled field lies on the form's colour, as in the usual light and dark palettes.
         const QColor field = off ? window : base;
-        const auto ink = [off](const QColor& on) {
-            // Disabled texts stay visibly dimmer than the others, and readable.
-            return off ? ReadableOn(Blend(InkOn(on), on, 0.5), on) : InkOn(on);
-        };
+        // Disabled texts stay visibly dimmer than the others, and readable.
+        const auto ink = [off, &dimmed](const QColor& on) { return off ? dimmed(on) : InkOn(on); };
         palette.setColor(group, QPalette::Window, window);
         palette.setColor(group, QPalette::WindowText, ink(window));
         palette.setColor(group, QPalette::Base, field);
         palette.setColor(group, QPalette::AlternateBase, off ? window : alternate);
         palette.setColor(group, QPalette::Text, ink(field));
-        palette.setColor(group, QPalette::PlaceholderText, ReadableOn(Blend(InkOn(field), field, 0.5), field));
+        palette.setColor(group, QPalette::PlaceholderText, dimmed(field));
         palette.setColor(group, QPalette::Button, button);
         palette.setColor(group, QPalette::ButtonText, ink(button));
         palette.setColor(group, QPalette::Light, Blend(button, Qt::white, 0.6));

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace kit {
 
+// The colour `share` of the way from one colour to another (0 the first, 1 the second), per channel.
+QColor Blend(const QColor& from, const QColor& to, double share);
 // The contrast ratio of two colours by their relative luminance, from 1 (none) to 21 (black on white).
 double ContrastRatio(const QColor& first, const QColor& second);
 // The least contrast a text keeps with its background.

@@ -178,10 +178,7 @@ void Grid::SetCellColour(int row, int column, const QColor& background) {
 }
 
 QColor Grid::ShadeColour() const {
-    const QColor base = palette().color(QPalette::Base).toRgb();
-    const QColor text = palette().color(QPalette::Text).toRgb();
-    const auto mix = [](int from, int to) { return from + (to - from) * 9 / 100; };
-    return QColor(mix(base.red(), text.red()), mix(base.green(), text.green()), mix(base.blue(), text.blue()));
+    return Blend(palette().color(QPalette::Base), palette().color(QPalette::Text), 0.09);
 }
 
 int Grid::TextWidthNeeded(const QString& text, const QFont& font) const {

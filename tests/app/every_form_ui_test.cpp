@@ -61,7 +61,7 @@
 #include "setup/teams_form.h"
 #include "store/league.h"
 #include "store/league_files.h"
-#include "support/league_fixture.h"
+#include "support/form_fixture.h"
 #include "weekly/raw_scores_form.h"
 #include "weekly/recap_print_form.h"
 #include "weekly/stat_editor_form.h"
@@ -148,6 +148,11 @@ QPalette DarkPalette() {
         dark.setColor(group, QPalette::Shadow, Qt::black);
     }
     return dark;
+}
+
+// The light and the dark desktop palettes every form is looked at under, by name.
+std::vector<std::pair<const char*, QPalette>> Themes() {
+    return {{"light", QApplication::style()->standardPalette()}, {"dark", DarkPalette()}};
 }
 
 std::string Describe(const QWidget* control) {
@@ -382,14 +387,7 @@ protected:
         EXPECT_TRUE(OpenExampleLeague()) << entry.Name;
         services.Shown.clear();
         for (const OpeningBox& box : entry.Boxes) services.ExpectBox(box.Answer, box.Fragment);
-        std::unique_ptr<kit::Form> form = entry.Make();
-        if (!form->Create()) {
-            ADD_FAILURE() << entry.Name << " would not open";
-            return nullptr;
-        }
-        form->show();
-        QApplication::processEvents();
-        return form;
+        return ShowNewForm(entry.Name, entry.Make);
     }
 
     // The places of the form's controls as the designer left them, fitting to texts off.
@@ -407,8 +405,7 @@ protected:
 }  // namespace
 
 TEST_F(EveryFormTest, EveryTextReadsOnItsBackgroundUnderALightAndADarkTheme) {
-    const std::pair<const char*, QPalette> themes[] = {{"light", QApplication::style()->standardPalette()},
-                                                       {"dark", DarkPalette()}};
+    const auto themes = Themes();
     for (const auto& [themeName, palette] : themes) {
         QApplication::setPalette(palette);
         for (const FormEntry& entry : EveryForm()) {
@@ -491,8 +488,7 @@ void CheckIndicatorsDiffer(kit::Form* form, std::ostringstream& faults, const st
 // Under a light and a dark desktop palette: a form whose table gives colours has no control in the other side's
 // colours, and a check box in any grid reads differently checked and unchecked, on every row.
 TEST_F(EveryFormTest, ColouredFormsKeepOnePaletteAndGridCheckBoxesReadTheirState) {
-    const std::pair<const char*, QPalette> themes[] = {{"light", QApplication::style()->standardPalette()},
-                                                       {"dark", DarkPalette()}};
+    const auto themes = Themes();
     int coloured = 0;
     int checkGrids = 0;
     for (const auto& [themeName, palette] : themes) {
@@ -634,8 +630,7 @@ TEST_F(EveryFormTest, EveryLayoutOfTheReportAndGraphsFormsCutsNothing) {
 TEST_F(EveryFormTest, DISABLED_WritesScreenshots) {
     const char* folder = std::getenv("SCOREWARDEN_SHOTS");
     if (!folder) GTEST_SKIP() << "SCOREWARDEN_SHOTS names no folder";
-    const std::pair<const char*, QPalette> themes[] = {{"light", QApplication::style()->standardPalette()},
-                                                       {"dark", DarkPalette()}};
+    const auto themes = Themes();
     for (const auto& [themeName, palette] : themes) {
         QApplication::setPalette(palette);
         for (const FormEntry& entry : EveryForm()) {

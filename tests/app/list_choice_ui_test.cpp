@@ -26,7 +26,7 @@
 #include "store/league_files.h"
 #include "store/league_helpers.h"
 #include "store/sports_file.h"
-#include "support/league_fixture.h"
+#include "support/form_fixture.h"
 #include "weekly/raw_score_edits.h"
 #include "weekly/raw_scores_form.h"
 #include "weekly/stat_editor_form.h"
@@ -54,10 +54,6 @@ F* As(kit::Form* form) {
     return static_cast<F*>(form);
 }
 
-std::string Trimmed(const std::string& text) {
-    return TrimBlanks(text);
-}
-
 const std::vector<ListForm>& FormsWithLists() {
     static const std::vector<ListForm> forms = {
         {"officer names",
@@ -65,16 +61,16 @@ const std::vector<ListForm>& FormsWithLists() {
          {},
          [] { return std::make_unique<NamesForm>(); },
          [](kit::Form* f) { return As<NamesForm>(f)->NameList(2); },
-         [](kit::Form*) { return Trimmed(league.OfficerTable[2].Name); },
-         [](int, const std::string& text) { return Trimmed(text); },
+         [](kit::Form*) { return TrimBlanks(league.OfficerTable[2].Name); },
+         [](int, const std::string& text) { return TrimBlanks(text); },
          [](kit::Form* f) { As<NamesForm>(f)->Button(0)->click(); }},
         {"statistics editor",
          {"IMPORTANT NOTICE"},
          {},
          [] { return std::make_unique<StatEditorForm>(); },
          [](kit::Form* f) { return As<StatEditorForm>(f)->StatCombo(1); },
-         [](kit::Form*) { return Trimmed(league.NameTable[static_cast<std::size_t>(StatCell(StatRowName))]); },
-         [](int, const std::string& text) { return Trimmed(text); }},
+         [](kit::Form*) { return TrimBlanks(league.NameTable[static_cast<std::size_t>(StatCell(StatRowName))]); },
+         [](int, const std::string& text) { return TrimBlanks(text); }},
         {"raw score editor",
          {"IMPORTANT NOTICE"},
          {},
@@ -108,8 +104,10 @@ const std::vector<ListForm>& FormsWithLists() {
          },
          [] { return std::make_unique<ExtraStatsForm>(); },
          [](kit::Form* f) { return As<ExtraStatsForm>(f)->AbbrevList(); },
-         [](kit::Form* f) { return Trimmed(kit::FromQt(As<ExtraStatsForm>(f)->DescriptionBox()->text())); },
-         [](int item, const std::string&) { return Trimmed(league.ExtraStatNames[static_cast<std::size_t>(item)]); }},
+         [](kit::Form* f) { return TrimBlanks(kit::FromQt(As<ExtraStatsForm>(f)->DescriptionBox()->text())); },
+         [](int item, const std::string&) {
+             return TrimBlanks(league.ExtraStatNames[static_cast<std::size_t>(item)]);
+         }},
         {"league parameters",
          {},
          [] {
@@ -123,7 +121,7 @@ const std::vector<ListForm>& FormsWithLists() {
          [] { return std::make_unique<ParametersForm>(); },
          [](kit::Form* f) { return As<ParametersForm>(f)->SportList(); },
          [](kit::Form*) { return std::to_string(league.LeagueSport) + " " + league.SportTerms[0]; },
-         [](int item, const std::string& text) { return std::to_string(item + 1) + " " + Trimmed(text); }},
+         [](int item, const std::string& text) { return std::to_string(item + 1) + " " + TrimBlanks(text); }},
     };
     return forms;
 }
@@ -146,14 +144,7 @@ protected:
         if (entry.Prepare) entry.Prepare();
         services.Shown.clear();
         for (const char* box : entry.Boxes) services.ExpectBox(kit::IdOk, box);
-        std::unique_ptr<kit::Form> form = entry.Make();
-        if (!form->Create()) {
-            ADD_FAILURE() << entry.Name << " would not open";
-            return nullptr;
-        }
-        form->show();
-        QApplication::processEvents();
-        return form;
+        return ShowNewForm(entry.Name, entry.Make);
     }
 };
 

@@ -2,8 +2,10 @@
 // `form`, and the help window and help folder put back after each test. For form tests only (links Qt).
 #pragma once
 
+#include <QApplication>
 #include <QTextBrowser>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,20 @@
 inline std::string TipOf(QWidget* control) {
     kit::ToolTipWindow* tips = kit::SharedToolTipWindow();
     return tips ? tips->ToolText(control).toStdString() : std::string();
+}
+
+// Builds a form with make and shows it offscreen, its first events handled; null, with a failure naming the form,
+// when it would not open.
+inline std::unique_ptr<kit::Form> ShowNewForm(const std::string& name,
+                                              const std::function<std::unique_ptr<kit::Form>()>& make) {
+    std::unique_ptr<kit::Form> form = make();
+    if (!form->Create()) {
+        ADD_FAILURE() << name << " would not open";
+        return nullptr;
+    }
+    form->show();
+    QApplication::processEvents();
+    return form;
 }
 
 template <class F>
