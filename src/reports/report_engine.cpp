@@ -515,6 +515,15 @@ void StartNewPage() {
     }
 }
 
+bool EjectReportSheet() {
+    WriteTraceLine("EjectReportSheet");
+    if (outputStopped || CurrentDestination() != Destination::Printer || printer == nullptr || !jobActive ||
+        paperCopy == nullptr)
+        return false;
+    PaperEject();
+    return true;
+}
+
 void FitPrinterFont(int width) {
     WriteTraceLine("FitPrinterFont");
     ReportEngine& e = reportEngine;
