@@ -187,38 +187,32 @@ int PaperY() {
     return paperCopy != nullptr ? paperCopy->Y : printer->CurrentY();
 }
 
-// One line on paper (gathered, or printed when no copy is gathered); false when printing failed.
-bool PaperLine(const std::string& text, const char* label) {
-    if (paperCopy == nullptr) {
-        if (printer->PrintText(text) && printer->NewLine()) return true;
-        StopOutput(PrinterFailure, label);
-        return false;
-    }
+// One line of the copy being gathered; a line wider than the printable width notes the width it needs.
+void PaperLine(const std::string& text, const char* label) {
     ReportEngine& e = reportEngine;
     const std::size_t end = text.find_last_not_of(' ');
     const std::string shown = end == std::string::npos ? std::string() : text.substr(0, end + 1);
     if (printer->TextWidth(shown) > e.PrintableWidth) {
         // The width this line needs of the fit it is printed in; the fitted margin is the fit's own.
-        const int need = static_cast<int>(shown.size()) - e.FittedMarginWidth;
-        widerNeeds[fitAsked] = std::max(widerNeeds.count(fitAsked) != 0 ? widerNeeds[fitAsked] : 0, need);
+        int& widest = widerNeeds[fitAsked];
+        widest = std::max(widest, static_cast<int>(shown.size()) - e.FittedMarginWidth);
     }
     paperCopy->Steps.push_back({PaperStep::Line, text, 0, false, label});
     paperCopy->Y += printer->CharacterHeight();
     if (!shown.empty()) paperCopy->FreshPage = false;
-    return true;
 }
 
-// Ejects the page (gathered, or at once); false when the printer failed.
-bool PaperEject() {
-    if (paperCopy != nullptr) {
-        paperCopy->Steps.push_back({PaperStep::Eject, {}, 0, false, LineWriteLabel});
-        paperCopy->Y = 0;
-        paperCopy->FreshPage = true;
-        return true;
-    }
-    if (printer->NewPage()) return true;
-    StopOutput(PrinterFailure, LineWriteLabel);
-    return false;
+// A page eject in the copy being gathered.
+void PaperEject() {
+    paperCopy->Steps.push_back({PaperStep::Eject, {}, 0, false, LineWriteLabel});
+    paperCopy->Y = 0;
+    paperCopy->FreshPage = true;
+}
+
+// The value of the key in the map, fallback when it holds none.
+int ValueOr(const std::map<int, int>& map, int key, int fallback) {
+    const auto found = map.find(key);
+    return found != map.end() ? found->second : fallback;
 }
 
 // Widens the fit of every width whose lines were too wide, to the widest line's need and at least one more
@@ -227,8 +221,7 @@ bool WidenFits() {
     bool widened = false;
     for (const auto& [asked, need] : widerNeeds) {
         if (fitSizes.count(asked) != 0 && fitSizes[asked] <= SmallestFontSize) continue;
-        const int current = fitWidths.count(asked) != 0 ? fitWidths[asked] : asked;
-        fitWidths[asked] = std::max(need, current + 1);
+        fitWidths[asked] = std::max(need, ValueOr(fitWidths, asked, asked) + 1);
         widened = true;
     }
     return widened;
@@ -289,10 +282,9 @@ void RunCopyOnPaper(const ReportGenerator& generator) {
 bool WriteLine(const std::string& text, const char* label) {
     switch (CurrentDestination()) {
         case Destination::Printer:
-            if (printer == nullptr || !jobActive) return true;
-            for (const std::string& line : PaperLines(text)) {
-                if (!PaperLine(line, label)) return false;
-            }
+            // A job's lines are gathered into the copy (RunCopyOnPaper) and printed when it is complete.
+            if (printer == nullptr || !jobActive || paperCopy == nullptr) return true;
+            for (const std::string& line : PaperLines(text)) PaperLine(line, label);
             return true;
         case Destination::File: {
             if (printFile < 0) return true;
@@ -502,8 +494,8 @@ void StartNewPage() {
         WriteLine("\x0c", LineWriteLabel);
         return;
     }
-    if (printer == nullptr || !jobActive) return;
-    if (paperCopy != nullptr && paperCopy->FreshPage) {
+    if (printer == nullptr || !jobActive || paperCopy == nullptr) return;
+    if (paperCopy->FreshPage) {
         // A break has just begun a page that holds nothing yet: it is the new page, and keeps its number.
         --e.ReportPageCount;
         return;
@@ -513,6 +505,15 @@ void StartNewPage() {
     } else {
         PaperEject();
     }
+}
+
+bool EjectReportSheet() {
+    WriteTraceLine("EjectReportSheet");
+    if (outputStopped || CurrentDestination() != Destination::Printer || printer == nullptr || !jobActive ||
+        paperCopy == nullptr)
+        return false;
+    PaperEject();
+    return true;
 }
 
 void FitPrinterFont(int width) {
@@ -534,7 +535,7 @@ void FitPrinterFont(int width) {
     e.MarginWidth = static_cast<int32_t>(e.MarginText.size());
     // A report whose lines on paper are wider than the width asked has its font fitted to the width they need.
     fitAsked = width;
-    const int fitted = fitWidths.count(width) != 0 ? std::max(fitWidths[width], width) : width;
+    const int fitted = ValueOr(fitWidths, width, width);
     // Halves go to the even neighbour, as the rounding of the first size always has.
     int size = static_cast<int>(std::nearbyint(800.0 / std::max(fitted, 1) + 3));
     for (;;) {

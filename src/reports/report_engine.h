@@ -119,6 +119,9 @@ void CountReportLine();
 // Ends the current page: a form-feed line in a file, on the printer two blank lines (conserving paper, with room)
 // or an ejected page; nothing when the page count becomes 1 or less, nor on the screen. ReportLineCount := 0.
 void StartNewPage();
+// On paper the lines that follow begin a new sheet, without a page header; false (nothing done) when the report
+// is not being printed on paper.
+bool EjectReportSheet();
 // Chooses and selects the printer font for the width (off the printer: BaseFontSize); sets the margin texts and
 // BlankLineTemplate.
 void FitPrinterFont(int width);

@@ -552,13 +552,17 @@ void ReportsForm::OnReportsOptionCheck(int index) {
 
 void ReportsForm::OnReportsPrintToChoice(int index) {
     WriteTraceLine("OnReportsPrintToChoice");
+    if (index < 0 || index > 2) return;
+    ShowDestinationControls(index);
+    ChooseReportDestination(index);
+}
+
+void ReportsForm::ShowDestinationControls(int index) {
     m_options[0]->setVisible(index == 1);
     m_options[3]->setVisible(index == 1);
     m_options[4]->setVisible(index == 0);
     const char* buttonTexts[] = {"View", "Print", "File"};
-    if (index < 0 || index > 2) return;
     SetText(ControlId(m_buttons[0]), buttonTexts[index]);
-    ChooseReportDestination(index);
 }
 
 void ReportsForm::OnReportsReportOnChoice(int index) {
@@ -638,10 +642,7 @@ bool ReportsForm::MarginChecked() const {
 
 void ReportsForm::ShowScreenDestination() {
     m_printTo[0]->setChecked(true);
-    SetText(ControlId(m_buttons[0]), "View");
-    m_options[0]->hide();
-    m_options[3]->hide();
-    m_options[4]->show();
+    ShowDestinationControls(0);
 }
 
 void ReportsForm::ShowReportStart() {

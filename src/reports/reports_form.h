@@ -104,6 +104,9 @@ private:
     void ShowList(int list, bool shown);
     void FillList(int list, std::vector<ReportListItem> items);
     void RestoreDestination();
+    // The controls of a destination (0 screen, 1 printer, 2 text file): the printer's options, the screen's
+    // option and the text of the run button.
+    void ShowDestinationControls(int index);
     void PlaceReportView();
 
     std::array<QListWidget*, 5> m_lists{};

@@ -148,10 +148,7 @@ void PrintSeasonSchedule() {
     for (int first = 1; first <= pairs; first += PairsPerSection) {
         if (first > 1) {
             // On paper every section starts a sheet of its own, without a new header.
-            if (program.PrintToPrinter == 1 && ReportPrinter() != nullptr)
-                ReportPrinter()->NewPage();
-            else
-                PrintBlankLines(2);
+            if (!EjectReportSheet()) PrintBlankLines(2);
         }
         PrintScheduleSection(first, std::min(first + PairsPerSection - 1, pairs));
     }

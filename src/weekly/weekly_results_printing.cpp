@@ -49,14 +49,16 @@ void ShowCannotPrint(const std::string& reason) {
 // printer could print, which a message says.
 bool StartPrintRun(WeeklyResultsView& view) {
     printRunDevice = AttachChosenPrinter();
-    const std::string attachedName = program.PrinterName;
+    const kit::PrinterSetup attached = ProgramPrinterSetup();
     view.ShowRecapPrintOptions();
     if (recapPrintOptions.RecapTeamCount <= 0) {
         printRunDevice.reset();
         return false;
     }
-    // A printer chosen on the options form is the one printed on.
-    if (program.PrinterName != attachedName || !printRunDevice) printRunDevice = AttachChosenPrinter();
+    // A printer or paper chosen on the options form is the one printed on.
+    const kit::PrinterSetup chosen = ProgramPrinterSetup();
+    if (!printRunDevice || chosen.Name != attached.Name || chosen.Paper != attached.Paper)
+        printRunDevice = AttachChosenPrinter();
     pageBreakDue = false;
     if (!printRunDevice) {
         ShowCannotPrint("No printer can be attached, so the forms cannot be printed.");

@@ -1,9 +1,12 @@
 // Team rosters and the season schedule against golden files.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "reports/money_league.h"
+#include "support/fake_print_device.h"
 #include "support/golden.h"
 
 namespace {
@@ -45,7 +48,8 @@ TEST_F(RostersAndSchedule, ScheduleMatchesItsGoldenFileAndLeavesTheProcessedWeek
     EXPECT_EQ(league.PairingList, processed);
 }
 
-TEST_F(RostersAndSchedule, ScheduleOfNinePairsPrintsTwoSections) {
+// A league of nine pairs a week: its schedule takes two sections.
+void ScheduleNinePairs() {
     league.PairsPerWeek = 9;
     league.ScheduledWeeks = 3;
     league.WeeksProcessed = 2;
@@ -53,7 +57,37 @@ TEST_F(RostersAndSchedule, ScheduleOfNinePairsPrintsTwoSections) {
     money_league::WriteWeek(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
     money_league::WriteWeek(2, {18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
     money_league::WriteWeek(3, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+}
+
+TEST_F(RostersAndSchedule, ScheduleOfNinePairsPrintsTwoSections) {
+    ScheduleNinePairs();
     ExpectMatchesGolden("season_schedule_two_sections.txt", RunToFile(10));
+}
+
+TEST_F(RostersAndSchedule, ScheduleOnPaperPrintsItsSecondSectionOnASheetOfItsOwnWithoutAHeader) {
+    ScheduleNinePairs();
+    FakePrinter printer;
+    services.PrinterNames = {printer.Name};
+    services.PrinterSource = [&](const std::string&) { return printer.Attach(); };
+    program.ReportType = 10;
+    program.PrintToPrinter = 1;
+    program.PrintToFile = 0;
+    program.PrintCopies = 1;
+    reportEngine.PagingAnswer = kit::IdNo;
+    RunReport();
+    EXPECT_TRUE(services.AllUsed());
+
+    // The sheet is ejected between the sections, not before the first line is printed.
+    EXPECT_EQ(printer.Count("NewPage"), 1);
+    ASSERT_EQ(printer.Pages.size(), 2u);
+    const auto begins = [](const std::string& line, const std::string& start) { return line.rfind(start, 0) == 0; };
+    const std::vector<std::string>& first = printer.Pages[0];
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](const auto& line) { return begins(line, "PAGE 1"); }));
+    EXPECT_TRUE(
+        std::any_of(first.begin(), first.end(), [&](const auto& line) { return begins(line, "10-10    1-  2"); }));
+    ASSERT_FALSE(printer.Pages[1].empty());
+    EXPECT_TRUE(begins(printer.Pages[1].front(), "WEEK    35& 36  37& 38")) << printer.Pages[1].front();
+    EXPECT_TRUE(begins(printer.Pages[1].back(), "10-12POSITION")) << printer.Pages[1].back();
 }
 
 }  // namespace

@@ -619,6 +619,27 @@ TEST_F(WeeklyResultsPrintingTest, RecapsSentToAPrinterThatIsGoneGoToTheDefault) 
     EXPECT_EQ(PdfPages(pdf).size(), 1u);
 }
 
+TEST_F(WeeklyResultsPrintingTest, APaperChosenWithTheOptionsFormsPrinterSetupIsThePaperPrintedOn) {
+    BuildLeague();
+    OpenForm();
+    FixedSystemPrinters printers({}, "");
+    AttachThroughTheKit(services);
+    program.PrinterName = kit::PdfPrinterName;
+    program.PrinterPaper = "A4";
+    services.PrinterPaper = "Letter";
+    const std::string pdf = DataFile("letter.pdf");
+    services.ExpectFile(kit::PdfPrinterName);
+    services.ExpectFile(pdf);
+    Print([](RecapPrintForm& options) {
+        options.RecapButton(2)->click();
+        ChooseTeams(options, {0});
+        options.RecapButton(0)->click();
+    });
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(program.PrinterPaper, "Letter");
+    EXPECT_NE(CommandOutput("pdfinfo " + Quoted(pdf)).find("(letter)"), std::string::npos);
+}
+
 TEST_F(WeeklyResultsPrintingTest, RecapsThatCannotBePrintedSaySoAndLeaveTheFormAsItWas) {
     BuildLeague();
     OpenForm();
