@@ -293,8 +293,7 @@ int MainForm::InitMainForm() {
     if (CloseRequested()) return 0;
     UpdateMainCaption();
     if (program.LeagueFileName == "Example League") {
-        kit::Svc().MessageBox(ExampleLeagueText, "EXAMPLE DATA FILES",
-                              kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+        ShowInformation(ExampleLeagueText, "EXAMPLE DATA FILES");
     }
     UpdateMainCaption();
     SetMainTooltips();
@@ -568,11 +567,10 @@ void MainForm::OnWeeklyScoresCommand() {
 
 void MainForm::OnRecapCommand() {
     WriteTraceLine("OnRecapCommand");
-    kit::Svc().MessageBox(std::string("On the following screen select the week you want to see a recap for and use "
-                                      "the PRINT RESULTS button to print the recap results.") +
-                              CrLf + CrLf + "Pick the current week to print blank data entry forms." + CrLf,
-                          "RECAP RESULTS SHEETS OR BLANK DATA ENTRY FORMS",
-                          kit::MbOk | kit::MbIconInformation | kit::MbTaskModal);
+    ShowInformation(std::string("On the following screen select the week you want to see a recap for and use "
+                                "the PRINT RESULTS button to print the recap results.") +
+                        CrLf + CrLf + "Pick the current week to print blank data entry forms." + CrLf,
+                    "RECAP RESULTS SHEETS OR BLANK DATA ENTRY FORMS");
     if (league.WeeksProcessed >= league.ScheduledWeeks) {
         ShowMessage(AllWeeksEnteredText);
         return;
