@@ -1,28 +1,19 @@
-// A stand-in main window for the rules tests: keeps the main menu's states as the window's refresh sets them.
+// A stand-in main window for the rules tests: besides what it records, keeps the main menu's states as the
+// window's refresh sets them.
 #pragma once
 
 #include "app/main_window_state.h"
-#include "base/main_window.h"
+#include "support/recording_main_window.h"
 
-class MenuRecorder final : public MainWindowView {
+class MenuRecorder final : public RecordingMainWindow {
 public:
-    MenuRecorder() { SetMainWindowView(this); }
-    ~MenuRecorder() override { SetMainWindowView(nullptr); }
-    MenuRecorder(const MenuRecorder&) = delete;
-    MenuRecorder& operator=(const MenuRecorder&) = delete;
-
-    void UpdateMainCaption() override {}
     void UpdateMenuState(int state) override {
-        ++Refreshes;
+        RecordingMainWindow::UpdateMenuState(state);
         SetMenuStateTable(States, state);
     }
-    void UpdateMenuChecks() override {}
-    void FillStandingsGrid() override {}
-    void ShowNewsLine(const std::string&) override {}
-    void AbortAndExit() override {}
 
     bool Greyed(int id) const { return States.at(id).Greyed; }
+    int Refreshes() const { return static_cast<int>(MenuStates.size()); }
 
     MainMenuStates States = InitialMainMenuStates();
-    int Refreshes = 0;
 };

@@ -219,14 +219,14 @@ TEST_F(TeamPrizesFormTest, OkStoresTheEditsAndChoicesAndSetsThePrizesCommand) {
     EXPECT_DOUBLE_EQ(league.PrizeRounding, 1);
     EXPECT_EQ(league.PrizesByPosition, 0);
     EXPECT_EQ(league.PrizesAtSplits, 0);
-    EXPECT_EQ(menu.Refreshes, 1);
+    EXPECT_EQ(menu.Refreshes(), 1);
     EXPECT_FALSE(menu.Greyed(PrizesReportMenuId));
 
     CreateForm();
     EXPECT_EQ(EditText(3), "10.00");
     Enter(2, "0");
     form->Button(0)->click();
-    EXPECT_EQ(menu.Refreshes, 2);
+    EXPECT_EQ(menu.Refreshes(), 2);
     EXPECT_TRUE(menu.Greyed(PrizesReportMenuId));
 }
 
@@ -254,7 +254,7 @@ TEST_F(TeamPrizesFormTest, CancelAndTheCloseBoxStoreNothing) {
         EXPECT_FALSE(form->isVisible());
         EXPECT_FLOAT_EQ(league.TotalMoneyAvailable, 5000);
         EXPECT_EQ(league.PrizesByPosition, 1);
-        EXPECT_EQ(menu.Refreshes, 0);
+        EXPECT_EQ(menu.Refreshes(), 0);
     }
     CreateForm();
     EXPECT_EQ(EditText(0), "5,000.00");

@@ -202,7 +202,7 @@ TEST_F(TopAwardsFormTest, OkStoresTheEntriesAndSetsTheCustomAwardsCommand) {
     EXPECT_EQ(league.RecalcHandicapAwards, 1);
     EXPECT_EQ(league.CustomAwardCount, 2);
     EXPECT_EQ(league.AwardThresholdTable[3][0], 1);
-    EXPECT_EQ(menu.Refreshes, 1);
+    EXPECT_EQ(menu.Refreshes(), 1);
     EXPECT_FALSE(menu.Greyed(CustomAwardsMenuId));
 
     CreateForm();
@@ -211,7 +211,7 @@ TEST_F(TopAwardsFormTest, OkStoresTheEntriesAndSetsTheCustomAwardsCommand) {
     form->Button(0)->click();
     EXPECT_EQ(league.CustomAwardCount, 0);
     EXPECT_EQ(league.AwardThresholdTable[3][0], 0);
-    EXPECT_EQ(menu.Refreshes, 2);
+    EXPECT_EQ(menu.Refreshes(), 2);
     EXPECT_TRUE(menu.Greyed(CustomAwardsMenuId));
 }
 
@@ -228,7 +228,7 @@ TEST_F(TopAwardsFormTest, CancelAndTheCloseBoxStoreNothing) {
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(league.TopAwardCount, 3);
         EXPECT_EQ(league.SubsQualify, 0);
-        EXPECT_EQ(menu.Refreshes, 0);
+        EXPECT_EQ(menu.Refreshes(), 0);
     }
 }
 

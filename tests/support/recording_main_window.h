@@ -8,7 +8,7 @@
 
 #include "base/main_window.h"
 
-class RecordingMainWindow final : public MainWindowView {
+class RecordingMainWindow : public MainWindowView {
 public:
     RecordingMainWindow() { SetMainWindowView(this); }
     ~RecordingMainWindow() override { SetMainWindowView(nullptr); }
