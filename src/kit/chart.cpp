@@ -164,9 +164,13 @@ QString NameText(const QString& label, int lines) {
     return label.left(best) + QChar('\n') + label.mid(best + 1);
 }
 
+// The data key that marks a text item as the chart's own rather than one Qt Charts sets.
+constexpr int OwnTextKey = 0;
+
 // A text item of the chart in the font given, without the document's margin, its lines aligned as asked.
 QGraphicsTextItem* TextItem(const QString& text, const QFont& font, Qt::Alignment align, QGraphicsItem* parent) {
     auto* item = new QGraphicsTextItem(parent);
+    item->setData(OwnTextKey, true);
     item->document()->setDocumentMargin(0);
     item->setFont(font);
     item->setDefaultTextColor(QColor::fromRgba(Black));
@@ -404,8 +408,8 @@ void LayOutNow(QChart* chart, const QSizeF& size) {
     if (QGraphicsLayout* layout = chart->layout()) layout->activate();
 }
 
-// What the chart as laid out cuts or hides: Qt Charts shortens a text that has no room to "..." and hides a label
-// that would overlap its neighbour.
+// What the chart as laid out cuts: the caption and the titles when they are longer than the chart's sides, and
+// the value axis' numbers when Qt Charts shortens one to "..." or hides one that would overlap its neighbour.
 struct Cuts {
     bool Numbers = false;
     bool LabelTitle = false;
@@ -413,16 +417,6 @@ struct Cuts {
     bool Caption = false;
     bool Any() const { return Numbers || LabelTitle || ValueTitle || Caption; }
 };
-
-bool IsShortened(const QString& text) {
-    return text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026));
-}
-
-QString Stem(QString text) {
-    if (text.endsWith(QChar(0x2026))) text.chop(1);
-    while (text.endsWith('.')) text.chop(1);
-    return text;
-}
 
 void CollectTexts(QGraphicsItem* item, const QGraphicsItem* skip, std::vector<QGraphicsTextItem*>& texts) {
     for (QGraphicsItem* child : item->childItems()) {
@@ -432,41 +426,22 @@ void CollectTexts(QGraphicsItem* item, const QGraphicsItem* skip, std::vector<QG
     }
 }
 
-Cuts FindCuts(QChart* chart, const ChartData& data) {
-    Cuts cuts;
+// Whether Qt Charts cut short or hid a number of the value axis: the only texts it sets itself, the chart's own
+// (names, titles, caption) left out, whatever they end in.
+bool NumbersCut(QChart* chart) {
     std::vector<QGraphicsTextItem*> texts;
     CollectTexts(chart, chart->legend(), texts);
-    const QRectF plot = chart->plotArea();
-    const bool bar = data.Kind == ChartKind::Bar;
-    const QString valueTitle = Cut(data.ValueAxisTitle, MaxAxisTitleLength);
-    const QString labelTitle = Cut(data.LabelAxisTitle, MaxAxisTitleLength);
-    const QString caption = KeepBlanks(Cut(data.Caption, MaxCaptionLength));
-    for (QGraphicsTextItem* item : texts) {
+    for (const QGraphicsTextItem* item : texts) {
+        if (item->data(OwnTextKey).toBool()) continue;
         const QString text = item->toPlainText();
         if (text.isEmpty()) continue;
-        const bool shortened = IsShortened(text);
+        const bool shortened = text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026));
         if (!shortened && item->isVisible()) continue;
         // The category axis' own labels are withdrawn as a whole: the chart sets the names itself.
         if (item->parentItem() && !item->parentItem()->isVisible()) continue;
-        const QString stem = Stem(text);
-        const QPointF centre = item->sceneBoundingRect().center();
-        const bool left = centre.x() < plot.left();
-        const bool below = centre.y() > plot.bottom();
-        if (centre.y() < plot.top() && !left) {
-            cuts.Caption = cuts.Caption || caption.startsWith(stem);
-        } else if (!stem.isEmpty() && !valueTitle.isEmpty() && valueTitle.startsWith(stem) && text != valueTitle &&
-                   (bar ? below : left)) {
-            cuts.ValueTitle = true;
-        } else if (!stem.isEmpty() && !labelTitle.isEmpty() && labelTitle.startsWith(stem) && text != labelTitle &&
-                   (bar ? left : below)) {
-            cuts.LabelTitle = true;
-        } else if (bar ? below : left) {
-            cuts.Numbers = true;
-        } else {
-            cuts.Caption = true;
-        }
+        return true;
     }
-    return cuts;
+    return false;
 }
 
 // The height of a line of text in the font, with the padding Qt Charts keeps on both sides of an axis label.
@@ -579,7 +554,8 @@ Fit FitChart(const ChartData& data, QSizeF size) {
         QChart* chart = BuildChart(data, fit);
         scene.addItem(chart);
         LayOutNow(chart, fit.Size);
-        Cuts cuts = FindCuts(chart, data);
+        Cuts cuts;
+        cuts.Numbers = NumbersCut(chart);
         const QRectF plot = chart->plotArea();
         scene.removeItem(chart);
         delete chart;
