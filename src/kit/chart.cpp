@@ -93,18 +93,16 @@ QStringList CategoryLabels(const std::vector<std::string>& labels) {
     return categories;
 }
 
-void StyleAxis(QAbstractAxis* axis, const std::string& title) {
+// The axes carry no titles: the chart sets them itself beside the plot.
+void StyleAxis(QAbstractAxis* axis) {
     axis->setLabelsFont(ChartFont(8, false));
     axis->setLabelsColor(QColor::fromRgba(Black));
     axis->setLinePenColor(QColor::fromRgba(Black));
-    axis->setTitleText(Cut(title, MaxAxisTitleLength));
-    axis->setTitleFont(ChartFont(8, true));
-    axis->setTitleBrush(QColor::fromRgba(Black));
 }
 
 // A value axis of the given number of ticks and whole-number labels over the values' span, widened to round
 // numbers.
-QValueAxis* ValueAxis(double low, double high, int ticks, const std::string& title) {
+QValueAxis* ValueAxis(double low, double high, int ticks) {
     auto* axis = new QValueAxis;
     if (!(high > low)) {
         low -= 1;
@@ -115,7 +113,7 @@ QValueAxis* ValueAxis(double low, double high, int ticks, const std::string& tit
     axis->applyNiceNumbers();
     axis->setTickCount(ticks);
     axis->setLabelFormat("%.0f");
-    StyleAxis(axis, title);
+    StyleAxis(axis);
     return axis;
 }
 
@@ -254,18 +252,17 @@ QChart* BuildChart(const ChartData& data, const Fit& fit) {
     chart->legend()->hide();
 
     auto* labels = new QBarCategoryAxis;
-    QStringList categories = CategoryLabels(data.Labels);
+    const QStringList categories = CategoryLabels(data.Labels);
     // Horizontal bars stack upwards from the first category; the first item's bar belongs at the top, as in a
     // ranking read down the page.
-    if (data.Kind == ChartKind::Bar) std::reverse(categories.begin(), categories.end());
-    labels->append(categories);
-    StyleAxis(labels, "");
+    labels->append(bar ? QStringList(categories.rbegin(), categories.rend()) : categories);
+    StyleAxis(labels);
     // The axis' own labels are withdrawn, in a type too small to take room.
     labels->setLabelsVisible(false);
     labels->setLabelsFont(ChartFont(1, false));
     const NameSetting setting = fit.Names;
     std::vector<QGraphicsTextItem*> names;
-    for (const QString& label : CategoryLabels(data.Labels)) {
+    for (const QString& label : categories) {
         names.push_back(TextItem(NameText(label, setting.Lines), ChartFont(setting.Points, false),
                                  setting.Angle == 0 ? Qt::AlignHCenter : Qt::AlignRight, chart));
         names.back()->setRotation(bar ? 0 : setting.Angle);
@@ -299,11 +296,8 @@ QChart* BuildChart(const ChartData& data, const Fit& fit) {
         if (across && !bar) upLeft(across);
         const qreal count = static_cast<qreal>(std::max<std::size_t>(names.size(), 1));
         if (bar) {
-            const std::vector<QSizeF> sizes = [&] {
-                std::vector<QSizeF> all;
-                for (const QGraphicsTextItem* name : names) all.push_back(name->boundingRect().size());
-                return all;
-            }();
+            std::vector<QSizeF> sizes;
+            for (const QGraphicsTextItem* name : names) sizes.push_back(name->boundingRect().size());
             const std::vector<qreal> widths = ColumnWidths(sizes, setting.Columns);
             for (std::size_t i = 0; i < names.size(); ++i) {
                 qreal right = plot.left() - LabelPadding;
@@ -322,8 +316,8 @@ QChart* BuildChart(const ChartData& data, const Fit& fit) {
         }
     };
     QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
-    const Qt::Alignment labelSide = data.Kind == ChartKind::Bar ? Qt::AlignLeft : Qt::AlignBottom;
-    const Qt::Alignment valueSide = data.Kind == ChartKind::Bar ? Qt::AlignBottom : Qt::AlignLeft;
+    const Qt::Alignment labelSide = bar ? Qt::AlignLeft : Qt::AlignBottom;
+    const Qt::Alignment valueSide = bar ? Qt::AlignBottom : Qt::AlignLeft;
 
     double low = *std::min_element(data.Values.begin(), data.Values.end());
     double high = *std::max_element(data.Values.begin(), data.Values.end());
@@ -388,7 +382,7 @@ QChart* BuildChart(const ChartData& data, const Fit& fit) {
             break;
         }
     }
-    QValueAxis* values = ValueAxis(low, high, fit.Ticks, "");
+    QValueAxis* values = ValueAxis(low, high, fit.Ticks);
     chart->addSeries(series);
     chart->addAxis(labels, labelSide);
     chart->addAxis(values, valueSide);
@@ -508,36 +502,23 @@ NameTrial TryNames(const ChartData& data, const QStringList& names, NameSetting 
 NameTrial ChooseNames(const ChartData& data, const QRectF& plot, const QSizeF& size, qreal room) {
     const QStringList names = CategoryLabels(data.Labels);
     NameTrial last;
-    for (int points = 8; points >= SmallestPoints; --points) {
-        NameSetting setting;
-        setting.Points = points;
-        if (data.Kind == ChartKind::Bar) continue;
-        for (const int angle : {0, -45, -60, -90})
-            for (const int lines : {1, 2}) {
-                setting.Angle = angle;
-                setting.Lines = lines;
-                last = TryNames(data, names, setting, plot, size, room);
-                if (last.Fits()) return last;
-            }
-    }
-    // Down the left side a smaller type comes before a further column: a name is easier to find in fewer columns.
     if (data.Kind == ChartKind::Bar) {
+        // Down the left side a smaller type comes before a further column: a name is easier to find in fewer columns.
         for (int columns = 1; columns <= 4; ++columns)
             for (int points = 8; points >= SmallestPoints; --points) {
-                NameSetting setting;
-                setting.Points = points;
-                setting.Columns = columns;
-                last = TryNames(data, names, setting, plot, size, room);
+                last = TryNames(data, names, {.Points = points, .Columns = columns}, plot, size, room);
                 if (last.Fits()) return last;
             }
-    } else {
-        // The smallest type, upright on one line.
-        NameSetting upright;
-        upright.Points = SmallestPoints;
-        upright.Angle = -90;
-        last = TryNames(data, names, upright, plot, size, room);
+        return last;
     }
-    return last;
+    for (int points = 8; points >= SmallestPoints; --points)
+        for (const int angle : {0, -45, -60, -90})
+            for (const int lines : {1, 2}) {
+                last = TryNames(data, names, {.Points = points, .Angle = angle, .Lines = lines}, plot, size, room);
+                if (last.Fits()) return last;
+            }
+    // The smallest type, upright on one line.
+    return TryNames(data, names, {.Points = SmallestPoints, .Angle = -90}, plot, size, room);
 }
 
 // The layout at which every text of the chart is whole at the size given, or the smallest larger size at which
