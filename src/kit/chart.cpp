@@ -276,20 +276,20 @@ QChart* BuildChart(const ChartData& data, const Fit& fit) {
         if (caption)
             caption->setPos(std::max<qreal>(ChartMargin, (chart->size().width() - caption->boundingRect().width()) / 2),
                             ChartMargin);
-        // A title up the left side, or across the bottom, centred on the plot as far as the chart allows.
+        // A title up the left side, or across the bottom, centred on the plot as far as the chart allows: its middle
+        // along a side of the given extent.
+        const auto middle = [](qreal length, qreal centre, qreal extent) {
+            const qreal least = length / 2 + ChartMargin;
+            return std::clamp(centre, least, std::max(least, extent - least));
+        };
         const auto upLeft = [&](QGraphicsTextItem* item) {
             const qreal length = item->boundingRect().width();
-            const qreal middle =
-                std::clamp(plot.center().y(), length / 2 + ChartMargin,
-                           std::max(length / 2 + ChartMargin, chart->size().height() - length / 2 - ChartMargin));
-            item->setPos(ChartMargin + TitlePadding, middle + length / 2);
+            item->setPos(ChartMargin + TitlePadding,
+                         middle(length, plot.center().y(), chart->size().height()) + length / 2);
         };
         const auto acrossBottom = [&](QGraphicsTextItem* item, qreal top) {
             const qreal length = item->boundingRect().width();
-            const qreal middle =
-                std::clamp(plot.center().x(), length / 2 + ChartMargin,
-                           std::max(length / 2 + ChartMargin, chart->size().width() - length / 2 - ChartMargin));
-            item->setPos(middle - length / 2, top);
+            item->setPos(middle(length, plot.center().x(), chart->size().width()) - length / 2, top);
         };
         if (across && bar)
             acrossBottom(across, chart->size().height() - ChartMargin - TitlePadding - across->boundingRect().height());
