@@ -93,18 +93,16 @@ QStringList CategoryLabels(const std::vector<std::string>& labels) {
     return categories;
 }
 
-void StyleAxis(QAbstractAxis* axis, const std::string& title) {
+// The axes carry no titles: the chart sets them itself beside the plot.
+void StyleAxis(QAbstractAxis* axis) {
     axis->setLabelsFont(ChartFont(8, false));
     axis->setLabelsColor(QColor::fromRgba(Black));
     axis->setLinePenColor(QColor::fromRgba(Black));
-    axis->setTitleText(Cut(title, MaxAxisTitleLength));
-    axis->setTitleFont(ChartFont(8, true));
-    axis->setTitleBrush(QColor::fromRgba(Black));
 }
 
 // A value axis of the given number of ticks and whole-number labels over the values' span, widened to round
 // numbers.
-QValueAxis* ValueAxis(double low, double high, int ticks, const std::string& title) {
+QValueAxis* ValueAxis(double low, double high, int ticks) {
     auto* axis = new QValueAxis;
     if (!(high > low)) {
         low -= 1;
@@ -115,7 +113,7 @@ QValueAxis* ValueAxis(double low, double high, int ticks, const std::string& tit
     axis->applyNiceNumbers();
     axis->setTickCount(ticks);
     axis->setLabelFormat("%.0f");
-    StyleAxis(axis, title);
+    StyleAxis(axis);
     return axis;
 }
 
@@ -164,9 +162,13 @@ QString NameText(const QString& label, int lines) {
     return label.left(best) + QChar('\n') + label.mid(best + 1);
 }
 
+// The data key that marks a text item as the chart's own rather than one Qt Charts sets.
+constexpr int OwnTextKey = 0;
+
 // A text item of the chart in the font given, without the document's margin, its lines aligned as asked.
 QGraphicsTextItem* TextItem(const QString& text, const QFont& font, Qt::Alignment align, QGraphicsItem* parent) {
     auto* item = new QGraphicsTextItem(parent);
+    item->setData(OwnTextKey, true);
     item->document()->setDocumentMargin(0);
     item->setFont(font);
     item->setDefaultTextColor(QColor::fromRgba(Black));
@@ -250,18 +252,17 @@ QChart* BuildChart(const ChartData& data, const Fit& fit) {
     chart->legend()->hide();
 
     auto* labels = new QBarCategoryAxis;
-    QStringList categories = CategoryLabels(data.Labels);
+    const QStringList categories = CategoryLabels(data.Labels);
     // Horizontal bars stack upwards from the first category; the first item's bar belongs at the top, as in a
     // ranking read down the page.
-    if (data.Kind == ChartKind::Bar) std::reverse(categories.begin(), categories.end());
-    labels->append(categories);
-    StyleAxis(labels, "");
+    labels->append(bar ? QStringList(categories.rbegin(), categories.rend()) : categories);
+    StyleAxis(labels);
     // The axis' own labels are withdrawn, in a type too small to take room.
     labels->setLabelsVisible(false);
     labels->setLabelsFont(ChartFont(1, false));
     const NameSetting setting = fit.Names;
     std::vector<QGraphicsTextItem*> names;
-    for (const QString& label : CategoryLabels(data.Labels)) {
+    for (const QString& label : categories) {
         names.push_back(TextItem(NameText(label, setting.Lines), ChartFont(setting.Points, false),
                                  setting.Angle == 0 ? Qt::AlignHCenter : Qt::AlignRight, chart));
         names.back()->setRotation(bar ? 0 : setting.Angle);
@@ -275,31 +276,28 @@ QChart* BuildChart(const ChartData& data, const Fit& fit) {
         if (caption)
             caption->setPos(std::max<qreal>(ChartMargin, (chart->size().width() - caption->boundingRect().width()) / 2),
                             ChartMargin);
-        // A title up the left side, or across the bottom, centred on the plot as far as the chart allows.
+        // A title up the left side, or across the bottom, centred on the plot as far as the chart allows: its middle
+        // along a side of the given extent.
+        const auto middle = [](qreal length, qreal centre, qreal extent) {
+            const qreal least = length / 2 + ChartMargin;
+            return std::clamp(centre, least, std::max(least, extent - least));
+        };
         const auto upLeft = [&](QGraphicsTextItem* item) {
             const qreal length = item->boundingRect().width();
-            const qreal middle =
-                std::clamp(plot.center().y(), length / 2 + ChartMargin,
-                           std::max(length / 2 + ChartMargin, chart->size().height() - length / 2 - ChartMargin));
-            item->setPos(ChartMargin + TitlePadding, middle + length / 2);
+            item->setPos(ChartMargin + TitlePadding,
+                         middle(length, plot.center().y(), chart->size().height()) + length / 2);
         };
         const auto acrossBottom = [&](QGraphicsTextItem* item, qreal top) {
             const qreal length = item->boundingRect().width();
-            const qreal middle =
-                std::clamp(plot.center().x(), length / 2 + ChartMargin,
-                           std::max(length / 2 + ChartMargin, chart->size().width() - length / 2 - ChartMargin));
-            item->setPos(middle - length / 2, top);
+            item->setPos(middle(length, plot.center().x(), chart->size().width()) - length / 2, top);
         };
         if (across && bar)
             acrossBottom(across, chart->size().height() - ChartMargin - TitlePadding - across->boundingRect().height());
         if (across && !bar) upLeft(across);
         const qreal count = static_cast<qreal>(std::max<std::size_t>(names.size(), 1));
         if (bar) {
-            const std::vector<QSizeF> sizes = [&] {
-                std::vector<QSizeF> all;
-                for (const QGraphicsTextItem* name : names) all.push_back(name->boundingRect().size());
-                return all;
-            }();
+            std::vector<QSizeF> sizes;
+            for (const QGraphicsTextItem* name : names) sizes.push_back(name->boundingRect().size());
             const std::vector<qreal> widths = ColumnWidths(sizes, setting.Columns);
             for (std::size_t i = 0; i < names.size(); ++i) {
                 qreal right = plot.left() - LabelPadding;
@@ -318,8 +316,8 @@ QChart* BuildChart(const ChartData& data, const Fit& fit) {
         }
     };
     QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
-    const Qt::Alignment labelSide = data.Kind == ChartKind::Bar ? Qt::AlignLeft : Qt::AlignBottom;
-    const Qt::Alignment valueSide = data.Kind == ChartKind::Bar ? Qt::AlignBottom : Qt::AlignLeft;
+    const Qt::Alignment labelSide = bar ? Qt::AlignLeft : Qt::AlignBottom;
+    const Qt::Alignment valueSide = bar ? Qt::AlignBottom : Qt::AlignLeft;
 
     double low = *std::min_element(data.Values.begin(), data.Values.end());
     double high = *std::max_element(data.Values.begin(), data.Values.end());
@@ -384,7 +382,7 @@ QChart* BuildChart(const ChartData& data, const Fit& fit) {
             break;
         }
     }
-    QValueAxis* values = ValueAxis(low, high, fit.Ticks, "");
+    QValueAxis* values = ValueAxis(low, high, fit.Ticks);
     chart->addSeries(series);
     chart->addAxis(labels, labelSide);
     chart->addAxis(values, valueSide);
@@ -404,8 +402,8 @@ void LayOutNow(QChart* chart, const QSizeF& size) {
     if (QGraphicsLayout* layout = chart->layout()) layout->activate();
 }
 
-// What the chart as laid out cuts or hides: Qt Charts shortens a text that has no room to "..." and hides a label
-// that would overlap its neighbour.
+// What the chart as laid out cuts: the caption and the titles when they are longer than the chart's sides, and
+// the value axis' numbers when Qt Charts shortens one to "..." or hides one that would overlap its neighbour.
 struct Cuts {
     bool Numbers = false;
     bool LabelTitle = false;
@@ -413,16 +411,6 @@ struct Cuts {
     bool Caption = false;
     bool Any() const { return Numbers || LabelTitle || ValueTitle || Caption; }
 };
-
-bool IsShortened(const QString& text) {
-    return text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026));
-}
-
-QString Stem(QString text) {
-    if (text.endsWith(QChar(0x2026))) text.chop(1);
-    while (text.endsWith('.')) text.chop(1);
-    return text;
-}
 
 void CollectTexts(QGraphicsItem* item, const QGraphicsItem* skip, std::vector<QGraphicsTextItem*>& texts) {
     for (QGraphicsItem* child : item->childItems()) {
@@ -432,41 +420,22 @@ void CollectTexts(QGraphicsItem* item, const QGraphicsItem* skip, std::vector<QG
     }
 }
 
-Cuts FindCuts(QChart* chart, const ChartData& data) {
-    Cuts cuts;
+// Whether Qt Charts cut short or hid a number of the value axis: the only texts it sets itself, the chart's own
+// (names, titles, caption) left out, whatever they end in.
+bool NumbersCut(QChart* chart) {
     std::vector<QGraphicsTextItem*> texts;
     CollectTexts(chart, chart->legend(), texts);
-    const QRectF plot = chart->plotArea();
-    const bool bar = data.Kind == ChartKind::Bar;
-    const QString valueTitle = Cut(data.ValueAxisTitle, MaxAxisTitleLength);
-    const QString labelTitle = Cut(data.LabelAxisTitle, MaxAxisTitleLength);
-    const QString caption = KeepBlanks(Cut(data.Caption, MaxCaptionLength));
-    for (QGraphicsTextItem* item : texts) {
+    for (const QGraphicsTextItem* item : texts) {
+        if (item->data(OwnTextKey).toBool()) continue;
         const QString text = item->toPlainText();
         if (text.isEmpty()) continue;
-        const bool shortened = IsShortened(text);
+        const bool shortened = text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026));
         if (!shortened && item->isVisible()) continue;
         // The category axis' own labels are withdrawn as a whole: the chart sets the names itself.
         if (item->parentItem() && !item->parentItem()->isVisible()) continue;
-        const QString stem = Stem(text);
-        const QPointF centre = item->sceneBoundingRect().center();
-        const bool left = centre.x() < plot.left();
-        const bool below = centre.y() > plot.bottom();
-        if (centre.y() < plot.top() && !left) {
-            cuts.Caption = cuts.Caption || caption.startsWith(stem);
-        } else if (!stem.isEmpty() && !valueTitle.isEmpty() && valueTitle.startsWith(stem) && text != valueTitle &&
-                   (bar ? below : left)) {
-            cuts.ValueTitle = true;
-        } else if (!stem.isEmpty() && !labelTitle.isEmpty() && labelTitle.startsWith(stem) && text != labelTitle &&
-                   (bar ? left : below)) {
-            cuts.LabelTitle = true;
-        } else if (bar ? below : left) {
-            cuts.Numbers = true;
-        } else {
-            cuts.Caption = true;
-        }
+        return true;
     }
-    return cuts;
+    return false;
 }
 
 // The height of a line of text in the font, with the padding Qt Charts keeps on both sides of an axis label.
@@ -533,36 +502,23 @@ NameTrial TryNames(const ChartData& data, const QStringList& names, NameSetting 
 NameTrial ChooseNames(const ChartData& data, const QRectF& plot, const QSizeF& size, qreal room) {
     const QStringList names = CategoryLabels(data.Labels);
     NameTrial last;
-    for (int points = 8; points >= SmallestPoints; --points) {
-        NameSetting setting;
-        setting.Points = points;
-        if (data.Kind == ChartKind::Bar) continue;
-        for (const int angle : {0, -45, -60, -90})
-            for (const int lines : {1, 2}) {
-                setting.Angle = angle;
-                setting.Lines = lines;
-                last = TryNames(data, names, setting, plot, size, room);
-                if (last.Fits()) return last;
-            }
-    }
-    // Down the left side a smaller type comes before a further column: a name is easier to find in fewer columns.
     if (data.Kind == ChartKind::Bar) {
+        // Down the left side a smaller type comes before a further column: a name is easier to find in fewer columns.
         for (int columns = 1; columns <= 4; ++columns)
             for (int points = 8; points >= SmallestPoints; --points) {
-                NameSetting setting;
-                setting.Points = points;
-                setting.Columns = columns;
-                last = TryNames(data, names, setting, plot, size, room);
+                last = TryNames(data, names, {.Points = points, .Columns = columns}, plot, size, room);
                 if (last.Fits()) return last;
             }
-    } else {
-        // The smallest type, upright on one line.
-        NameSetting upright;
-        upright.Points = SmallestPoints;
-        upright.Angle = -90;
-        last = TryNames(data, names, upright, plot, size, room);
+        return last;
     }
-    return last;
+    for (int points = 8; points >= SmallestPoints; --points)
+        for (const int angle : {0, -45, -60, -90})
+            for (const int lines : {1, 2}) {
+                last = TryNames(data, names, {.Points = points, .Angle = angle, .Lines = lines}, plot, size, room);
+                if (last.Fits()) return last;
+            }
+    // The smallest type, upright on one line.
+    return TryNames(data, names, {.Points = SmallestPoints, .Angle = -90}, plot, size, room);
 }
 
 // The layout at which every text of the chart is whole at the size given, or the smallest larger size at which
@@ -579,7 +535,8 @@ Fit FitChart(const ChartData& data, QSizeF size) {
         QChart* chart = BuildChart(data, fit);
         scene.addItem(chart);
         LayOutNow(chart, fit.Size);
-        Cuts cuts = FindCuts(chart, data);
+        Cuts cuts;
+        cuts.Numbers = NumbersCut(chart);
         const QRectF plot = chart->plotArea();
         scene.removeItem(chart);
         delete chart;

@@ -2,8 +2,9 @@
 // mean of each item) or a line with a horizontal line at its mean. Every name, number and title is shown whole:
 // names along the bottom read across, break onto two lines, slant or stand upright, names down the side stand in
 // staggered columns, each in a smaller type (down to 6 points) where needed, numbers are spaced out, and only a
-// chart that still cannot hold them in its place grows past it and scrolls. The chart shown can be printed through a print device, saved as a PNG or JPEG picture
-// and copied to the clipboard; each is laid out afresh at the size of the page or picture.
+// chart that still cannot hold them in its place grows past it and scrolls. The chart shown can be printed through a
+// print device, saved as a PNG or JPEG picture and copied to the clipboard; each is laid out afresh at the size of the
+// page or picture.
 #pragma once
 
 #include <QRect>

@@ -309,6 +309,26 @@ TEST_F(GraphChart, EveryNameNumberAndTitleIsWholeAndInSightAtTheGraphFormsOpenin
     }
 }
 
+TEST_F(GraphChart, ANameOrCaptionTypedWithDotsAtItsEndIsNotTakenForOneCutShort) {
+    // Texts the chart sets itself are never cut: dots typed at the end of one neither shrink the caption nor make
+    // the chart grow past its place.
+    kit::ChartData ranking = BarData();
+    ranking.Labels[1] = "BOWLERS...";
+    kit::ChartData players = HighLowData();
+    players.Caption = "FRIDAY MIXED...";
+    players.Labels[0] = "T1P1\xE2\x80\xA6";
+    for (const kit::ChartData& data : {ranking, players}) {
+        kit::Chart chart(&parent, QRect(10, 10, 700, 228));
+        ASSERT_EQ(chart.Draw(data), 0);
+        QApplication::processEvents();
+        EXPECT_FALSE(Scrolls(chart)) << data.Caption;
+        EXPECT_EQ(chart.ContentSize(), QSize(700, 228)) << data.Caption;
+        const std::vector<ChartText> texts = ChartTexts(chart);
+        ASSERT_EQ(Shown(texts, data.Caption).size(), 1u) << data.Caption;
+        EXPECT_EQ(Shown(texts, data.Caption)[0].Points, data.Kind == kit::ChartKind::Line ? 12 : 11) << data.Caption;
+    }
+}
+
 TEST_F(GraphChart, ARankingTooLongForItsPlaceScrollsDownItsNames) {
     // Too low a place for 48 names even in columns of the smallest type: the chart grows downwards and scrolls.
     kit::Chart chart(&parent, QRect(10, 10, 700, 110));
