@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -56,6 +57,24 @@ void FitToScreen(QWidget* window, const QWidget* owner, bool centre) {
     outer.moveTop(std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() - outer.height() + 1)));
     window->move(outer.topLeft());
 }
+
+// Escape closes the help window, as it closes every other window of the program.
+class CloseOnEscape : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                static_cast<QWidget*>(watched)->close();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 }  // namespace
 
@@ -114,6 +133,7 @@ bool OpenHelp(int context) {
         browser->setWindowFlag(Qt::Window);
         browser->setAttribute(Qt::WA_DeleteOnClose);
         browser->setWindowTitle(QStringLiteral("The Scorewarden Help"));
+        browser->installEventFilter(new CloseOnEscape(browser));
         browser->resize(640, 520);
         FitToScreen(browser, owner, true);
     } else if (browser->parentWidget() != owner) {

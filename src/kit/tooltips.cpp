@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QTimer>
 #include <QVariant>
+#include <algorithm>
 
 #include "kit/form.h"
 #include "kit/qt_text.h"
@@ -82,7 +83,14 @@ void ToolTipWindow::ShowTip(QWidget* tool, const QPoint& globalPosition) {
     const QString text = ToolText(tool);
     if (text.isEmpty()) return;
     setText(text);
-    adjustSize();
+    // A word-wrapped label left to size itself wraps well short of its maximum width (at half of it for a short
+    // text): the tip is laid out at its full width, narrowed only to its longest line.
+    const QMargins inside = contentsMargins();
+    const int frame = 2 * (margin() + frameWidth()) + inside.left() + inside.right();
+    const int room = MaximumTipWidth - frame;
+    const QRect lines = fontMetrics().boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), Qt::TextWordWrap, text);
+    const int tipWidth = std::min(lines.width(), room) + frame;
+    resize(tipWidth, heightForWidth(tipWidth));
     move(globalPosition + QPoint(2, 16));
     show();
     m_hideTimer->start();

@@ -66,10 +66,6 @@ float PrintFeesEntry(int team, const std::string& label, const std::vector<int>&
 
 }  // namespace
 
-bool IsFeesAbbreviation(const std::string& abbreviation) {
-    return UpperCaseText(TrimBlanks(abbreviation)) == "FEES";
-}
-
 int FeesStatColumn() {
     const int count = std::clamp(league.ExtraStatCount, 0, 10);
     for (int i = 0; i < count; ++i)

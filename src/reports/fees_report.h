@@ -7,8 +7,7 @@
 void PrintFeesReport();
 // The report's line routine: the page header first when nothing is on the page yet.
 void PrintFeesLine(const std::string& text, int blankLines);
-// The statistics column of the extra statistic whose abbreviation, trimmed and in capitals, is "FEES"; -1 when
-// the league tracks no fees. The setup report finds the fee the same way.
+// The statistics column of the extra statistic whose abbreviation, trimmed and in capitals, is "FEES"
+// (IsFeesAbbreviation); -1 when the league tracks no fees.
 int FeesStatColumn();
-bool IsFeesAbbreviation(const std::string& abbreviation);
 void RegisterFeesReportGenerator();

@@ -59,11 +59,7 @@ std::string ThousandsText(float value) {
 std::string DollarText(float value) {
     if (!std::isfinite(value)) value = 0;
     const long long cents = std::llround(static_cast<double>(value) * 100);
-    const unsigned long long magnitude = static_cast<unsigned long long>(cents < 0 ? -cents : cents);
-    const unsigned long long dollars = magnitude / 100;
-    char fraction[8];
-    std::snprintf(fraction, sizeof fraction, ".%02llu", magnitude % 100);
-    return std::string(cents < 0 ? "-" : "") + "$" + (dollars > 0 ? GroupDigits(dollars) : "") + fraction;
+    return std::string(cents < 0 ? "-$" : "$") + MoneyPictureText(cents < 0 ? -cents : cents);
 }
 
 bool ReportTeamEntryOf(std::size_t item, ReportTeamEntry& entry) {

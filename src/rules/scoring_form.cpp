@@ -156,8 +156,9 @@ void ScoringForm::ApplyPointsRange(int k, const std::string& caption, int minimu
     if (value < minimum || value > maximum) value = defaultValue;
     m_points->PointsEdit(k)->setText(QString::number(value));
     kit::UpDown* upDown = m_points->PointsUpDown(k);
-    upDown->SetPosition(value);
+    // The range first: a position is kept within the range the up-down has at the time.
     upDown->SetRange(minimum, maximum);
+    upDown->SetPosition(value);
 }
 
 void ScoringForm::ShowHighGameOptions() {

@@ -80,13 +80,15 @@ std::string PointsItemCaption(int k, bool highGameHandicap, bool highGameIndivid
         case EstablishGamesItem:
             return "Games must be " + bowled + " to establish new average";
         case HighGamePointsItem: {
-            // Kind and scope are named only while the high game earns points; without them one blank separates.
-            std::string named;
+            // Kind and scope are named only while the high game earns points; without them the blank that
+            // separates them stays, so two blanks stand between "high" and "game".
+            std::string kind;
+            std::string scope;
             if (scoringWork.Fields.EditValues[HighGamePointsItem] != 0) {
-                named = std::string(highGameHandicap ? " handicap" : " scratch") +
-                        (highGameIndividual ? " individual" : " team");
+                kind = highGameHandicap ? " handicap" : " scratch";
+                scope = highGameIndividual ? "individual" : "team";
             }
-            return "Point(s) for high" + named + " game in " + series;
+            return "Point(s) for high" + kind + " " + scope + " game in " + series;
         }
         default:
             return {};

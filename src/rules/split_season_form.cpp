@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <array>
 
@@ -140,7 +139,6 @@ void SplitSeasonForm::AddRow(int row) {
     QLineEdit* edit = AddEdit(
         row == 0 ? "1" : "99", {left + 50, top, 44, 24}, [this, row] { ValidateSessionStartWeek(row); },
         kit::AlignRight | locked);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
     edit->setTextMargins(0, 0, 0, 0);
     kit::ApplyFont(edit, RegularFont);
     edit->installEventFilter(this);

@@ -41,16 +41,6 @@ int PerPositionMaximum(int teamPrizeCents) {
 
 }  // namespace
 
-std::string MoneyText(long long cents) {
-    WriteTraceLine("MoneyText");
-    const bool negative = cents < 0;
-    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(cents) : cents;
-    std::string whole = std::to_string(magnitude / 100);
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(static_cast<std::size_t>(at), ",");
-    const unsigned long long fraction = magnitude % 100;
-    return (negative ? "-" : "") + whole + "." + (fraction < 10 ? "0" : "") + std::to_string(fraction);
-}
-
 double ReadMoneyText(const std::string& text) {
     WriteTraceLine("ReadMoneyText");
     std::string plain;
@@ -121,8 +111,9 @@ void CheckPrizeCents(kit::FormValues& values, int k, long long value) {
     const int maximum = values.EditMaximums[At(k)];
     if (value < minimum || value > maximum) {
         kit::Svc().Beep();
-        kit::Svc().MessageBox("Number must be between " + MoneyText(minimum) + " and " + MoneyText(maximum),
-                              "Out of Range", kit::MbOk | kit::MbTaskModal);
+        kit::Svc().MessageBox(
+            "Number must be between " + MoneyPictureText(minimum) + " and " + MoneyPictureText(maximum), "Out of Range",
+            kit::MbOk | kit::MbTaskModal);
         values.EditValues[At(k)] = values.EditDefaults[At(k)];
         return;
     }
@@ -134,7 +125,7 @@ long long SumCollectedFees() {
     int feeStat = -1;
     const int extraCount = std::clamp(league.ExtraStatCount, 0, static_cast<int>(league.ExtraStatAbbrevs.size()));
     for (int i = 0; i < extraCount && feeStat < 0; ++i) {
-        if (TrimBlanks(league.ExtraStatAbbrevs[static_cast<std::size_t>(i)]) == "FEES") feeStat = i;
+        if (IsFeesAbbreviation(league.ExtraStatAbbrevs[static_cast<std::size_t>(i)])) feeStat = i;
     }
     if (feeStat < 0 || StatFirstExtra + feeStat > MaxStatColumn) return 0;
     const auto column = static_cast<std::size_t>(StatFirstExtra + feeStat);

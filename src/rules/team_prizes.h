@@ -1,6 +1,6 @@
 // The team prize setup without its form: the seven working amounts in whole cents with their limits and
-// fallbacks in the form's values, money texts, the check of an entered amount, the fees collected and what OK
-// stores.
+// fallbacks in the form's values, the reading and check of an entered amount, the fees collected and what OK
+// stores. Amounts are shown with MoneyPictureText.
 #pragma once
 
 #include <array>
@@ -23,8 +23,6 @@ inline constexpr int MaximumTotalCents = 10000000;
 // The main menu's Reports > Money > Prizes.
 inline constexpr int PrizesReportMenuId = 6066;
 
-// Cents as the form shows money: "#,.00" (thousands separators, two decimals): 123456 is "1,234.56".
-std::string MoneyText(long long cents);
 // The dollars of an entered text: "$", "," and blanks removed, then its number (0 when there is none).
 double ReadMoneyText(const std::string& text);
 // Dollars to whole cents, fractions of a cent dropped; an amount of at most two decimals keeps its cents.
@@ -40,8 +38,8 @@ void UpdatePrizeAmounts(kit::FormValues& values);
 void CheckPrizeAmount(kit::FormValues& values, int k, const std::string& text);
 // The same for an amount in cents that was not typed.
 void CheckPrizeCents(kit::FormValues& values, int k, long long value);
-// The fees collected in cents (WeeklyFee x the "FEES" extra statistic of every rostered player and substitute);
-// 0 when no extra statistic is "FEES". Beeps when one is.
+// The fees collected in cents (WeeklyFee x the fees statistic, IsFeesAbbreviation, of every rostered player and
+// substitute); 0 when the league has no fees statistic. Beeps when it has one.
 long long SumCollectedFees();
 // OK: the five edits' dollars, the two choices; sets the Prizes report command.
 void StoreTeamPrizes(const std::array<std::string, PrizeEditCount>& texts, bool byPosition, bool atSplits);

@@ -117,9 +117,12 @@ int TeamPrizesForm::InitTeamPrizesForm() {
 void TeamPrizesForm::ShowPrizeMoney() {
     WriteTraceLine("ShowPrizeMoney");
     UpdatePrizeAmounts(m_values);
-    for (int k = 0; k < PrizeEditCount; ++k) SetText(ControlId(m_edits[At(k)]), MoneyText(m_values.EditValues[At(k)]));
-    SetText(ControlId(m_labels[3]), "Money Available for Prizes   $ " + MoneyText(m_values.EditValues[PrizeAvailable]));
-    SetText(ControlId(m_labels[5]), "Available for Other Prizes   $ " + MoneyText(m_values.EditValues[PrizeOther]));
+    for (int k = 0; k < PrizeEditCount; ++k)
+        SetText(ControlId(m_edits[At(k)]), MoneyPictureText(m_values.EditValues[At(k)]));
+    SetText(ControlId(m_labels[3]),
+            "Money Available for Prizes   $ " + MoneyPictureText(m_values.EditValues[PrizeAvailable]));
+    SetText(ControlId(m_labels[5]),
+            "Available for Other Prizes   $ " + MoneyPictureText(m_values.EditValues[PrizeOther]));
 }
 
 void TeamPrizesForm::OnPrizeAmountExit(int index) {

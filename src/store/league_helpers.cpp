@@ -392,3 +392,17 @@ std::string LowerCaseText(std::string text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
+
+std::string MoneyPictureText(long long cents) {
+    const bool negative = cents < 0;
+    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(cents) : cents;
+    std::string whole = magnitude >= 100 ? std::to_string(magnitude / 100) : std::string();
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(static_cast<std::size_t>(at), ",");
+    const unsigned long long fraction = magnitude % 100;
+    return (negative ? "-" : "") + whole + "." + static_cast<char>('0' + fraction / 10) +
+           static_cast<char>('0' + fraction % 10);
+}
+
+bool IsFeesAbbreviation(const std::string& abbreviation) {
+    return UpperCaseText(TrimBlanks(abbreviation)) == "FEES";
+}

@@ -92,3 +92,9 @@ std::string TrimBlanks(const std::string& text);
 std::string TrimTrailingBlanks(const std::string& text);
 std::string UpperCaseText(std::string text);
 std::string LowerCaseText(std::string text);
+
+// Money from whole cents in the picture "#,.00": thousands separators and always two decimals, with no digit
+// before the point below one dollar ("1,234.56", ".29", ".00"); a negative amount begins with its minus sign.
+std::string MoneyPictureText(long long cents);
+// True for the extra statistic that counts the fees paid: its abbreviation, trimmed and in capitals, is "FEES".
+bool IsFeesAbbreviation(const std::string& abbreviation);

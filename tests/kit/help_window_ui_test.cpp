@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
@@ -236,6 +239,40 @@ bool ClickReachesHelp(QTextBrowser* browser) {
 }
 
 }  // namespace
+
+TEST(Help, EscapeClosesTheHelpWindow) {
+    HelpFolderGuard guard(ShippedHelp);
+    ASSERT_TRUE(kit::OpenHelp(10));
+    QPointer<QTextBrowser> browser = kit::HelpBrowser();
+    ASSERT_NE(browser, nullptr);
+    QTest::keyClick(browser, Qt::Key_Escape);
+    EXPECT_TRUE(browser.isNull() || !browser->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(kit::HelpBrowser(), nullptr);
+    // The next help opens a new window.
+    ASSERT_TRUE(kit::OpenHelp(60));
+    EXPECT_TRUE(kit::HelpBrowser()->isVisible());
+}
+
+TEST(Help, ThePagesSayWhatTheWeeklyResultsAndReportsDo) {
+    const auto pageText = [](const char* page) {
+        QFile file(ShippedHelp + "/" + page);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(file.readAll()));
+        return document.toPlainText().simplified();
+    };
+    const QString weekly = pageText("weekly_results.html");
+    for (const char* words : {"Regular", "Substitute", "Roving Sub", "Vacancy", "Regular - Absent", "Forfeit",
+                              "Incomplete Frames", "absentee score", "vacancy score"})
+        EXPECT_TRUE(weekly.contains(words)) << words;
+    // Team Rosters waits for its teams, as the Treasurer's Report does.
+    const QString reports = pageText("reports.html");
+    const QString atOnce = reports.section("are made as soon as the window opens", 0, 0);
+    EXPECT_FALSE(atOnce.contains("Team Rosters"));
+    EXPECT_FALSE(atOnce.contains("Treasurer"));
+    EXPECT_TRUE(reports.contains("Team Rosters and the Treasurer's Report first ask for teams"));
+}
 
 TEST(Help, TheOneHelpWindowTakesInputWhileModalFormsRun) {
     HelpFolderGuard guard(ShippedHelp);

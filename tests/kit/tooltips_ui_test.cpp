@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPushButton>
 
@@ -85,6 +86,30 @@ TEST(ToolTips, TipShowsAtMost300PixelsWideAndHidesAfter15Seconds) {
     EXPECT_EQ(window->HideDelay(), 15000);
     // Texts are cut to 999 characters.
     EXPECT_EQ(window->ToolText(form.Ok).size(), 999);
+}
+
+TEST(ToolTips, ALongTipFillsItsLinesUpTo300PixelsAndAShortOneKeepsOneLine) {
+    TipForm form;
+    form.Form.show();
+    const std::string longTip =
+        "Click on the option to make your selection. Press F1 to see the help file for more information.";
+    AddToolTip(&form.Form, 1000, longTip);
+    AddToolTip(&form.Form, 1001, "Save settings and exit");
+    kit::ToolTipWindow* window = kit::SharedToolTipWindow();
+    ASSERT_NE(window, nullptr);
+    const QFontMetrics metrics(window->font());
+    const int most = kit::ToolTipWindow::MaximumTipWidth;
+    ASSERT_GT(metrics.horizontalAdvance(QString::fromStdString(longTip)), most) << "the tip needs two lines";
+
+    window->ShowTip(form.Ok, form.Ok->mapToGlobal(QPoint(5, 5)));
+    EXPECT_LE(window->width(), most);
+    // Every line but the last is filled to within a word of the limit.
+    EXPECT_GT(window->width(), most - metrics.horizontalAdvance("information. "));
+    EXPECT_EQ(window->height(), window->heightForWidth(window->width()));
+
+    window->ShowTip(form.Cancel, form.Cancel->mapToGlobal(QPoint(5, 5)));
+    EXPECT_LT(window->height(), 2 * metrics.lineSpacing());
+    EXPECT_LT(window->width(), most / 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "reports/fees_report.h"
 #include "reports/money_league.h"
+#include "store/league_helpers.h"
 #include "support/golden.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "kit/up_down.h"
 #include "rules/scoring_pages_form.h"
 #include "rules/ten_pin_league.h"
+#include "rules/up_down_clicks.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "support/form_fixture.h"
@@ -116,7 +117,7 @@ TEST_F(ScoringFormTest, OpensWithThreePagesOverTheTabsAndThePointsPageShown) {
                             "Point(s) for each game won by team (0 to 99)",
                             "Point(s) for winning the series by team (0 to 99)",
                             "Games must be bowled to establish new average (1 to 99)",
-                            "Point(s) for high game in series (0 to 99)"};
+                            "Point(s) for high  game in series (0 to 99)"};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(TextOf(points->PointsLabel(k)), labels[k]) << k;
     EXPECT_EQ(TextOf(options->OptionCheck(2)), "Credit Team with Unearned Pins");
     EXPECT_EQ(TextOf(options->OptionCheck(3)), "Different Scoring: Male's and Female's");
@@ -220,7 +221,7 @@ TEST_F(ScoringFormTest, TypedPointsAreSettledWithTheirLimitsAndCaptions) {
     EXPECT_EQ(TextOf(points->PointsEdit(6)), "0");
     EXPECT_FALSE(Shown(points->HighGameGroup()));
     EXPECT_FALSE(Shown(points->HighGameScoreOption(1)));
-    EXPECT_EQ(TextOf(points->PointsLabel(6)), "Point(s) for high game in series (0 to 99)");
+    EXPECT_EQ(TextOf(points->PointsLabel(6)), "Point(s) for high  game in series (0 to 99)");
 }
 
 TEST_F(ScoringFormTest, AnUpDownChangesTheEditOnlyWhenItsArrowIsLetGo) {
@@ -236,6 +237,47 @@ TEST_F(ScoringFormTest, AnUpDownChangesTheEditOnlyWhenItsArrowIsLetGo) {
     handicap->HandicapUpDown(3)->FinishScroll();
     EXPECT_EQ(TextOf(handicap->HandicapEdit(3)), "119");
     EXPECT_EQ(scoringWork.HandicapGridValues[0][3], 119);
+}
+
+TEST_F(ScoringFormTest, EveryUpDownOpensAtItsFieldsValueAndOneUpClickAddsOne) {
+    // Peterson set sizes above 100 (125 for a team of five), as the set sizes of a real league are.
+    league.PlayersPerWeek = 5;
+    league.GamesPerSeries = 4;
+    league.MinGamesToEstablish = 9;
+    league.HighGamePoints = 2;
+    league.PetersonBonus = 1;
+    league.PetersonRecipients = 3;
+    league.SeparateScoringBySex = 1;
+    league.PetersonSetSize = {110, 130, 125};
+    league.ScratchBase = {200, 210, 0};
+    CreateForm();
+    ASSERT_EQ(Value(7), 125);
+    for (int k = 0; k < 10; ++k) {
+        ASSERT_TRUE(Shown(points->PointsEdit(k))) << k;
+        EXPECT_EQ(points->PointsUpDown(k)->Position(), Value(k)) << k;
+    }
+    // Every settled item refreshes every up-down: the Peterson items go first, straight from the opening.
+    for (int k = 9; k >= 0; --k) {
+        SCOPED_TRACE(k);
+        const int before = Value(k);
+        ClickUpArrow(points->PointsUpDown(k));
+        EXPECT_EQ(TextOf(points->PointsEdit(k)), std::to_string(before + 1));
+        EXPECT_EQ(Value(k), before + 1);
+    }
+
+    form->ScoringTabs()->Select(2);
+    int cells = 0;
+    for (int k = 0; k < 15; ++k) {
+        SCOPED_TRACE(k);
+        if (!Shown(handicap->HandicapEdit(k))) continue;
+        ++cells;
+        const int before = std::stoi(TextOf(handicap->HandicapEdit(k)));
+        EXPECT_EQ(handicap->HandicapUpDown(k)->Position(), before);
+        if (before >= handicap->HandicapUpDown(k)->Maximum()) continue;
+        ClickUpArrow(handicap->HandicapUpDown(k));
+        EXPECT_EQ(TextOf(handicap->HandicapEdit(k)), std::to_string(before + 1));
+    }
+    EXPECT_EQ(cells, 12);
 }
 
 TEST_F(ScoringFormTest, MatchPointLeagueEnablesTheBowlerPoints) {

@@ -92,7 +92,7 @@ TEST_F(ScoringParametersTest, CaptionsUseTheSportsWordsInLowerCase) {
 
 TEST_F(ScoringParametersTest, TheHighGameCaptionNamesKindAndScopeOnlyWhileItEarnsPoints) {
     scoringWork.Fields.EditValues[HighGamePointsItem] = 0;
-    EXPECT_EQ(PointsItemCaption(6, true, true), "Point(s) for high game in series");
+    EXPECT_EQ(PointsItemCaption(6, true, true), "Point(s) for high  game in series");
     scoringWork.Fields.EditValues[HighGamePointsItem] = 2;
     EXPECT_EQ(PointsItemCaption(6, true, true), "Point(s) for high handicap individual game in series");
     EXPECT_EQ(PointsItemCaption(6, false, false), "Point(s) for high scratch team game in series");

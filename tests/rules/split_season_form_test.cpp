@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "kit/help_window.h"
 #include "kit/qt_text.h"
 #include "kit/up_down.h"
+#include "rules/up_down_clicks.h"
 #include "store/league.h"
 #include "store/schedule_file.h"
 #include "support/form_fixture.h"
@@ -260,11 +262,40 @@ TEST_F(SplitSeasonFormTest, WeekOutsideTheRowsRangeBeepsAndTheFormerWeekComesBac
     TypeWeek(1, "11");
     EXPECT_EQ(services.Beeps, 5);
     EXPECT_EQ(form->StartWeekEdit(1)->text().toStdString(), "4");
-    // The edit takes digits only.
-    EXPECT_FALSE(form->StartWeekEdit(1)->validator() == nullptr);
-    QString typed = "x5";
-    int position = 0;
-    EXPECT_EQ(form->StartWeekEdit(1)->validator()->validate(typed, position), QValidator::Invalid);
+}
+
+TEST_F(SplitSeasonFormTest, ATypedWeekIsTheNumberItBeginsWithAndAnEntryWithoutOneBeeps) {
+    BuildLeague(30, {10, 20});
+    CreateForm();
+    struct Case {
+        const char* Keys;
+        const char* Shown;
+        int Beeps;
+    };
+    const Case cases[] = {
+        {"12.5", "12", 0},      // halves go to the even week
+        {"13.5", "14", 0},      //
+        {"15 weeks", "15", 0},  // the leading number
+        {"abc", "15", 1},       // no number: a beep, and the week before stays
+        {"x5", "15", 1},        //
+        {"", "15", 1},          //
+        {"16", "16", 0},        //
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Keys);
+        const int beeps = services.Beeps;
+        QLineEdit* edit = form->StartWeekEdit(1);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, c.Keys);
+        EXPECT_EQ(edit->text().toStdString(), c.Keys) << "the edit takes what is typed";
+        QFocusEvent focusOut(QEvent::FocusOut);
+        QApplication::sendEvent(edit, &focusOut);
+        EXPECT_EQ(edit->text().toStdString(), c.Shown);
+        EXPECT_EQ(services.Beeps - beeps, c.Beeps);
+    }
+    EXPECT_EQ(form->Values().EditValues[1], 16);
 }
 
 TEST_F(SplitSeasonFormTest, RaisingAStartPushesTheLaterSessionsAlong) {
@@ -312,6 +343,20 @@ TEST_F(SplitSeasonFormTest, StartsOfTwoSessionsInAThirtyWeekSchedule) {
     EXPECT_EQ(league.SessionStart[1], 10);
     EXPECT_EQ(league.SessionStart[2], 26);
     EXPECT_EQ(league.SessionStart[3], 53);
+}
+
+TEST_F(SplitSeasonFormTest, EveryOpenRowsArrowsOpenAtItsWeekAndOneUpClickAddsOne) {
+    BuildLeague(30, {10, -20});
+    CreateForm();
+    for (int row = 1; row < 12; ++row)
+        EXPECT_EQ(form->StartWeekSpin(row)->Position(), std::stoi(Weeks()[static_cast<std::size_t>(row)])) << row;
+    for (int row = 1; row <= 2; ++row) {
+        SCOPED_TRACE(row);
+        const int before = std::stoi(Weeks()[static_cast<std::size_t>(row)]);
+        ClickUpArrow(form->StartWeekSpin(row));
+        EXPECT_EQ(Weeks()[static_cast<std::size_t>(row)], std::to_string(before + 1));
+    }
+    EXPECT_EQ(services.Beeps, 0);
 }
 
 TEST_F(SplitSeasonFormTest, ArrowsMoveTheWeekWhenLetGo) {

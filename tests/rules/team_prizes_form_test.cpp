@@ -115,7 +115,7 @@ TEST_F(TeamPrizesFormTest, PrizesByPointsAndNoSplitsDisableTheDifference) {
 
 TEST_F(TeamPrizesFormTest, LeavingAnEditLowersTheAmountsThatExceedTheirLimits) {
     CreateForm();
-    services.ExpectBox(kit::IdOk, "Number must be between 0.00 and 5,000.00");
+    services.ExpectBox(kit::IdOk, "Number must be between .00 and 5,000.00");
     Enter(1, "6000");
     ASSERT_EQ(services.Shown.size(), 1u);
     EXPECT_EQ(services.Shown[0].Caption, "Out of Range");
@@ -126,7 +126,7 @@ TEST_F(TeamPrizesFormTest, LeavingAnEditLowersTheAmountsThatExceedTheirLimits) {
     Enter(3, "12.345");
     EXPECT_EQ(EditText(3), "12.34");
     Enter(3, "0.29");
-    EXPECT_EQ(EditText(3), "0.29");
+    EXPECT_EQ(EditText(3), ".29");
     Enter(0, "$1,000");
     EXPECT_EQ(EditText(0), "1,000.00");
     // The total fell below the expense and the team prizes: both are lowered to what is left.
@@ -134,30 +134,30 @@ TEST_F(TeamPrizesFormTest, LeavingAnEditLowersTheAmountsThatExceedTheirLimits) {
     EXPECT_EQ(EditText(1), "500.00");
     EXPECT_EQ(LabelText(3), "Money Available for Prizes   $ 100.00");
     EXPECT_EQ(EditText(2), "100.00");
-    EXPECT_EQ(LabelText(5), "Available for Other Prizes   $ 0.00");
+    EXPECT_EQ(LabelText(5), "Available for Other Prizes   $ .00");
     // 100.00 over 12 teams: the difference is held at 8.33.
-    EXPECT_EQ(EditText(3), "0.29");
+    EXPECT_EQ(EditText(3), ".29");
     Enter(3, "8.33");
     EXPECT_EQ(EditText(3), "8.33");
     Enter(0, "400");
     EXPECT_EQ(EditText(1), "400.00");
-    EXPECT_EQ(EditText(2), "0.00");
-    EXPECT_EQ(EditText(3), "0.00");
-    EXPECT_EQ(EditText(4), "0.00");
+    EXPECT_EQ(EditText(2), ".00");
+    EXPECT_EQ(EditText(3), ".00");
+    EXPECT_EQ(EditText(4), ".00");
 }
 
 TEST_F(TeamPrizesFormTest, DifferenceAndRoundingAreLimitedToThePrizeMoneyPerTeam) {
     CreateForm();
-    services.ExpectBox(kit::IdOk, "Number must be between 0.00 and 83.33");
+    services.ExpectBox(kit::IdOk, "Number must be between .00 and 83.33");
     Enter(3, "83.34");
     EXPECT_EQ(EditText(3), "5.00");
     Enter(3, "83.33");
     EXPECT_EQ(EditText(3), "83.33");
-    services.ExpectBox(kit::IdOk, "Number must be between 0.01 and 83.33");
+    services.ExpectBox(kit::IdOk, "Number must be between .01 and 83.33");
     Enter(4, "abc");
-    EXPECT_EQ(EditText(4), "0.01");
+    EXPECT_EQ(EditText(4), ".01");
     Enter(3, "");
-    EXPECT_EQ(EditText(3), "0.00");
+    EXPECT_EQ(EditText(3), ".00");
 }
 
 TEST_F(TeamPrizesFormTest, CollectedFillsTheTotalWithTheFeesOrSaysThereAreNone) {
@@ -166,8 +166,8 @@ TEST_F(TeamPrizesFormTest, CollectedFillsTheTotalWithTheFeesOrSaysThereAreNone) 
     form->Button(2)->click();
     ASSERT_EQ(services.Shown.size(), 1u);
     EXPECT_EQ(services.Shown[0].Caption, "Fee tracking");
-    EXPECT_EQ(EditText(0), "0.00");
-    EXPECT_EQ(EditText(1), "0.00");
+    EXPECT_EQ(EditText(0), ".00");
+    EXPECT_EQ(EditText(1), ".00");
 
     league.ExtraStatCount = 1;
     league.ExtraStatAbbrevs[0] = "FEES ";
@@ -180,9 +180,25 @@ TEST_F(TeamPrizesFormTest, CollectedFillsTheTotalWithTheFeesOrSaysThereAreNone) 
     form->Button(2)->click();
     EXPECT_EQ(EditText(0), "120,150.00");
     EXPECT_EQ(services.Beeps, 1);  // only a league that tracks fees beeps
-    services.ExpectBox(kit::IdOk, "Number must be between 0.00 and 100,000.00");
+    services.ExpectBox(kit::IdOk, "Number must be between .00 and 100,000.00");
     Enter(0, EditText(0).c_str());
     EXPECT_EQ(EditText(0), "5,000.00");
+}
+
+TEST_F(TeamPrizesFormTest, CollectedFindsTheFeesStatisticInAnyCaseAsTheReportsDo) {
+    CreateForm();
+    league.ExtraStatCount = 2;
+    league.ExtraStatAbbrevs[0] = "GAMES";
+    league.ExtraStatAbbrevs[1] = "fees ";
+    league.WeeklyFee = 2.5f;
+    league.PlayersPerTeam = 1;
+    league.RosterTable[1][1] = 20;
+    league.StatTable[20][StatFirstExtra] = 30;
+    league.StatTable[20][StatFirstExtra + 1] = 4;
+    form->Button(2)->click();
+    EXPECT_TRUE(services.Shown.empty()) << "no \"Fee tracking\" box for a league that tracks fees";
+    EXPECT_EQ(EditText(0), "10.00");
+    EXPECT_EQ(services.Beeps, 1);
 }
 
 TEST_F(TeamPrizesFormTest, ACollectedAmountBelowZeroIsRefusedAsATypedOneIs) {
@@ -193,7 +209,7 @@ TEST_F(TeamPrizesFormTest, ACollectedAmountBelowZeroIsRefusedAsATypedOneIs) {
     league.PlayersPerTeam = 1;
     league.RosterTable[1][1] = 20;
     league.StatTable[20][StatFirstExtra] = 10;
-    services.ExpectBox(kit::IdOk, "Number must be between 0.00 and 100,000.00");
+    services.ExpectBox(kit::IdOk, "Number must be between .00 and 100,000.00");
     form->Button(2)->click();
     EXPECT_EQ(services.Shown.back().Caption, "Out of Range");
     EXPECT_EQ(EditText(0), "5,000.00");
@@ -234,8 +250,8 @@ TEST_F(TeamPrizesFormTest, WithoutTeamsTheDifferenceAndRoundingAreHeldAtZero) {
     league.TeamCount = 0;
     CreateForm();
     EXPECT_EQ(LabelText(0), "Number of Teams: 0");
-    EXPECT_EQ(EditText(3), "0.00");
-    EXPECT_EQ(EditText(4), "0.00");
+    EXPECT_EQ(EditText(3), ".00");
+    EXPECT_EQ(EditText(4), ".00");
     form->Button(0)->click();
     EXPECT_FLOAT_EQ(league.PositionDifference, 10);
     EXPECT_DOUBLE_EQ(league.PrizeRounding, 0.01);

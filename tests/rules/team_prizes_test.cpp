@@ -5,6 +5,7 @@
 
 #include "kit/services.h"
 #include "store/league.h"
+#include "store/league_helpers.h"
 #include "support/league_fixture.h"
 
 namespace {
@@ -24,12 +25,21 @@ protected:
 };
 
 TEST_F(TeamPrizesTest, MoneyTextsAndReadings) {
-    EXPECT_EQ(MoneyText(0), "0.00");
-    EXPECT_EQ(MoneyText(29), "0.29");
-    EXPECT_EQ(MoneyText(100000), "1,000.00");
-    EXPECT_EQ(MoneyText(10000000), "100,000.00");
-    EXPECT_EQ(MoneyText(123456789), "1,234,567.89");
-    EXPECT_EQ(MoneyText(-505), "-5.05");
+    // The picture "#,.00": no digit before the point below one dollar.
+    struct Shown {
+        long long Cents;
+        const char* Text;
+    };
+    const Shown shown[] = {{0, ".00"},
+                           {29, ".29"},
+                           {99, ".99"},
+                           {100, "1.00"},
+                           {100000, "1,000.00"},
+                           {10000000, "100,000.00"},
+                           {123456789, "1,234,567.89"},
+                           {-505, "-5.05"},
+                           {-29, "-.29"}};
+    for (const Shown& c : shown) EXPECT_EQ(MoneyPictureText(c.Cents), c.Text) << c.Cents;
     struct Case {
         const char* Text;
         long long Cents;
@@ -98,7 +108,7 @@ TEST_F(TeamPrizesTest, AnAmountOutsideItsLimitsTakesTheFallbackAfterTheMessage) 
     services.ExpectBox(kit::IdOk, "Out of Range");
     CheckPrizeAmount(values, PrizeDifference, "90");
     ASSERT_EQ(services.Shown.size(), 1u);
-    EXPECT_EQ(services.Shown[0].Text, "Number must be between 0.00 and 83.33");
+    EXPECT_EQ(services.Shown[0].Text, "Number must be between .00 and 83.33");
     EXPECT_EQ(services.Shown[0].Style & (kit::MbButtonMask | kit::MbIconMask), kit::MbOk);
     EXPECT_EQ(services.Beeps, 1);
     EXPECT_EQ(Amount(PrizeDifference), 5000);
@@ -106,11 +116,11 @@ TEST_F(TeamPrizesTest, AnAmountOutsideItsLimitsTakesTheFallbackAfterTheMessage) 
     // Not a number reads 0: accepted for the difference, below the rounding's minimum of one cent.
     CheckPrizeAmount(values, PrizeDifference, "x");
     EXPECT_EQ(Amount(PrizeDifference), 0);
-    services.ExpectBox(kit::IdOk, "Number must be between 0.01 and 83.33");
+    services.ExpectBox(kit::IdOk, "Number must be between .01 and 83.33");
     CheckPrizeAmount(values, PrizeRoundTo, "x");
     EXPECT_EQ(Amount(PrizeRoundTo), 1);
 
-    services.ExpectBox(kit::IdOk, "Number must be between 0.00 and 100,000.00");
+    services.ExpectBox(kit::IdOk, "Number must be between .00 and 100,000.00");
     CheckPrizeAmount(values, PrizeTotal, "100000.01");
     EXPECT_EQ(Amount(PrizeTotal), 200000);
 }
@@ -121,9 +131,9 @@ TEST_F(TeamPrizesTest, CollectedFeesSumTheFeesStatisticOfRostersAndSubstitutes) 
 
     league.ExtraStatCount = 3;
     league.ExtraStatAbbrevs[0] = "GAMES";
-    league.ExtraStatAbbrevs[1] = "fees ";  // the comparison is case-sensitive
-    league.ExtraStatAbbrevs[2] = " FEES";
-    EXPECT_EQ(SumCollectedFees(), 0);  // no player: the sum is 0
+    league.ExtraStatAbbrevs[1] = "FEE  ";
+    league.ExtraStatAbbrevs[2] = " fees";  // found in any case, as the reports find it
+    EXPECT_EQ(SumCollectedFees(), 0);      // no player: the sum is 0
     EXPECT_EQ(services.Beeps, 1);
 
     league.WeeklyFee = 12.5f;

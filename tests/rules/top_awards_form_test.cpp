@@ -18,6 +18,7 @@
 #include "rules/award_options_form.h"
 #include "rules/menu_recorder.h"
 #include "rules/ten_pin_league.h"
+#include "rules/up_down_clicks.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "support/form_fixture.h"
@@ -104,6 +105,21 @@ TEST_F(TopAwardsFormTest, ShowsItsControlsAndTheLeaguesValues) {
     EXPECT_EQ(RowText(3), "or more scratch series statistics will be tracked for each bowler (1 to 900)");
     EXPECT_EQ(RowText(4), RowText(3));
     for (int box = 0; box < 4; ++box) EXPECT_FALSE(form->CheckBox(box)->isChecked());
+}
+
+TEST_F(TopAwardsFormTest, EveryRowsArrowsOpenAtItsFieldsValueAndOneUpClickAddsOne) {
+    league.TopAwardCount = 4;
+    league.GamesToQualify = 9;
+    CreateForm();
+    for (int row = 0; row < TopAwardsRowCount; ++row)
+        EXPECT_EQ(form->SpinControl(row)->Position(), std::stoi(Field(row))) << row;
+    for (int row = 0; row < TopAwardsRowCount; ++row) {
+        SCOPED_TRACE(row);
+        const int before = std::stoi(Field(row));
+        if (before >= form->SpinControl(row)->Maximum()) continue;
+        ClickUpArrow(form->SpinControl(row));
+        EXPECT_EQ(Field(row), std::to_string(before + 1));
+    }
 }
 
 TEST_F(TopAwardsFormTest, ASmallLeagueFallsBackToItsTeamCount) {
