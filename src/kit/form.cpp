@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTextEdit>
 #include <QWheelEvent>
@@ -605,6 +606,20 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    const int before = currentIndex();
+    if (m_closedListKeys == ClosedListKeys::Choose) {
+        QComboBox::keyPressEvent(event);
+        if (!m_listOpen && currentIndex() != before) ReportListClosed();
+        return;
+    }
+    // Qt sorts the keys (a move, the list opened, Enter and Escape left to the form); a move is taken back before
+    // anyone hears of it.
+    const QSignalBlocker quiet(this);
+    QComboBox::keyPressEvent(event);
+    if (!m_listOpen && currentIndex() != before) setCurrentIndex(before);
 }
 
 void ComboBox::wheelEvent(QWheelEvent* event) {

@@ -199,13 +199,24 @@ private:
     bool m_followsWindow = false;
 };
 
-// A drop-down list whose choice is taken when the list closes, not while the arrow keys move it. OnListClosed
-// sees the item chosen: Qt closes the list before it makes a clicked (or Enter-chosen) item current, so a close
-// that a choice follows is reported once the choice is made; any other close reports the item shown. A turn of the
-// mouse wheel over the closed box that moves it to another item is a choice too.
+// A drop-down list whose choice is taken when the list closes, or as a key moves the closed box where its form asks
+// for that (ClosedListKeys). OnListClosed sees the item chosen: Qt closes the list before it makes a clicked (or
+// Enter-chosen) item current, so a close that a choice follows is reported once the choice is made; any other close
+// reports the item shown. A turn of the mouse wheel over the closed box that moves it to another item is a choice
+// too.
 class ComboBox : public QComboBox {
 public:
+    // What a key that moves through the items (the arrows, Page Up, Page Down, Home, End, a typed first letter)
+    // does while the list is closed: the box never shows an item other than the one its form acts on.
+    enum class ClosedListKeys {
+        // Nothing: the choice is taken only when the list closes.
+        Ignored,
+        // The item moved to is a choice, reported once through OnListClosed, as a click in the list is.
+        Choose,
+    };
+
     explicit ComboBox(QWidget* parent);
+    void SetClosedListKeys(ClosedListKeys keys) { m_closedListKeys = keys; }
     void AddItem(const std::string& text);
     void Select(int index) { setCurrentIndex(index); }
     // The chosen item, -1 when none.
@@ -219,11 +230,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     void ReportListClosed();
 
+    ClosedListKeys m_closedListKeys = ClosedListKeys::Ignored;
     bool m_listOpen = false;
     // A click or Enter in the open list is being handled: the list may close with a choice that follows.
     bool m_choosing = false;

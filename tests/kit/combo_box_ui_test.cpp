@@ -1,5 +1,6 @@
 // The drop-down list reports its choice only when its list closes, never when the box is merely hidden; the
-// report sees the item chosen, by a click in the list or by the keys.
+// report sees the item chosen, by a click in the list or by the keys. A key on the closed box either chooses or
+// does nothing, as the box is told.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
@@ -89,12 +90,52 @@ TEST_F(ComboBoxChoice, TheKeysOpenMoveAndChooseAndEscapeKeepsTheItemShown) {
         EXPECT_FALSE(List()->isVisible()) << c.Case;
         EXPECT_EQ(seen, std::vector<std::string>{c.Seen}) << c.Case;
     }
-    // Down on the closed box moves the item without a report: the choice is taken when a list closes.
-    seen.clear();
-    Key(Qt::Key_Up);
-    QApplication::processEvents();
-    EXPECT_EQ(combo->SelectedText(), "Darts");
-    EXPECT_TRUE(seen.empty());
+}
+
+// A key that moves through the items of the closed box: either nothing at all, the box keeping the item its form
+// acts on, or a choice reported once, as a click in the list is. Each way on a box of its own: letters typed in
+// quick succession make one search.
+TEST(ComboBox, AKeyOnTheClosedBoxChoosesOrLeavesTheItemShown) {
+    const struct {
+        Qt::Key Key;
+        char Letter;
+        const char* Reached;
+    } moves[] = {
+        {Qt::Key_Down, 0, "Golf"},      {Qt::Key_End, 0, "Pool"},      {Qt::Key_Up, 0, "Darts"},
+        {Qt::Key_Home, 0, "Bowling"},   {Qt::Key_PageDown, 0, "Golf"}, {Qt::Key_PageUp, 0, "Bowling"},
+        {Qt::Key_unknown, 'p', "Pool"},
+    };
+    for (const bool choose : {false, true}) {
+        kit::Form form(nullptr, "Combo", 200, 100);
+        std::vector<std::string> seen;
+        kit::ComboBox* combo = form.AddCombo({0, 0, 120, 23});
+        combo->OnListClosed = [&seen, combo] { seen.push_back(combo->SelectedText()); };
+        for (const char* item : {"Bowling", "Golf", "Darts", "Pool"}) combo->AddItem(item);
+        combo->SetClosedListKeys(choose ? kit::ComboBox::ClosedListKeys::Choose
+                                        : kit::ComboBox::ClosedListKeys::Ignored);
+        int changes = 0;
+        QObject::connect(combo, &QComboBox::currentIndexChanged, [&changes] { ++changes; });
+        form.show();
+        combo->setFocus();
+        for (const auto& move : moves) {
+            SCOPED_TRACE(std::string(choose ? "choose, " : "ignored, ") + move.Reached);
+            seen.clear();
+            if (move.Letter)
+                QTest::keyClick(combo, move.Letter);
+            else
+                QTest::keyClick(combo, move.Key);
+            QApplication::processEvents();
+            EXPECT_FALSE(combo->view()->isVisible());
+            if (choose) {
+                EXPECT_EQ(combo->SelectedText(), move.Reached);
+                EXPECT_EQ(seen, std::vector<std::string>{move.Reached});
+            } else {
+                EXPECT_EQ(combo->SelectedText(), "Bowling");
+                EXPECT_TRUE(seen.empty());
+                EXPECT_EQ(changes, 0);
+            }
+        }
+    }
 }
 
 TEST_F(ComboBoxChoice, AWheelTurnOverTheClosedBoxThatMovesItIsAChoice) {

@@ -254,8 +254,9 @@ TEST(Form, ComboChoiceIsTakenWhenTheListCloses) {
     combo->Select(0);
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(combo, &down);
-    EXPECT_EQ(combo->Selected(), 1);
-    EXPECT_EQ(closed, 0);  // the arrow keys with the list closed are not a choice
+    EXPECT_EQ(combo->Selected(), 0);  // the arrow keys with the list closed are not a choice, nor do they move it
+    EXPECT_EQ(closed, 0);
+    combo->Select(1);
     combo->showPopup();
     combo->hidePopup();
     EXPECT_EQ(closed, 1);

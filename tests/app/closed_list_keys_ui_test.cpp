@@ -1,0 +1,309 @@
+// Every form with a drop-down list, on the example league: with the focus on the closed list, Down, Up and a typed
+// first letter either choose the item moved to, the form acting on it once as after a click, or leave the list
+// where it was. Either way the list shows the item the form acts on.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "brackets/bracket_table.h"
+#include "brackets/brackets_form.h"
+#include "kit/form.h"
+#include "kit/grid.h"
+#include "kit/qt_text.h"
+#include "kit/tab_pages.h"
+#include "setup/extra_stats_form.h"
+#include "setup/names_form.h"
+#include "setup/parameters_form.h"
+#include "setup/sports_form.h"
+#include "setup/sports_pages_form.h"
+#include "store/league.h"
+#include "store/league_helpers.h"
+#include "store/sports_file.h"
+#include "support/form_fixture.h"
+#include "weekly/raw_score_edits.h"
+#include "weekly/raw_scores_form.h"
+#include "weekly/stat_editor_form.h"
+#include "weekly/stat_edits.h"
+#include "weekly/weekly_results_form.h"
+#include "weekly/weekly_results_state.h"
+
+namespace {
+
+struct ClosedList {
+    const char* Name;
+    // Boxes the form shows as it opens, answered OK.
+    std::vector<const char*> Boxes;
+    // Changes to the example league before the form is built.
+    std::function<void()> Prepare;
+    std::function<std::unique_ptr<kit::Form>()> Make;
+    std::function<kit::ComboBox*(kit::Form*)> List;
+    // A key that moves the closed list is a choice; otherwise the list does not move.
+    bool Chooses;
+    // What the form acts on, and what it acts on when a list item is the choice.
+    std::function<std::string(kit::Form*)> Acted;
+    std::function<std::string(int item, const std::string& text)> ActedFor;
+};
+
+template <class F>
+F* As(kit::Form* form) {
+    return static_cast<F*>(form);
+}
+
+std::string TeamName(int team) {
+    return TrimBlanks(league.NameTable[static_cast<std::size_t>(league.RosterTable[team][0])]);
+}
+
+// The team whose roster holds a name; empty when none does.
+std::string TeamOf(const std::string& name) {
+    int index = -1;
+    int team = -1;
+    int slot = -1;
+    FindPlayerByName(FixedText(name, 20), index, team, slot);
+    return team > 0 ? TeamName(team) : std::string();
+}
+
+// A second sport in the sports file, for the lists of sports.
+void AddSecondSport() {
+    league.SportTerms = {"Skittles", "Throw", "Thrown", "Throwing", "Thrower",
+                         "Throwers", "Pin",   "Alley",  "Set",      "Frame"};
+    WriteSportRecord(2);
+    league.SportCount = 2;
+    ReadSportRecord(league.LeagueSport);
+}
+
+const std::vector<ClosedList>& FormsWithLists() {
+    static const std::vector<ClosedList> forms = {
+        {"weekly results, team list",
+         {},
+         {},
+         [] { return std::make_unique<WeeklyResultsForm>(); },
+         [](kit::Form* f) { return As<WeeklyResultsForm>(f)->ResultsCombo(0); },
+         true,
+         // The team shown, and the team whose player the grid's first row holds.
+         [](kit::Form* f) {
+             return TeamName(weeklyResults.ShownTeam) + " / " +
+                    TeamOf(As<WeeklyResultsForm>(f)->ResultsGrid()->Cell(1, 3));
+         },
+         [](int, const std::string& text) { return TrimBlanks(text) + " / " + TrimBlanks(text); }},
+        {"weekly results, week list",
+         {},
+         {},
+         [] { return std::make_unique<WeeklyResultsForm>(); },
+         [](kit::Form* f) { return As<WeeklyResultsForm>(f)->ResultsCombo(1); },
+         true,
+         // The week shown, and the average column's heading: "Avg" for the week to enter, "Won" for a past week.
+         [](kit::Form* f) {
+             return std::to_string(weeklyResults.ShownWeek) + " " + As<WeeklyResultsForm>(f)->ResultsGrid()->Cell(0, 4);
+         },
+         [](int, const std::string& text) {
+             const int week = std::stoi(text);
+             return std::to_string(week) + (week == league.WeeksProcessed + 1 ? " Avg" : " Won");
+         }},
+        {"league parameters, sport list",
+         {},
+         AddSecondSport,
+         [] { return std::make_unique<ParametersForm>(); },
+         [](kit::Form* f) { return As<ParametersForm>(f)->SportList(); },
+         false,
+         [](kit::Form*) { return std::to_string(league.LeagueSport) + " " + league.SportTerms[0]; },
+         [](int item, const std::string& text) { return std::to_string(item + 1) + " " + TrimBlanks(text); }},
+        {"officer names, name list",
+         {},
+         {},
+         [] { return std::make_unique<NamesForm>(); },
+         [](kit::Form* f) { return As<NamesForm>(f)->NameList(2); },
+         false,
+         [](kit::Form* f) {
+             return TrimBlanks(league.NameTable[static_cast<std::size_t>(As<NamesForm>(f)->OfficerChoice(2))]);
+         },
+         [](int, const std::string& text) { return TrimBlanks(text); }},
+        {"extra statistics, abbreviation list",
+         {"IMPORTANT NOTICE"},
+         [] {
+             league.ExtraStatCount = 3;
+             const char* const names[] = {"Strikes", "Spares", "Splits"};
+             const char* const abbreviations[] = {"STR", "SPR", "XSP"};
+             for (std::size_t k = 0; k < 3; ++k) {
+                 league.ExtraStatNames[k] = FixedText(names[k], 20);
+                 league.ExtraStatAbbrevs[k] = FixedText(abbreviations[k], 5);
+             }
+         },
+         [] { return std::make_unique<ExtraStatsForm>(); },
+         [](kit::Form* f) { return As<ExtraStatsForm>(f)->AbbrevList(); },
+         false,
+         [](kit::Form* f) {
+             const auto* form = As<ExtraStatsForm>(f);
+             return std::to_string(form->Working().Selected) + " " +
+                    TrimBlanks(kit::FromQt(form->DescriptionBox()->text()));
+         },
+         [](int item, const std::string&) {
+             return std::to_string(item + 1) + " " + TrimBlanks(league.ExtraStatNames[static_cast<std::size_t>(item)]);
+         }},
+        {"statistics editor, player list",
+         {"IMPORTANT NOTICE"},
+         {},
+         [] { return std::make_unique<StatEditorForm>(); },
+         [](kit::Form* f) { return As<StatEditorForm>(f)->StatCombo(1); },
+         false,
+         [](kit::Form*) { return TrimBlanks(league.NameTable[static_cast<std::size_t>(StatCell(StatRowName))]); },
+         [](int, const std::string& text) { return TrimBlanks(text); }},
+        {"raw score editor, week list",
+         {"IMPORTANT NOTICE"},
+         {},
+         [] { return std::make_unique<RawScoresForm>(); },
+         [](kit::Form* f) { return As<RawScoresForm>(f)->Combo(0); },
+         false,
+         [](kit::Form*) { return std::to_string(RawCell(RawWeek)); },
+         [](int, const std::string& text) { return std::to_string(std::stoi(text)); }},
+        {"brackets, bracket list",
+         {},
+         [] {
+             // Three brackets that differ in their absentee rule.
+             for (int b = 1; b <= 3; ++b) AddDefaultBracket();
+             BracketSetting(2, bracket::AbsenteeRule) = 1;
+             SaveBracketSettings();
+         },
+         [] { return std::make_unique<BracketsForm>(nullptr, 0); },
+         [](kit::Form* f) { return As<BracketsForm>(f)->BracketSelector(); },
+         false,
+         [](kit::Form* f) { return std::string(As<BracketsForm>(f)->AbsenteeBox()->isChecked() ? "1" : "0"); },
+         [](int item, const std::string&) { return std::to_string(BracketSetting(item + 1, bracket::AbsenteeRule)); }},
+        {"sports editor, sport list",
+         {},
+         AddSecondSport,
+         [] { return std::make_unique<SportsForm>(); },
+         [](kit::Form* f) { return As<SportsForm>(f)->TermsPage()->SportList(); },
+         false,
+         [](kit::Form* f) {
+             SportsForm* form = As<SportsForm>(f);
+             return std::to_string(form->Tables().FormState[1]) + " " +
+                    kit::FromQt(form->TermsPage()->WordField(0)->text());
+         },
+         [](int item, const std::string& text) { return std::to_string(item + 1) + " " + TrimBlanks(text); }},
+        {"sports editor, round-up list",
+         {},
+         {},
+         [] { return std::make_unique<SportsForm>(); },
+         // On its page, brought to the front.
+         [](kit::Form* f) {
+             As<SportsForm>(f)->Tabs()->Select(1);
+             return As<SportsForm>(f)->ParametersPage()->RoundUpList();
+         },
+         false,
+         [](kit::Form* f) {
+             SportsForm* form = As<SportsForm>(f);
+             const int sport = form->Tables().FormState[1];
+             return std::string(form->Tables().SportEditValues[static_cast<std::size_t>(sport)][RoundUpColumn] != 0
+                                    ? "True"
+                                    : "False");
+         },
+         [](int, const std::string& text) { return text; }},
+    };
+    return forms;
+}
+
+class ClosedListKeysTest : public LeagueTest {
+protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        InstallExampleLeague();
+        kit::SetDesignerScale(1.0);
+    }
+    void TearDown() override {
+        kit::SetDesignerScale(0);
+        LeagueTest::TearDown();
+    }
+
+    // Opens the example league afresh and builds the form, shown.
+    std::unique_ptr<kit::Form> Build(const ClosedList& entry) {
+        EXPECT_TRUE(OpenExampleLeague());
+        if (entry.Prepare) entry.Prepare();
+        services.Shown.clear();
+        for (const char* box : entry.Boxes) services.ExpectBox(kit::IdOk, box);
+        return ShowNewForm(entry.Name, entry.Make);
+    }
+};
+
+// An arrow key and the item it moves the closed list to.
+struct Arrow {
+    const char* Name;
+    Qt::Key Key;
+    int Reached;
+};
+
+// The first letter of an item that the list does not show, and the item that letter moves the closed list to: the
+// first item after the one shown (round to the top) that starts with it.
+std::optional<std::pair<char, int>> LetterMove(const kit::ComboBox* list) {
+    const auto first = [list](int item) {
+        const QString text = list->itemText(item);
+        return text.isEmpty() ? QChar() : text.front().toLower();
+    };
+    const int shown = list->Selected();
+    for (int step = 1; step < list->count(); ++step) {
+        const int item = (shown + step) % list->count();
+        if (!first(item).isNull() && first(item) != first(shown)) return std::make_pair(first(item).toLatin1(), item);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TEST_F(ClosedListKeysTest, AKeyOnTheClosedListChoosesOnceOrLeavesTheItemTheFormActsOn) {
+    for (const ClosedList& entry : FormsWithLists()) {
+        SCOPED_TRACE(entry.Name);
+        std::unique_ptr<kit::Form> form = Build(entry);
+        if (!form) continue;
+        kit::ComboBox* list = entry.List(form.get());
+        ASSERT_GE(list->count(), 2);
+        int reports = 0;
+        const std::function<void()> handler = list->OnListClosed;
+        list->OnListClosed = [&reports, handler] {
+            ++reports;
+            if (handler) handler();
+        };
+        ASSERT_EQ(entry.Acted(form.get()), entry.ActedFor(list->Selected(), kit::FromQt(list->currentText())));
+
+        // Away from the item shown and back, then a letter.
+        const bool down = list->Selected() + 1 < list->count();
+        const int shown = list->Selected();
+        const Arrow arrows[] = {
+            {down ? "Down" : "Up", down ? Qt::Key_Down : Qt::Key_Up, shown + (down ? 1 : -1)},
+            {down ? "Up" : "Down", down ? Qt::Key_Up : Qt::Key_Down, shown},
+        };
+        for (const Arrow& arrow : arrows) {
+            SCOPED_TRACE(arrow.Name);
+            const int before = list->Selected();
+            list->setFocus();
+            QTest::keyClick(list, arrow.Key);
+            QApplication::processEvents();
+            const int expected = entry.Chooses ? arrow.Reached : before;
+            EXPECT_FALSE(list->view()->isVisible());
+            EXPECT_EQ(list->Selected(), expected);
+            EXPECT_EQ(reports, entry.Chooses ? 1 : 0);
+            EXPECT_EQ(entry.Acted(form.get()), entry.ActedFor(list->Selected(), kit::FromQt(list->currentText())));
+            reports = 0;
+        }
+        if (const auto letter = LetterMove(list)) {
+            SCOPED_TRACE(std::string("letter ") + letter->first);
+            const int before = list->Selected();
+            list->setFocus();
+            QTest::keyClick(list, letter->first);
+            QApplication::processEvents();
+            EXPECT_EQ(list->Selected(), entry.Chooses ? letter->second : before);
+            EXPECT_EQ(reports, entry.Chooses ? 1 : 0);
+            EXPECT_EQ(entry.Acted(form.get()), entry.ActedFor(list->Selected(), kit::FromQt(list->currentText())));
+        } else {
+            ADD_FAILURE() << "no item starts with another letter";
+        }
+        EXPECT_EQ(services.Shown.size(), entry.Boxes.size());
+    }
+}
