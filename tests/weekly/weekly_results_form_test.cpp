@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
+#include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
@@ -196,6 +197,62 @@ protected:
             const int score = team % 2 == 1 ? 150 : 140;
             for (int row = 1; row <= 2; ++row) EnterScores(row, {score, score, score});
         }
+    }
+
+    // The user's own ways into the grid: the form active with the focus in the grid, a click on a cell, keys to
+    // whatever has the focus, and the turns of the event loop that handle what the grid reported.
+    void MakeActive() {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        Grid()->setFocus();
+    }
+    static void Settle() {
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    }
+    static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    void ClickCell(int row, int column) {
+        // The window clicked in becomes the active one (a list's drop-down was, while it was open).
+        QApplication::setActiveWindow(form.get());
+        const QRect cell = Grid()->visualRect(Grid()->model()->index(row - 1, column - 1));
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        Settle();
+    }
+    // A score typed into a cell: a click on it, the digits, and Tab to leave it.
+    void TypeInCell(int row, int column, const std::string& text) {
+        ClickCell(row, column);
+        for (char key : text) QTest::keyClick(QApplication::focusWidget(), key);
+        Press(Qt::Key_Tab);
+        Settle();
+    }
+    // A list cell's editor as the user opens it: a click on the cell and F2.
+    QComboBox* OpenListEditor(int row, int column) {
+        ClickCell(row, column);
+        Press(Qt::Key_F2);
+        return qobject_cast<QComboBox*>(Grid()->indexWidget(Grid()->model()->index(row - 1, column - 1)));
+    }
+    static Texts Offered(const QComboBox* list) {
+        Texts items;
+        for (int i = 0; i < list->count(); ++i) items.push_back(kit::FromQt(list->itemText(i)));
+        return items;
+    }
+    // Drops the editor's list down, goes to the item with the arrow keys, takes it with Enter and leaves the cell
+    // with Tab.
+    void PickItem(QComboBox* list, int item) {
+        list->showPopup();
+        QAbstractItemView* items = list->view();
+        QTest::keyClick(items, Qt::Key_Home);
+        for (int i = 0; i < item; ++i) QTest::keyClick(items, Qt::Key_Down);
+        QTest::keyClick(items, Qt::Key_Return);
+        ASSERT_EQ(list->currentIndex(), item);
+        QTest::keyClick(list, Qt::Key_Tab);
+        Settle();
+    }
+    void PickInCell(int row, int column, const std::string& text) {
+        QComboBox* list = OpenListEditor(row, column);
+        ASSERT_NE(list, nullptr);
+        const int item = list->findText(kit::ToQt(text));
+        ASSERT_GE(item, 0) << text << " is not offered";
+        PickItem(list, item);
     }
 
     PlayerWeekRecord StoredRecord(int week, int team, int position, int& name) {
@@ -1047,5 +1104,106 @@ TEST_F(WeeklyResultsFormTest, ARowWhosePlayerIsStillToBeChosenKeepsTheWeekFromBe
         EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT5"))[6], PlayerRegular);
         ReadScheduleWeek(1);
         EXPECT_FLOAT_EQ(league.TeamWeekPoints[1], 0);
+    }
+}
+
+TEST_F(WeeklyResultsFormTest, ARowMarkedAbsentOrVacancyAfterItsNameIsChosenScoresAtOnceAndTheWeekIsProcessed) {
+    struct Case {
+        const char* Label;
+        const char* Type;
+        int PercentOption;
+        bool VacancyInPlace;
+        int Score;
+    };
+    // Team 1 averages 150: an absent regular scores 150 less 10, or 90 percent of it; a vacancy 120.
+    const Case cases[] = {
+        {"absent, points", "Regular - Absent", 0, false, 140},
+        {"absent, percent", "Regular - Absent", 1, false, 135},
+        {"vacancy", "Vacancy", 0, true, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        form.reset();
+        services.Shown.clear();
+        BuildLeague();
+        if (c.VacancyInPlace) league.NameTable[Bowler(1, 2)] = Name20("*VACANCY 1-2");
+        league.AbsenteePercentOption = c.PercentOption;
+        OpenForm();
+        MakeActive();
+        // Every lineup bowled but team 1's second place.
+        for (int position = 0; position < 4; ++position) {
+            ChooseTeam(position);
+            const int team = weeklyResults.ShownTeam;
+            for (int row = 1; row <= 2; ++row) {
+                if (team != 1 || row != 2) EnterScores(row, {150, 150, 150});
+            }
+        }
+        ChooseTeam(0);
+        ASSERT_EQ(weeklyResults.ShownTeam, 1);
+        ASSERT_EQ(Cell(2, 5), "0");
+        Grid()->setFocus();
+
+        PickInCell(2, 1, c.Type);
+        EXPECT_EQ(Cell(2, 1), c.Type);
+        for (int column : {5, 7, 9}) EXPECT_EQ(Cell(2, column), std::to_string(c.Score)) << column;
+        EXPECT_EQ(Cell(2, 11), std::to_string(3 * c.Score));
+        int name = 0;
+        PlayerWeekRecord record = StoredRecord(1, 1, 2, name);
+        EXPECT_EQ(name, Bowler(1, 2));
+        EXPECT_EQ(record.PlayerType, c.VacancyInPlace ? PlayerVacancy : PlayerRegularAbsent);
+        EXPECT_EQ(record.GameScores[2], c.Score);
+        EXPECT_EQ(EnteredLine(), "Results entered for 4 of the 4 teams");
+        // The automatic score is not typed over.
+        TypeInCell(2, 5, "200");
+        EXPECT_EQ(Cell(2, 5), std::to_string(c.Score));
+
+        services.ExpectBox(kit::IdNo, "CREATE BackUp?");
+        services.ExpectBox(kit::IdYes, "PROCESS WEEKLY RESULTS");
+        QTest::mouseClick(form->ResultsButton(0), Qt::LeftButton);
+        EXPECT_TRUE(services.AllUsed());
+        EXPECT_EQ(league.WeeksProcessed, 1);
+        record = StoredRecord(1, 1, 2, name);
+        EXPECT_EQ(name, Bowler(1, 2));
+        EXPECT_EQ(record.GameScores[0], c.Score);
+    }
+}
+
+TEST_F(WeeklyResultsFormTest, ARowBowledAgainLosesItsAutomaticScores) {
+    struct Case {
+        const char* Label;
+        // The row scores automatically: a type chosen in column 1, or a vacancy's name in column 3.
+        int AutomaticColumn;
+        const char* Automatic;
+        // Then bowled again: a type or a name.
+        int BowledColumn;
+        const char* Bowled;
+        int BowledName;
+    };
+    const Case cases[] = {
+        {"absent, then regular", 1, "Regular - Absent", 1, "Regular", Bowler(1, 2)},
+        {"vacancy, then a member", 3, "*VACANCY 1-3", 3, "T1P2", Bowler(1, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        form.reset();
+        services.Shown.clear();
+        BuildLeague();
+        league.NameTable[Bowler(1, 3)] = Name20("*VACANCY 1-3");
+        OpenForm();
+        MakeActive();
+        PickInCell(2, c.AutomaticColumn, c.AutomaticColumn == 3 ? Name20(c.Automatic) : c.Automatic);
+        ASSERT_NE(Cell(2, 5), "0");
+        PickInCell(2, c.BowledColumn, c.BowledColumn == 3 ? Name20(c.Bowled) : c.Bowled);
+        EXPECT_EQ(Cell(2, 1), "Regular");
+        for (int column : {5, 7, 9}) EXPECT_EQ(Cell(2, column), "0") << column;
+        EXPECT_EQ(Cell(2, 11), "0");
+        int name = 0;
+        PlayerWeekRecord record = StoredRecord(1, 1, 2, name);
+        EXPECT_EQ(name, c.BowledName);
+        EXPECT_EQ(record.PlayerType, PlayerRegular);
+        EXPECT_EQ(record.GameScores[0], 0);
+        // The scores bowled are typed again.
+        TypeInCell(2, 5, "170");
+        EXPECT_EQ(Cell(2, 5), "170");
     }
 }
