@@ -180,9 +180,11 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
         m_grid->CurrentCell(currentRow, currentColumn);
         if (currentRow != row) PostGridNotification(GridSaveNotification, row, column, 0);
     };
-    // The text a cell holds when the cursor arrives is what a refused entry puts back.
+    // The text a cell holds when the cursor arrives is what a refused entry puts back. While a changed cell waits to
+    // be checked, the text it held stays that cell's, and its check takes the text where the cursor then is; a save
+    // waiting (the row left) changes no cell, so the arrival is taken.
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
-        if (weeklyResults.ResultsFormReady == 1 && m_pending.empty() && row >= 0 && column >= 0)
+        if (weeklyResults.ResultsFormReady == 1 && !ChangePending() && row >= 0 && column >= 0)
             weeklyResults.PriorCellText = m_grid->Cell(row + 1, column + 1);
     });
     m_checks[0]->setFocus();
@@ -216,6 +218,11 @@ void WeeklyResultsForm::PostGridNotification(int code, int row, int column, int 
         m_pending.erase(m_pending.begin());
         GridNotify(next.Code, next.Row, next.Column, next.Value);
     });
+}
+
+bool WeeklyResultsForm::ChangePending() const {
+    return std::any_of(m_pending.begin(), m_pending.end(),
+                       [](const PendingNotification& pending) { return pending.Code != GridSaveNotification; });
 }
 
 void WeeklyResultsForm::GridNotify(int code, int row, int column, int value) {

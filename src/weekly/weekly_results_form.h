@@ -86,6 +86,8 @@ private:
     void CreateWeeklyResultsFormControls();
     // Grid signals are handled after the grid has finished its own work on the event.
     void PostGridNotification(int code, int row, int column, int value);
+    // A changed cell (or a clicked flag) waits to be checked.
+    bool ChangePending() const;
     // The three total rows: apart from the player rows and never typed into.
     void StyleTotalRows();
     void ApplyColumnFormats();

@@ -1207,3 +1207,37 @@ TEST_F(WeeklyResultsFormTest, ARowBowledAgainLosesItsAutomaticScores) {
         EXPECT_EQ(Cell(2, 5), "170");
     }
 }
+
+TEST_F(WeeklyResultsFormTest, ARefusedScoreTakesBackTheCellsOwnScoreNotTheOneOfTheRowLeft) {
+    struct Case {
+        const char* Label;
+        // What the second row is made before the cursor comes to it from the first.
+        const char* Type;
+        const char* Typed;
+        const char* Kept;
+    };
+    const Case cases[] = {
+        {"above the maximum", "Regular", "350", "150"},
+        {"an absent regular's score", "Regular - Absent", "180", "140"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        form.reset();
+        services.Shown.clear();
+        BuildLeague();
+        OpenForm();
+        MakeActive();
+        TypeInCell(2, 5, "150");
+        PickInCell(2, 1, c.Type);
+        TypeInCell(1, 5, "201");
+        // Back to the first row's score, and from there straight down to the second row's.
+        ClickCell(1, 5);
+        ClickCell(2, 5);
+        TypeInCell(2, 5, c.Typed);
+        EXPECT_EQ(Cell(2, 5), c.Kept);
+        EXPECT_EQ(Cell(1, 5), "201");
+        form->GridNotify(GridSaveNotification, 2, 5);
+        int name = 0;
+        EXPECT_EQ(StoredRecord(1, 1, 2, name).GameScores[0], std::stoi(c.Kept));
+    }
+}
