@@ -241,19 +241,7 @@ void MoveGridCursor() {
         column = 1;
         row = WrapRow(row + 1);
     }
-    if (column == PlayerNameColumn) {
-        const int type = weeklyResults.RowPlayerType[row];
-        const std::string& list = type == PlayerSubstitute  ? weeklyResults.SubDropList
-                                  : type == PlayerRovingSub ? weeklyResults.RovingSubDropList
-                                                            : weeklyResults.MemberDropList;
-        if (list != weeklyResults.SavedMemberDropList) {
-            view->SetNameColumnList(list);
-            weeklyResults.SavedMemberDropList = list;
-        }
-        weeklyResults.SavedMemberDropIndices = type == PlayerSubstitute  ? weeklyResults.SubDropIndices
-                                               : type == PlayerRovingSub ? weeklyResults.RovingSubDropIndices
-                                                                         : weeklyResults.MemberDropIndices;
-    }
+    if (column == PlayerNameColumn) GiveNameColumnListOfRow(row);
     view->SetCurrentCell(row, column);
 }
 

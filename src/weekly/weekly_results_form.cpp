@@ -50,15 +50,22 @@ constexpr int SignatureGap = 16;
 const QColor BackgroundColour(204, 230, 255);
 const QColor TotalRowColour(220, 220, 220);
 
-// Passes the grid's editing to its own delegate, and reports every choice made in a list column, also the choice
-// of the entry the cell already shows: choosing a row's own player again fills in the scores of its type.
+// Passes the grid's editing to its own delegate, says when a cell editor is about to open, and reports every
+// choice made in a list column, also the choice of the entry the cell already shows: choosing a row's own player
+// again fills in the scores of its type.
 class ListChoiceDelegate final : public QStyledItemDelegate {
 public:
-    ListChoiceDelegate(kit::Grid* grid, std::function<void(int row, int column)> onChosen)
-        : QStyledItemDelegate(grid), m_grid(grid), m_inner(grid->itemDelegate()), m_onChosen(std::move(onChosen)) {}
+    using CellHandler = std::function<void(int row, int column)>;
+    ListChoiceDelegate(kit::Grid* grid, CellHandler onOpening, CellHandler onChosen)
+        : QStyledItemDelegate(grid),
+          m_grid(grid),
+          m_inner(grid->itemDelegate()),
+          m_onOpening(std::move(onOpening)),
+          m_onChosen(std::move(onChosen)) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
+        if (m_onOpening) m_onOpening(index.row() + 1, index.column() + 1);
         return m_inner->createEditor(parent, option, index);
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -73,7 +80,8 @@ public:
 private:
     kit::Grid* m_grid;
     QAbstractItemDelegate* m_inner;
-    std::function<void(int, int)> m_onChosen;
+    CellHandler m_onOpening;
+    CellHandler m_onChosen;
 };
 
 }  // namespace
@@ -173,7 +181,13 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
         PostGridNotification(GridChangeNotification, row, column, 0);
     };
     m_grid->setItemDelegate(new ListChoiceDelegate(
-        m_grid, [this](int row, int column) { PostGridNotification(GridChangeNotification2, row, column, 0); }));
+        m_grid,
+        [this](int row, int column) {
+            // A name is chosen from the list of its own row's type, whichever way the cursor came to the cell.
+            if (column == PlayerNameColumn && weeklyResults.ResultsFormReady == 1 && row >= 1 && row <= m_playerRows)
+                GiveNameColumnListOfRow(row);
+        },
+        [this](int row, int column) { PostGridNotification(GridChangeNotification2, row, column, 0); }));
     m_grid->OnCellLeft = [this](int row, int column) {
         int currentRow = 0;
         int currentColumn = 0;

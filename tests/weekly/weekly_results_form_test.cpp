@@ -1241,3 +1241,77 @@ TEST_F(WeeklyResultsFormTest, ARefusedScoreTakesBackTheCellsOwnScoreNotTheOneOfT
         EXPECT_EQ(StoredRecord(1, 1, 2, name).GameScores[0], std::stoi(c.Kept));
     }
 }
+
+TEST_F(WeeklyResultsFormTest, TheNameColumnOffersTheMembersOfTheTeamShownAndStoresTheChoiceForThatTeam) {
+    struct Case {
+        const char* Label;
+        // Week 1's pairings, and how team 2 comes to be shown.
+        std::vector<int> Pairings;
+        int Way;
+    };
+    enum { AtOpening, FromTheTeamList, ByTheOpponentButton };
+    const Case cases[] = {
+        {"shown first at the opening", {2, 1, 3, 4}, AtOpening},
+        {"chosen in the team list", {1, 2, 3, 4}, FromTheTeamList},
+        {"the opponent shown", {1, 2, 3, 4}, ByTheOpponentButton},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        form.reset();
+        services.Shown.clear();
+        BuildLeague();
+        WriteWeek(1, c.Pairings);
+        OpenForm();
+        MakeActive();
+        if (c.Way == FromTheTeamList) ChooseTeam(1);
+        if (c.Way == ByTheOpponentButton) QTest::mouseClick(form->ResultsButton(2), Qt::LeftButton);
+        ASSERT_EQ(weeklyResults.ShownTeam, 2);
+        const Texts members = {"SELECT TEAM MEMBER", Name20("T2P1"), Name20("T2P2"), Name20("T2P3")};
+        EXPECT_EQ(Grid()->ColumnFormat(3).ListItems,
+                  "SELECT TEAM MEMBER," + Name20("T2P1") + "," + Name20("T2P2") + "," + Name20("T2P3"));
+        // The first thing done: the third member chosen for the first place.
+        QComboBox* list = OpenListEditor(1, 3);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(Offered(list), members);
+        PickItem(list, 3);
+        EXPECT_EQ(Cell(1, 3), Name20("T2P3"));
+        EXPECT_EQ(weeklyResults.RowNameIndex[1], Bowler(2, 3));
+        int name = 0;
+        StoredRecord(1, 2, 1, name);
+        EXPECT_EQ(name, Bowler(2, 3));
+        // Team 1's lineup is as it was.
+        StoredRecord(1, 1, 1, name);
+        EXPECT_EQ(name, Bowler(1, 1));
+    }
+}
+
+TEST_F(WeeklyResultsFormTest, ANameCellOpenedStraightAwayOffersTheListOfItsRowsType) {
+    BuildLeague();
+    // Team 1's second place was bowled by team 3's first bowler as a roving sub.
+    PlayerWeekRecord record;
+    record.PlayerType = PlayerRovingSub;
+    record.GameScores = {150, 150, 150};
+    league.ScoreRecord = record;
+    WriteScoreRecord(1, 1, 2, Bowler(3, 1));
+    OpenForm();
+    MakeActive();
+    ASSERT_EQ(Cell(2, 1), "Roving Sub");
+    QComboBox* list = OpenListEditor(2, 3);
+    ASSERT_NE(list, nullptr);
+    const Texts offered = Offered(list);
+    ASSERT_EQ(offered.size(), 13u);
+    EXPECT_EQ(offered.front(), "SELECT ROVING SUB");
+    EXPECT_EQ(offered.back(), "T4P3");
+    PickItem(list, 11);  // T4P2
+    EXPECT_EQ(weeklyResults.RowNameIndex[2], Bowler(4, 2));
+    int name = 0;
+    EXPECT_EQ(StoredRecord(1, 1, 2, name).PlayerType, PlayerRovingSub);
+    EXPECT_EQ(name, Bowler(4, 2));
+    // The first place, a regular, is chosen from the team's members again.
+    list = OpenListEditor(1, 3);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Offered(list), (Texts{"SELECT TEAM MEMBER", Name20("T1P1"), Name20("T1P2"), Name20("T1P3")}));
+    PickItem(list, 3);
+    StoredRecord(1, 1, 1, name);
+    EXPECT_EQ(name, Bowler(1, 3));
+}
