@@ -97,6 +97,8 @@ WeeklyResultsForm::WeeklyResultsForm(QWidget* owner, int user)
 }
 
 WeeklyResultsForm::~WeeklyResultsForm() {
+    // A cell editor still open commits as the window goes: the grid reports nothing to a form being taken down.
+    *m_gridReports = false;
     // The results logic keeps no hold on a form that is gone.
     weeklyResults.ResultsFormReady = 0;
     if (weeklyResults.View == this) weeklyResults.View = nullptr;
@@ -175,20 +177,25 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
         m_grid->CurrentCell(row, column);
         PostGridNotification(GridSaveNotification, row, column, 0);
     });
-    m_grid->OnCellEdited = [this](int row, int column) {
+    m_grid->OnCellEdited = [this, reports = m_gridReports](int row, int column) {
+        if (!*reports) return;
         if (m_grid->ColumnFormat(column).Kind == kit::GridCheck)
             PostGridNotification(GridCheckNotification, row, column, m_grid->Cell(row, column) == "1" ? -1 : 0);
         PostGridNotification(GridChangeNotification, row, column, 0);
     };
     m_grid->setItemDelegate(new ListChoiceDelegate(
         m_grid,
-        [this](int row, int column) {
+        [this, reports = m_gridReports](int row, int column) {
             // A name is chosen from the list of its own row's type, whichever way the cursor came to the cell.
-            if (column == PlayerNameColumn && weeklyResults.ResultsFormReady == 1 && row >= 1 && row <= m_playerRows)
+            if (*reports && column == PlayerNameColumn && weeklyResults.ResultsFormReady == 1 && row >= 1 &&
+                row <= m_playerRows)
                 GiveNameColumnListOfRow(row);
         },
-        [this](int row, int column) { PostGridNotification(GridChangeNotification2, row, column, 0); }));
-    m_grid->OnCellLeft = [this](int row, int column) {
+        [this, reports = m_gridReports](int row, int column) {
+            if (*reports) PostGridNotification(GridChangeNotification2, row, column, 0);
+        }));
+    m_grid->OnCellLeft = [this, reports = m_gridReports](int row, int column) {
+        if (!*reports) return;
         int currentRow = 0;
         int currentColumn = 0;
         m_grid->CurrentCell(currentRow, currentColumn);

@@ -2,6 +2,7 @@
 // time, and a read-only view of the weeks already processed.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,8 @@ private:
     std::vector<QLabel*> m_signatures;
     QProgressBar* m_progress = nullptr;
     std::vector<PendingNotification> m_pending;
+    // Cleared as the form is taken down; the grid's reports (callbacks that outlive the form's members) check it.
+    std::shared_ptr<bool> m_gridReports = std::make_shared<bool>(true);
     int m_playerRows = 0;
     bool m_printLook = false;
 };

@@ -1315,3 +1315,17 @@ TEST_F(WeeklyResultsFormTest, ANameCellOpenedStraightAwayOffersTheListOfItsRowsT
     StoredRecord(1, 1, 1, name);
     EXPECT_EQ(name, Bowler(1, 3));
 }
+TEST_F(WeeklyResultsFormTest, AFormTakenDownWithANameStillInItsCellEditorWritesNothing) {
+    BuildLeague();
+    OpenForm();
+    MakeActive();
+    QComboBox* list = OpenListEditor(2, 3);
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list, Qt::Key_End);
+    ASSERT_EQ(kit::FromQt(list->currentText()), Name20("T1P3"));
+    const std::string scores = ReadBytes(DataFile("Tuesday.DT5"));
+    form.reset();
+    EXPECT_EQ(weeklyResults.View, nullptr);
+    EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT5")), scores);
+    EXPECT_EQ(weeklyResults.RowNameIndex[2], Bowler(1, 2));
+}
