@@ -42,6 +42,29 @@ void Refuse(const std::string& text, const std::string& caption) {
     ResultsView()->SetCell(weeklyResults.EditedRow, weeklyResults.EditedColumn, weeklyResults.PriorCellText);
 }
 
+bool IsNameChosen(int row) {
+    return IsNameIndex(weeklyResults.RowNameIndex[row]) &&
+           ResultsView()->Cell(row, PlayerNameColumn).compare(0, 7, "SELECT ") != 0;
+}
+
+// A vacancy or an absent regular scores without bowling: its automatic score in every game, no incomplete game and
+// no extra statistic.
+void FillAutomaticScores(int row, int type, int name) {
+    WeeklyResultsView* view = ResultsView();
+    const int score = type == PlayerVacancy ? ComputeVacancyScore(name) : ComputeAbsenteeScore(name);
+    for (int g = 1; g <= Games(); ++g) {
+        view->SetCell(row, 2 * g + 3, WholeText(score));
+        weeklyResults.RowIncomplete[row][g] = 0;
+        view->SetCell(row, 2 * g + 4, "");
+    }
+    for (int k = 1; k <= Extras(); ++k) view->SetCell(row, weeklyResults.TotalColumn + k, "0");
+}
+
+// A row bowled again after scoring automatically: its games wait for the scores bowled.
+void ClearAutomaticScores(int row) {
+    for (int g = 1; g <= Games(); ++g) ResultsView()->SetCell(row, 2 * g + 3, "0");
+}
+
 int WrapRow(int row) {
     if (row < 1) return Players();
     if (row > Players()) return 1;
@@ -130,9 +153,19 @@ void CheckPlayerCell() {
             (type == PlayerSubstitute || type == PlayerRovingSub)) {
             view->SetCell(row, PlayerNameColumn, "SELECT FROM LIST");
         }
+        const int oldType = weeklyResults.RowPlayerType[row];
         weeklyResults.RowPlayerType[row] = type;
         weeklyResults.EditedCellText = text;
         weeklyResults.EditedCellValue = type;
+        // The row's scores follow its type at once when its player is already chosen (otherwise the choice of the
+        // name fills them): nobody types the scores of a vacancy or an absent regular.
+        if (IsAutomaticType(type) && IsNameChosen(row)) {
+            FillAutomaticScores(row, type, weeklyResults.RowNameIndex[row]);
+            SaveResultsGrid();
+        } else if (IsAutomaticType(oldType) && !IsAutomaticType(type)) {
+            ClearAutomaticScores(row);
+            SaveResultsGrid();
+        }
         return;
     }
 
@@ -165,13 +198,9 @@ void CheckPlayerCell() {
     view->SetCell(row, AverageColumn,
                   WholeText(FloorToWhole(RoundAverage(league.StatTable[name][StatCurrentAverage]))));
     if (IsAutomaticType(type)) {
-        const int score = type == PlayerVacancy ? ComputeVacancyScore(name) : ComputeAbsenteeScore(name);
-        for (int g = 1; g <= Games(); ++g) {
-            view->SetCell(row, 2 * g + 3, WholeText(score));
-            weeklyResults.RowIncomplete[row][g] = 0;
-            view->SetCell(row, 2 * g + 4, "");
-        }
-        for (int k = 1; k <= Extras(); ++k) view->SetCell(row, weeklyResults.TotalColumn + k, "0");
+        FillAutomaticScores(row, type, name);
+    } else if (IsAutomaticType(oldType)) {
+        ClearAutomaticScores(row);
     }
     // The row's record is written with the chosen name at once, not with the one it replaces.
     weeklyResults.RowNameIndex[row] = name;
@@ -212,19 +241,7 @@ void MoveGridCursor() {
         column = 1;
         row = WrapRow(row + 1);
     }
-    if (column == PlayerNameColumn) {
-        const int type = weeklyResults.RowPlayerType[row];
-        const std::string& list = type == PlayerSubstitute  ? weeklyResults.SubDropList
-                                  : type == PlayerRovingSub ? weeklyResults.RovingSubDropList
-                                                            : weeklyResults.MemberDropList;
-        if (list != weeklyResults.SavedMemberDropList) {
-            view->SetNameColumnList(list);
-            weeklyResults.SavedMemberDropList = list;
-        }
-        weeklyResults.SavedMemberDropIndices = type == PlayerSubstitute  ? weeklyResults.SubDropIndices
-                                               : type == PlayerRovingSub ? weeklyResults.RovingSubDropIndices
-                                                                         : weeklyResults.MemberDropIndices;
-    }
+    if (column == PlayerNameColumn) GiveNameColumnListOfRow(row);
     view->SetCurrentCell(row, column);
 }
 

@@ -50,15 +50,22 @@ constexpr int SignatureGap = 16;
 const QColor BackgroundColour(204, 230, 255);
 const QColor TotalRowColour(220, 220, 220);
 
-// Passes the grid's editing to its own delegate, and reports every choice made in a list column, also the choice
-// of the entry the cell already shows: choosing a row's own player again fills in the scores of its type.
+// Passes the grid's editing to its own delegate, says when a cell editor is about to open, and reports every
+// choice made in a list column, also the choice of the entry the cell already shows: choosing a row's own player
+// again fills in the scores of its type.
 class ListChoiceDelegate final : public QStyledItemDelegate {
 public:
-    ListChoiceDelegate(kit::Grid* grid, std::function<void(int row, int column)> onChosen)
-        : QStyledItemDelegate(grid), m_grid(grid), m_inner(grid->itemDelegate()), m_onChosen(std::move(onChosen)) {}
+    using CellHandler = std::function<void(int row, int column)>;
+    ListChoiceDelegate(kit::Grid* grid, CellHandler onOpening, CellHandler onChosen)
+        : QStyledItemDelegate(grid),
+          m_grid(grid),
+          m_inner(grid->itemDelegate()),
+          m_onOpening(std::move(onOpening)),
+          m_onChosen(std::move(onChosen)) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
+        if (m_onOpening) m_onOpening(index.row() + 1, index.column() + 1);
         return m_inner->createEditor(parent, option, index);
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -73,7 +80,8 @@ public:
 private:
     kit::Grid* m_grid;
     QAbstractItemDelegate* m_inner;
-    std::function<void(int, int)> m_onChosen;
+    CellHandler m_onOpening;
+    CellHandler m_onChosen;
 };
 
 }  // namespace
@@ -89,6 +97,8 @@ WeeklyResultsForm::WeeklyResultsForm(QWidget* owner, int user)
 }
 
 WeeklyResultsForm::~WeeklyResultsForm() {
+    // A cell editor still open commits as the window goes: the grid reports nothing to a form being taken down.
+    *m_gridReports = false;
     // The results logic keeps no hold on a form that is gone.
     weeklyResults.ResultsFormReady = 0;
     if (weeklyResults.View == this) weeklyResults.View = nullptr;
@@ -169,22 +179,35 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
         m_grid->CurrentCell(row, column);
         PostGridNotification(GridSaveNotification, row, column, 0);
     });
-    m_grid->OnCellEdited = [this](int row, int column) {
+    m_grid->OnCellEdited = [this, reports = m_gridReports](int row, int column) {
+        if (!*reports) return;
         if (m_grid->ColumnFormat(column).Kind == kit::GridCheck)
             PostGridNotification(GridCheckNotification, row, column, m_grid->Cell(row, column) == "1" ? -1 : 0);
         PostGridNotification(GridChangeNotification, row, column, 0);
     };
     m_grid->setItemDelegate(new ListChoiceDelegate(
-        m_grid, [this](int row, int column) { PostGridNotification(GridChangeNotification2, row, column, 0); }));
-    m_grid->OnCellLeft = [this](int row, int column) {
+        m_grid,
+        [this, reports = m_gridReports](int row, int column) {
+            // A name is chosen from the list of its own row's type, whichever way the cursor came to the cell.
+            if (*reports && column == PlayerNameColumn && weeklyResults.ResultsFormReady == 1 && row >= 1 &&
+                row <= m_playerRows)
+                GiveNameColumnListOfRow(row);
+        },
+        [this, reports = m_gridReports](int row, int column) {
+            if (*reports) PostGridNotification(GridChangeNotification2, row, column, 0);
+        }));
+    m_grid->OnCellLeft = [this, reports = m_gridReports](int row, int column) {
+        if (!*reports) return;
         int currentRow = 0;
         int currentColumn = 0;
         m_grid->CurrentCell(currentRow, currentColumn);
         if (currentRow != row) PostGridNotification(GridSaveNotification, row, column, 0);
     };
-    // The text a cell holds when the cursor arrives is what a refused entry puts back.
+    // The text a cell holds when the cursor arrives is what a refused entry puts back. While a changed cell waits to
+    // be checked, the text it held stays that cell's, and its check takes the text where the cursor then is; a save
+    // waiting (the row left) changes no cell, so the arrival is taken.
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
-        if (weeklyResults.ResultsFormReady == 1 && m_pending.empty() && row >= 0 && column >= 0)
+        if (weeklyResults.ResultsFormReady == 1 && !ChangePending() && row >= 0 && column >= 0)
             weeklyResults.PriorCellText = m_grid->Cell(row + 1, column + 1);
     });
     m_checks[0]->setFocus();
@@ -218,6 +241,11 @@ void WeeklyResultsForm::PostGridNotification(int code, int row, int column, int 
         m_pending.erase(m_pending.begin());
         GridNotify(next.Code, next.Row, next.Column, next.Value);
     });
+}
+
+bool WeeklyResultsForm::ChangePending() const {
+    return std::any_of(m_pending.begin(), m_pending.end(),
+                       [](const PendingNotification& pending) { return pending.Code != GridSaveNotification; });
 }
 
 void WeeklyResultsForm::GridNotify(int code, int row, int column, int value) {

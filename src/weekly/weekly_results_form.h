@@ -2,6 +2,7 @@
 // time, and a read-only view of the weeks already processed.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,8 @@ private:
     void CreateWeeklyResultsFormControls();
     // Grid signals are handled after the grid has finished its own work on the event.
     void PostGridNotification(int code, int row, int column, int value);
+    // A changed cell (or a clicked flag) waits to be checked.
+    bool ChangePending() const;
     // The three total rows: apart from the player rows and never typed into.
     void StyleTotalRows();
     void ApplyColumnFormats();
@@ -103,6 +106,8 @@ private:
     std::vector<QLabel*> m_signatures;
     QProgressBar* m_progress = nullptr;
     std::vector<PendingNotification> m_pending;
+    // Cleared as the form is taken down; the grid's reports (callbacks that outlive the form's members) check it.
+    std::shared_ptr<bool> m_gridReports = std::make_shared<bool>(true);
     int m_playerRows = 0;
     bool m_printLook = false;
 };

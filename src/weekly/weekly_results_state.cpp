@@ -81,6 +81,26 @@ void BuildSubList() {
     weeklyResults.SubDropIndices = indices;
 }
 
+void GiveNameColumnList(const std::string& list, const std::vector<int>& indices) {
+    WeeklyResultsView* view = ResultsView();
+    if (!view) return;
+    if (list != weeklyResults.SavedMemberDropList) view->SetNameColumnList(list);
+    weeklyResults.SavedMemberDropList = list;
+    // Two lists may read alike (names are not unique), so the indices always follow.
+    weeklyResults.SavedMemberDropIndices = indices;
+}
+
+void GiveNameColumnListOfRow(int row) {
+    const int type = row >= 0 && row <= 10 ? weeklyResults.RowPlayerType[static_cast<std::size_t>(row)] : 0;
+    if (type == PlayerSubstitute) {
+        GiveNameColumnList(weeklyResults.SubDropList, weeklyResults.SubDropIndices);
+    } else if (type == PlayerRovingSub) {
+        GiveNameColumnList(weeklyResults.RovingSubDropList, weeklyResults.RovingSubDropIndices);
+    } else {
+        GiveNameColumnList(weeklyResults.MemberDropList, weeklyResults.MemberDropIndices);
+    }
+}
+
 std::string PlayerTypeListText() {
     std::string list;
     for (const std::string& name : weeklyResults.PlayerTypeNames) {

@@ -144,6 +144,11 @@ WeeklyResultsView* ResultsView();
 void BuildMemberList(int team);
 void BuildRovingSubList();
 void BuildSubList();
+// Gives the name column a list, and keeps it, with its items' name indices, as the list the column holds.
+void GiveNameColumnList(const std::string& list, const std::vector<int>& indices);
+// Gives the name column the list a row's name is chosen from, by the row's player type: the substitutes, the
+// roving substitutes or the members of the team shown.
+void GiveNameColumnListOfRow(int row);
 // The player types joined for the type column's list.
 std::string PlayerTypeListText();
 

@@ -80,6 +80,9 @@ void LoadTeamResults() {
     if (!view || !IsTeamNumber(weeklyResults.ShownTeam)) return;
     BusyCursorOn();
     BuildMemberList(weeklyResults.ShownTeam);
+    // The name column offers the members of the team shown from the moment it is shown: a name chosen there is
+    // taken by its place in this list.
+    GiveNameColumnList(weeklyResults.MemberDropList, weeklyResults.MemberDropIndices);
     int slot = 0;
     for (int i = 1; i <= std::min(league.TeamCount, MaxTeamNumber); ++i) {
         if (league.PairingList[i] == weeklyResults.ShownTeam) {

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
+#include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
@@ -196,6 +197,62 @@ protected:
             const int score = team % 2 == 1 ? 150 : 140;
             for (int row = 1; row <= 2; ++row) EnterScores(row, {score, score, score});
         }
+    }
+
+    // The user's own ways into the grid: the form active with the focus in the grid, a click on a cell, keys to
+    // whatever has the focus, and the turns of the event loop that handle what the grid reported.
+    void MakeActive() {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        Grid()->setFocus();
+    }
+    static void Settle() {
+        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    }
+    static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    void ClickCell(int row, int column) {
+        // The window clicked in becomes the active one (a list's drop-down was, while it was open).
+        QApplication::setActiveWindow(form.get());
+        const QRect cell = Grid()->visualRect(Grid()->model()->index(row - 1, column - 1));
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        Settle();
+    }
+    // A score typed into a cell: a click on it, the digits, and Tab to leave it.
+    void TypeInCell(int row, int column, const std::string& text) {
+        ClickCell(row, column);
+        for (char key : text) QTest::keyClick(QApplication::focusWidget(), key);
+        Press(Qt::Key_Tab);
+        Settle();
+    }
+    // A list cell's editor as the user opens it: a click on the cell and F2.
+    QComboBox* OpenListEditor(int row, int column) {
+        ClickCell(row, column);
+        Press(Qt::Key_F2);
+        return qobject_cast<QComboBox*>(Grid()->indexWidget(Grid()->model()->index(row - 1, column - 1)));
+    }
+    static Texts Offered(const QComboBox* list) {
+        Texts items;
+        for (int i = 0; i < list->count(); ++i) items.push_back(kit::FromQt(list->itemText(i)));
+        return items;
+    }
+    // Drops the editor's list down, goes to the item with the arrow keys, takes it with Enter and leaves the cell
+    // with Tab.
+    void PickItem(QComboBox* list, int item) {
+        list->showPopup();
+        QAbstractItemView* items = list->view();
+        QTest::keyClick(items, Qt::Key_Home);
+        for (int i = 0; i < item; ++i) QTest::keyClick(items, Qt::Key_Down);
+        QTest::keyClick(items, Qt::Key_Return);
+        ASSERT_EQ(list->currentIndex(), item);
+        QTest::keyClick(list, Qt::Key_Tab);
+        Settle();
+    }
+    void PickInCell(int row, int column, const std::string& text) {
+        QComboBox* list = OpenListEditor(row, column);
+        ASSERT_NE(list, nullptr);
+        const int item = list->findText(kit::ToQt(text));
+        ASSERT_GE(item, 0) << text << " is not offered";
+        PickItem(list, item);
     }
 
     PlayerWeekRecord StoredRecord(int week, int team, int position, int& name) {
@@ -1048,4 +1105,227 @@ TEST_F(WeeklyResultsFormTest, ARowWhosePlayerIsStillToBeChosenKeepsTheWeekFromBe
         ReadScheduleWeek(1);
         EXPECT_FLOAT_EQ(league.TeamWeekPoints[1], 0);
     }
+}
+
+TEST_F(WeeklyResultsFormTest, ARowMarkedAbsentOrVacancyAfterItsNameIsChosenScoresAtOnceAndTheWeekIsProcessed) {
+    struct Case {
+        const char* Label;
+        const char* Type;
+        int PercentOption;
+        bool VacancyInPlace;
+        int Score;
+    };
+    // Team 1 averages 150: an absent regular scores 150 less 10, or 90 percent of it; a vacancy 120.
+    const Case cases[] = {
+        {"absent, points", "Regular - Absent", 0, false, 140},
+        {"absent, percent", "Regular - Absent", 1, false, 135},
+        {"vacancy", "Vacancy", 0, true, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        form.reset();
+        services.Shown.clear();
+        BuildLeague();
+        if (c.VacancyInPlace) league.NameTable[Bowler(1, 2)] = Name20("*VACANCY 1-2");
+        league.AbsenteePercentOption = c.PercentOption;
+        OpenForm();
+        MakeActive();
+        // Every lineup bowled but team 1's second place.
+        for (int position = 0; position < 4; ++position) {
+            ChooseTeam(position);
+            const int team = weeklyResults.ShownTeam;
+            for (int row = 1; row <= 2; ++row) {
+                if (team != 1 || row != 2) EnterScores(row, {150, 150, 150});
+            }
+        }
+        ChooseTeam(0);
+        ASSERT_EQ(weeklyResults.ShownTeam, 1);
+        ASSERT_EQ(Cell(2, 5), "0");
+        Grid()->setFocus();
+
+        PickInCell(2, 1, c.Type);
+        EXPECT_EQ(Cell(2, 1), c.Type);
+        for (int column : {5, 7, 9}) EXPECT_EQ(Cell(2, column), std::to_string(c.Score)) << column;
+        EXPECT_EQ(Cell(2, 11), std::to_string(3 * c.Score));
+        int name = 0;
+        PlayerWeekRecord record = StoredRecord(1, 1, 2, name);
+        EXPECT_EQ(name, Bowler(1, 2));
+        EXPECT_EQ(record.PlayerType, c.VacancyInPlace ? PlayerVacancy : PlayerRegularAbsent);
+        EXPECT_EQ(record.GameScores[2], c.Score);
+        EXPECT_EQ(EnteredLine(), "Results entered for 4 of the 4 teams");
+        // The automatic score is not typed over.
+        TypeInCell(2, 5, "200");
+        EXPECT_EQ(Cell(2, 5), std::to_string(c.Score));
+
+        services.ExpectBox(kit::IdNo, "CREATE BackUp?");
+        services.ExpectBox(kit::IdYes, "PROCESS WEEKLY RESULTS");
+        QTest::mouseClick(form->ResultsButton(0), Qt::LeftButton);
+        EXPECT_TRUE(services.AllUsed());
+        EXPECT_EQ(league.WeeksProcessed, 1);
+        record = StoredRecord(1, 1, 2, name);
+        EXPECT_EQ(name, Bowler(1, 2));
+        EXPECT_EQ(record.GameScores[0], c.Score);
+    }
+}
+
+TEST_F(WeeklyResultsFormTest, ARowBowledAgainLosesItsAutomaticScores) {
+    struct Case {
+        const char* Label;
+        // The row scores automatically: a type chosen in column 1, or a vacancy's name in column 3.
+        int AutomaticColumn;
+        const char* Automatic;
+        // Then bowled again: a type or a name.
+        int BowledColumn;
+        const char* Bowled;
+        int BowledName;
+    };
+    const Case cases[] = {
+        {"absent, then regular", 1, "Regular - Absent", 1, "Regular", Bowler(1, 2)},
+        {"vacancy, then a member", 3, "*VACANCY 1-3", 3, "T1P2", Bowler(1, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        form.reset();
+        services.Shown.clear();
+        BuildLeague();
+        league.NameTable[Bowler(1, 3)] = Name20("*VACANCY 1-3");
+        OpenForm();
+        MakeActive();
+        PickInCell(2, c.AutomaticColumn, c.AutomaticColumn == 3 ? Name20(c.Automatic) : c.Automatic);
+        ASSERT_NE(Cell(2, 5), "0");
+        PickInCell(2, c.BowledColumn, c.BowledColumn == 3 ? Name20(c.Bowled) : c.Bowled);
+        EXPECT_EQ(Cell(2, 1), "Regular");
+        for (int column : {5, 7, 9}) EXPECT_EQ(Cell(2, column), "0") << column;
+        EXPECT_EQ(Cell(2, 11), "0");
+        int name = 0;
+        PlayerWeekRecord record = StoredRecord(1, 1, 2, name);
+        EXPECT_EQ(name, c.BowledName);
+        EXPECT_EQ(record.PlayerType, PlayerRegular);
+        EXPECT_EQ(record.GameScores[0], 0);
+        // The scores bowled are typed again.
+        TypeInCell(2, 5, "170");
+        EXPECT_EQ(Cell(2, 5), "170");
+    }
+}
+
+TEST_F(WeeklyResultsFormTest, ARefusedScoreTakesBackTheCellsOwnScoreNotTheOneOfTheRowLeft) {
+    struct Case {
+        const char* Label;
+        // What the second row is made before the cursor comes to it from the first.
+        const char* Type;
+        const char* Typed;
+        const char* Kept;
+    };
+    const Case cases[] = {
+        {"above the maximum", "Regular", "350", "150"},
+        {"an absent regular's score", "Regular - Absent", "180", "140"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        form.reset();
+        services.Shown.clear();
+        BuildLeague();
+        OpenForm();
+        MakeActive();
+        TypeInCell(2, 5, "150");
+        PickInCell(2, 1, c.Type);
+        TypeInCell(1, 5, "201");
+        // Back to the first row's score, and from there straight down to the second row's.
+        ClickCell(1, 5);
+        ClickCell(2, 5);
+        TypeInCell(2, 5, c.Typed);
+        EXPECT_EQ(Cell(2, 5), c.Kept);
+        EXPECT_EQ(Cell(1, 5), "201");
+        form->GridNotify(GridSaveNotification, 2, 5);
+        int name = 0;
+        EXPECT_EQ(StoredRecord(1, 1, 2, name).GameScores[0], std::stoi(c.Kept));
+    }
+}
+
+TEST_F(WeeklyResultsFormTest, TheNameColumnOffersTheMembersOfTheTeamShownAndStoresTheChoiceForThatTeam) {
+    struct Case {
+        const char* Label;
+        // Week 1's pairings, and how team 2 comes to be shown.
+        std::vector<int> Pairings;
+        int Way;
+    };
+    enum { AtOpening, FromTheTeamList, ByTheOpponentButton };
+    const Case cases[] = {
+        {"shown first at the opening", {2, 1, 3, 4}, AtOpening},
+        {"chosen in the team list", {1, 2, 3, 4}, FromTheTeamList},
+        {"the opponent shown", {1, 2, 3, 4}, ByTheOpponentButton},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        form.reset();
+        services.Shown.clear();
+        BuildLeague();
+        WriteWeek(1, c.Pairings);
+        OpenForm();
+        MakeActive();
+        if (c.Way == FromTheTeamList) ChooseTeam(1);
+        if (c.Way == ByTheOpponentButton) QTest::mouseClick(form->ResultsButton(2), Qt::LeftButton);
+        ASSERT_EQ(weeklyResults.ShownTeam, 2);
+        const Texts members = {"SELECT TEAM MEMBER", Name20("T2P1"), Name20("T2P2"), Name20("T2P3")};
+        EXPECT_EQ(Grid()->ColumnFormat(3).ListItems,
+                  "SELECT TEAM MEMBER," + Name20("T2P1") + "," + Name20("T2P2") + "," + Name20("T2P3"));
+        // The first thing done: the third member chosen for the first place.
+        QComboBox* list = OpenListEditor(1, 3);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(Offered(list), members);
+        PickItem(list, 3);
+        EXPECT_EQ(Cell(1, 3), Name20("T2P3"));
+        EXPECT_EQ(weeklyResults.RowNameIndex[1], Bowler(2, 3));
+        int name = 0;
+        StoredRecord(1, 2, 1, name);
+        EXPECT_EQ(name, Bowler(2, 3));
+        // Team 1's lineup is as it was.
+        StoredRecord(1, 1, 1, name);
+        EXPECT_EQ(name, Bowler(1, 1));
+    }
+}
+
+TEST_F(WeeklyResultsFormTest, ANameCellOpenedStraightAwayOffersTheListOfItsRowsType) {
+    BuildLeague();
+    // Team 1's second place was bowled by team 3's first bowler as a roving sub.
+    PlayerWeekRecord record;
+    record.PlayerType = PlayerRovingSub;
+    record.GameScores = {150, 150, 150};
+    league.ScoreRecord = record;
+    WriteScoreRecord(1, 1, 2, Bowler(3, 1));
+    OpenForm();
+    MakeActive();
+    ASSERT_EQ(Cell(2, 1), "Roving Sub");
+    QComboBox* list = OpenListEditor(2, 3);
+    ASSERT_NE(list, nullptr);
+    const Texts offered = Offered(list);
+    ASSERT_EQ(offered.size(), 13u);
+    EXPECT_EQ(offered.front(), "SELECT ROVING SUB");
+    EXPECT_EQ(offered.back(), "T4P3");
+    PickItem(list, 11);  // T4P2
+    EXPECT_EQ(weeklyResults.RowNameIndex[2], Bowler(4, 2));
+    int name = 0;
+    EXPECT_EQ(StoredRecord(1, 1, 2, name).PlayerType, PlayerRovingSub);
+    EXPECT_EQ(name, Bowler(4, 2));
+    // The first place, a regular, is chosen from the team's members again.
+    list = OpenListEditor(1, 3);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Offered(list), (Texts{"SELECT TEAM MEMBER", Name20("T1P1"), Name20("T1P2"), Name20("T1P3")}));
+    PickItem(list, 3);
+    StoredRecord(1, 1, 1, name);
+    EXPECT_EQ(name, Bowler(1, 3));
+}
+TEST_F(WeeklyResultsFormTest, AFormTakenDownWithANameStillInItsCellEditorWritesNothing) {
+    BuildLeague();
+    OpenForm();
+    MakeActive();
+    QComboBox* list = OpenListEditor(2, 3);
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list, Qt::Key_End);
+    ASSERT_EQ(kit::FromQt(list->currentText()), Name20("T1P3"));
+    const std::string scores = ReadBytes(DataFile("Tuesday.DT5"));
+    form.reset();
+    EXPECT_EQ(weeklyResults.View, nullptr);
+    EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT5")), scores);
+    EXPECT_EQ(weeklyResults.RowNameIndex[2], Bowler(1, 2));
 }
