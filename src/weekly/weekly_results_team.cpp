@@ -324,7 +324,15 @@ int OnWeeklyResultsSelection(int index) {
         if (view->ListText(1).empty()) return 0;
         weeklyResults.SelectedWeek = LeadingWholeNumberOfText(view->ListText(1));
         ReadScheduleWeek(weeklyResults.SelectedWeek);
-        if (league.PairingList[1] == 0) weeklyResults.SelectedWeek = weekToEnter;
+        if (league.PairingList[1] == 0) {
+            // A week not yet paired cannot be shown: the form stays on the week to enter, and so does the list.
+            weeklyResults.SelectedWeek = weekToEnter;
+            const std::string shown = TwoDigits(weekToEnter);
+            for (int i = 0; i < view->ListCount(1); ++i) {
+                view->SelectListItem(1, i);
+                if (view->ListText(1) == shown) break;
+            }
+        }
         const bool toEnter = weeklyResults.SelectedWeek == weekToEnter;
         weeklyResults.WeekEditable = toEnter ? -1 : 0;
         view->SetCell(0, AverageColumn, toEnter ? "Avg" : "Won");

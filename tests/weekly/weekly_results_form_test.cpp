@@ -846,6 +846,18 @@ TEST_F(WeeklyResultsFormTest, AViewedPastWeekLeavesTheTeamDifferenceHandicapOfTh
     EXPECT_EQ(std::to_string(league.TeamWeekHandicap[3]), handicap);
 }
 
+TEST_F(WeeklyResultsFormTest, AWeekNotYetPairedLeavesTheFormAndItsListOnTheWeekToEnter) {
+    BuildLeague();
+    // Week 2 is a position week whose pairings are made only when it is entered.
+    WriteWeek(2, {0, 0, 0, 0});
+    OpenForm();
+    ASSERT_EQ(ListItems(1), (Texts{"01", "02"}));
+    ChooseWeek(1);
+    EXPECT_EQ(weeklyResults.ShownWeek, 1);
+    EXPECT_EQ(kit::FromQt(form->ResultsCombo(1)->currentText()), "01");
+    EXPECT_EQ(Cell(0, 4), "Avg");
+}
+
 TEST_F(WeeklyResultsFormTest, APositionWeekIsPairedFromTheStandingsBeforeTheGridIsFilled) {
     BuildLeague();
     WriteWeek(1, {0, 0, 0, 0});
