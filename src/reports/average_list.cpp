@@ -34,11 +34,14 @@ std::string GroupWord() {
 void PrintAverageListHeader() {
     const std::string& margin = reportEngine.MarginText;
     reportEngine.ReportHasOutput = 1;
+    const std::string title =
+        league.LeagueName + " -- AVERAGES LIST -- PAGE" + NumberTextWithBlank(reportEngine.ReportPageCount);
+    const std::string weekLine = ReportWeekSessionText() + " -- " + ReportDateText();
+    WidenReportFor({title, weekLine});
     PrintBlankLines(program.PrintToPrinter == 1 ? 3 : 1);
-    PrintReportLine(margin + league.LeagueName + " -- AVERAGES LIST -- PAGE" +
-                    NumberTextWithBlank(reportEngine.ReportPageCount));
+    PrintReportLine(margin + title);
     PrintReportLine(margin + GroupWord());
-    PrintReportLine(margin + ReportWeekSessionText() + " -- " + ReportDateText());
+    PrintReportLine(margin + weekLine);
     const std::string pins = FixedText(UpperCaseText(league.SportTerms[6]) + "S", 7);
     if (TeamsChosen()) {
         PrintReportLine(margin + " NAME                 GAMES  " + pins + "  AVERAGE  HANDICAP");
@@ -60,7 +63,9 @@ void PrintAverageRow(int name, int team) {
     const int offset = reportEngine.FittedMarginWidth;
     // Players' fields sit 14 columns further right, after the phone.
     const int shift = TeamsChosen() ? 0 : 14;
-    std::string line = BuildBlankLineTemplate(RowWidth);
+    // A row is 70 characters after the margin, so that a team's name appended to it begins at column 71.
+    const int margin = std::max(reportEngine.MarginWidth, reportEngine.FittedMarginWidth);
+    std::string line(static_cast<std::size_t>(RowWidth + margin), ' ');
     PlaceField(line, offset, 1, ReportNameText(name));
     if (!TeamsChosen())
         PlaceField(line, offset, 23, FixedText(league.PhoneTable[std::clamp(name, 0, MaxNameIndex)], 12));
@@ -80,7 +85,9 @@ void PrintAverageListLine(const std::string& text, int blankLines) {
 
 void PrintAverageList() {
     WriteTraceLine("PrintAverageList");
-    const ReportGeneratorRun run(1, 64, true);
+    // The width of the rows: the teams' end with their handicap, the players' after the phone column, and with
+    // the team's name after that.
+    const ReportGeneratorRun run(1, TeamsChosen() ? 64 : TeamNameShown() ? RowWidth + 20 : RowWidth - 1, true);
     const int slots = std::clamp(league.TeamSlotCount, 0, MaxTeamNumber);
     const int players = std::clamp(league.PlayersPerTeam, 0, MaxRosterSlot);
     if (reportForm.ReportOnChoice == 2) {

@@ -165,17 +165,15 @@ std::string DollarsOfCents(int64_t cents) {
 }
 
 void PrintBracketsSummaryHeader(const std::string& line, int blankLines) {
-    ReportEngine& e = reportEngine;
-    if (e.ReportLineCount == 0) {
+    PrintLineUnderHeader(line, blankLines, [] {
+        const ReportEngine& e = reportEngine;
         PrintPageHeading(" BRACKETS SUMMARY -- ");
         PrintReportLine(e.FittedMarginText +
                         "BK # SEEDS ROUNDS MATCHES START WK  TYPE   BRACKET STAT     STATUS       PRIZE     WINNER");
         PrintReportLine(e.FittedMarginText +
                         "---- ----- ------ ------- -------- ------ --------------- ----------- "
                         "------------ --------------------");
-    }
-    if (!line.empty()) PrintReportLine(line);
-    PrintBlankLines(blankLines);
+    });
 }
 
 void PrintBracketsSummary() {
@@ -190,8 +188,8 @@ void PrintBracketsSummary() {
 }
 
 void PrintBracketDetailsHeader(const std::string& line, int b, int round, int blankLines) {
-    ReportEngine& e = reportEngine;
-    if (e.ReportLineCount == 0) {
+    PrintLineUnderHeader(line, blankLines, [&] {
+        const ReportEngine& e = reportEngine;
         PrintPageHeading(" BRACKET DETAILS -- ");
         if (round == 0) PrintBracketSettingsBlock(b);
         PrintReportLine(e.FittedMarginText + "            STAT                           STAT");
@@ -201,9 +199,7 @@ void PrintBracketDetailsHeader(const std::string& line, int b, int round, int bl
         const std::string dash = "\x96";
         PrintReportLine(e.FittedMarginText + "----- ----- ---- -------------------- ---- " + dash + "--- " + dash +
                         std::string(19, '-') + " " + dash + "--- " + std::string(20, '-'));
-    }
-    if (!line.empty()) PrintReportLine(line);
-    PrintBlankLines(blankLines);
+    });
 }
 
 void PrintBracketDetails() {

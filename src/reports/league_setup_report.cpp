@@ -34,8 +34,20 @@ std::string Lower(int k) {
     return LowerCaseText(Word(k));
 }
 
+// The report's lines with the blank lines after each, gathered before they are printed: the font is fitted to the
+// widest of them.
+struct SetupLine {
+    std::string text;
+    int blankLines;
+};
+std::vector<SetupLine> gathered;
+
+void Put(const std::string& text, int blankLines) {
+    gathered.push_back({text, blankLines});
+}
+
 void Line(const std::string& text, int blankLines) {
-    PrintLeagueSetupLine(reportEngine.MarginText + text, blankLines);
+    Put(reportEngine.MarginText + text, blankLines);
 }
 
 void PrintSetupHeader() {
@@ -249,7 +261,7 @@ void PrintCustomAwards() {
         PlaceFieldRight(qualifiers, margin, 20 + half, "MIN");
         PlaceFieldRight(qualifiers, margin, 26 + half, "MAX");
     }
-    PrintLeagueSetupLine(qualifiers, 0);
+    Put(qualifiers, 0);
     const std::string pins = FixedText(UpperCaseText(Word(6)) + "S", 4);
     Line("NO.  TYPE   AVG  " + pins + " " + pins + "   NO.  TYPE   AVG  " + pins + " " + pins, 0);
     Line("--- ------ ----- ----- -----  --- ------ ----- ----- -----", 0);
@@ -257,7 +269,7 @@ void PrintCustomAwards() {
         std::string row = BuildBlankLineTemplate(54);
         PlaceCustomAward(row, margin, k);
         if (k + 1 <= count) PlaceCustomAward(row, margin + 30, k + 1);
-        PrintLeagueSetupLine(row, 0);
+        Put(row, 0);
     }
     Line("", 1);
 }
@@ -307,9 +319,9 @@ void PrintLanes() {
             PlaceField(dashes, margin, column, "---");
             PlaceField(lanes, margin, column, FormatNumberRight(static_cast<float>(league.LaneTable[k]), 3));
         }
-        PrintLeagueSetupLine(games, 0);
-        PrintLeagueSetupLine(dashes, 0);
-        PrintLeagueSetupLine(lanes, 2);
+        Put(games, 0);
+        Put(dashes, 0);
+        Put(lanes, 2);
     }
 }
 
@@ -322,6 +334,7 @@ void PrintLeagueSetupLine(const std::string& text, int blankLines) {
 void PrintLeagueSetup() {
     WriteTraceLine("PrintLeagueSetup");
     const ReportGeneratorRun run(1, 65, true);
+    gathered.clear();
     PrintLeagueAndSize();
     PrintSessions();
     PrintHandicapping();
@@ -331,6 +344,16 @@ void PrintLeagueSetup() {
     PrintExtraStatisticsAndPrizes();
     PrintLanes();
     if (league.BracketCount > 0) Line(T(league.BracketCount) + " brackets created.", 0);
+    const std::vector<SetupLine> lines = std::move(gathered);
+    gathered.clear();
+    std::vector<std::string> texts;
+    const std::size_t margin = reportEngine.MarginText.size();
+    for (const SetupLine& line : lines) texts.push_back(line.text.substr(std::min(margin, line.text.size())));
+    WidenReportFor(texts);
+    for (const SetupLine& line : lines) {
+        if (ReportOutputStopped()) break;
+        PrintLeagueSetupLine(line.text, line.blankLines);
+    }
 }
 
 void RegisterLeagueSetupGenerator() {

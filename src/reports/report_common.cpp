@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "kit/services.h"
+#include "reports/report_engine.h"
 #include "reports/report_form_state.h"
 #include "reports/report_text.h"
 #include "store/league_helpers.h"
@@ -60,6 +61,30 @@ std::string DollarText(float value) {
     if (!std::isfinite(value)) value = 0;
     const long long cents = std::llround(static_cast<double>(value) * 100);
     return std::string(cents < 0 ? "-$" : "$") + MoneyPictureText(cents < 0 ? -cents : cents);
+}
+
+int WidthForTexts(int width, const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+        // A text with line ends inside is printed line by line.
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t stop = std::min(text.find_first_of("\r\n", start), text.size());
+            const std::size_t end = text.find_last_not_of(' ', stop == 0 ? 0 : stop - 1);
+            if (stop > start && end != std::string::npos && end >= start)
+                width = std::max(width, static_cast<int>(end + 1 - start));
+            if (stop == text.size()) break;
+            start = stop + 1;
+        }
+    }
+    return width;
+}
+
+void WidenReportFor(const std::vector<std::string>& texts) {
+    ReportEngine& e = reportEngine;
+    const int width = WidthForTexts(e.ReportWidth, texts);
+    if (width == e.ReportWidth) return;
+    e.ReportWidth = width;
+    FitPrinterFont(width);
 }
 
 bool ReportTeamEntryOf(std::size_t item, ReportTeamEntry& entry) {

@@ -23,6 +23,13 @@ std::string ThousandsText(float value);
 // dollar ("$1,234.50", "$.75").
 std::string DollarText(float value);
 
+// The width a report asks of FitPrinterFont for lines of these texts (each without its margin): the width, or the
+// longest text (trailing blanks aside) when that is longer.
+int WidthForTexts(int width, const std::vector<std::string>& texts);
+// For texts about to be printed in the report's font: when one is longer than ReportWidth, ReportWidth becomes its
+// length and the font is fitted to it.
+void WidenReportFor(const std::vector<std::string>& texts);
+
 // The people of the report form's TEAMS list item k: item 0 the substitutes (team 0, label "SUBSTITUTE " and
 // the plural player word), any other the roster slots of the team its name finds. False when it holds nobody.
 struct ReportTeamEntry {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,7 +82,28 @@ int fitAsked = 0;
 std::map<int, int> fitWidths;
 std::map<int, int> fitSizes;
 std::map<int, int> widerNeeds;
-bool refitPass = false;
+// Copies of the current run laid out again for lines too wide.
+int copiesLaidOutAgain = 0;
+// The answers to the questions of the current run in the order asked, and how many of them the generator running
+// now has asked.
+std::vector<int> questionAnswers;
+std::size_t questionsAsked = 0;
+
+// A section that conserving paper goes on on the same sheet: where its two separating lines began, so that a page
+// header printed in place that the sheet cannot hold is taken back and begins the next sheet instead. Pending from
+// the break until a line is printed outside a page header.
+struct InPlaceBreak {
+    bool Pending = false;
+    std::size_t Steps = 0;
+    int Y = 0;
+    bool FreshPage = false;
+    // The font and the engine's state of the fit it was selected by.
+    PaperStep Font;
+    int FitAsked = 0;
+    ReportEngine Engine;
+};
+InPlaceBreak inPlace;
+bool inPageHeader = false;
 
 Destination CurrentDestination() {
     if (program.PrintToFile != 0) return Destination::File;
@@ -204,6 +226,7 @@ void PaperLine(const std::string& text, const char* label) {
 
 // A page eject in the copy being gathered.
 void PaperEject() {
+    inPlace.Pending = false;
     paperCopy->Steps.push_back({PaperStep::Eject, {}, 0, false, LineWriteLabel});
     paperCopy->Y = 0;
     paperCopy->FreshPage = true;
@@ -266,10 +289,11 @@ void RunCopyOnPaper(const ReportGenerator& generator) {
         paperCopy->Y = printer->CurrentY();
         paperCopy->Steps.push_back(startFont);
         widerNeeds.clear();
-        refitPass = pass > 1;
+        inPlace = InPlaceBreak{};
+        questionsAsked = 0;
         generator();
-        refitPass = false;
         if (widerNeeds.empty() || pass == MaxPaperPasses || !WidenFits()) break;
+        ++copiesLaidOutAgain;
         RestoreReportStatistics();
         e.ReportLineCount = lineCount;
         e.ReportHasOutput = hadOutput;
@@ -391,7 +415,11 @@ void ResetReportEngine() {
     fitWidths.clear();
     fitSizes.clear();
     widerNeeds.clear();
-    refitPass = false;
+    copiesLaidOutAgain = 0;
+    questionAnswers.clear();
+    questionsAsked = 0;
+    inPlace = InPlaceBreak{};
+    inPageHeader = false;
     view = nullptr;
     reportEngine = ReportEngine{};
 }
@@ -457,12 +485,15 @@ std::string ReportTitle(int reportType) {
 void PrintReportLine(const std::string& text) {
     WriteTraceLine("PrintReportLine");
     if (outputStopped) return;
+    if (!inPageHeader) inPlace.Pending = false;
     if (!WriteLine(text, LineWriteLabel)) return;
     CountReportLine();
 }
 
 void PrintBlankLines(int n) {
     WriteTraceLine("PrintBlankLines");
+    // The two lines that separate a section on the same sheet stand for the blank lines its header begins with.
+    if (inPlace.Pending && reportEngine.ReportLineCount == 0) return;
     for (int i = 1; i <= n; ++i) {
         if (outputStopped) return;
         if (CurrentDestination() == Destination::Screen) {
@@ -488,6 +519,7 @@ void StartNewPage() {
     ReportEngine& e = reportEngine;
     ++e.ReportPageCount;
     e.ReportLineCount = 0;
+    inPlace.Pending = false;
     const Destination destination = CurrentDestination();
     if (destination == Destination::Screen || e.ReportPageCount <= 1 || outputStopped) return;
     if (destination == Destination::File) {
@@ -501,10 +533,74 @@ void StartNewPage() {
         return;
     }
     if (e.PagingAnswer == kit::IdYes && PaperY() + 2 * e.LineHeight < e.PageHeight) {
+        // Conserving paper: the section goes on on this sheet after two blank lines, under its page header printed
+        // in place; the page number stays the sheet's.
+        --e.ReportPageCount;
+        const InPlaceBreak mark{
+            true, paperCopy->Steps.size(), paperCopy->Y, paperCopy->FreshPage, selectedFont, fitAsked, e};
         PrintBlankLines(2);
+        // When the separating lines filled the sheet, the next one has begun: its header prints at its top.
+        if (e.ReportLineCount == 0) return;
+        e.ReportLineCount = 0;
+        inPlace = mark;
     } else {
         PaperEject();
     }
+}
+
+namespace {
+
+void PrintPageHeaderOnce(const std::function<void()>& printPageHeader) {
+    reportEngine.ReportHasOutput = 1;
+    inPageHeader = true;
+    printPageHeader();
+    inPageHeader = false;
+}
+
+// The page header. Printed in place after a section break that conserves paper, it is taken back with the
+// separating lines when a page break came while it printed (the sheet cannot hold it and a first line after it):
+// the sheet is ejected and the header printed again at the top of the next.
+void PrintPageHeader(const std::function<void()>& printPageHeader) {
+    const InPlaceBreak mark = inPlace;
+    PrintPageHeaderOnce(printPageHeader);
+    inPlace.Pending = false;
+    ReportEngine& e = reportEngine;
+    if (!mark.Pending || paperCopy == nullptr || outputStopped || e.ReportPageCount == mark.Engine.ReportPageCount)
+        return;
+    paperCopy->Steps.resize(mark.Steps);
+    paperCopy->Y = mark.Y;
+    paperCopy->FreshPage = mark.FreshPage;
+    SelectPrinterFont(mark.Font.Points, mark.Font.Bold);
+    fitAsked = mark.FitAsked;
+    const int32_t pages = mark.Engine.ReportPageCount + 1;
+    e = mark.Engine;
+    PaperEject();
+    e.ReportPageCount = pages;
+    e.ReportLineCount = 0;
+    PrintPageHeaderOnce(printPageHeader);
+}
+
+}  // namespace
+
+void PrintLineUnderHeader(const std::string& text, int blankLines, const std::function<void()>& printPageHeader) {
+    for (const std::string& line : PaperLines(text)) {
+        if (reportEngine.ReportLineCount == 0) PrintPageHeader(printPageHeader);
+        if (!text.empty()) PrintReportLine(line);
+    }
+    if (reportEngine.ReportLineCount > 0) PrintBlankLines(blankLines);
+}
+
+int AskReportQuestion(const std::string& text, const std::string& caption, unsigned style) {
+    WriteTraceLine("AskReportQuestion");
+    if (questionsAsked < questionAnswers.size()) return questionAnswers[questionsAsked++];
+    const int answer = kit::Svc().MessageBox(text, caption, style);
+    questionAnswers.push_back(answer);
+    ++questionsAsked;
+    return answer;
+}
+
+int ReportCopiesLaidOutAgain() {
+    return copiesLaidOutAgain;
 }
 
 bool EjectReportSheet() {
@@ -545,8 +641,11 @@ void FitPrinterFont(int width) {
         e.LineHeight = device->CharacterHeight();
         const double perLine =
             characterWidth > 0 ? std::nearbyint(static_cast<double>(e.PrintableWidth) / characterWidth) : 0.0;
-        if (perLine > fitted + static_cast<double>(e.MarginWidth) * e.BaseFontSize / size || size <= SmallestFontSize)
-            break;
+        // The margin keeps the width of ten characters of the base size; above that size a line led by MarginText
+        // (ten characters of the font) needs its ten characters.
+        const double margin =
+            std::max(static_cast<double>(e.MarginWidth) * e.BaseFontSize / size, static_cast<double>(e.MarginWidth));
+        if (perLine > fitted + margin || size <= SmallestFontSize) break;
     }
     fitSizes[width] = size;
     e.ReportFontSize = size;
@@ -596,10 +695,6 @@ void RestoreReportStatistics() {
 
 bool ReportOutputStopped() {
     return outputStopped;
-}
-
-bool ReportRefitPass() {
-    return refitPass;
 }
 
 std::vector<std::string> PaperLines(const std::string& text) {
@@ -758,6 +853,8 @@ void RunReport() {
     runStatTable = std::make_unique<StatTableType>(league.StatTable);
     fitWidths.clear();
     fitSizes.clear();
+    copiesLaidOutAgain = 0;
+    questionAnswers.clear();
 
     Destination destination = CurrentDestination();
     if (destination != Destination::Screen) {
@@ -804,6 +901,7 @@ void RunReport() {
         if (program.CopyCounter > 1) StartCopyOnNewSheet();
         if (!generator) continue;
         if (view != nullptr) view->SetReportCaption("Scorewarden -- " + ReportTitle(type));
+        questionsAsked = 0;
         if (destination == Destination::Printer && jobActive)
             RunCopyOnPaper(generator);
         else

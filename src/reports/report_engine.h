@@ -21,10 +21,12 @@
 //     run's table back in the middle of a run. The current session is never re-read from disk.
 //  7. After a write failure (shown once, by the engine) the run stops: further lines are dropped and no further
 //     copy runs; a long generator may test ReportOutputStopped to leave early. Today's date is kit::Svc().Now().
-//  8. On paper each copy is gathered before it is printed. When a line (trailing blanks aside) is wider than the
-//     printable width, every width whose fit printed such a line is widened to what its widest line needs, and
-//     the copy runs again (ReportRefitPass is then true: questions are not asked again); the widths asked and
-//     BlankLineTemplate stay as they are, so the lines keep their text. The text file and the view never change.
+//  8. It asks with FitPrinterFont the width it prints: a line wider than the width asked does not fit the paper.
+//     As a safety net, on paper each copy is gathered before it is printed; when a line (trailing blanks aside)
+//     is wider than the printable width, every width whose fit printed such a line is widened to what its widest
+//     line needs, and the copy runs again (questions asked with AskReportQuestion keep their answers); the widths
+//     asked and BlankLineTemplate stay as they are, so the lines keep their text. The text file and the view never
+//     change.
 //
 // The report form installs its view with OpenReportEngine when it opens and removes it with CloseReportEngine;
 // without a view the engine works all the same (screen text in ScreenReportText only, Bold and Margin off).
@@ -153,24 +155,20 @@ std::vector<std::string> PaperLines(const std::string& text);
 // header prints; then the text unless it is empty, then the blank lines.
 // A text with line ends inside is printed on paper line by line, each line under the page header when it begins
 // a page. Blank lines asked after a line that filled its page are dropped, so the next page begins with its header.
-template <class PageHeader>
-void PrintLineUnderHeader(const std::string& text, int blankLines, const PageHeader& printPageHeader) {
-    for (const std::string& line : PaperLines(text)) {
-        if (reportEngine.ReportLineCount == 0) {
-            reportEngine.ReportHasOutput = 1;
-            printPageHeader();
-        }
-        if (!text.empty()) PrintReportLine(line);
-    }
-    if (reportEngine.ReportLineCount > 0) PrintBlankLines(blankLines);
-}
+// After a section break that conserves paper the header prints in place, below the two separating lines (blank
+// lines it begins with are dropped); when the sheet cannot hold it and a first line after it, it is taken back
+// with the separating lines and begins the next sheet instead.
+void PrintLineUnderHeader(const std::string& text, int blankLines, const std::function<void()>& printPageHeader);
 // Puts back the StatTable that the run started with.
 void RestoreReportStatistics();
 // True once a write of this run failed: further output is dropped.
 bool ReportOutputStopped();
-// True while a printed copy runs again because some of its lines were wider than the paper: a generator asks its
-// questions only in the first run.
-bool ReportRefitPass();
+// A question a generator asks before it prints (a message box of the services): asked once a run, its answer
+// given again when the generator runs again in the same run (a further copy, or a copy laid out again).
+int AskReportQuestion(const std::string& text, const std::string& caption, unsigned style);
+// How many times the last run laid a printed copy out again because some of its lines were wider than the width
+// asked for them; 0 when every generator asked the width it printed.
+int ReportCopiesLaidOutAgain();
 
 // Operations of the report form and the recap-sheet printing.
 // Called when the report form opens: installs its view, PagingAnswer := 0, BaseFontSize := 10, HeaderWidth and

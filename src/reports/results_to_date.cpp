@@ -88,9 +88,29 @@ float WeekPointsLost(float won, int name, int position) {
     });
 }
 
+std::vector<std::string> SessionSummaryLines() {
+    const std::string& margin = reportEngine.MarginText;
+    return {margin + "SUMMARY STATISTICS FOR SESSION" + NumberTextWithBlank(current.session),
+            margin + std::string(35, '-')};
+}
+
+using ToDateLine = void (*)(const std::string&, int, int);
+
+// The heading of a session block through the report's line routine: on a page that begins with it, or that a line
+// of it fills, the page header (its flag set) ends with the whole heading.
+void PrintSessionHeading(ToDateLine line) {
+    for (const std::string& text : SessionSummaryLines()) {
+        if (reportEngine.ReportLineCount == 0) {
+            line("", 0, 1);
+            return;
+        }
+        line(text, 0, 1);
+    }
+}
+
 // The session block's statistic rows of a name: columns 0..13 and the extra statistics, the points won with the
 // Peterson points of the category.
-void PrintStatisticRows(int name, const StatRow& row, int category, void (*line)(const std::string&, int, int)) {
+void PrintStatisticRows(int name, const StatRow& row, int category, ToDateLine line) {
     const int decimals = ReportDecimalDigits();
     const int extra = std::clamp(static_cast<int>(league.ExtraStatCount), 0, 10);
     const int offset = reportEngine.MarginWidth;
@@ -297,7 +317,7 @@ void PrintPlayerSessionBlock(int name, const StatRow& stats, const PlayerTotals&
         PlaceField(row, offset, 9, FormatNumberRight(static_cast<float>(whole), 4));
         PrintPlayerToDateLine(row, g == games - 1 ? 1 : 0, 0);
     }
-    PrintSessionSummary();
+    PrintSessionHeading(PrintPlayerToDateLine);
     const int sex = std::clamp(static_cast<int>(stats[StatSexOrPosition]), 0, 1);
     PrintStatisticRows(name, stats, sex, PrintPlayerToDateLine);
 }
@@ -305,23 +325,28 @@ void PrintPlayerSessionBlock(int name, const StatRow& stats, const PlayerTotals&
 }  // namespace
 
 void PrintSessionSummary() {
-    const std::string& margin = reportEngine.MarginText;
-    PrintReportLine(margin + "SUMMARY STATISTICS FOR SESSION" + NumberTextWithBlank(current.session));
-    PrintReportLine(margin + std::string(35, '-'));
+    for (const std::string& line : SessionSummaryLines()) PrintReportLine(line);
 }
 
-void PrintTeamToDateLine(const std::string& text, int blankLines, int flag) {
+namespace {
+
+// The team report's line routine with the width the text is printed at: the session block's heading is laid out
+// at the width of page headers, every other line at the report's.
+void PrintTeamLine(const std::string& text, int blankLines, int flag, int width) {
     ReportEngine& e = reportEngine;
-    if (e.ReportLineCount == 0) {
-        e.ReportHasOutput = 1;
-        FitPrinterFont(e.HeaderWidth);
+    FitPrinterFont(width);
+    PrintLineUnderHeader(text, blankLines, [&] {
+        const std::string title = "PAGE" + NumberTextWithBlank(e.ReportPageCount) + " -- RECORD TO DATE FOR " +
+                                  TrimBlanks(current.subjectName) + " -- " + ReportDateText();
+        const std::string leagueLine = "LEAGUE: " + league.LeagueName + CurrentSessionText();
+        const std::string legend =
+            "# = STATS RESET THIS WEEK; * = UN" + Upper(2) + " " + Upper(9) + "S; $ = UNEARNED " + Upper(6) + "S";
+        FitPrinterFont(WidthForTexts(e.HeaderWidth, {title, leagueLine, legend}));
         PrintBlankLines(program.PrintToPrinter == 1 ? 3 : 1);
-        PrintReportLine(e.MarginText + "PAGE" + NumberTextWithBlank(e.ReportPageCount) + " -- RECORD TO DATE FOR " +
-                        TrimBlanks(current.subjectName) + " -- " + ReportDateText());
+        PrintReportLine(e.MarginText + title);
         PrintBlankLines(1);
-        PrintReportLine(e.MarginText + "LEAGUE: " + league.LeagueName + CurrentSessionText());
-        PrintReportLine(e.MarginText + "# = STATS RESET THIS WEEK; * = UN" + Upper(2) + " " + Upper(9) +
-                        "S; $ = UNEARNED " + Upper(6) + "S");
+        PrintReportLine(e.MarginText + leagueLine);
+        PrintReportLine(e.MarginText + legend);
         PrintBlankLines(1);
         if (flag != 0)
             PrintSessionSummary();
@@ -334,23 +359,36 @@ void PrintTeamToDateLine(const std::string& text, int blankLines, int flag) {
                             PinHeading(5) + " GMS  WON    LOST");
             PrintReportLine(margin + "-- -------------------- ---- ---- ---- ---- ---- ---- ----- --- ------ ------");
         }
-    }
-    FitPrinterFont(e.ReportWidth);
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+        FitPrinterFont(width);
+    });
+}
+
+void PrintTeamSessionHeadingLine(const std::string& text, int blankLines, int flag) {
+    PrintTeamLine(text, blankLines, flag, reportEngine.HeaderWidth);
+}
+
+}  // namespace
+
+void PrintTeamToDateLine(const std::string& text, int blankLines, int flag) {
+    PrintTeamLine(text, blankLines, flag, reportEngine.ReportWidth);
 }
 
 void PrintPlayerToDateLine(const std::string& text, int blankLines, int flag) {
     PrintLineUnderHeader(text, blankLines, [&] {
         ReportEngine& e = reportEngine;
-        PrintBlankLines(program.PrintToPrinter == 1 ? 3 : 1);
         std::string subject = TrimBlanks(current.playerName);
         if (reportForm.IncludeTeamName == 1) subject += " (" + TrimBlanks(current.subjectName) + ")";
-        PrintReportLine(e.MarginText + "PAGE" + NumberTextWithBlank(e.ReportPageCount) + " - RECORD TO DATE - " +
-                        subject + " - " + ReportDateText());
+        const std::string title = "PAGE" + NumberTextWithBlank(e.ReportPageCount) + " - RECORD TO DATE - " + subject +
+                                  " - " + ReportDateText();
+        const std::string leagueLine = "LEAGUE: " + TrimTrailingBlanks(league.LeagueName) + CurrentSessionText();
+        const std::string legend = "# = STATISTICS RESET THIS WEEK -- * = UN" + Upper(2) + " " + Upper(9) + "S";
+        // The header is printed in the report's font: a subject's long name widens it.
+        WidenReportFor({title, leagueLine, legend});
+        PrintBlankLines(program.PrintToPrinter == 1 ? 3 : 1);
+        PrintReportLine(e.MarginText + title);
         PrintBlankLines(1);
-        PrintReportLine(e.MarginText + "LEAGUE: " + TrimTrailingBlanks(league.LeagueName) + CurrentSessionText());
-        PrintReportLine(e.MarginText + "# = STATISTICS RESET THIS WEEK -- * = UN" + Upper(2) + " " + Upper(9) + "S");
+        PrintReportLine(e.MarginText + leagueLine);
+        PrintReportLine(e.MarginText + legend);
         PrintBlankLines(1);
         if (flag != 0)
             PrintSessionSummary();
@@ -390,8 +428,7 @@ void PrintTeamResultsToDate() {
             current.opponent = GetOpponentName(team);
             PrintTeamWeek(week, team, teamName, totals);
             if (!SessionBlockFollows(week, sessions)) continue;
-            FitPrinterFont(reportEngine.HeaderWidth);
-            PrintSessionSummary();
+            PrintSessionHeading(PrintTeamSessionHeadingLine);
             PrintStatisticRows(teamName, table[static_cast<std::size_t>(teamName)], CategoryTeams, PrintTeamToDateLine);
             if (week != league.WeeksProcessed) {
                 StartNewPage();
@@ -421,6 +458,11 @@ void PrintPlayerResultsToDate() {
         current.playerName = ReportNameText(name);
         if (TrimTrailingBlanks(current.playerName) == "?" || current.playerName.starts_with("*VACANCY")) continue;
         StartNewPage();
+        // A header widened for the player before is not this player's.
+        if (reportEngine.ReportWidth != reportEngine.HeaderWidth) {
+            reportEngine.ReportWidth = reportEngine.HeaderWidth;
+            FitPrinterFont(reportEngine.ReportWidth);
+        }
         PlayerTotals totals;
         for (int week = FirstWeek(); week <= LastWeek(); ++week) {
             current.session = SessionOfWeek(week);

@@ -9,6 +9,7 @@
 #include "base/error_box.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
+#include "reports/report_common.h"
 #include "reports/report_engine.h"
 #include "reports/report_form_state.h"
 #include "reports/report_sessions.h"
@@ -98,13 +99,9 @@ void PrintSpecialAwardsLine(const std::string& text, int blankLines) {
 }
 
 void PrintSpecialAwards() {
-    // A copy that runs again to fit the paper was consolidated (or not) when the question was answered.
-    if (!ReportRefitPass()) {
-        const int answer =
-            kit::Svc().MessageBox(SortQuestion, "Special Awards Sort",
-                                  kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal);
-        if (answer == kit::IdYes) ConsolidateSpecialAwards();
-    }
+    const int answer = AskReportQuestion(SortQuestion, "Special Awards Sort",
+                                         kit::MbYesNo | kit::MbIconQuestion | kit::MbDefButton2 | kit::MbTaskModal);
+    if (answer == kit::IdYes) ConsolidateSpecialAwards();
     BusyCursorOn();
     std::string bytes;
     const int failure = ReadWholeFile(LeagueFileWritePath(".DT7"), bytes);
@@ -120,8 +117,9 @@ void PrintSpecialAwards() {
     std::vector<int32_t> weeks = SelectedReportValues(ReportWeekList);
     std::sort(weeks.begin(), weeks.end());
     const std::string bowled = LowerCaseText(TrimBlanks(league.SportTerms[2]));
+    // The awards are gathered first: the font is fitted to the widest.
+    std::vector<std::string> awards;
     for (const std::string& line : SplitLogLines(bytes)) {
-        if (ReportOutputStopped()) break;
         for (int week : weeks) {
             if (!LineOfWeek(line, week)) continue;
             const std::string date =
@@ -134,9 +132,14 @@ void PrintSpecialAwards() {
                     const std::size_t at = award.find(bowled);
                     if (at != std::string::npos) award.insert(at, "[" + TrimBlanks(TeamLabelOfName(item.Text)) + "] ");
                 }
-                PrintSpecialAwardsLine(reportEngine.MarginText + award + date, 0);
+                awards.push_back(award + date);
             }
         }
+    }
+    WidenReportFor(awards);
+    for (const std::string& award : awards) {
+        if (ReportOutputStopped()) break;
+        PrintSpecialAwardsLine(reportEngine.MarginText + award, 0);
     }
     BusyCursorOff();
 }

@@ -379,8 +379,7 @@ std::string FormatNextWeekLane(int nameIndex) {
 
 void PrintStandingSheetLine(const std::string& text, int blankLines) {
     WriteTraceLine("PrintStandingSheetLine");
-    if (reportEngine.ReportLineCount == 0) {
-        reportEngine.ReportHasOutput = 1;
+    PrintLineUnderHeader(text, blankLines, [] {
         FitPrinterFont(reportEngine.HeaderWidth);
         if (program.PrintToPrinter != 0) PrintBlankLines(3);
         PrintReportLine(
@@ -390,9 +389,7 @@ void PrintStandingSheetLine(const std::string& text, int blankLines) {
             "  STANDING SHEET  " + GetWeekDate(league.WeeksProcessed));
         PrintBlankLines(1);
         FitPrinterFont(reportEngine.ReportWidth);
-    }
-    if (!text.empty()) PrintReportLine(text);
-    PrintBlankLines(blankLines);
+    });
 }
 
 void RegisterStandingSheetGenerators() {

@@ -8,6 +8,7 @@
 
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
+#include "reports/report_common.h"
 #include "reports/report_engine.h"
 #include "reports/report_form_state.h"
 #include "reports/report_sessions.h"
@@ -202,17 +203,19 @@ void PrintPlayerResults(int team, const std::string& nameText) {
 void PrintTeamWeeklyLine(const std::string& text, int blankLines, int pass) {
     PrintLineUnderHeader(text, blankLines, [&] {
         ReportEngine& e = reportEngine;
-        FitPrinterFont(e.HeaderWidth);
-        PrintBlankLines(program.PrintToPrinter == 1 ? 3 : 1);
-        PrintReportLine(e.MarginText + "P." + NumberTextWithBlank(e.ReportPageCount) + " SESSION" +
-                        NumberTextWithBlank(current.session) + "  WEEK" + NumberTextWithBlank(current.week) + " OF" +
-                        NumberTextWithBlank(league.ScheduledWeeks) + "   " + league.LeagueName + "  " +
-                        GetWeekDate(current.week));
-        PrintBlankLines(1);
         const int active = CountActiveTeams(current.teamSlot);
         const float won = active >= 0 && active <= MaxTeamNumber ? league.TeamWeekPoints[active] : 0.0f;
-        PrintReportLine(e.MarginText + TrimTrailingBlanks(current.subjectName) + " RESULTS. THEY WON" +
-                        SingleTextWithBlank(won) + " AGAINST " + TrimTrailingBlanks(current.opponent));
+        const std::string title = "P." + NumberTextWithBlank(e.ReportPageCount) + " SESSION" +
+                                  NumberTextWithBlank(current.session) + "  WEEK" + NumberTextWithBlank(current.week) +
+                                  " OF" + NumberTextWithBlank(league.ScheduledWeeks) + "   " + league.LeagueName +
+                                  "  " + GetWeekDate(current.week);
+        const std::string result = TrimTrailingBlanks(current.subjectName) + " RESULTS. THEY WON" +
+                                   SingleTextWithBlank(won) + " AGAINST " + TrimTrailingBlanks(current.opponent);
+        FitPrinterFont(WidthForTexts(e.HeaderWidth, {title, result}));
+        PrintBlankLines(program.PrintToPrinter == 1 ? 3 : 1);
+        PrintReportLine(e.MarginText + title);
+        PrintBlankLines(1);
+        PrintReportLine(e.MarginText + result);
         PrintBlankLines(1);
         FitForPass(pass);
         if (pass == ExtraStatsPass)

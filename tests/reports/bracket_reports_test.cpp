@@ -45,7 +45,7 @@ TEST_F(BracketReports, TheDetailsOnPaperBreakPagesInsideABracketWithTheMarginAnd
     // Short pages: bracket 2 runs onto a second page in round 2, where the settings block does not come again,
     // and bracket 3 starts a page with its settings; the margin is 11 places at 9 points.
     view.Margin = true;
-    printer.PaperHeight = 5700;
+    printer.PaperHeight = 5540;
     SelectBrackets({2, 3});
     const std::string printed = RunToPrinter(19);
     ExpectMatchesGolden("bracket_details_printer_margin.txt", printed);

@@ -1,7 +1,9 @@
 // Every report of the shipped example league, every list item selected, printed to "Print to PDF" on A4 and
 // Letter with the Margin option on and off, and written to a text file with the same selections: read back with
 // `pdftotext -bbox-layout`, every non-blank line of the text file is on paper whole, no word lies outside the
-// printable area, and the pages carry their page numbers in order.
+// printable area, the pages carry their page numbers in order, and no copy had to be laid out again for lines
+// wider than the width their report asked. On pages of other heights, also conserving paper, every sheet begins
+// with a page header of the report and every subject is named where its rows begin.
 #include <QPageSize>
 #include <algorithm>
 #include <cmath>
@@ -166,6 +168,28 @@ std::vector<std::vector<std::string>> FileLines(const std::string& bytes) {
     return lines;
 }
 
+// The first line holding a word of each page of the text file (pages end at form-feed lines): the first lines of
+// the report's page headers.
+std::set<std::string> FilePageFirstLines(const std::string& bytes) {
+    std::set<std::string> firsts;
+    std::istringstream in(kit::Windows1252ToUtf8(bytes));
+    bool pageStart = true;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find('\f') != std::string::npos) {
+            pageStart = true;
+            continue;
+        }
+        for (char& c : line)
+            if (c == '\r') c = ' ';
+        const std::vector<std::string> words = Words(line);
+        if (pageStart && !words.empty()) {
+            firsts.insert(Joined(words));
+            pageStart = false;
+        }
+    }
+    return firsts;
+}
+
 // The page number a page's header shows: the number after "PAGE", "Page" or "P.", 0 when none.
 int ShownPageNumber(const std::vector<std::vector<std::string>>& lines) {
     for (const std::vector<std::string>& line : lines) {
@@ -175,7 +199,22 @@ int ShownPageNumber(const std::vector<std::vector<std::string>>& lines) {
     return 0;
 }
 
-class PaperPrint : public LeagueTest, public ::testing::WithParamInterface<std::tuple<PaperReport, Paper, bool>> {
+// A page size as the printer is set up for it.
+struct PaperSheet {
+    const char* Name;
+    QPageSize Size;
+    bool Portrait;
+};
+
+// What a run printed and how: its report, paper, the Margin option and the paging answer.
+struct PrintedRun {
+    PaperReport Report;
+    PaperSheet Sheet;
+    bool Margin = false;
+    int PagingAnswer = kit::IdNo;
+};
+
+class PaperPrintTest : public LeagueTest {
 protected:
     void SetUp() override {
         LeagueTest::SetUp();
@@ -220,84 +259,105 @@ protected:
         if (report.Type == 8) services.ExpectBox(kit::IdNo, "consolidate the special awards");
     }
 
+    // Runs the report to a text file and then to paper, and checks what is on paper against the text file: every
+    // line of the file whole on paper, no word outside the printable area, page numbers in order, every sheet
+    // beginning with a page header's first line, and no copy laid out again.
+    void PrintAndCheck(const PrintedRun& run) {
+        const PaperReport& report = run.Report;
+        ASSERT_TRUE(IsLeagueOpen());
+        SelectEverything(report);
+        view.Margin = run.Margin;
+        program.PrintToPrinter = 0;
+        program.PrintToFile = 0;
+        OpenReportEngine(&view);
+
+        // The text file of the run.
+        const std::string text = DataFile("report.txt");
+        program.PrintToFile = 1;
+        services.ExpectFile(text);
+        ExpectQuestions(report);
+        services.ExpectBox(kit::IdOk, "is done");
+        RunReport();
+        ASSERT_TRUE(services.AllUsed());
+        const std::string bytes = ReadBytes(text);
+        const std::vector<std::vector<std::string>> fileLines = FileLines(bytes);
+        ASSERT_FALSE(fileLines.empty());
+        const std::set<std::string> headerFirstLines = FilePageFirstLines(bytes);
+
+        // The same report on paper.
+        const std::string pdf = DataFile("report.pdf");
+        program.PrintToFile = 0;
+        program.PrintToPrinter = 1;
+        program.PrinterName = kit::PdfPrinterName;
+        program.PrinterPortrait = run.Sheet.Portrait ? 1 : 0;
+        services.Printers = {kit::PdfPrinterName};
+        services.PrinterFactory = [&](const std::string& name) {
+            auto device = std::make_unique<kit::QtPrintDevice>(name);
+            device->Printer().setPageSize(run.Sheet.Size);
+            device->SetPdfFile(pdf);
+            return device;
+        };
+        reportEngine.PagingAnswer = run.PagingAnswer;
+        ExpectQuestions(report);
+        RunReport();
+        ASSERT_TRUE(services.AllUsed());
+        EXPECT_EQ(ReportCopiesLaidOutAgain(), 0) << "a line was wider than the width its report asked";
+        const std::vector<PrintedPage> pages = PrintedPages(pdf);
+        ASSERT_FALSE(pages.empty()) << "nothing printed";
+
+        // Inside the printable area: the page less its unprintable quarter inch on every side.
+        constexpr double Strip = 6.35 * 72 / 25.4;
+        constexpr double Tolerance = 0.5;
+        std::set<std::string> printed;
+        int outside = 0;
+        std::vector<int> pageNumbers;
+        std::vector<std::string> firstLines;
+        for (const PrintedPage& page : pages) {
+            for (const PrintedWord& word : page.Words) {
+                const bool inside = word.XMin >= Strip - Tolerance && word.XMax <= page.Width - Strip + Tolerance &&
+                                    word.YMin >= Strip - 2 * Tolerance && word.YMax <= page.Height - Strip + Tolerance;
+                if (!inside && ++outside <= 5)
+                    ADD_FAILURE() << "\"" << word.Text << "\" lies outside the printable area: x " << word.XMin
+                                  << " to " << word.XMax << ", y " << word.YMin << " to " << word.YMax
+                                  << " on a page of " << page.Width << " x " << page.Height;
+            }
+            const std::vector<std::vector<std::string>> lines = PrintedLines(page);
+            for (const std::vector<std::string>& line : lines) printed.insert(Joined(line));
+            pageNumbers.push_back(ShownPageNumber(lines));
+            firstLines.push_back(lines.empty() ? std::string() : Joined(lines.front()));
+        }
+        EXPECT_EQ(outside, 0) << "words outside the printable area";
+
+        // Every line of the text file, the page headers that name each subject among them, is on paper whole.
+        int missing = 0;
+        for (const std::vector<std::string>& line : fileLines) {
+            if (printed.count(Joined(line)) != 0) continue;
+            if (++missing <= 8) ADD_FAILURE() << "not on paper whole: \"" << Joined(line) << "\"";
+        }
+        EXPECT_EQ(missing, 0) << "of " << fileLines.size() << " lines of the text file";
+
+        // Each sheet begins with its header: when the first page shows its number, every page shows the next one.
+        for (std::size_t p = 0; p < firstLines.size(); ++p)
+            EXPECT_EQ(headerFirstLines.count(firstLines[p]), 1u)
+                << "sheet " << p + 1 << " of " << firstLines.size() << " begins \"" << firstLines[p] << "\"";
+        if (pageNumbers.front() != 0) {
+            for (std::size_t p = 1; p < pageNumbers.size(); ++p)
+                EXPECT_EQ(pageNumbers[p], pageNumbers[p - 1] + 1)
+                    << "page " << p + 1 << " of " << pageNumbers.size() << " begins \"" << firstLines[p] << "\"";
+        }
+    }
+
     RecordingReportView view;
 };
 
+const PaperSheet A4{"A4", QPageSize(QPageSize::A4), true};
+const PaperSheet Letter{"Letter", QPageSize(QPageSize::Letter), true};
+
+class PaperPrint : public PaperPrintTest, public ::testing::WithParamInterface<std::tuple<PaperReport, Paper, bool>> {};
+
 TEST_P(PaperPrint, EveryLineOfTheTextFileIsOnPaperWholeInsideThePrintableArea) {
     const auto& [report, paper, margin] = GetParam();
-    ASSERT_TRUE(IsLeagueOpen());
-    SelectEverything(report);
-    view.Margin = margin;
-    program.PrintToPrinter = 0;
-    program.PrintToFile = 0;
-    OpenReportEngine(&view);
-
-    // The text file of the run.
-    const std::string text = DataFile("report.txt");
-    program.PrintToFile = 1;
-    services.ExpectFile(text);
-    ExpectQuestions(report);
-    services.ExpectBox(kit::IdOk, "is done");
-    RunReport();
-    ASSERT_TRUE(services.AllUsed());
-    const std::vector<std::vector<std::string>> fileLines = FileLines(ReadBytes(text));
-    ASSERT_FALSE(fileLines.empty());
-
-    // The same report on paper.
-    const std::string pdf = DataFile("report.pdf");
-    program.PrintToFile = 0;
-    program.PrintToPrinter = 1;
-    program.PrinterName = kit::PdfPrinterName;
-    services.Printers = {kit::PdfPrinterName};
-    services.PrinterFactory = [&](const std::string& name) {
-        auto device = std::make_unique<kit::QtPrintDevice>(name);
-        device->Printer().setPageSize(QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
-        device->SetPdfFile(pdf);
-        return device;
-    };
-    reportEngine.PagingAnswer = kit::IdNo;
-    ExpectQuestions(report);
-    RunReport();
-    ASSERT_TRUE(services.AllUsed());
-    const std::vector<PrintedPage> pages = PrintedPages(pdf);
-    ASSERT_FALSE(pages.empty()) << "nothing printed";
-
-    // Inside the printable area: the page less its unprintable quarter inch on every side.
-    constexpr double Strip = 6.35 * 72 / 25.4;
-    constexpr double Tolerance = 0.5;
-    std::set<std::string> printed;
-    int outside = 0;
-    std::vector<int> pageNumbers;
-    std::vector<std::string> firstLines;
-    for (const PrintedPage& page : pages) {
-        for (const PrintedWord& word : page.Words) {
-            const bool inside = word.XMin >= Strip - Tolerance && word.XMax <= page.Width - Strip + Tolerance &&
-                                word.YMin >= Strip - 2 * Tolerance && word.YMax <= page.Height - Strip + Tolerance;
-            if (!inside && ++outside <= 5)
-                ADD_FAILURE() << "\"" << word.Text << "\" lies outside the printable area: x " << word.XMin << " to "
-                              << word.XMax << ", y " << word.YMin << " to " << word.YMax << " on a page of "
-                              << page.Width << " x " << page.Height;
-        }
-        const std::vector<std::vector<std::string>> lines = PrintedLines(page);
-        for (const std::vector<std::string>& line : lines) printed.insert(Joined(line));
-        pageNumbers.push_back(ShownPageNumber(lines));
-        firstLines.push_back(lines.empty() ? std::string() : Joined(lines.front()));
-    }
-    EXPECT_EQ(outside, 0) << "words outside the printable area";
-
-    int missing = 0;
-    for (const std::vector<std::string>& line : fileLines) {
-        if (printed.count(Joined(line)) != 0) continue;
-        if (++missing <= 8) ADD_FAILURE() << "not on paper whole: \"" << Joined(line) << "\"";
-    }
-    EXPECT_EQ(missing, 0) << "of " << fileLines.size() << " lines of the text file";
-
-    // Each page carries its header: when the first page shows its number, every page shows the next one.
-    if (pageNumbers.front() != 0) {
-        for (std::size_t p = 1; p < pageNumbers.size(); ++p)
-            EXPECT_EQ(pageNumbers[p], pageNumbers[p - 1] + 1)
-                << "page " << p + 1 << " of " << pageNumbers.size() << " begins \"" << firstLines[p] << "\"";
-    }
+    PrintAndCheck({report, paper == Paper::A4 ? A4 : Letter, margin, kit::IdNo});
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<PaperReport, Paper, bool>>& info) {
@@ -309,5 +369,31 @@ INSTANTIATE_TEST_SUITE_P(ExampleLeague, PaperPrint,
                          ::testing::Combine(::testing::ValuesIn(Reports), ::testing::Values(Paper::A4, Paper::Letter),
                                             ::testing::Bool()),
                          CaseName);
+
+// Pages of other heights: the landscape A4 sheet, a half sheet and a short page only a little taller than the
+// longest page header and its first lines; each with and without conserving paper.
+const PaperSheet OtherSheets[] = {
+    {"A4Landscape", QPageSize(QPageSize::A4), false},
+    {"A5", QPageSize(QPageSize::A5), true},
+    {"Short", QPageSize(QSizeF(210, 105), QPageSize::Millimeter, "Short", QPageSize::ExactMatch), true},
+};
+
+class SheetHeaders : public PaperPrintTest,
+                     public ::testing::WithParamInterface<std::tuple<PaperReport, PaperSheet, bool>> {};
+
+TEST_P(SheetHeaders, EverySheetBeginsWithItsHeaderAndEverySubjectIsNamed) {
+    const auto& [report, sheet, conserve] = GetParam();
+    PrintAndCheck({report, sheet, false, conserve ? kit::IdYes : kit::IdNo});
+}
+
+std::string SheetCaseName(const ::testing::TestParamInfo<std::tuple<PaperReport, PaperSheet, bool>>& info) {
+    const auto& [report, sheet, conserve] = info.param;
+    return std::string(report.Name) + "_" + sheet.Name + (conserve ? "_ConservingPaper" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(ExampleLeague, SheetHeaders,
+                         ::testing::Combine(::testing::ValuesIn(Reports), ::testing::ValuesIn(OtherSheets),
+                                            ::testing::Bool()),
+                         SheetCaseName);
 
 }  // namespace

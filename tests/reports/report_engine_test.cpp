@@ -220,16 +220,17 @@ protected:
     }
 };
 
-TEST_F(ReportPagingTest, ConservingPaperWithRoomSeparatesSectionsByTwoBlankLinesAndNoHeader) {
+TEST_F(ReportPagingTest, ConservingPaperWithRoomSeparatesSectionsByTwoBlankLinesAndTheHeaderInPlace) {
     RegisterReportGenerator(3, SectionsReport({{"A1", "A2"}, {"B1"}}));
     Run(kit::IdYes);
-    EXPECT_EQ(printer.Pages, (Pages{{"HEADER 1", "A1", "A2", "", "", "B1"}}));
+    // The header names the next section where it begins, with the number of the sheet it is on.
+    EXPECT_EQ(printer.Pages, (Pages{{"HEADER 1", "A1", "A2", "", "", "HEADER 1", "B1"}}));
     EXPECT_EQ(printer.Count("NewPage"), 0);
     EXPECT_EQ(printer.Count("BeginJob"), 1);
     EXPECT_EQ(printer.Count("EndJob"), 1);
     EXPECT_EQ(printer.Detached, 1);
     EXPECT_EQ(services.Beeps, 1);
-    EXPECT_EQ(reportEngine.ReportPageCount, 2);
+    EXPECT_EQ(reportEngine.ReportPageCount, 1);
 }
 
 TEST_F(ReportPagingTest, ConservingPaperWithoutRoomEjectsThePageAndPrintsTheHeader) {
@@ -254,6 +255,52 @@ TEST_F(ReportPagingTest, AnswerNoEjectsAtEverySectionBreak) {
     Run(kit::IdNo);
     EXPECT_EQ(printer.Pages, (Pages{{"HEADER 1", "A1"}, {"HEADER 2", "B1"}, {"HEADER 3", "C1"}}));
     EXPECT_EQ(printer.Count("NewPage"), 2);
+}
+
+// Sections of a subject each, every line through the engine's line routine under a header that begins with a blank
+// line and names the subject.
+ReportGenerator SubjectsReport(std::vector<std::pair<std::string, Lines>> subjects) {
+    return [subjects] {
+        reportEngine.ReportPageCount = 1;
+        FitPrinterFont(80);
+        for (std::size_t s = 0; s < subjects.size(); ++s) {
+            if (s > 0) StartNewPage();
+            const std::string& subject = subjects[s].first;
+            for (const std::string& line : subjects[s].second) {
+                PrintLineUnderHeader(line, 0, [&subject] {
+                    PrintBlankLines(1);
+                    PrintReportLine("HEADER " + std::to_string(reportEngine.ReportPageCount));
+                    PrintReportLine("SUBJECT " + subject);
+                });
+            }
+        }
+    };
+}
+
+TEST_F(ReportPagingTest, ConservingPaperAHeaderInPlaceThatTheSheetCannotHoldBeginsTheNextSheet) {
+    // Ten lines of 11 points to a page.
+    printer.PaperHeight = 3200 + 2 * 220;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, Lines>> subjects;
+        Pages pages;
+    } cases[] = {
+        {"room for the header and a line",
+         {{"A", {"A1"}}, {"B", {"B1"}}},
+         {{"", "HEADER 1", "SUBJECT A", "A1", "", "", "HEADER 1", "SUBJECT B", "B1"}}},
+        // The header's second line fills the sheet: the separating lines and the header are taken back.
+        {"no room for a line after the header",
+         {{"A", {"A1", "A2", "A3"}}, {"B", {"B1"}}},
+         {{"", "HEADER 1", "SUBJECT A", "A1", "A2", "A3"}, {"", "HEADER 2", "SUBJECT B", "B1"}}},
+    };
+    for (const Case& c : cases) {
+        printer.Pages.clear();
+        RegisterReportGenerator(3, SubjectsReport(c.subjects));
+        Run(kit::IdYes);
+        EXPECT_EQ(printer.Pages, c.pages) << c.name;
+        EXPECT_EQ(reportEngine.ReportPageCount, static_cast<int>(c.pages.size())) << c.name;
+        reportEngine.PagingAnswer = 0;
+    }
 }
 
 TEST_F(ReportPagingTest, AFullPageIsEjectedEvenWhenConservingPaper) {

@@ -49,10 +49,9 @@ protected:
 TEST_F(ReportPaperTest, ALineWiderThanThePaperFitsTheFontToItAndRunsTheCopyAgainAskingNothingTwice) {
     // Width 80 fits 11 points (87 characters of 9600 units); the 95-character line needs 10 points (96).
     const std::string wide(95, 'W');
-    std::vector<bool> refits;
+    std::vector<int> answers;
     RegisterReportGenerator(3, [&] {
-        refits.push_back(ReportRefitPass());
-        if (!ReportRefitPass()) kit::Svc().MessageBox("Sort first?", "QUESTION", kit::MbYesNo);
+        answers.push_back(AskReportQuestion("Sort first?", "QUESTION", kit::MbYesNo));
         reportEngine.ReportPageCount = 1;
         reportEngine.ReportWidth = 80;
         FitPrinterFont(reportEngine.ReportWidth);
@@ -63,7 +62,9 @@ TEST_F(ReportPaperTest, ALineWiderThanThePaperFitsTheFontToItAndRunsTheCopyAgain
     ToPrinter();
     services.ExpectBox(kit::IdNo, "Sort first?");
     RunReport();
-    EXPECT_EQ(refits, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(answers, (std::vector<int>{kit::IdNo, kit::IdNo})) << "the second layout is given the answer";
+    EXPECT_EQ(ReportCopiesLaidOutAgain(), 1);
     EXPECT_EQ(printer.Pages, (Pages{{"PAGE 1", "short", wide + "     "}}));
     EXPECT_EQ(FontOf(printer, "PAGE 1"), "Font Courier New 10");
     EXPECT_EQ(FontOf(printer, wide + "     "), "Font Courier New 10");
@@ -72,9 +73,29 @@ TEST_F(ReportPaperTest, ALineWiderThanThePaperFitsTheFontToItAndRunsTheCopyAgain
     // The next run fits afresh, and the text file is as the generator wrote it.
     FitPrinterFont(80);
     EXPECT_EQ(reportEngine.ReportFontSize, 11);
-    services.ExpectBox(kit::IdNo, "Sort first?");
+    services.ExpectBox(kit::IdYes, "Sort first?");
     EXPECT_EQ(RunToFile(), "PAGE 1\r\nshort\r\n" + wide + "     \r\n");
-    EXPECT_EQ(refits, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(answers, (std::vector<int>{kit::IdNo, kit::IdNo, kit::IdYes})) << "each run asks afresh";
+    EXPECT_EQ(ReportCopiesLaidOutAgain(), 0);
+}
+
+TEST_F(ReportPaperTest, ACopyAfterTheFirstIsGivenTheAnswersOfTheRun) {
+    std::vector<int> answers;
+    RegisterReportGenerator(3, [&] {
+        answers.push_back(AskReportQuestion("Sort first?", "QUESTION", kit::MbYesNo));
+        answers.push_back(AskReportQuestion("Totals too?", "QUESTION", kit::MbYesNo));
+        reportEngine.ReportPageCount = 1;
+        FitPrinterFont(80);
+        PaperLine("line");
+    });
+    program.PrintCopies = 2;
+    ToPrinter();
+    services.ExpectBox(kit::IdYes, "Sort first?");
+    services.ExpectBox(kit::IdNo, "Totals too?");
+    RunReport();
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(answers, (std::vector<int>{kit::IdYes, kit::IdNo, kit::IdYes, kit::IdNo}));
+    EXPECT_EQ(printer.Pages, (Pages{{"PAGE 1", "line"}, {"PAGE 1", "line"}}));
 }
 
 TEST_F(ReportPaperTest, OnlyTheWidthWhoseLinesAreTooWideIsRefittedAndTheSmallestSizeEndsTheSearch) {

@@ -1,4 +1,5 @@
 // The weekly standing sheet: its line layouts against golden files, and the pieces it is made of.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "reports/sheet_league.h"
 #include "reports/standing_sheet.h"
 #include "store/statistics_file.h"
+#include "support/fake_print_device.h"
 #include "support/golden.h"
 #include "support/report_to_file.h"
 
@@ -134,6 +136,34 @@ TEST_F(StandingSheet, AFirstWeekThatResetTheStatisticsIsNotedAndAOneCharacterBul
     EXPECT_NE(normal.find("     ---TOTAL PINS----  STATISTICS RESET THIS WEEK\r\n"), std::string::npos) << normal;
     EXPECT_EQ(normal.find("Welcome"), std::string::npos);
     EXPECT_NE(RunToFile(2).find("\r\nSTATISTICS RESET THIS WEEK\r\n"), std::string::npos);
+}
+
+TEST_F(StandingSheet, OnPaperOfEveryHeightEachSheetBeginsWithItsHeaderNumberedInOrder) {
+    // Page heights from a few lines to a whole sheet, one 10-point line (200 units) apart and shifted by a quarter
+    // line each time, so that every block's last line (some asking blank lines after them) ends a sheet somewhere.
+    FakePrinter printer;
+    services.PrinterNames = {printer.Name};
+    services.PrinterSource = [&printer](const std::string&) { return printer.Attach(); };
+    program.PrintToPrinter = 1;
+    program.PrintToFile = 0;
+    reportEngine.PagingAnswer = kit::IdNo;
+    WriteSessionStatistics(league.CurrentSession);
+    for (int type : {1, 2}) {
+        for (int height = 3000; height <= 13000; height += 250) {
+            printer.PaperHeight = height;
+            program.ReportType = type;
+            RunReport();
+            for (std::size_t p = 0; p < printer.Pages.size(); ++p) {
+                const std::vector<std::string>& page = printer.Pages[p];
+                const auto first = std::find_if(page.begin(), page.end(),
+                                                [](const std::string& line) { return !TrimBlanks(line).empty(); });
+                ASSERT_NE(first, page.end()) << "type " << type << ", height " << height << ": sheet " << p + 1;
+                EXPECT_TRUE(first->starts_with("P. " + std::to_string(p + 1) + "  SESSION"))
+                    << "type " << type << ", height " << height << ": sheet " << p + 1 << " begins \"" << *first
+                    << "\"";
+            }
+        }
+    }
 }
 
 TEST_F(StandingSheet, NextWeekLaneFollowsTheOfficersTeamOnly) {
