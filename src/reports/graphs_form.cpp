@@ -2,6 +2,7 @@
 #include "reports/graphs_form.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "kit/chart.h"
 #include "kit/cursor_and_message.h"
 #include "kit/font_string.h"
+#include "kit/qt_services.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"
 #include "kit/tooltips.h"
@@ -459,8 +461,16 @@ bool GraphsForm::ChooseGraphFile() {
     request.FileName = program.DataPath + m_graphFileName + ".jpg";
     request.DefaultExtension = "JPG";
     request.PromptOverwrite = true;
+    int filter = 0;
+    request.ChosenFilter = &filter;
     m_graphFileName = kit::Svc().SaveFileDialog(request);
-    return !m_graphFileName.empty();
+    if (m_graphFileName.empty()) return false;
+    // A name without an extension takes the one of the picture kind chosen, which then gives the picture format.
+    if (QFileInfo(kit::PathToQt(m_graphFileName)).suffix().isEmpty()) {
+        const std::string extension = kit::FilterExtension(request.Filter, filter);
+        m_graphFileName += "." + (extension.empty() ? request.DefaultExtension : extension);
+    }
+    return true;
 }
 
 QListWidget* GraphsForm::ListOf(GraphList list) const {

@@ -517,6 +517,29 @@ TEST_F(GraphsFormTest, SaveWritesThePictureFileChosen) {
     EXPECT_EQ(form->GraphFileName(), bmp);
 }
 
+// A name typed without an extension takes the picture kind chosen in the dialog: its extension and its format.
+TEST_F(GraphsFormTest, SaveGivesANameWithoutExtensionThePictureKindChosen) {
+    Open(GraphStatisticalRankings);
+    Select(GraphsForm::SessionList, {0});
+    Select(GraphsForm::AwardsList, {StatCurrentAverage});
+    services.ExpectFile(DataFile("bitmap"), 1);
+    services.ExpectFile(DataFile("picture"), 0);
+    AnswerPagesWith(GraphsForm::NextButton, [this] {
+        if (pagesShown != 1) return;
+        Click(GraphsForm::SaveButton);
+        Click(GraphsForm::SaveButton);
+    });
+    Click(GraphsForm::BeginButton);
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(services.Beeps, 2);
+    EXPECT_TRUE(services.Shown.empty());
+    EXPECT_EQ(ReadBytes(DataFile("bitmap.PNG")).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(ReadBytes(DataFile("picture.JPG")).substr(0, 3), "\xFF\xD8\xFF");
+    EXPECT_FALSE(std::filesystem::exists(DataFile("bitmap")));
+    EXPECT_FALSE(std::filesystem::exists(DataFile("picture")));
+    EXPECT_EQ(form->GraphFileName(), DataFile("picture.JPG"));
+}
+
 TEST_F(GraphsFormTest, PrintPassesTheOrientationAndReportsAFailure) {
     PrintingServices printing(services);
     kit::InstallServices(&printing);
