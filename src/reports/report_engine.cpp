@@ -706,7 +706,7 @@ void ChoosePrintFile(int& cancelled) {
     printFile = ::open(chosen.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (printFile < 0) {
         ShowProgramError(ErrorNumberFromErrno(errno), "(E26) opening print to file");
-        cancelled = 1;
+        cancelled = 2;
         reportEngine.PrintFileName.clear();
         return;
     }
@@ -753,6 +753,9 @@ void RunReport() {
     WriteTraceLine("RunReport");
     ReportEngine& e = reportEngine;
     int copies = 1;
+    // A file or PDF dialog the user cancelled ends the run without output and without the nothing-reported
+    // message, which would blame the selections.
+    bool userCancelled = false;
     e.ReportLineCount = 0;
     outputStopped = false;
     runStatTable = std::make_unique<StatTableType>(league.StatTable);
@@ -766,7 +769,8 @@ void RunReport() {
         if (destination == Destination::File) {
             int cancelled = 0;
             ChoosePrintFile(cancelled);
-            if (cancelled == 1) copies = 0;
+            if (cancelled != 0) copies = 0;
+            userCancelled = cancelled == 1;
         } else {
             AttachReportPrinter();
             if (CurrentDestination() != Destination::Printer) {
@@ -781,6 +785,7 @@ void RunReport() {
                     if (cancelled) {
                         // Like a cancelled file dialog (the PDF printer asks for its file here).
                         copies = 0;
+                        userCancelled = true;
                     } else {
                         SendToScreenInstead("The printer " + name +
                                             " could not start printing, so the report cannot be printed.");
@@ -814,7 +819,7 @@ void RunReport() {
     if (destination == Destination::Screen && view != nullptr) view->ShowReportStart();
     if (copies > 0 && destination == Destination::File) FinishFile();
     if (copies > 0 && destination == Destination::Printer) FinishPrinterJob();
-    if (e.ReportHasOutput == 0) ShowMissingSelections();
+    if (e.ReportHasOutput == 0 && !userCancelled) ShowMissingSelections();
     RestoreReportStatistics();
     runStatTable.reset();
     fitWidths.clear();
