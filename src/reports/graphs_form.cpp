@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "base/main_window.h"
 #include "base/trace.h"
 #include "kit/chart.h"
 #include "kit/cursor_and_message.h"
@@ -20,6 +21,7 @@
 #include "kit/services.h"
 #include "kit/tooltips.h"
 #include "reports/graphs_lists.h"
+#include "reports/report_engine.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 
@@ -151,8 +153,11 @@ int GraphsForm::InitGraphsForm() {
 
 void GraphsForm::AttachGraphPrinter() {
     WriteTraceLine("AttachGraphPrinter");
-    // The printer itself is attached when a page is printed: the one named, else the system's default.
-    if (program.PrinterName.empty()) program.PrintToPrinter = 0;
+    // The printer itself is attached when a page is printed: the one named, else the system's default (an empty
+    // name means the default). Reports leave the printer only when no printer at all can be attached.
+    if (program.PrintToPrinter == 0 || AttachChosenPrinter() != nullptr) return;
+    program.PrintToPrinter = 0;
+    UpdateMenuChecks();
 }
 
 void GraphsForm::SetGraphsTooltips() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/error_box.h"
+#include "base/main_window.h"
 #include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/cursor_and_message.h"
@@ -326,6 +327,7 @@ void MeasurePage() {
 // Nothing can be printed: the message says so once and the report goes to the screen instead.
 void SendToScreenInstead(const std::string& reason) {
     program.PrintToPrinter = 0;
+    UpdateMenuChecks();
     kit::Svc().MessageBox(reason + " The report goes to the screen instead." + CrLf + CrLf +
                               "Choose a printer with Setup (\"" + kit::PdfPrinterName +
                               "\" writes a PDF file) and print again.",
@@ -640,7 +642,6 @@ void AttachReportPrinter() {
     WriteTraceLine("AttachReportPrinter");
     if (!AttachDevice()) {
         if (program.PrintToPrinter != 0) SendToScreenInstead(NoPrinterReason);
-        program.PrintToPrinter = 0;
         return;
     }
     if (program.PrintToPrinter != 1) return;
@@ -730,6 +731,7 @@ void ChooseReportDestination(int index) {
     WriteTraceLine("ChooseReportDestination");
     program.PrintToPrinter = index == 1 ? 1 : 0;
     program.PrintToFile = index == 2 ? 1 : 0;
+    UpdateMenuChecks();
     if (index == 1) AttachReportPrinter();
     FitPrinterFont(reportEngine.ReportWidth);
 }
@@ -739,6 +741,7 @@ bool SetupReportPrinter() {
     kit::PrinterSetup setup = ProgramPrinterSetup();
     if (!kit::Svc().PrinterDialog(setup)) {
         program.PrintToPrinter = 0;
+        UpdateMenuChecks();
         return false;
     }
     // The printer is attached afresh: a new paper or orientation takes a device set up for it.

@@ -28,8 +28,10 @@
 #include "store/league_helpers.h"
 #include "store/schedule_file.h"
 #include "store/statistics_file.h"
+#include "support/fake_print_device.h"
 #include "support/form_fixture.h"
 #include "support/league_builders.h"
+#include "support/recording_main_window.h"
 
 namespace {
 
@@ -86,6 +88,37 @@ protected:
     int pagesShown = 0;
     int waits = 0;
 };
+
+// An empty printer name is the default printer: opening the form leaves reports going to the printer, unless no
+// printer at all can be attached; then they go to the screen and the main menu's check marks follow.
+TEST_F(GraphsFormTest, OpeningLeavesReportsOnThePrinterUnlessNoPrinterCanBeAttached) {
+    FakePrinter printer;
+    services.PrinterFactory = [&printer](const std::string&) { return printer.Attach(); };
+    struct Case {
+        std::string name;
+        std::vector<std::string> printers;
+        int32_t toPrinter;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"", {kit::PdfPrinterName}, 1, 1},
+        {"Office Laser", {"Office Laser", kit::PdfPrinterName}, 1, 1},
+        {"", {}, 1, 0},
+        {"Office Laser", {}, 1, 0},
+        {"", {kit::PdfPrinterName}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " " + std::to_string(c.printers.size()) + " " + std::to_string(c.toPrinter));
+        program.PrinterName = c.name;
+        services.Printers = c.printers;
+        program.PrintToPrinter = c.toPrinter;
+        RecordingMainWindow mainWindow;
+        Open(GraphWeeklyTeam);
+        EXPECT_EQ(program.PrintToPrinter, c.expected);
+        EXPECT_EQ(mainWindow.MenuCheckUpdates > 0, c.expected != c.toPrinter);
+        EXPECT_EQ(program.PrinterName, c.name);
+    }
+}
 
 TEST_F(GraphsFormTest, HelpOpensTheGraphsPage) {
     kit::SetHelpFolder(QStringLiteral(SCOREWARDEN_SOURCE_DIR "/data/help"));
