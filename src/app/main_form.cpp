@@ -592,7 +592,8 @@ void MainForm::OnRecapCommand() {
 void MainForm::OnPrinterSetupCommand() {
     WriteTraceLine("OnPrinterSetupCommand");
     kit::PrinterSetup setup = ProgramPrinterSetup();
-    if (!kit::Svc().PrinterDialog(setup) || setup.Name.empty()) return;
+    // An empty printer name taken from the dialog is the default printer, a choice like any other.
+    if (!kit::Svc().PrinterDialog(setup)) return;
     TakePrinterSetup(setup);
 }
 

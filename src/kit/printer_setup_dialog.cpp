@@ -34,13 +34,15 @@ std::string DefaultPaper(const std::string& printer) {
 
 }  // namespace
 
-PrinterSetupDialog::PrinterSetupDialog(const PrinterSetup& setup, QWidget* parent) : QDialog(parent) {
+PrinterSetupDialog::PrinterSetupDialog(const PrinterSetup& setup, QWidget* parent)
+    : QDialog(parent), m_givenPrinter(setup.Name) {
     setWindowTitle("Printer Setup");
     setWindowModality(Qt::ApplicationModal);
 
     m_printer = new QComboBox(this);
     for (const std::string& name : SystemPrinterNames()) m_printer->addItem(ToQt(name));
-    m_printer->setCurrentIndex(std::max(0, m_printer->findText(ToQt(ResolvePrinterName(setup.Name)))));
+    m_givenIndex = std::max(0, m_printer->findText(ToQt(ResolvePrinterName(setup.Name))));
+    m_printer->setCurrentIndex(m_givenIndex);
 
     m_copies = new QSpinBox(this);
     m_copies->setRange(1, MostCopies);
@@ -88,7 +90,7 @@ void PrinterSetupDialog::FillPapers(const std::string& wanted) {
 
 PrinterSetup PrinterSetupDialog::Choice() const {
     PrinterSetup choice;
-    choice.Name = FromQt(m_printer->currentText());
+    choice.Name = m_printer->currentIndex() == m_givenIndex ? m_givenPrinter : FromQt(m_printer->currentText());
     choice.Copies = m_copies->value();
     choice.Paper = FromQt(m_paper->currentText());
     choice.Portrait = m_orientation[0]->isChecked();

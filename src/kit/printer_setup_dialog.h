@@ -19,7 +19,8 @@ public:
     // (at least 1), its paper (the printer's own when none) and its orientation.
     explicit PrinterSetupDialog(const PrinterSetup& setup, QWidget* parent = nullptr);
 
-    // What the dialog holds now.
+    // What the dialog holds now. While the printer box still shows the printer it opened on, the printer is the
+    // set-up's own: an empty name stays "the default printer", whichever printer is the default today.
     PrinterSetup Choice() const;
 
     QComboBox* PrinterBox() const { return m_printer; }
@@ -32,6 +33,8 @@ private:
     // Fills the paper list for the chosen printer, keeping the paper chosen when the printer offers it.
     void FillPapers(const std::string& wanted);
 
+    std::string m_givenPrinter;
+    int m_givenIndex = 0;
     QComboBox* m_printer = nullptr;
     QSpinBox* m_copies = nullptr;
     QComboBox* m_paper = nullptr;

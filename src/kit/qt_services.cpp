@@ -10,8 +10,10 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 
 #include "kit/font_string.h"
 #include "kit/form.h"
@@ -127,6 +129,16 @@ QString ProposedFileName(const FileDialogRequest& request) {
     return proposed;
 }
 
+std::string FilterExtension(const std::string& filter, int index) {
+    const QStringList parts = ToQt(filter).split('|');
+    if (index < 0 || 2 * index + 1 >= parts.size()) return {};
+    const QString pattern = parts[2 * index + 1].trimmed();
+    if (!pattern.startsWith("*.")) return {};
+    const QString extension = pattern.mid(2);
+    static const QRegularExpression plain("^[A-Za-z0-9_]+$");
+    return plain.match(extension).hasMatch() ? FromQt(extension) : std::string();
+}
+
 std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, bool save) {
     auto dialog = std::make_unique<QFileDialog>();
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -145,7 +157,18 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, b
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size());
     dialog->resize(size);
-    if (!request.DefaultExtension.empty()) dialog->setDefaultSuffix(ToQt(request.DefaultExtension));
+    if (!request.DefaultExtension.empty()) {
+        dialog->setDefaultSuffix(ToQt(request.DefaultExtension));
+        // A filter chosen in the dialog gives a name typed without an extension the filter's own.
+        QFileDialog* chooser = dialog.get();
+        QObject::connect(
+            chooser, &QFileDialog::filterSelected, chooser,
+            [chooser, filter = request.Filter, fallback = request.DefaultExtension](const QString& chosen) {
+                const std::string extension =
+                    FilterExtension(filter, static_cast<int>(chooser->nameFilters().indexOf(chosen)));
+                chooser->setDefaultSuffix(ToQt(extension.empty() ? fallback : extension));
+            });
+    }
     if (!request.AcceptLabel.empty()) dialog->setLabelText(QFileDialog::Accept, ToQt(request.AcceptLabel));
     return dialog;
 }
@@ -172,16 +195,29 @@ bool QtServices::InputBox(const std::string& prompt, const std::string& title, s
     return true;
 }
 
+namespace {
+
+// Tells the request which filter the dialog was left on.
+void NoteChosenFilter(const QFileDialog& dialog, const FileDialogRequest& request) {
+    if (request.ChosenFilter != nullptr)
+        *request.ChosenFilter =
+            std::max(0, static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())));
+}
+
+}  // namespace
+
 std::string QtServices::OpenFileDialog(const FileDialogRequest& request) {
     auto dialog = BuildFileDialog(request, false);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    NoteChosenFilter(*dialog, request);
     return PathFromQt(dialog->selectedFiles().first());
 }
 
 std::string QtServices::SaveFileDialog(const FileDialogRequest& request) {
     auto dialog = BuildFileDialog(request, true);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
-    return WithDefaultExtension(PathFromQt(dialog->selectedFiles().first()), request.DefaultExtension);
+    NoteChosenFilter(*dialog, request);
+    return WithDefaultExtension(PathFromQt(dialog->selectedFiles().first()), FromQt(dialog->defaultSuffix()));
 }
 
 std::string QtServices::FolderDialog(const std::string& title, const std::string& initialFolder) {

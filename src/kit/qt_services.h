@@ -56,6 +56,9 @@ std::unique_ptr<QInputDialog> BuildInputBox(const std::string& prompt, const std
 QString ConvertFileFilter(const std::string& filter);
 // The file name a dialog proposes: the request's, in the case of a file on disk that differs only by case.
 QString ProposedFileName(const FileDialogRequest& request);
+// The extension that filter pair index of a request's filter names ("PNG" for "*.PNG"); empty when its pattern
+// names none or several ("*.*", "*.txt;*.TXT").
+std::string FilterExtension(const std::string& filter, int index);
 std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, bool save);
 // The chosen path of a save dialog with the default extension added when the name has none.
 std::string WithDefaultExtension(const std::string& path, const std::string& extension);

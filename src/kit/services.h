@@ -59,6 +59,10 @@ struct FileDialogRequest {
     bool FileMustExist = false;    // open: the chosen file must exist
     bool PromptOverwrite = false;  // save: ask before replacing an existing file
     std::string AcceptLabel;       // the accept button's text when it is not the dialog's own "Open" or "Save"
+    // When set, receives the index of the filter (description and pattern pair) the dialog was left on, 0 for the
+    // first. A save dialog gives a name typed without an extension the chosen filter's extension when its pattern
+    // names one ("*.PNG"), else DefaultExtension.
+    int* ChosenFilter = nullptr;
 };
 
 // The printer set-up: the printer, the copies, the paper and the orientation a job uses.

@@ -2,6 +2,7 @@
 #include "reports/graphs_form.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,14 +11,17 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "base/main_window.h"
 #include "base/trace.h"
 #include "kit/chart.h"
 #include "kit/cursor_and_message.h"
 #include "kit/font_string.h"
+#include "kit/qt_services.h"
 #include "kit/qt_text.h"
 #include "kit/services.h"
 #include "kit/tooltips.h"
 #include "reports/graphs_lists.h"
+#include "reports/report_engine.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
 
@@ -149,8 +153,11 @@ int GraphsForm::InitGraphsForm() {
 
 void GraphsForm::AttachGraphPrinter() {
     WriteTraceLine("AttachGraphPrinter");
-    // The printer itself is attached when a page is printed: the one named, else the system's default.
-    if (program.PrinterName.empty()) program.PrintToPrinter = 0;
+    // The printer itself is attached when a page is printed: the one named, else the system's default (an empty
+    // name means the default). Reports leave the printer only when no printer at all can be attached.
+    if (program.PrintToPrinter == 0 || AttachChosenPrinter() != nullptr) return;
+    program.PrintToPrinter = 0;
+    UpdateMenuChecks();
 }
 
 void GraphsForm::SetGraphsTooltips() {
@@ -459,8 +466,16 @@ bool GraphsForm::ChooseGraphFile() {
     request.FileName = program.DataPath + m_graphFileName + ".jpg";
     request.DefaultExtension = "JPG";
     request.PromptOverwrite = true;
+    int filter = 0;
+    request.ChosenFilter = &filter;
     m_graphFileName = kit::Svc().SaveFileDialog(request);
-    return !m_graphFileName.empty();
+    if (m_graphFileName.empty()) return false;
+    // A name without an extension takes the one of the picture kind chosen, which then gives the picture format.
+    if (QFileInfo(kit::PathToQt(m_graphFileName)).suffix().isEmpty()) {
+        const std::string extension = kit::FilterExtension(request.Filter, filter);
+        m_graphFileName += "." + (extension.empty() ? request.DefaultExtension : extension);
+    }
+    return true;
 }
 
 QListWidget* GraphsForm::ListOf(GraphList list) const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/error_box.h"
+#include "base/main_window.h"
 #include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/cursor_and_message.h"
@@ -350,6 +351,7 @@ void MeasurePage() {
 // Nothing can be printed: the message says so once and the report goes to the screen instead.
 void SendToScreenInstead(const std::string& reason) {
     program.PrintToPrinter = 0;
+    UpdateMenuChecks();
     kit::Svc().MessageBox(reason + " The report goes to the screen instead." + CrLf + CrLf +
                               "Choose a printer with Setup (\"" + kit::PdfPrinterName +
                               "\" writes a PDF file) and print again.",
@@ -735,7 +737,6 @@ void AttachReportPrinter() {
     WriteTraceLine("AttachReportPrinter");
     if (!AttachDevice()) {
         if (program.PrintToPrinter != 0) SendToScreenInstead(NoPrinterReason);
-        program.PrintToPrinter = 0;
         return;
     }
     if (program.PrintToPrinter != 1) return;
@@ -801,7 +802,7 @@ void ChoosePrintFile(int& cancelled) {
     printFile = ::open(chosen.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (printFile < 0) {
         ShowProgramError(ErrorNumberFromErrno(errno), "(E26) opening print to file");
-        cancelled = 1;
+        cancelled = 2;
         reportEngine.PrintFileName.clear();
         return;
     }
@@ -825,6 +826,7 @@ void ChooseReportDestination(int index) {
     WriteTraceLine("ChooseReportDestination");
     program.PrintToPrinter = index == 1 ? 1 : 0;
     program.PrintToFile = index == 2 ? 1 : 0;
+    UpdateMenuChecks();
     if (index == 1) AttachReportPrinter();
     FitPrinterFont(reportEngine.ReportWidth);
 }
@@ -834,6 +836,7 @@ bool SetupReportPrinter() {
     kit::PrinterSetup setup = ProgramPrinterSetup();
     if (!kit::Svc().PrinterDialog(setup)) {
         program.PrintToPrinter = 0;
+        UpdateMenuChecks();
         return false;
     }
     // The printer is attached afresh: a new paper or orientation takes a device set up for it.
@@ -848,6 +851,9 @@ void RunReport() {
     WriteTraceLine("RunReport");
     ReportEngine& e = reportEngine;
     int copies = 1;
+    // A file or PDF dialog the user cancelled ends the run without output and without the nothing-reported
+    // message, which would blame the selections.
+    bool userCancelled = false;
     e.ReportLineCount = 0;
     outputStopped = false;
     runStatTable = std::make_unique<StatTableType>(league.StatTable);
@@ -863,7 +869,8 @@ void RunReport() {
         if (destination == Destination::File) {
             int cancelled = 0;
             ChoosePrintFile(cancelled);
-            if (cancelled == 1) copies = 0;
+            if (cancelled != 0) copies = 0;
+            userCancelled = cancelled == 1;
         } else {
             AttachReportPrinter();
             if (CurrentDestination() != Destination::Printer) {
@@ -878,6 +885,7 @@ void RunReport() {
                     if (cancelled) {
                         // Like a cancelled file dialog (the PDF printer asks for its file here).
                         copies = 0;
+                        userCancelled = true;
                     } else {
                         SendToScreenInstead("The printer " + name +
                                             " could not start printing, so the report cannot be printed.");
@@ -912,7 +920,7 @@ void RunReport() {
     if (destination == Destination::Screen && view != nullptr) view->ShowReportStart();
     if (copies > 0 && destination == Destination::File) FinishFile();
     if (copies > 0 && destination == Destination::Printer) FinishPrinterJob();
-    if (e.ReportHasOutput == 0) ShowMissingSelections();
+    if (e.ReportHasOutput == 0 && !userCancelled) ShowMissingSelections();
     RestoreReportStatistics();
     runStatTable.reset();
     fitWidths.clear();

@@ -194,7 +194,8 @@ void TakePrinterSetup(const kit::PrinterSetup& setup);
 void DetachReportPrinter();
 // The attached printer, null when none.
 kit::PrintDevice* ReportPrinter();
-// The save dialog and the opening of the text file; cancelled = 1 when nothing was opened.
+// The save dialog and the opening of the text file; cancelled = 0 when the file is open, 1 when the dialog was
+// cancelled, 2 when the chosen file could not be opened (the error has been shown).
 void ChoosePrintFile(int& cancelled);
 // The message that nothing was reported.
 void ShowMissingSelections();

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "base/main_window.h"
 #include "base/startup_reset.h"
 #include "base/trace.h"
 #include "kit/cursor_and_message.h"
@@ -503,6 +504,7 @@ void ReportsForm::OnReportsButton(int index) {
             if (!SetupReportPrinter()) {
                 program.PrintToPrinter = toPrinter;
                 program.PrintToFile = toFile;
+                UpdateMenuChecks();
             }
             break;
         }
@@ -598,6 +600,7 @@ void ReportsForm::OnReportsCommand(int command) {
 void ReportsForm::RestoreDestination() {
     program.PrintToPrinter = reportForm.SavedPrintToPrinter;
     program.PrintToFile = reportForm.SavedPrintToFile;
+    UpdateMenuChecks();
 }
 
 void ReportsForm::OnReportsClose() {

@@ -2,7 +2,6 @@
 #include "reports/special_awards.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <functional>
 
@@ -39,17 +38,16 @@ bool LineOfWeek(const std::string& line, int week) {
     return line.find(key) != std::string::npos;
 }
 
-// Whether an award line is one of the person named: it begins with the whole name, followed by the words that end a
-// name in an award line (a blank and the sport's bowled word, " with a", " earned a", or a blank and a number), so
-// that the lines of "ANN ADAMS bowled ..." are not also those of ANN, nor those of ANNE.
-bool AwardLineOfName(const std::string& line, const std::string& name, const std::string& bowled) {
-    if (name.empty() || !line.starts_with(name + " ")) return false;
-    const std::string rest = line.substr(name.size() + 1);
-    const auto wordFollows = [&rest](const std::string& word) {
-        return rest.starts_with(word) && (rest.size() == word.size() || rest[word.size()] == ' ');
-    };
-    return wordFollows(bowled) || rest.starts_with("with a ") || rest.starts_with("earned a ") ||
-           (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest[0])));
+// The name an award line belongs to: the longest of the names that it begins with, followed by a blank. The words
+// after the name are not read, so lines logged under earlier sport words stay their person's, and the lines of
+// "ANN ADAMS bowled ..." are not also those of ANN (nor those of ANNE). Empty when no name fits.
+std::string OwnerOfLine(const std::string& line, const std::vector<std::string>& names) {
+    std::string owner;
+    for (const std::string& name : names)
+        if (name.size() > owner.size() && line.size() > name.size() && line.starts_with(name) &&
+            line[name.size()] == ' ')
+            owner = name;
+    return owner;
 }
 
 }  // namespace
@@ -117,16 +115,23 @@ void PrintSpecialAwards() {
     std::vector<int32_t> weeks = SelectedReportValues(ReportWeekList);
     std::sort(weeks.begin(), weeks.end());
     const std::string bowled = LowerCaseText(TrimBlanks(league.SportTerms[2]));
+    std::vector<std::string> names;
+    for (const ReportListItem& item : reportForm.Lists[ReportPlayerList]) {
+        std::string name = TrimBlanks(item.Text);
+        if (!name.empty()) names.push_back(std::move(name));
+    }
     // The awards are gathered first: the font is fitted to the widest.
     std::vector<std::string> awards;
     for (const std::string& line : SplitLogLines(bytes)) {
+        const std::string owner = OwnerOfLine(line, names);
+        if (owner.empty()) continue;
         for (int week : weeks) {
             if (!LineOfWeek(line, week)) continue;
             const std::string date =
                 TrimBlanks(league.WeekDates[week]).size() == 8 ? "(" + league.WeekDates[week] + ")" : std::string();
             for (const ReportListItem& item : reportForm.Lists[ReportPlayerList]) {
                 if (!item.Selected) continue;
-                if (!AwardLineOfName(line, TrimBlanks(item.Text), bowled)) continue;
+                if (TrimBlanks(item.Text) != owner) continue;
                 std::string award = line;
                 if (reportForm.IncludeTeamName == 1 && !bowled.empty()) {
                     const std::size_t at = award.find(bowled);

@@ -167,7 +167,8 @@ void RecapPrintForm::OnRecapPrintButton(int index) {
             break;
         case 2: {
             kit::PrinterSetup setup = ProgramPrinterSetup();
-            if (kit::Svc().PrinterDialog(setup) && !setup.Name.empty()) {
+            // OK chooses a printer: an empty name is the default printer.
+            if (kit::Svc().PrinterDialog(setup)) {
                 TakePrinterSetup(setup);
                 program.PrintCopies = 1;
                 // The chosen printer is the report engine's too.

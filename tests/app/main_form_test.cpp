@@ -8,8 +8,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QTimer>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -28,6 +31,7 @@
 #include "kit/tooltip_window.h"
 #include "kit/tooltips.h"
 #include "kit/window_helpers.h"
+#include "reports/graphs_form.h"
 #include "reports/report_engine.h"
 #include "reports/reports_form.h"
 #include "store/backup.h"
@@ -264,6 +268,55 @@ TEST_F(MainFormTest, PrinterSetupChoosesThePrinterTheReportFormPrintsOn) {
     EXPECT_NE(ReportPrinter(), nullptr);
     EXPECT_TRUE(services.AllUsed());
     ResetReportEngine();  // the attached device writes into printers
+}
+
+// Option > Print To's check marks (Screen 6078, Printer 6079, Text File 6080) show the destination whatever changed
+// it: the graphs form (which leaves the default printer, an empty name, as the printer), the report form's Print To
+// choice and its Done, and the report engine's fall-back to the screen when no printer can be attached.
+TEST_F(MainFormTest, PrintToCheckMarksFollowTheDestinationWhateverChangesIt) {
+    FakePrinter printer;
+    services.PrinterFactory = [&printer](const std::string&) { return printer.Attach(); };
+    program.PrinterName.clear();
+    CreateForm();
+    OpenSmallLeague();
+    using Marks = std::array<bool, 3>;
+    const auto marks = [this] { return Marks{Checked(6078), Checked(6079), Checked(6080)}; };
+    mainMenuForms.Graphs = [](QWidget*, int, int) {
+        GraphsForm graphs;
+        EXPECT_TRUE(graphs.Create());
+        graphs.ButtonAt(GraphsForm::DoneButton)->click();
+        return 0;
+    };
+    form->OnMainMenuCommand(6079);
+    form->OnMainMenuCommand(6071);  // Graphs > Statistical Rankings
+    EXPECT_EQ(program.PrintToPrinter, 1);
+    EXPECT_EQ(marks(), (Marks{false, true, false}));
+    services.Printers.clear();  // no printer at all
+    form->OnMainMenuCommand(6071);
+    EXPECT_EQ(program.PrintToPrinter, 0);
+    EXPECT_EQ(marks(), (Marks{true, false, false}));
+
+    Marks onOpening{};
+    Marks onTextFile{};
+    mainMenuForms.Reports = [&](QWidget*, int, int) {
+        ReportsForm reports(nullptr, 0);
+        EXPECT_TRUE(reports.Create());
+        onOpening = marks();
+        reports.PrintToOption(2)->click();
+        onTextFile = marks();
+        reports.Button(2)->click();  // Done
+        return 0;
+    };
+    form->OnMainMenuCommand(6079);
+    services.ExpectBox(kit::IdOk, "PRINTING");
+    form->OnMainMenuCommand(6051);  // Reports > Statistical Summary
+    EXPECT_EQ(onOpening, (Marks{true, false, false}));
+    EXPECT_EQ(onTextFile, (Marks{false, false, true}));
+    // Done gives back the destination the form opened with.
+    EXPECT_EQ(program.PrintToPrinter, 1);
+    EXPECT_EQ(marks(), (Marks{false, true, false}));
+    EXPECT_TRUE(services.AllUsed());
+    ResetReportEngine();
 }
 
 TEST_F(MainFormTest, FileExitRunsTheExitStepOnceAndClosesWithZero) {

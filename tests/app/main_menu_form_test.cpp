@@ -3,9 +3,12 @@
 // the update check and the exit step's backup offer.
 #include <unistd.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTextBrowser>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -17,6 +20,8 @@
 #include "kit/grid.h"
 #include "kit/help_window.h"
 #include "kit/menu.h"
+#include "kit/printer_setup_dialog.h"
+#include "kit/qt_services.h"
 #include "setup/names_form.h"
 #include "store/backup.h"
 #include "store/league.h"
@@ -24,6 +29,7 @@
 #include "store/schedule_file.h"
 #include "store/whole_file.h"
 #include "support/league_fixture.h"
+#include "support/system_printers.h"
 
 namespace fs = std::filesystem;
 
@@ -473,6 +479,26 @@ TEST_F(MainMenuTest, PrinterSetupTakesTheChosenPrinterCopiesPaperAndOrientation)
     Command(6081);
     EXPECT_EQ(program.PrinterName, "Office Laser");
     EXPECT_EQ(program.PrintCopies, 1);
+}
+
+// The printer set-up dialog's OK without a change of printer leaves the default printer (an empty name) the
+// default, and what else was changed is taken.
+TEST_F(MainMenuTest, PrinterSetupOkKeepsTheDefaultPrinterAndTakesTheRest) {
+    FixedSystemPrinters printers({"Office Laser", "Back Room Inkjet"}, "Back Room Inkjet");
+    program.PrinterName.clear();
+    program.PrintCopies = 1;
+    kit::QtServices qt;
+    kit::InstallServices(&qt);
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<kit::PrinterSetupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->CopiesBox()->setValue(2);
+        dialog->accept();
+    });
+    Command(6081);
+    kit::InstallServices(&services);
+    EXPECT_EQ(program.PrinterName, "");
+    EXPECT_EQ(program.PrintCopies, 2);
 }
 
 TEST_F(MainMenuTest, UpdateCheckOpensTheDownloadPageOnYes) {

@@ -140,6 +140,49 @@ TEST_F(PrinterSetupTest, TheDialogOffersPrinterCopiesPaperAndOrientationAndGives
     EXPECT_TRUE(again.OrientationOption(1)->isChecked());
 }
 
+// An empty name is "the default printer": OK without a change of printer keeps it so, instead of naming the printer
+// that happens to be the default today; choosing a printer names it.
+TEST_F(PrinterSetupTest, OkWithoutAChangeOfPrinterKeepsTheDefaultPrinterTheDefault) {
+    struct Case {
+        std::vector<std::string> system;
+        std::string systemDefault;
+    };
+    const Case cases[] = {{{"Office Laser", "Back Room Inkjet"}, "Back Room Inkjet"}, {{}, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.systemDefault);
+        FixedSystemPrinters printers(c.system, c.systemDefault);
+        kit::PrinterSetupDialog dialog({"", 1, "", true});
+        EXPECT_EQ(dialog.PrinterBox()->currentText().toStdString(), kit::DefaultPrinter());
+        dialog.CopiesBox()->setValue(2);
+        dialog.PaperBox()->setCurrentIndex(dialog.PaperBox()->findText("Legal"));
+        dialog.OrientationOption(1)->click();
+        kit::PrinterSetup chosen = dialog.Choice();
+        EXPECT_EQ(chosen.Name, "");
+        EXPECT_EQ(chosen.Copies, 2);
+        EXPECT_EQ(chosen.Paper, "Legal");
+        EXPECT_FALSE(chosen.Portrait);
+
+        // Through the services: OK with nothing changed.
+        kit::PrinterSetup setup{"", 1, "", true};
+        QTimer::singleShot(0, [] {
+            auto* shown = dynamic_cast<kit::PrinterSetupDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(shown, nullptr);
+            shown->accept();
+        });
+        EXPECT_TRUE(kit::QtServices().PrinterDialog(setup));
+        EXPECT_EQ(setup.Name, "");
+    }
+    // Another printer chosen is named; a named printer stays named.
+    FixedSystemPrinters printers({"Office Laser", "Back Room Inkjet"}, "Back Room Inkjet");
+    kit::PrinterSetupDialog fromDefault({"", 1, "", true});
+    fromDefault.PrinterBox()->setCurrentIndex(fromDefault.PrinterBox()->findText("Office Laser"));
+    EXPECT_EQ(fromDefault.Choice().Name, "Office Laser");
+    kit::PrinterSetupDialog named({"Office Laser", 1, "", true});
+    EXPECT_EQ(named.Choice().Name, "Office Laser");
+    named.PrinterBox()->setCurrentIndex(named.PrinterBox()->findText(kit::PdfPrinterName));
+    EXPECT_EQ(named.Choice().Name, kit::PdfPrinterName);
+}
+
 TEST_F(PrinterSetupTest, TheServicesPrinterDialogTakesOkAndKeepsTheSetUpOnCancel) {
     FixedSystemPrinters printers({}, "");
     kit::QtServices qt;

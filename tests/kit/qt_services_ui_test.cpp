@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include "kit/cursor_and_message.h"
@@ -305,6 +307,46 @@ TEST(QtServices, RealFileDialogsRefuseAMissingFileAndAskBeforeReplacing) {
     std::tie(chosen, box) = RunFileDialog(true, request, existing, QMessageBox::No);
     EXPECT_EQ(chosen, existing.toStdString());
     EXPECT_EQ(box, "");
+    QDir(folder).removeRecursively();
+}
+
+TEST(QtServices, ASaveDialogGivesANameWithoutExtensionTheExtensionOfTheFilterChosen) {
+    const std::string pictures = "Picture Files (*.jpg)|*.JPG|Bitmap File (*.png)|*.PNG";
+    const std::pair<std::pair<std::string, int>, std::string> extensions[] = {
+        {{pictures, 0}, "JPG"},     {{pictures, 1}, "PNG"}, {{pictures, 2}, ""}, {{"Text Files|*.txt;*.TXT", 0}, ""},
+        {{"All files|*.*", 0}, ""}, {{"", 0}, ""},
+    };
+    for (const auto& [filter, extension] : extensions)
+        EXPECT_EQ(kit::FilterExtension(filter.first, filter.second), extension) << filter.first << filter.second;
+
+    const QString folder =
+        QDir::tempPath() + "/scorewarden-filter-" + QString::number(QCoreApplication::applicationPid());
+    QDir().mkpath(folder);
+    struct Case {
+        int downPresses;  // on the dialog's file type list
+        std::string name;
+        int filter;
+    };
+    for (const Case& c : {Case{0, "ranking.JPG", 0}, Case{1, "ranking.PNG", 1}}) {
+        SCOPED_TRACE(c.name);
+        kit::FileDialogRequest request;
+        request.Filter = pictures;
+        request.InitialFolder = folder.toStdString();
+        request.DefaultExtension = "JPG";
+        int chosenFilter = -1;
+        request.ChosenFilter = &chosenFilter;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            ASSERT_NE(types, nullptr);
+            for (int press = 0; press < c.downPresses; ++press) QTest::keyClick(types, Qt::Key_Down);
+            dialog->selectFile(folder + "/ranking");
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        EXPECT_EQ(kit::QtServices().SaveFileDialog(request), (folder + "/").toStdString() + c.name);
+        EXPECT_EQ(chosenFilter, c.filter);
+    }
     QDir(folder).removeRecursively();
 }
 

@@ -28,8 +28,10 @@
 #include "store/league_helpers.h"
 #include "store/schedule_file.h"
 #include "store/statistics_file.h"
+#include "support/fake_print_device.h"
 #include "support/form_fixture.h"
 #include "support/league_builders.h"
+#include "support/recording_main_window.h"
 
 namespace {
 
@@ -86,6 +88,37 @@ protected:
     int pagesShown = 0;
     int waits = 0;
 };
+
+// An empty printer name is the default printer: opening the form leaves reports going to the printer, unless no
+// printer at all can be attached; then they go to the screen and the main menu's check marks follow.
+TEST_F(GraphsFormTest, OpeningLeavesReportsOnThePrinterUnlessNoPrinterCanBeAttached) {
+    FakePrinter printer;
+    services.PrinterFactory = [&printer](const std::string&) { return printer.Attach(); };
+    struct Case {
+        std::string name;
+        std::vector<std::string> printers;
+        int32_t toPrinter;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"", {kit::PdfPrinterName}, 1, 1},
+        {"Office Laser", {"Office Laser", kit::PdfPrinterName}, 1, 1},
+        {"", {}, 1, 0},
+        {"Office Laser", {}, 1, 0},
+        {"", {kit::PdfPrinterName}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " " + std::to_string(c.printers.size()) + " " + std::to_string(c.toPrinter));
+        program.PrinterName = c.name;
+        services.Printers = c.printers;
+        program.PrintToPrinter = c.toPrinter;
+        RecordingMainWindow mainWindow;
+        Open(GraphWeeklyTeam);
+        EXPECT_EQ(program.PrintToPrinter, c.expected);
+        EXPECT_EQ(mainWindow.MenuCheckUpdates > 0, c.expected != c.toPrinter);
+        EXPECT_EQ(program.PrinterName, c.name);
+    }
+}
 
 TEST_F(GraphsFormTest, HelpOpensTheGraphsPage) {
     kit::SetHelpFolder(QStringLiteral(SCOREWARDEN_SOURCE_DIR "/data/help"));
@@ -515,6 +548,29 @@ TEST_F(GraphsFormTest, SaveWritesThePictureFileChosen) {
     EXPECT_EQ(QImageReader(QString::fromStdString(png)).format(), "png");
     EXPECT_FALSE(std::filesystem::exists(bmp));
     EXPECT_EQ(form->GraphFileName(), bmp);
+}
+
+// A name typed without an extension takes the picture kind chosen in the dialog: its extension and its format.
+TEST_F(GraphsFormTest, SaveGivesANameWithoutExtensionThePictureKindChosen) {
+    Open(GraphStatisticalRankings);
+    Select(GraphsForm::SessionList, {0});
+    Select(GraphsForm::AwardsList, {StatCurrentAverage});
+    services.ExpectFile(DataFile("bitmap"), 1);
+    services.ExpectFile(DataFile("picture"), 0);
+    AnswerPagesWith(GraphsForm::NextButton, [this] {
+        if (pagesShown != 1) return;
+        Click(GraphsForm::SaveButton);
+        Click(GraphsForm::SaveButton);
+    });
+    Click(GraphsForm::BeginButton);
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(services.Beeps, 2);
+    EXPECT_TRUE(services.Shown.empty());
+    EXPECT_EQ(ReadBytes(DataFile("bitmap.PNG")).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(ReadBytes(DataFile("picture.JPG")).substr(0, 3), "\xFF\xD8\xFF");
+    EXPECT_FALSE(std::filesystem::exists(DataFile("bitmap")));
+    EXPECT_FALSE(std::filesystem::exists(DataFile("picture")));
+    EXPECT_EQ(form->GraphFileName(), DataFile("picture.JPG"));
 }
 
 TEST_F(GraphsFormTest, PrintPassesTheOrientationAndReportsAFailure) {

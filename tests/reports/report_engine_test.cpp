@@ -430,7 +430,6 @@ TEST_F(ReportFileTest, TheSaveDialogProposesTheLeagueNameInTheDataFolder) {
     for (const bool open : {false, true}) {
         program.LeagueFileName = open ? "TUESDAY" : NoLeagueMarker;
         services.ExpectFile("");
-        services.ExpectBox(kit::IdOk, "MISSING SELECTIONS");
         RunReport();
         const kit::FileDialogRequest& request = services.FileRequests.back();
         EXPECT_EQ(request.Title, "File to Print To");

@@ -166,16 +166,17 @@ TEST_F(ReportTest, OnlyARunToTheScreenEndsByShowingTheReportFromItsStart) {
     EXPECT_EQ(view.ScreenDestinations, 0);
 }
 
-TEST_F(ReportTest, CancellingTheFileDialogRunsNothingAndCreatesNoFile) {
+// A cancel is the user's own choice: no box follows it, least of all one that blames the report's selections.
+TEST_F(ReportTest, CancellingTheFileDialogRunsNothingCreatesNoFileAndShowsNoBox) {
     ToFile();
     program.ReportType = 3;
     int runs = 0;
     RegisterReportGenerator(3, [&runs] { ++runs; });
     services.ExpectFile("");
-    services.ExpectBox(kit::IdOk, "MISSING SELECTIONS");
     RunReport();
     EXPECT_EQ(runs, 0);
-    EXPECT_EQ(services.Shown.size(), 1u);
+    EXPECT_TRUE(services.Shown.empty());
+    EXPECT_TRUE(services.AllUsed());
     EXPECT_TRUE(std::filesystem::is_empty(program.DataPath));
 }
 
@@ -190,13 +191,13 @@ TEST_F(ReportTest, CancellingThePdfFileEndsTheRunLikeACancelledFileDialog) {
     int runs = 0;
     RegisterReportGenerator(3, [&runs] { ++runs; });
     services.ExpectBox(kit::IdNo, "PAGING");
-    services.ExpectBox(kit::IdOk, "MISSING SELECTIONS");
     RunReport();
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(printer.Count("BeginJob"), 1);
     EXPECT_EQ(printer.Count("EndJob"), 0);
     EXPECT_TRUE(printer.Pages.empty());
-    EXPECT_EQ(services.Shown.size(), 2u);
+    ASSERT_EQ(services.Shown.size(), 1u);
+    EXPECT_EQ(services.Shown[0].Caption, "PAGING");
     EXPECT_EQ(services.Beeps, 0);
     // A cancel is the user's choice: the destination stays the printer.
     EXPECT_EQ(program.PrintToPrinter, 1);

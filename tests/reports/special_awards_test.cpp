@@ -70,6 +70,41 @@ TEST_F(SpecialAwards, ANameThatBeginsAnotherTakesOnlyItsOwnLines) {
     EXPECT_EQ(count("[PIN PALS]"), 1u) << "no line of ANN ADAMS under the other player's team";
 }
 
+// The log keeps the words the sport had when each award was logged: a later change of the sport's words in the
+// sports editor must not take a player's earlier lines away, nor give them to a player whose name begins theirs.
+TEST_F(SpecialAwards, EarlierLinesStayTheirPlayersAfterTheSportsWordsChange) {
+    league.NameTable[Bowler(2, 1)] = FixedText("ANN", 20);
+    reportForm.Lists[ReportPlayerList] = MakeReportPlayerItems();
+    WriteBytes(LeagueFileWritePath(".DT7"),
+               "ANN ADAMS bowled a 234 game in week 1.\r\n"
+               "ANN ADAMS bowled highest pins (57) over average in week 1.\r\n"
+               "ANN rolled a 201 game in week 1.\r\n"
+               "ANN ADAMS with a 190 average bowled 250 in week 1.\r\n"
+               "ANN ADAMS earned a Triple Score Award in week 1.\r\n"
+               "ANNE ADAMS bowled a 199 game in week 1.\r\n");
+    league.SportTerms[2] = "Delivered";
+    Select(ReportWeekList, {1});
+    struct Case {
+        int player;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {Bowler(1, 1),
+         {"ANN ADAMS bowled a 234 game in week 1.", "ANN ADAMS bowled highest pins (57) over average in week 1.",
+          "ANN ADAMS with a 190 average bowled 250 in week 1.", "ANN ADAMS earned a Triple Score Award in week 1."}},
+        {Bowler(2, 1), {"ANN rolled a 201 game in week 1."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.front());
+        Select(ReportPlayerList, {c.player});
+        const std::string text = RunToFile(8, {"Special Awards Sort"});
+        std::vector<std::string> printed;
+        for (const std::string& line : SplitLogLines(text))
+            if (line.find(" in week ") != std::string::npos) printed.push_back(line.substr(0, line.rfind('(')));
+        EXPECT_EQ(printed, c.lines) << text;
+    }
+}
+
 TEST_F(SpecialAwards, WeekFiveAndWeekFiftyAreToldApart) {
     Select(ReportPlayerList, {Bowler(1, 1)});
     Select(ReportWeekList, {50});

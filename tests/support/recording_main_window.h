@@ -1,5 +1,5 @@
 // A stand-in main window for tests of code that calls into it: installed for its lifetime, it records the
-// captions, news lines, menu states and exit steps it is asked for.
+// captions, news lines, menu states, check-mark refreshes and exit steps it is asked for.
 #pragma once
 
 #include <functional>
@@ -17,7 +17,7 @@ public:
 
     void UpdateMainCaption() override { ++Captions; }
     void UpdateMenuState(int state) override { MenuStates.push_back(state); }
-    void UpdateMenuChecks() override {}
+    void UpdateMenuChecks() override { ++MenuCheckUpdates; }
     void FillStandingsGrid() override {}
     void ShowNewsLine(const std::string& text) override { News.push_back(text); }
     void AbortAndExit() override {
@@ -27,6 +27,7 @@ public:
 
     int Captions = 0;
     std::vector<int> MenuStates;
+    int MenuCheckUpdates = 0;
     std::vector<std::string> News;
     int Exits = 0;
     // What the exit step does besides being counted.

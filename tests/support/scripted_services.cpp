@@ -4,13 +4,17 @@
 
 #include <algorithm>
 
-void ScriptedServices::ExpectBox(int answer, std::string fragment) { m_boxes.push_back({answer, std::move(fragment)}); }
+void ScriptedServices::ExpectBox(int answer, std::string fragment) {
+    m_boxes.push_back({answer, std::move(fragment)});
+}
 
 void ScriptedServices::ExpectInput(std::string value, bool cancelled) {
     m_inputs.push_back({std::move(value), cancelled});
 }
 
-void ScriptedServices::ExpectFile(std::string path) { m_files.push_back(std::move(path)); }
+void ScriptedServices::ExpectFile(std::string path, int filter) {
+    m_files.push_back({std::move(path), filter});
+}
 
 int ScriptedServices::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
     Shown.push_back({text, caption, style});
@@ -46,33 +50,39 @@ bool ScriptedServices::InputBox(const std::string& prompt, const std::string& ti
     return true;
 }
 
-std::string ScriptedServices::NextFile(const char* kind, const std::string& title) {
+ScriptedServices::FileAnswer ScriptedServices::NextFile(const char* kind, const std::string& title) {
     if (m_files.empty()) {
         ADD_FAILURE() << "Unexpected " << kind << " dialog: " << title;
         return {};
     }
-    std::string path = m_files.front();
+    FileAnswer next = m_files.front();
     m_files.pop_front();
-    return path;
+    return next;
+}
+
+std::string ScriptedServices::AnswerFileDialog(const char* kind, const kit::FileDialogRequest& request) {
+    FileRequests.push_back(request);
+    FileRequests.back().ChosenFilter = nullptr;  // the caller's, gone once it returns
+    const FileAnswer answer = NextFile(kind, request.Title);
+    if (request.ChosenFilter != nullptr) *request.ChosenFilter = answer.Filter;
+    return answer.Path;
 }
 
 std::string ScriptedServices::OpenFileDialog(const kit::FileDialogRequest& request) {
-    FileRequests.push_back(request);
-    return NextFile("open file", request.Title);
+    return AnswerFileDialog("open file", request);
 }
 
 std::string ScriptedServices::SaveFileDialog(const kit::FileDialogRequest& request) {
-    FileRequests.push_back(request);
-    return NextFile("save file", request.Title);
+    return AnswerFileDialog("save file", request);
 }
 
 std::string ScriptedServices::FolderDialog(const std::string& title, const std::string&) {
-    return NextFile("folder", title);
+    return NextFile("folder", title).Path;
 }
 
 bool ScriptedServices::PrinterDialog(kit::PrinterSetup& setup) {
     PrinterSetups.push_back(setup);
-    std::string chosen = NextFile("printer", "printer set-up");
+    std::string chosen = NextFile("printer", "printer set-up").Path;
     if (chosen.empty()) return false;
     setup.Name = chosen;
     if (PrinterCopies >= 0) setup.Copies = PrinterCopies;

@@ -22,8 +22,9 @@ public:
     void ExpectBox(int answer, std::string fragment = {});
     // Queues the answer to the next input box; cancelled = true answers Cancel.
     void ExpectInput(std::string value, bool cancelled = false);
-    // Queues the path that the next file or folder dialog returns (empty = cancelled).
-    void ExpectFile(std::string path);
+    // Queues the path that the next file or folder dialog returns (empty = cancelled), and for a file dialog the
+    // index of the filter it was left on, which a request that asks for it receives.
+    void ExpectFile(std::string path, int filter = 0);
     // True when every queued answer was used.
     bool AllUsed() const { return m_boxes.empty() && m_inputs.empty() && m_files.empty(); }
 
@@ -96,10 +97,16 @@ private:
         std::string Value;
         bool Cancelled;
     };
-    std::string NextFile(const char* kind, const std::string& title);
+    struct FileAnswer {
+        std::string Path;
+        int Filter;
+    };
+    FileAnswer NextFile(const char* kind, const std::string& title);
+    // Records a file dialog's request and answers it.
+    std::string AnswerFileDialog(const char* kind, const kit::FileDialogRequest& request);
 
     std::deque<BoxAnswer> m_boxes;
     std::deque<InputAnswer> m_inputs;
-    std::deque<std::string> m_files;
+    std::deque<FileAnswer> m_files;
     unsigned m_seed = 1;
 };

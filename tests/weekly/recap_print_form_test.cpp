@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/printer_setup_dialog.h"
+#include "kit/qt_services.h"
 #include "kit/qt_text.h"
 #include "kit/up_down.h"
 #include "reports/report_engine.h"
@@ -25,6 +27,7 @@
 #include "store/league_helpers.h"
 #include "support/fake_print_device.h"
 #include "support/form_fixture.h"
+#include "support/system_printers.h"
 #include "weekly/weekly_results_printing.h"
 
 namespace {
@@ -224,6 +227,28 @@ TEST_F(RecapPrintFormTest, PrinterSetupTakesTheChosenPrinterWithOneCopyAndAsksAg
     form->RecapButton(1)->click();
     EXPECT_EQ(recapPrintOptions.RecapTeamCount, 0);
     EXPECT_EQ(program.PrinterName, "Back Room Inkjet");
+}
+
+// OK in the printer set-up without a change of printer chooses the default printer (an empty name): no complaint
+// that none was chosen.
+TEST_F(RecapPrintFormTest, PrinterSetupOkWithTheDefaultPrinterChoosesIt) {
+    FixedSystemPrinters printers({"Office Laser"}, "Office Laser");
+    program.PrinterName.clear();
+    program.PrintCopies = 3;
+    CreateForm();
+    kit::QtServices qt;
+    kit::InstallServices(&qt);
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<kit::PrinterSetupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->accept();
+    });
+    form->RecapButton(2)->click();
+    kit::InstallServices(&services);
+    EXPECT_TRUE(services.Shown.empty());
+    EXPECT_EQ(program.PrinterName, "");
+    EXPECT_EQ(program.PrintCopies, 1);
+    ResetReportEngine();
 }
 
 TEST_F(RecapPrintFormTest, PrinterSetupMakesTheChosenPrinterTheReportEnginesPrinter) {
