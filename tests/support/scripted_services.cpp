@@ -4,15 +4,25 @@
 
 #include <algorithm>
 
-void ScriptedServices::ExpectBox(int answer, std::string fragment) { m_boxes.push_back({answer, std::move(fragment)}); }
+void ScriptedServices::ExpectBox(int answer, std::string fragment) {
+    m_boxes.push_back({answer, std::move(fragment)});
+}
 
 void ScriptedServices::ExpectInput(std::string value, bool cancelled) {
     m_inputs.push_back({std::move(value), cancelled});
 }
 
-void ScriptedServices::ExpectFile(std::string path) { m_files.push_back(std::move(path)); }
+void ScriptedServices::ExpectFile(std::string path) {
+    m_files.push_back(std::move(path));
+}
 
 int ScriptedServices::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
+    const int answer = ScriptedAnswer(text, caption, style);
+    // A box shown for real may bring on another box while it is up: what was shown is recorded first.
+    return ShowBox ? ShowBox({text, caption, style}, answer) : answer;
+}
+
+int ScriptedServices::ScriptedAnswer(const std::string& text, const std::string& caption, unsigned style) {
     Shown.push_back({text, caption, style});
     if (m_boxes.empty()) {
         ADD_FAILURE() << "Unexpected message box [" << caption << "]: " << text;

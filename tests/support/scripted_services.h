@@ -24,6 +24,9 @@ public:
     void ExpectInput(std::string value, bool cancelled = false);
     // Queues the path that the next file or folder dialog returns (empty = cancelled).
     void ExpectFile(std::string path);
+    // When set, every message box is also put before the user: called with the box and its scripted answer, it gives
+    // the answer the box was closed with (support/real_boxes.h shows Qt's own modal box, which takes the focus).
+    std::function<int(const ShownBox& box, int answer)> ShowBox;
     // True when every queued answer was used.
     bool AllUsed() const { return m_boxes.empty() && m_inputs.empty() && m_files.empty(); }
 
@@ -97,6 +100,8 @@ private:
         bool Cancelled;
     };
     std::string NextFile(const char* kind, const std::string& title);
+    // Records a message box and gives the answer the script holds for it.
+    int ScriptedAnswer(const std::string& text, const std::string& caption, unsigned style);
 
     std::deque<BoxAnswer> m_boxes;
     std::deque<InputAnswer> m_inputs;
