@@ -1,9 +1,10 @@
-// Focus-loss checks with real message boxes: a refusal's box takes the focus from the form and gives it back, and
-// neither runs another control's check or shows a second box.
+// Focus-loss checks and cell edits with real message boxes: a refusal's box takes the focus from the form and gives
+// it back, and neither runs another control's check, commits an open cell editor or shows a second box.
 #include "kit/focus_loss.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -98,6 +99,75 @@ TEST_F(FocusLossTest, AnActionSettlesTheFocusedEditWithOneBox) {
     button->click();
     EXPECT_TRUE(acted);
     EXPECT_EQ(boxes.Shown, 1);
+}
+
+// A grid whose edits are checked once the event loop turns, as the forms check them: a cell may not hold "9".
+struct CheckedGrid {
+    kit::Form Form{nullptr, "GRID", 400, 200};
+    kit::Grid* Cells = Form.AddGrid("r3/c3", {0, 0, 400, 200});
+    std::vector<std::pair<int, int>> Edited;
+
+    CheckedGrid() {
+        Cells->SetColumnList(3, "SELECT TEAM MEMBER,ANN,BOB");
+        Cells->SetCell(1, 2, "120");
+        Cells->OnCellEdited = [this](int row, int column) {
+            Edited.emplace_back(row, column);
+            Form.Post([this, row, column] {
+                if (Cells->Cell(row, column) != "9") return;
+                kit::Svc().MessageBox("The cell may not hold 9", "Out of Range", kit::MbOk);
+                Cells->SetCell(row, column, "");
+            });
+        };
+    }
+};
+
+TEST_F(FocusLossTest, ARefusedCellShowsOneBoxAndTheNextCellsOpenEditorKeepsItsEntry) {
+    struct Case {
+        const char* Name;
+        int Column;         // the cell refused; Tab opens the editor of the cell to its right
+        const char* Typed;  // typed into that editor before the refusal is shown
+        const char* Kept;   // what the next cell holds after the box
+    };
+    const Case cases[] = {
+        {"text cell", 1, "4", "120"},
+        // The list's first item stands in its editor until a choice is made.
+        {"list cell", 2, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        services.Shown.clear();
+        boxes.Shown = boxes.Focused = 0;
+        CheckedGrid grid;
+        grid.Cells->SelectCell(1, c.Column);
+        Focus(grid.Form, grid.Cells);
+        services.ExpectBox(kit::IdOk, "The cell may not hold 9");
+        QTest::keyClick(grid.Cells, '9');
+        QWidget* editor = grid.Cells->indexWidget(grid.Cells->currentIndex());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        const QPointer<QWidget> next = grid.Cells->indexWidget(grid.Cells->currentIndex());
+        ASSERT_NE(next, nullptr);
+        if (*c.Typed) QTest::keyClicks(next, c.Typed);
+        // The queued check runs and shows its box; the focus the box gives back reaches the form on the next turn.
+        QApplication::processEvents();
+        QApplication::processEvents();
+
+        EXPECT_EQ(boxes.Shown, 1);
+        EXPECT_EQ(boxes.Focused, 1);
+        EXPECT_EQ(services.Shown.size(), 1u);
+        EXPECT_EQ(grid.Cells->Cell(1, c.Column), "");
+        EXPECT_EQ(grid.Cells->Cell(1, c.Column + 1), c.Kept);
+        EXPECT_EQ(grid.Edited, (std::vector<std::pair<int, int>>{{1, c.Column}}));
+        // The editor is still open with the entry, and the focus back in it.
+        EXPECT_TRUE(grid.Cells->EditorOpen());
+        EXPECT_TRUE(next && grid.Cells->indexWidget(grid.Cells->currentIndex()) == next && next->hasFocus());
+        if (auto* line = qobject_cast<QLineEdit*>(next.data())) {
+            EXPECT_EQ(line->text().toStdString(), c.Typed);
+        }
+        if (auto* list = qobject_cast<QComboBox*>(next.data())) {
+            EXPECT_EQ(list->currentText().toStdString(), "SELECT TEAM MEMBER");
+        }
+    }
 }
 
 // A grid whose rows are saved when the cursor leaves a row and whenever the grid loses the focus; the save of a row
