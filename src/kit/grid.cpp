@@ -32,7 +32,10 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* editor = qobject_cast<QWidget*>(watched);
-        return (editor && FocusTakenByBox(editor, event)) || QObject::eventFilter(watched, event);
+        if (!editor || !FocusTakenByBox(editor, event)) return QObject::eventFilter(watched, event);
+        // The editor itself sees its focus loss (its cursor stops blinking); the delegate does not.
+        static_cast<QObject*>(editor)->event(event);
+        return true;
     }
 };
 
