@@ -1,28 +1,47 @@
 // Focus-loss handlers that can also be run on demand.
 #include "kit/focus_loss.h"
 
-#include <QEvent>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 namespace kit {
 namespace {
 
+// The windows whose focus-loss handler is running: a focus change in such a window is that handler's doing (its
+// box, or the focus it moved), never the user leaving another control. A form the handler opens is another window.
+std::vector<const QWidget*> windowsChecking;
+
+bool Checking(const QWidget* window) {
+    return std::find(windowsChecking.begin(), windowsChecking.end(), window) != windowsChecking.end();
+}
+
 class FocusLossHook final : public QObject {
 public:
-    FocusLossHook(QWidget* control, std::function<void()> handler) : QObject(control), m_handler(std::move(handler)) {
+    FocusLossHook(QWidget* control, std::function<void()> handler)
+        : QObject(control), m_control(control), m_handler(std::move(handler)) {
         control->installEventFilter(this);
     }
     void Run() const {
-        if (m_handler) m_handler();
+        if (!m_handler) return;
+        // The handler is copied: it may take the control, and this hook with it, apart.
+        const std::function<void()> handler = m_handler;
+        const QWidget* window = m_control->window();
+        windowsChecking.push_back(window);
+        handler();
+        windowsChecking.erase(std::find(windowsChecking.begin(), windowsChecking.end(), window));
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) Run();
+        if (event->type() == QEvent::FocusOut && !Checking(m_control->window()) && !FocusTakenByBox(m_control, event))
+            Run();
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QWidget* m_control;
     std::function<void()> m_handler;
 };
 
@@ -42,6 +61,15 @@ void RunFocusLost(QWidget* control) {
     for (const QPointer<FocusLossHook>& hook : hooks) {
         if (hook) hook->Run();
     }
+}
+
+bool FocusTakenByBox(const QWidget* control, const QEvent* event) {
+    if (!control || event->type() != QEvent::FocusOut) return false;
+    if (static_cast<const QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) return false;
+    // Another window became active. The user switching to another window of the desktop leaves the control; a
+    // modal box put up over the control's window only borrows the focus.
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != control->window();
 }
 
 }  // namespace kit

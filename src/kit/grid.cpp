@@ -13,6 +13,7 @@
 #include <cctype>
 
 #include "kit/colours.h"
+#include "kit/focus_loss.h"
 #include "kit/font_string.h"
 #include "kit/qt_text.h"
 #include "kit/quiet.h"
@@ -22,6 +23,21 @@ namespace {
 
 // Where a list cell keeps the position of the item chosen into it.
 constexpr int ListChoiceRole = Qt::UserRole + 1;
+
+// The delegate commits and closes a cell editor on every focus loss. A box put up while the editor is open (a
+// refusal of the cell left a moment ago) only borrows the focus: the editor stays open with what was typed or
+// chosen in it, and nothing reaches its cell until the user leaves it.
+class EditorGuard final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(watched);
+        if (!editor || !FocusTakenByBox(editor, event)) return QObject::eventFilter(watched, event);
+        // The editor itself sees its focus loss (its cursor stops blinking); the delegate does not.
+        static_cast<QObject*>(editor)->event(event);
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -80,7 +96,7 @@ private:
     Grid* m_grid;
 };
 
-Grid::Grid(QWidget* parent, const std::string& setup) : QTableWidget(parent) {
+Grid::Grid(QWidget* parent, const std::string& setup) : QTableWidget(parent), m_editorGuard(new EditorGuard(this)) {
     // Every text of a grid is Windows-1252 (see SetCell).
     SetUnshaped(this);
     int rows = 0;
@@ -420,7 +436,10 @@ void Grid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRigh
 
 bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     if (CellLocked && index.isValid() && CellLocked(index.row() + 1, index.column() + 1)) return false;
-    return QTableWidget::edit(index, trigger, event);
+    if (!QTableWidget::edit(index, trigger, event)) return false;
+    // Watched after the delegate, so this filter sees the editor's focus loss first.
+    if (QWidget* editor = indexWidget(index)) editor->installEventFilter(m_editorGuard);
+    return true;
 }
 
 void Grid::EndFill() {

@@ -130,6 +130,8 @@ private:
     std::vector<int> m_widthsNeeded;
     // The designer's width of the row heads' column; -1 while the header sizes itself.
     int m_rowHeadWidth = -1;
+    // Keeps an open cell editor as it is while a box has the focus.
+    QObject* m_editorGuard;
     int m_quiet = 0;
     // Counts restyling (row formats, cell colours): it changes no text, so it never reloads an open editor.
     int m_restyling = 0;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "rules/menu_recorder.h"
 #include "store/league.h"
 #include "support/form_fixture.h"
+#include "support/real_boxes.h"
 
 namespace {
 
@@ -158,6 +160,49 @@ TEST_F(TeamPrizesFormTest, DifferenceAndRoundingAreLimitedToThePrizeMoneyPerTeam
     EXPECT_EQ(EditText(4), ".01");
     Enter(3, "");
     EXPECT_EQ(EditText(3), ".00");
+}
+
+// The refusal's box is a real one that takes the focus from the form. The rounding is 0.00, below its minimum:
+// were it checked because of the box, it too would be refused and set to 0.01.
+TEST_F(TeamPrizesFormTest, ARefusedDifferenceShowsOneBoxAndLeavesTheOtherAmountsAlone) {
+    struct Case {
+        const char* Name;
+        Qt::Key Key;
+        int FocusAfter;  // the edit that has the focus once the box is closed
+    };
+    const Case cases[] = {
+        {"Tab on to the rounding", Qt::Key_Tab, 4},
+        // Escape settles the edit still focused before it cancels: the refusal stops the cancel.
+        {"Escape", Qt::Key_Escape, 3},
+    };
+    league.TeamPrizeMoney = 150;
+    league.PrizeRounding = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        services.Shown.clear();
+        CreateForm();
+        RealBoxes boxes(services);
+        QApplication::setActiveWindow(form.get());
+        form->Edit(3)->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(form->Edit(3)->hasFocus());
+        EXPECT_EQ(EditText(4), "0.00");
+        services.ExpectBox(kit::IdOk, "Number must be between 0.00 and 12.50");
+        QTest::keyClicks(form->Edit(3), "150");
+        QTest::keyClick(form->Edit(3), c.Key);
+        QApplication::processEvents();
+
+        EXPECT_EQ(boxes.Shown, 1);
+        EXPECT_EQ(boxes.Focused, 1);
+        EXPECT_EQ(services.Shown.size(), 1u);
+        EXPECT_TRUE(services.AllUsed());
+        EXPECT_EQ(EditText(3), "5.00");
+        EXPECT_EQ(EditText(4), "0.00");
+        EXPECT_EQ(form->Values().EditValues[4], 0);
+        EXPECT_EQ(EditText(2), "150.00");
+        EXPECT_FALSE(form->CloseRequested());
+        EXPECT_EQ(QApplication::focusWidget(), form->Edit(c.FocusAfter));
+    }
 }
 
 TEST_F(TeamPrizesFormTest, CollectedFillsTheTotalWithTheFeesOrSaysThereAreNone) {

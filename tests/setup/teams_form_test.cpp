@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -23,6 +24,7 @@
 #include "setup/teams_form.h"
 #include "store/league_helpers.h"
 #include "store/setup_file.h"
+#include "support/real_boxes.h"
 
 namespace {
 
@@ -420,6 +422,54 @@ TEST_F(TeamsFormTest, APhoneTypedThenTabAndAnAverageTypedReplacesTheAverage) {
     EXPECT_EQ(Cell(2, 8), "172");
     EXPECT_EQ(league.StatTable[1][StatStartingAverage], 172);
     EXPECT_EQ(services.Beeps, 0);
+}
+
+// The refusal of a name typed and left with Tab shows its box, a real one that takes the focus from the grid, while the
+// editor of the next cell, the player's sex, is open with another choice in it: the choice waits in the open editor
+// and is stored only when the user leaves the cell.
+TEST_F(TeamsFormTest, ARefusedNameShowsOneBoxAndTheNextCellsChoiceWaitsInItsEditor) {
+    Open();
+    RealBoxes boxes(services);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    kit::Grid* grid = form->TeamsGrid();
+    grid->setFocus();
+    grid->setCurrentCell(2, 4);
+    HandleNotifications();
+    QApplication::processEvents();
+    const std::string sex = Cell(3, 6);
+    const std::string other = sex == "Male" ? "Female" : "Male";
+    const float stored = league.StatTable[2][StatSexOrPosition];
+
+    services.ExpectBox(kit::IdOk, "DUPLICATE NAME ENTERED");
+    QTest::keyClick(grid, 'd');
+    QWidget* editor = grid->indexWidget(grid->currentIndex());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "an");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    const QPointer<QComboBox> next = qobject_cast<QComboBox*>(grid->indexWidget(grid->currentIndex()));
+    ASSERT_NE(next, nullptr);
+    QTest::keyClick(next, other[0]);
+    ASSERT_EQ(next->currentText().toStdString(), other);
+    // The queued change runs and shows its box; the focus the box gives back reaches the form on the next turn.
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    EXPECT_EQ(boxes.Shown, 1);
+    EXPECT_EQ(boxes.Focused, 1);
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(Cell(3, 5), "BOB                 ");
+    EXPECT_EQ(Cell(3, 6), sex);
+    EXPECT_EQ(league.StatTable[2][StatSexOrPosition], stored);
+    ASSERT_TRUE(next && grid->indexWidget(grid->currentIndex()) == next && next->hasFocus());
+    EXPECT_EQ(next->currentText().toStdString(), other);
+
+    // Leaving the cell stores the choice.
+    QTest::keyClick(next, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(Cell(3, 6), other);
+    EXPECT_NE(league.StatTable[2][StatSexOrPosition], stored);
+    EXPECT_EQ(boxes.Shown, 1);
 }
 
 TEST_F(TeamsFormTest, ASwapLocksEveryColumnButToDoUntilItEnds) {

@@ -17,6 +17,12 @@ void ScriptedServices::ExpectFile(std::string path, int filter) {
 }
 
 int ScriptedServices::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
+    const int answer = ScriptedAnswer(text, caption, style);
+    // A box shown for real may bring on another box while it is up: what was shown is recorded first.
+    return ShowBox ? ShowBox({text, caption, style}, answer) : answer;
+}
+
+int ScriptedServices::ScriptedAnswer(const std::string& text, const std::string& caption, unsigned style) {
     Shown.push_back({text, caption, style});
     if (m_boxes.empty()) {
         ADD_FAILURE() << "Unexpected message box [" << caption << "]: " << text;

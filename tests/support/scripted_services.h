@@ -25,6 +25,9 @@ public:
     // Queues the path that the next file or folder dialog returns (empty = cancelled), and for a file dialog the
     // index of the filter it was left on, which a request that asks for it receives.
     void ExpectFile(std::string path, int filter = 0);
+    // When set, every message box is also put before the user: called with the box and its scripted answer, it gives
+    // the answer the box was closed with (support/real_boxes.h shows Qt's own modal box, which takes the focus).
+    std::function<int(const ShownBox& box, int answer)> ShowBox;
     // True when every queued answer was used.
     bool AllUsed() const { return m_boxes.empty() && m_inputs.empty() && m_files.empty(); }
 
@@ -104,6 +107,8 @@ private:
     FileAnswer NextFile(const char* kind, const std::string& title);
     // Records a file dialog's request and answers it.
     std::string AnswerFileDialog(const char* kind, const kit::FileDialogRequest& request);
+    // Records a message box and gives the answer the script holds for it.
+    int ScriptedAnswer(const std::string& text, const std::string& caption, unsigned style);
 
     std::deque<BoxAnswer> m_boxes;
     std::deque<InputAnswer> m_inputs;
