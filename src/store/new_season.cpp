@@ -120,7 +120,7 @@ void StartNewSeason() {
     }
     // A bracket file left by a league that had the new name would come back with the new league.
     std::error_code ignored;
-    fs::remove(FindFileIgnoringCase(newFolder, newName + ".DT8"), ignored);
+    fs::remove(FindFile(newFolder, newName + ".DT8"), ignored);
     kit::Svc().SetBusyCursor(false);
     if (lastFailure != 0) ShowProgramError(lastFailure, "(E03) File Manager");
 

@@ -287,13 +287,13 @@ TEST_F(Backup, DeletingALeagueTakesItsSaveLeftoversAndArchivesButNoOtherLeaguesF
     ASSERT_TRUE(BackupLeague(3));
     const std::string archiveOfA = ReadBytes(DataFile("& League.Z03"));
     ASSERT_TRUE(OpenNewLeague("A League"));
-    // What a save of B killed before its journal was carried out leaves, in any letter case; beside it the
-    // temporaries of A and of a league whose name begins with B's.
+    // What a save of B killed before its journal was carried out leaves; beside it the temporaries of A, of a
+    // league whose name begins with B's and of the league "b league", another league than B.
     const std::vector<std::string> leftoversOfB = {"B League.SWJ", "B League.DT3.a1b2c3.swtmp",
-                                                   "B League.SWJ.d4e5f6.swtmp", "b league.RECORDS.g7h8i9.swtmp"};
+                                                   "B League.SWJ.d4e5f6.swtmp", "B League.RECORDS.g7h8i9.swtmp"};
     for (const std::string& name : leftoversOfB) WriteBytes(DataFile(name), "B's unfinished save");
     const std::vector<std::string> others = {"A League.DT3.j1k2l3.swtmp", "B Leagues.DT3.m4n5o6.swtmp",
-                                             "B League.DT3.keep", "B Leagues.SWJ"};
+                                             "B League.DT3.keep", "B Leagues.SWJ", "b league.RECORDS.p7q8r9.swtmp"};
     for (const std::string& name : others) WriteBytes(DataFile(name), "not B's");
 
     services.ExpectBox(kit::IdOk, "CAUTION");

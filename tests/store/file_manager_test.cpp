@@ -99,7 +99,7 @@ TEST_F(FileManager, SaveAsCopiesTheRecordFilesAndKeepsUnsavedChanges) {
 TEST_F(FileManager, SaveAsOntoItselfOnlySavesAndAMissingScoreFileIsReported) {
     MakeLeague("Tuesday");
     const std::string schedule = ReadBytes(DataFile("Tuesday.DT4"));
-    services.ExpectFile(DataFile("TUESDAY.dt0"));
+    services.ExpectFile(DataFile("Tuesday.DT0"));  // the same league: only the extension's case differs
     EXPECT_EQ(Run(FileSaveAs), 0);
     EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT4")), schedule);
 
@@ -177,7 +177,7 @@ TEST_F(FileManager, DeleteRemovesOnlyTheLeaguesOwnFilesAndBackups) {
 TEST_F(FileManager, DeleteRefusesTheOpenLeagueAndReportsWhenNothingWasThere) {
     MakeLeague("Monday");
     services.ExpectBox(kit::IdOk, "CAUTION");
-    services.ExpectFile(DataFile("MONDAY.dt0"));
+    services.ExpectFile(DataFile("Monday.DT0"));  // the same league: only the extension's case differs
     services.ExpectBox(kit::IdOk, "You cannot delete the files that you currently have open.");
     EXPECT_EQ(Run(FileDelete), 0);
     EXPECT_TRUE(fs::exists(DataFile("Monday.DT0")));

@@ -81,7 +81,7 @@ TEST_F(NewSeason, CopiesTheSetupAndStartsEveryResultAgain) {
 
     services.ExpectBox(kit::IdYes, "FRESH START FOR A NEW LEAGUE?");
     services.ExpectBox(kit::IdOk, "Created a backup file for week 05");
-    services.ExpectFile(DataFile("TUESDAY.dt0"));
+    services.ExpectFile(DataFile("Tuesday.DT0"));  // the same league: only the extension's case differs
     services.ExpectBox(kit::IdOk, "TRY AGAIN");
     services.ExpectFile(DataFile("Season2.dt0"));
     services.ExpectBox(kit::IdNo, "EMPTY THE SUB LIST");
