@@ -250,10 +250,12 @@ void CreateEmptyLeagueFiles() {
     league.BulletinText = " ";
     WriteBulletinFile();
     league.LeagueName = "NEW";
+    // The officers and brackets of the league open before belong to its names: the new league has none yet.
+    ResetOfficers();
+    ClearBracketTable();
     // Start-up leaves the standing sheet options all 0, which would print a new league's sheet as a bare header.
     ApplyStandingSheetDefaults();
     WriteSetupFile();
     StartAwardLog();
-    ClearBracketTable();
     kit::Svc().SetBusyCursor(false);
 }

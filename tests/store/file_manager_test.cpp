@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/bracket_file.h"
 #include "store/league.h"
 #include "store/league_files.h"
 #include "store/statistics_file.h"
@@ -55,6 +56,45 @@ TEST_F(FileManager, NewSavesTheOpenLeagueFirstAndOpensTheNewOne) {
     EXPECT_EQ(program.LeagueFileName, "Friday");
     EXPECT_NE(ReadBytes(DataFile("Monday.DT0")).find("MONDAY MIXED"), std::string::npos);
     EXPECT_TRUE(fs::exists(DataFile("Friday.DT0")));
+}
+
+TEST_F(FileManager, NewStartsWithoutTheOpenLeaguesBracketsAndOfficersButWithItsRules) {
+    MakeLeague("Monday");
+    league.NameCount = 6;
+    for (int k = 0; k < 4; ++k) {
+        league.OfficerTable[k].NameIndex = 2 + k;
+        league.OfficerTable[k].Name = FixedText("OFFICER " + std::to_string(k), 20);
+    }
+    league.OfficerTable[3].Title = "Money Keeper";
+    league.BracketCount = 1;
+    league.BracketSettings[0][2] = 3;
+    league.BracketMatchGrid[0][0][1] = 1;
+    WriteBracketMatches(1);
+    league.HandicapMethod = 2;
+    league.HandicapPercent[0] = 90;
+    SaveAllLeagueFiles();
+
+    services.ExpectFile(DataFile("Friday.dt0"));  // and no BRACKET FILE MISSING box
+    EXPECT_EQ(Run(FileNew), 0);
+    ASSERT_EQ(program.LeagueFileName, "Friday");
+    // As opened, and as read again from its files.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(league.BracketCount, 0);
+        EXPECT_EQ(league.BracketMatchGrid[0][0][1], 0);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(league.OfficerTable[k].NameIndex, -1) << k;
+            EXPECT_EQ(league.OfficerTable[k].Name, "TBD") << k;
+        }
+        EXPECT_EQ(league.OfficerTable[3].Title, "Treasurer");
+        EXPECT_EQ(league.HandicapMethod, 2);
+        EXPECT_EQ(league.HandicapPercent[0], 90);
+        league.BracketCount = 5;
+        league.OfficerTable[0].NameIndex = 4;
+        OpenLeague();
+    }
+    EXPECT_FALSE(fs::exists(DataFile("Friday.DT8")));
+    EXPECT_TRUE(services.AllUsed());
 }
 
 TEST_F(FileManager, OpenCancelledLeavesEverythingAsItWas) {
