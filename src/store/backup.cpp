@@ -378,12 +378,17 @@ std::string OwnArchivePath(const std::string& ending) {
     return {};
 }
 
+void ShowNoFilesToBackUp() {
+    ShowInformation("No data files open. BackUp not created.", "NO FILES TO BackUp");
+}
+
 // Packs the league's saved data files into archive, with the Retry loop of a failed backup; true when made.
 bool PackLeague(const std::string& archive, const std::string& weekText) {
     for (;;) {
         kit::Svc().SetBusyCursor(true);
         ZipOutcome outcome;
-        if (!SaveAllLeagueFiles()) outcome.ProgramError = PathFileAccessError;
+        // A failed save has shown its own error box; its number is the backup's program error.
+        if (!SaveAllLeagueFiles()) outcome.ProgramError = LastReportedErrorNumber();
         {
             const NewsLineNotice notice("BACKING UP DATA, PLEASE WAIT");
             if (outcome.ProgramError == 0 && archive.empty()) outcome.ZipError = ZIP_ER_EXISTS;
@@ -432,7 +437,7 @@ void PromptBackup() {
 bool BackupLeague(int week) {
     WriteTraceLine("BackupLeague");
     if (!IsLeagueOpen()) {
-        ShowInformation("No data files open. BackUp not created.", "NO FILES TO BackUp");
+        ShowNoFilesToBackUp();
         return false;
     }
     const bool made = PackLeague(OwnArchivePath(".Z" + TwoDigits(week)), TwoDigits(week));
@@ -466,7 +471,9 @@ bool RestoreBackup(int offer) {
     // The current files go to an archive of their own that no week's backup uses, so the archive chosen next is
     // restored as it was, even when it is this week's.
     std::string keptArchive;
-    if (answer == kit::IdYes && IsLeagueOpen()) {
+    if (answer == kit::IdYes && !IsLeagueOpen()) {
+        ShowNoFilesToBackUp();
+    } else if (answer == kit::IdYes) {
         const std::string path = PreRestoreArchivePath(league.WeeksProcessed);
         if (PackLeague(path, TwoDigits(league.WeeksProcessed))) keptArchive = path;
     }

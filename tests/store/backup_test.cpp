@@ -1,6 +1,7 @@
 #include "store/backup.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include "store/file_manager.h"
 #include "store/league.h"
 #include "store/league_files.h"
+#include "store/whole_file.h"
 #include "support/league_fixture.h"
 
 namespace fs = std::filesystem;
@@ -157,6 +159,48 @@ TEST_F(Backup, FailedBackupOffersRetryAndReportsTheErrors) {
     EXPECT_EQ(services.Shown.back().Caption, "Backup PROBLEM");
     EXPECT_NE(services.Shown.back().Text.find("Program Error is"), std::string::npos);
     EXPECT_NE(services.Shown.back().Text.find("; Backup Error is"), std::string::npos);
+}
+
+TEST_F(Backup, AFailedSaveGivesTheBackupProblemItsOwnErrorNumber) {
+    OpenTestLeague(1);
+    // The disk fills up: the save's first file cannot be written.
+    SyncWrittenFile = [](int) {
+        errno = ENOSPC;
+        return -1;
+    };
+    services.ExpectBox(kit::IdOk, "An error (# 61)");
+    services.ExpectBox(kit::IdCancel, "Program Error is 61; Backup Error is 0");
+    const bool made = BackupLeague(1);
+    SyncWrittenFile = ::fsync;
+    EXPECT_FALSE(made);
+    EXPECT_EQ(services.Shown.back().Caption, "Backup PROBLEM");
+}
+
+TEST_F(Backup, EveryBackupRestoresWhateverElseTheFolderHoldsUnderTheLeaguesName) {
+    OpenTestLeague(0);
+    WriteBytes(DataFile("MYLEAGUE.DTX"), "a stray file");
+    WriteBytes(DataFile("MYLEAGUE.DT9"), "another");
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 00");
+    ASSERT_TRUE(BackupLeague(0));
+    const auto members = ArchiveMembers(DataFile("&YLEAGUE.Z00"));
+    EXPECT_EQ(members.count("MYLEAGUE.DTX") + members.count("MYLEAGUE.DT9"), 0u);
+    EXPECT_EQ(members.count("MYLEAGUE.DT0"), 1u);
+
+    services.ExpectFile(DataFile("&YLEAGUE.Z00"));
+    services.ExpectBox(kit::IdOk, "Restored BackUp file for week 00");
+    EXPECT_TRUE(RestoreBackup(0));
+    EXPECT_EQ(program.LeagueFileName, "MYLEAGUE");
+    EXPECT_EQ(ReadBytes(DataFile("MYLEAGUE.DTX")), "a stray file");
+}
+
+TEST_F(Backup, RestoreWithNoLeagueOpenSaysThatThereIsNothingToBackUp) {
+    services.ExpectBox(kit::IdYes, "Do you want to BackUp the current data files");
+    services.ExpectBox(kit::IdOk, "No data files open. BackUp not created.");
+    services.ExpectFile("");
+    EXPECT_FALSE(RestoreBackup(1));
+    ASSERT_EQ(services.Shown.size(), 2u);
+    EXPECT_EQ(services.Shown[1].Caption, "NO FILES TO BackUp");
+    EXPECT_TRUE(fs::is_empty(DataFile("")));
 }
 
 TEST_F(Backup, RestoreUnpacksTheArchiveIntoItsFolderAndOpensItsLeague) {
