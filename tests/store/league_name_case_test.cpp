@@ -189,12 +189,17 @@ const Operation operations[] = {
          for (const char* extension : {".DT0", ".DT4", ".DT7"})
              EXPECT_TRUE(fs::exists(t.File(std::string("TUES") + extension))) << extension;
      }},
-    {"Backup of Tues",
+    {"Backup of tues, then of Tues",
      [](LeagueNameCase& t) {
-         t.Open("Tues");
-         t.Services().ExpectBox(kit::IdOk, "Created a backup file for week 00");
+         t.Open("tues");
+         t.Services().ExpectBox(kit::IdOk, "NAME:  &ues.Z00");
          EXPECT_TRUE(BackupLeague(0));
-         const std::vector<std::string> members = ArchiveMemberNames(t.File("&ues.Z00"));
+         const std::string archiveOfTues = ReadBytes(t.File("&ues.Z00"));
+         t.Open("Tues");
+         t.Services().ExpectBox(kit::IdOk, "NAME:  &Tues.Z00");  // the archive name of tues is taken
+         EXPECT_TRUE(BackupLeague(0));
+         EXPECT_EQ(ReadBytes(t.File("&ues.Z00")), archiveOfTues);
+         const std::vector<std::string> members = ArchiveMemberNames(t.File("&Tues.Z00"));
          EXPECT_FALSE(members.empty());
          for (const std::string& member : members) EXPECT_EQ(member.rfind("Tues.DT", 0), 0u) << member;
      }},
