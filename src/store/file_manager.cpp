@@ -83,7 +83,10 @@ void NewLeague(int& cancelled) {
 void OpenExisting(int& cancelled) {
     kit::FileDialogRequest request = LeagueDialog("Open Existing League Files");
     request.FileMustExist = true;
-    if (IsLeagueOpen()) request.FileName = program.LeagueFileName + ".dt0";
+    // The open league's own setup file, by its name on disk: the dialog, which matches a name that is not there
+    // without regard to case, would otherwise offer another league's file whose name differs only in case.
+    if (IsLeagueOpen())
+        request.FileName = fs::path(FindFile(program.DataPath, program.LeagueFileName + ".dt0")).filename().string();
     std::string chosen = kit::Svc().OpenFileDialog(request);
     if (chosen.empty()) {
         cancelled = 1;

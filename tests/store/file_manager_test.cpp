@@ -106,11 +106,13 @@ TEST_F(FileManager, OpenCancelledLeavesEverythingAsItWas) {
 
 TEST_F(FileManager, OpenSavesTheOpenLeagueAndOpensTheChosenOne) {
     MakeLeague("Tuesday");
+    MakeLeague("MONDAY");
     MakeLeague("Monday");
     league.LeagueName = "CHANGED";
     services.ExpectFile(DataFile("Tuesday.dt0"));
     EXPECT_EQ(Run(FileOpen), 0);
-    EXPECT_EQ(services.FileRequests.back().FileName, "Monday.dt0");
+    // The open league's setup file as it stands on disk, never the other league's whose name differs in case.
+    EXPECT_EQ(services.FileRequests.back().FileName, "Monday.DT0");
     EXPECT_EQ(program.LeagueFileName, "Tuesday");
     EXPECT_NE(ReadBytes(DataFile("Monday.DT0")).find("CHANGED"), std::string::npos);
 }
