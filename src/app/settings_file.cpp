@@ -61,7 +61,7 @@ std::string ReadSettingsText() {
     return text;
 }
 
-// Whether DataPath + LeagueFileName + ".dt0" exists, the file name compared without regard to case.
+// Whether DataPath + LeagueFileName + ".dt0" exists, its extension in any letter case.
 bool LeagueSetupFileExists() {
     const std::filesystem::path setupPath(program.DataPath + program.LeagueFileName + ".dt0");
     const std::string wanted = setupPath.filename().string();
@@ -70,7 +70,7 @@ bool LeagueSetupFileExists() {
     std::filesystem::directory_iterator entries(folder, error);
     if (error) return false;
     for (const auto& entry : entries) {
-        if (!EqualsIgnoringCase(entry.path().filename().string(), wanted)) continue;
+        if (!SameFileName(entry.path().filename().string(), wanted)) continue;
         std::error_code typeError;
         if (!entry.is_directory(typeError)) return true;
     }

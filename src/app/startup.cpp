@@ -6,6 +6,7 @@
 #include "base/trace.h"
 #include "kit/services.h"
 #include "store/league.h"
+#include "store/league_file_path.h"
 
 ApplicationInfo applicationInfo;
 
@@ -20,9 +21,25 @@ void SetApplicationInfo(const std::string& executablePath) {
     applicationInfo.ExecutableFolder = path.parent_path().string() + "/";
 }
 
+namespace {
+
+// The shipped files that belong to the user once copied: the example league's data files and the settings file
+// that opens it. Everything else shipped (the sports file, the reference schedules, the help) is the program's own.
+bool IsUsersShippedFile(const std::filesystem::path& name) {
+    const std::string text = name.string();
+    if (text == "SCWARDEN.INI") return true;
+    const std::size_t dot = text.rfind('.');
+    return dot != std::string::npos && text.size() - dot == 4 && EqualsIgnoringCase(text.substr(dot, 3), ".DT") &&
+           text.back() >= '0' && text.back() <= '9';
+}
+
+}  // namespace
+
 bool PrepareProgramFolder(const std::string& programFolder, const std::string& shippedFolder) {
     namespace fs = std::filesystem;
     std::error_code error;
+    // The first start is the one that finds no program folder, or an empty one.
+    const bool firstStart = !fs::exists(programFolder, error) || fs::is_empty(programFolder, error);
     fs::create_directories(programFolder, error);
     if (!fs::is_directory(programFolder, error)) return false;
     const fs::path source(shippedFolder);
@@ -30,13 +47,15 @@ bool PrepareProgramFolder(const std::string& programFolder, const std::string& s
     for (fs::recursive_directory_iterator it(source, error), end; !error && it != end; it.increment(error)) {
         // The entries lie under source by construction: their relative path is read off the name, without the
         // symbolic-link resolution (several system calls a file) that fs::relative does.
-        const fs::path target = fs::path(programFolder) / it->path().lexically_relative(source);
+        const fs::path relative = it->path().lexically_relative(source);
+        const fs::path target = fs::path(programFolder) / relative;
         std::error_code ignored;
         if (it->is_directory(ignored)) {
             fs::create_directories(target, ignored);
-        } else if (!fs::exists(target, ignored)) {
-            // A user's own copy is never replaced; a copy that fails leaves the shipped file missing, which the
-            // routine reading it reports.
+        } else if ((firstStart || !IsUsersShippedFile(relative)) && !fs::exists(target, ignored)) {
+            // A user's own copy is never replaced, and what the user deleted of the example league stays deleted.
+            // A program file that is missing comes back (a reinstall repairs it); a copy that fails leaves the
+            // shipped file missing, which the routine reading it reports.
             fs::copy_file(it->path(), target, fs::copy_options::skip_existing, ignored);
         }
     }

@@ -37,6 +37,7 @@ int ProgramMain(StartupEnvironment& environment);
 // The start hook: 0 to go on to the main window, 1 when this copy must end at once (another copy runs).
 int InitializeProgram(StartupEnvironment& environment);
 void SetApplicationInfo(const std::string& executablePath);
-// Creates the program folder when missing and copies into it every shipped file from shippedFolder that the
-// user does not have yet. Returns false when the folder could not be created.
+// Creates the program folder when missing and copies into it the shipped files from shippedFolder that the user
+// does not have: at the first start (no folder, or an empty one) all of them; later the program's own files only,
+// never the example league or the settings file again. Returns false when the folder could not be created.
 bool PrepareProgramFolder(const std::string& programFolder, const std::string& shippedFolder);

@@ -69,6 +69,7 @@ std::string ProgramErrorText(int errorNumber, const std::string& label) {
 
 namespace {
 int reportedErrors = 0;
+int lastReportedNumber = 0;
 void (*workBeforeBox)() = nullptr;
 }  // namespace
 
@@ -80,9 +81,14 @@ int ReportedProgramErrors() {
     return reportedErrors;
 }
 
+int LastReportedErrorNumber() {
+    return lastReportedNumber;
+}
+
 void ShowProgramError(int errorNumber, const std::string& label) {
     WriteTraceLine("ShowProgramError");
     ++reportedErrors;
+    lastReportedNumber = errorNumber;
     // The box may end the program: work that waits to be done (award lines gathered for the log) is done first.
     if (workBeforeBox) workBeforeBox();
     const std::string text = ProgramErrorText(errorNumber, label);

@@ -40,6 +40,8 @@ void SetWorkBeforeErrorBox(void (*work)());
 // How many program error boxes have been shown since start: a routine compares it before and after the work it
 // delegates to learn whether anything in it failed.
 int ReportedProgramErrors();
+// The error number of the last program error box shown, 0 before the first.
+int LastReportedErrorNumber();
 
 // The program's error number for a system errno value (ENOENT 53, EACCES 70, ...).
 int ErrorNumberFromErrno(int errnoValue);

@@ -32,7 +32,7 @@ std::size_t At(int index) {
 int CountStoredSports() {
     WriteTraceLine("CountStoredSports");
     std::error_code error;
-    const auto size = std::filesystem::file_size(FindFileIgnoringCase(program.ProgramFolder, "SportsInfo.dat"), error);
+    const auto size = std::filesystem::file_size(FindProgramFile("SportsInfo.dat"), error);
     if (error) return 0;
     return static_cast<int>(std::min<std::uintmax_t>(size / SportRecordLength, MaxSport));
 }

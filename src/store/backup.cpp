@@ -43,18 +43,15 @@ int (*RestoreMoveFile)(const char* from, const char* to) = std::rename;
 
 namespace {
 
-// The names of the data folder's files that are "<league>.DT" + one character, compared without regard to case.
+// The names of the league's data files "<league>.DT0" .. ".DT8" in the data folder, each found as FindFile finds
+// it: what a restore takes back, one file for each extension.
 std::vector<std::string> LeagueDataFiles() {
     std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(program.DataPath, error)) {
-        if (!entry.is_regular_file(error)) continue;
-        const std::string name = entry.path().filename().string();
-        const std::string& base = program.LeagueFileName;
-        if (name.size() == base.size() + 4 && EqualsIgnoringCase(name.substr(0, base.size() + 3), base + ".DT"))
-            names.push_back(name);
+    for (char digit = '0'; digit <= '8'; ++digit) {
+        const std::string path = LeagueFilePath(std::string(".DT") + digit);
+        std::error_code error;
+        if (fs::is_regular_file(path, error)) names.push_back(path.substr(program.DataPath.size()));
     }
-    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -78,7 +75,7 @@ struct ArchiveEntry {
 };
 
 // Adds (or replaces) the files in the archive at compression level 9. A member whose name differs from an added
-// one only in letter case is an older copy of it and is removed.
+// one only in the letter case of its extension is an older copy of it and is removed.
 ZipOutcome AddFilesToArchive(const std::string& archive, const std::vector<ArchiveEntry>& entries, bool truncate) {
     int openError = 0;
     zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | (truncate ? ZIP_TRUNCATE : 0), &openError);
@@ -92,7 +89,7 @@ ZipOutcome AddFilesToArchive(const std::string& archive, const std::vector<Archi
     for (const ArchiveEntry& entry : entries) {
         for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
             const char* other = zip_get_name(zip, static_cast<zip_uint64_t>(i), 0);
-            if (other != nullptr && entry.MemberName != other && EqualsIgnoringCase(entry.MemberName, other))
+            if (other != nullptr && entry.MemberName != other && SameFileName(entry.MemberName, other))
                 zip_delete(zip, static_cast<zip_uint64_t>(i));
         }
         zip_source_t* source = zip_source_file_create(entry.Path.c_str(), 0, -1, nullptr);
@@ -235,9 +232,9 @@ int InspectArchive(zip_t* zip, std::string& leagueName, std::vector<Member>& mem
         if (!memberLeague || !IsPlainFile(zip, index) || zip_stat_index(zip, index, 0, &stat) != 0 ||
             (stat.valid & ZIP_STAT_SIZE) == 0 || stat.size > static_cast<zip_uint64_t>(INT64_MAX))
             return BadFileName;
-        if (found && !EqualsIgnoringCase(*found, *memberLeague)) return BadFileName;
+        if (found && *found != *memberLeague) return BadFileName;
         if (!found || digit == '0') found = *memberLeague;
-        // Two members for one file (names differing in letter case) are no whole archive either.
+        // Two members for one file (extensions differing in letter case) are no whole archive either.
         if (std::any_of(members.begin(), members.end(), [digit](const Member& m) { return m.Digit == digit; }))
             return BadFileName;
         members.push_back({index, digit, static_cast<int64_t>(stat.size)});
@@ -317,7 +314,7 @@ int ExtractLeagueArchive(const std::string& archive, const std::string& folder, 
     if (result == 0 && ::mkdir(aside.c_str(), 0700) != 0) result = ErrorNumberFromErrno(errno);
     std::vector<std::string> targets;
     for (std::size_t i = 0; i < members.size() && result == 0; ++i) {
-        const std::string target = FindFileIgnoringCase(folder, fileName(members[i].Digit));
+        const std::string target = FindFile(folder, fileName(members[i].Digit));
         targets.push_back(target);
         std::error_code error;
         if (fs::exists(fs::symlink_status(target, error)))
@@ -347,7 +344,7 @@ bool HoldsAnotherLeague(const std::string& archive, const std::string& leagueNam
         const char* name = zip_get_name(zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
         char digit = 0;
         const auto memberLeague = name ? MemberLeague(name, digit) : std::nullopt;
-        other = memberLeague && !EqualsIgnoringCase(*memberLeague, leagueName);
+        other = memberLeague && *memberLeague != leagueName;
     }
     zip_close(zip);
     return other;
@@ -381,12 +378,17 @@ std::string OwnArchivePath(const std::string& ending) {
     return {};
 }
 
+void ShowNoFilesToBackUp() {
+    ShowInformation("No data files open. BackUp not created.", "NO FILES TO BackUp");
+}
+
 // Packs the league's saved data files into archive, with the Retry loop of a failed backup; true when made.
 bool PackLeague(const std::string& archive, const std::string& weekText) {
     for (;;) {
         kit::Svc().SetBusyCursor(true);
         ZipOutcome outcome;
-        if (!SaveAllLeagueFiles()) outcome.ProgramError = PathFileAccessError;
+        // A failed save has shown its own error box; its number is the backup's program error.
+        if (!SaveAllLeagueFiles()) outcome.ProgramError = LastReportedErrorNumber();
         {
             const NewsLineNotice notice("BACKING UP DATA, PLEASE WAIT");
             if (outcome.ProgramError == 0 && archive.empty()) outcome.ZipError = ZIP_ER_EXISTS;
@@ -435,7 +437,7 @@ void PromptBackup() {
 bool BackupLeague(int week) {
     WriteTraceLine("BackupLeague");
     if (!IsLeagueOpen()) {
-        ShowInformation("No data files open. BackUp not created.", "NO FILES TO BackUp");
+        ShowNoFilesToBackUp();
         return false;
     }
     const bool made = PackLeague(OwnArchivePath(".Z" + TwoDigits(week)), TwoDigits(week));
@@ -445,7 +447,7 @@ bool BackupLeague(int week) {
         // The score file goes in under the league's name with the upper-case extension, whatever its spelling on
         // disk, and replaces the archive's copy in any spelling. Another league's archive is never touched.
         const std::string scoreMember = program.LeagueFileName + ".DT5";
-        const std::string scorePath = FindFileIgnoringCase(program.DataPath, scoreMember);
+        const std::string scorePath = FindFile(program.DataPath, scoreMember);
         std::error_code error;
         for (int older = 0; older < week; ++older) {
             const std::string olderArchive = OwnArchivePath(".Z" + TwoDigits(older));
@@ -469,7 +471,9 @@ bool RestoreBackup(int offer) {
     // The current files go to an archive of their own that no week's backup uses, so the archive chosen next is
     // restored as it was, even when it is this week's.
     std::string keptArchive;
-    if (answer == kit::IdYes && IsLeagueOpen()) {
+    if (answer == kit::IdYes && !IsLeagueOpen()) {
+        ShowNoFilesToBackUp();
+    } else if (answer == kit::IdYes) {
         const std::string path = PreRestoreArchivePath(league.WeeksProcessed);
         if (PackLeague(path, TwoDigits(league.WeeksProcessed))) keptArchive = path;
     }

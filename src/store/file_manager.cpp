@@ -3,6 +3,7 @@
 // changes are kept; Delete removes only the league's own file names, never a wildcard of the user's text.
 #include "store/file_manager.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -58,7 +59,7 @@ void NewLeague(int& cancelled) {
     std::string path = chosen;
     SplitLeaguePath(path);
     std::error_code error;
-    if (fs::exists(FindFileIgnoringCase(program.DataPath, program.LeagueFileName + ".DT0"), error)) {
+    if (fs::exists(FindFile(program.DataPath, program.LeagueFileName + ".DT0"), error)) {
         const int answer = kit::Svc().MessageBox("Overwrite the existing file with a new file", "WARNING",
                                                  kit::MbYesNo | kit::MbIconExclamation | kit::MbTaskModal);
         if (answer != kit::IdYes) {
@@ -82,7 +83,10 @@ void NewLeague(int& cancelled) {
 void OpenExisting(int& cancelled) {
     kit::FileDialogRequest request = LeagueDialog("Open Existing League Files");
     request.FileMustExist = true;
-    if (IsLeagueOpen()) request.FileName = program.LeagueFileName + ".dt0";
+    // The open league's own setup file, by its name on disk: the dialog, which matches a name that is not there
+    // without regard to case, would otherwise offer another league's file whose name differs only in case.
+    if (IsLeagueOpen())
+        request.FileName = fs::path(FindFile(program.DataPath, program.LeagueFileName + ".dt0")).filename().string();
     std::string chosen = kit::Svc().OpenFileDialog(request);
     if (chosen.empty()) {
         cancelled = 1;
@@ -130,22 +134,47 @@ void SaveAs(int& cancelled) {
     if (lastFailure != 0) ShowProgramError(lastFailure, "(E03) File Manager");
 }
 
-// Deletes the named files of a folder, each found without regard to case. Gives the last failure, 53 when
-// none of them existed.
+// Deletes the named files of a folder, each under every spelling of its extension. Gives the last failure, 53
+// when none of them existed.
 int DeleteNamedFiles(const std::string& folder, const std::vector<std::string>& names) {
     SettleRemovedJournal();
+    std::vector<std::string> found;
+    std::error_code error;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string entry = it->path().filename().string();
+        if (std::any_of(names.begin(), names.end(), [&entry](const std::string& n) { return SameFileName(entry, n); }))
+            found.push_back(folder + entry);
+    }
     int failure = 0;
     bool deleted = false;
-    for (const std::string& name : names) {
-        const std::string path = FindFileIgnoringCase(folder, name);
-        std::error_code error;
-        if (!fs::exists(path, error)) continue;
+    for (const std::string& path : found) {
         if (std::remove(path.c_str()) == 0)
             deleted = true;
         else
             failure = ErrorNumberFromErrno(errno);
     }
     return failure != 0 ? failure : deleted ? 0 : 53;
+}
+
+// The league's comma-separated exports that belong to it alone: the averages exports are named from the league
+// name's third character on, so another league of the folder whose name ends the same way shares them, and they
+// stay.
+std::vector<std::string> OwnLeagueFileNames(const std::string& folder, const std::string& name) {
+    std::vector<std::string> names = LeagueFileNames(name);
+    const std::string tail = name.size() > 2 ? name.substr(2) : std::string();
+    bool shared = false;
+    std::error_code error;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end && !shared;
+         it.increment(error)) {
+        const std::string entry = it->path().filename().string();
+        const std::size_t dot = entry.rfind('.');
+        if (dot == std::string::npos || !EqualsIgnoringCase(entry.substr(dot), ".DT0")) continue;
+        const std::string other = entry.substr(0, dot);
+        shared = other != name && (other.size() > 2 ? other.substr(2) : std::string()) == tail;
+    }
+    if (shared) std::erase_if(names, [](const std::string& n) { return !n.empty() && n[0] == '$'; });
+    return names;
 }
 
 void DeleteLeague(int& cancelled) {
@@ -175,7 +204,7 @@ void DeleteLeague(int& cancelled) {
         // new league of the same name.
         std::vector<std::string> names = LeagueTemporaryNames(folder, name);
         names.insert(names.begin(), SaveJournalPath("", name));
-        for (const std::string& file : LeagueFileNames(name)) names.push_back(file);
+        for (const std::string& file : OwnLeagueFileNames(folder, name)) names.push_back(file);
         failure = DeleteNamedFiles(folder, names);
     }
     if (kit::Svc().MessageBox("Do you also want to delete the backup files", "BACKUP FILE DELETION",
@@ -190,8 +219,8 @@ int CopyLeagueFile(const std::string& fromFolder, const std::string& fromName, c
                    const std::string& toName) {
     WriteTraceLine("CopyLeagueFile");
     SettleRemovedJournal();
-    const std::string source = FindFileIgnoringCase(fromFolder, fromName);
-    const std::string target = FindFileIgnoringCase(toFolder, toName);
+    const std::string source = FindFile(fromFolder, fromName);
+    const std::string target = FindFile(toFolder, toName);
     std::error_code error;
     if (!fs::exists(source, error)) {
         fs::remove(target, error);

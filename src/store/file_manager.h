@@ -8,7 +8,7 @@ enum FileManagerMode { FileNew = 0, FileOpen = 1, FileSave = 2, FileSaveAs = 3, 
 // Runs one command; cancelled is set to 1 when the user cancelled its dialog or refused to overwrite a league.
 void RunFileManager(int& mode, int& cancelled);
 
-// Copies one league file (folder + name, found without regard to case) over the other league's file; returns 0
+// Copies one league file (folder + name, found as FindFile finds it) over the other league's file; returns 0
 // or the program's error number (53 when the source does not exist). When the source does not exist the
 // target's file is removed, so the copy never keeps a file left by another league of the target's name.
 int CopyLeagueFile(const std::string& fromFolder, const std::string& fromName, const std::string& toFolder,

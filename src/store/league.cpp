@@ -157,11 +157,7 @@ void ResetToStartupDefaults() {
     program.ReferenceSchedule.clear();
 
     // 13.
-    static const char* const titles[4] = {"President", "Vice Pres", "Secretary", "Treasurer"};
-    for (int k = 0; k < 4; ++k) {
-        league.OfficerTable[k].Name = "TBD";
-        league.OfficerTable[k].Title = titles[k];
-    }
+    ResetOfficers();
     static const char* const statNames[18] = {
         "High Scratch Game",  "Scratch Games Over",   "High Scratch Series",      "Scratch Series Over",
         "High Handicap Game", "Scratch Series Over",  "High Handicap Series",     "Match Points Won",
@@ -190,4 +186,13 @@ void ResetToStartupDefaults() {
     league.PositionDifference = 5;
     league.PrizeRounding = league.PrizesByPosition = league.PrizesAtSplits = 1.0;
     league.PhoneLabel = "PHONE";
+}
+
+void ResetOfficers() {
+    static const char* const titles[4] = {"President", "Vice Pres", "Secretary", "Treasurer"};
+    for (int k = 0; k < 4; ++k) {
+        league.OfficerTable[k].NameIndex = -1;
+        league.OfficerTable[k].Name = "TBD";
+        league.OfficerTable[k].Title = titles[k];
+    }
 }

@@ -272,3 +272,5 @@ std::string FixedText(const std::string& text, std::size_t width);
 // Sets every table and scalar to its start-up value, in the order start-up sets them.
 // ProgramFolder is kept; DataPath is set to it.
 void ResetToStartupDefaults();
+// The four officers as start-up sets them: no name chosen (index -1, name "TBD"), the default titles.
+void ResetOfficers();

@@ -1,4 +1,4 @@
-// Names of league files and their case-insensitive lookup.
+// Names of league files and their lookup.
 #include "store/league_file_path.h"
 
 #include <algorithm>
@@ -25,24 +25,48 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
 }
 
-std::string FindFileIgnoringCase(const std::string& folder, const std::string& name) {
+bool SameFileName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    const std::size_t dot = a.rfind('.');
+    if (dot == std::string::npos || b.rfind('.') != dot) return a == b;
+    return a.compare(0, dot, b, 0, dot) == 0 && EqualsIgnoringCase(a.substr(dot), b.substr(dot));
+}
+
+std::string FindFile(const std::string& folder, const std::string& name) {
     const std::string exact = folder + name;
     std::error_code error;
     if (fs::exists(exact, error)) return exact;
     // Whatever is found now stands under another spelling: the next write of the name looks for it again.
     singleSpellings.erase(exact);
+    // Only a name with an extension has other spellings.
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot + 1 == name.size()) return exact;
     const std::string searchFolder = folder.empty() ? "." : folder;
     fs::directory_iterator entries(searchFolder, error);
     if (error) return exact;
     for (const auto& entry : entries) {
         const std::string entryName = entry.path().filename().string();
-        if (EqualsIgnoringCase(entryName, name)) return folder + entryName;
+        if (SameFileName(entryName, name)) return folder + entryName;
     }
     return exact;
 }
 
 std::string LeagueFilePath(const std::string& extension) {
-    return FindFileIgnoringCase(program.DataPath, program.LeagueFileName + extension);
+    return FindFile(program.DataPath, program.LeagueFileName + extension);
+}
+
+std::string FindProgramFile(const std::string& name) {
+    const std::string exact = program.ProgramFolder + name;
+    std::error_code error;
+    if (fs::exists(exact, error)) return exact;
+    const std::string searchFolder = program.ProgramFolder.empty() ? "." : program.ProgramFolder;
+    fs::directory_iterator entries(searchFolder, error);
+    if (error) return exact;
+    for (const auto& entry : entries) {
+        const std::string entryName = entry.path().filename().string();
+        if (EqualsIgnoringCase(entryName, name)) return program.ProgramFolder + entryName;
+    }
+    return exact;
 }
 
 void SuggestPdfFile(std::string& folder, std::string& fileName) {
@@ -64,8 +88,8 @@ void NoteSingleSpelling(const std::string& path) {
 
 bool SameLeagueFile(const std::string& folderA, const std::string& nameA, const std::string& folderB,
                     const std::string& nameB) {
-    if (!EqualsIgnoringCase(nameA, nameB)) return false;
-    if (EqualsIgnoringCase(folderA, folderB)) return true;
+    if (nameA != nameB) return false;
+    if (folderA == folderB) return true;
     std::error_code error;
     return fs::equivalent(folderA.empty() ? "." : folderA, folderB.empty() ? "." : folderB, error);
 }

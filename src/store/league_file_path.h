@@ -1,16 +1,24 @@
-// Names of league and program files on a case-sensitive file system: found without regard to case on reading
-// (so leagues copied from elsewhere, ".dt0", still open), made with upper-case extensions when a file is created.
+// Names of league and program files on a case-sensitive file system. A file is found by its exact name, with
+// only the letter case of its extension ignored (a league copied from elsewhere as "Tues.dt0" still opens), and
+// made with an upper-case extension. Names that differ anywhere else in case ("tues" and "Tues") are two leagues.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// True when two names differ at most in the case of their ASCII letters.
+// True when two texts differ at most in the case of their ASCII letters.
 bool EqualsIgnoringCase(const std::string& a, const std::string& b);
-// The path of folder + name; when a file whose name differs only in case exists there, that file's path.
-std::string FindFileIgnoringCase(const std::string& folder, const std::string& name);
+// True when two file names name the same file: equal, but for the letter case of the extension (what follows
+// the last "."); "Tues.dt0" and "Tues.DT0" are one file's names, "tues.DT0" another file's.
+bool SameFileName(const std::string& a, const std::string& b);
+// The path of folder + name; when no file stands under that name but one whose name is the same file name
+// (SameFileName) does, that file's path.
+std::string FindFile(const std::string& folder, const std::string& name);
 // DataPath + LeagueFileName + extension (extension given upper case, e.g. ".DT4"), found as above.
 std::string LeagueFilePath(const std::string& extension);
+// ProgramFolder + name for a file the program itself names ("SportsInfo.dat", "SCHEDULE.DAT"); when no file stands
+// under that name, one whose name differs from it only in letter case. These names are fixed and no league's.
+std::string FindProgramFile(const std::string& name);
 // Where the PDF printer suggests its file: the data folder, and the open league's name with ".pdf" (no name
 // while no league is open).
 void SuggestPdfFile(std::string& folder, std::string& fileName);
@@ -23,7 +31,7 @@ void RememberSingleSpellings(const std::vector<std::string>& paths);
 bool HasSingleSpelling(const std::string& path);
 // Notes that path now stands under its one spelling (its other spellings were just removed).
 void NoteSingleSpelling(const std::string& path);
-// True when two folder-and-name pairs name the same league, compared without regard to case.
+// True when two folder-and-name pairs name the same league: the names equal, the folders the same folder.
 bool SameLeagueFile(const std::string& folderA, const std::string& nameA, const std::string& folderB,
                     const std::string& nameB);
 // Every file name that belongs to a league: .DT0-.DT8, the old extensions and its comma-separated exports.

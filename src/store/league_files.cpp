@@ -68,7 +68,8 @@ void MigrateOldExtensions() {
     WriteTraceLine("MigrateOldExtensions");
     static const char* const pairs[8][2] = {{".CFG", ".DT0"}, {".IDS", ".DT1"}, {".STT", ".DT2"}, {".RST", ".DT3"},
                                             {".SEA", ".DT4"}, {".SCR", ".DT5"}, {".MSG", ".DT6"}, {".SPC", ".DT7"}};
-    // One listing of the folder tells which of the league's names, old and current, stand there in any case.
+    // One listing of the folder tells which of the league's names, old and current, stand there, their extensions
+    // in any case.
     std::vector<std::string> present;
     std::error_code error;
     const std::string folder = program.DataPath.empty() ? "." : program.DataPath;
@@ -80,16 +81,15 @@ void MigrateOldExtensions() {
         for (const std::string& name : present)
             if (name == wanted) return &name;
         for (const std::string& name : present)
-            if (EqualsIgnoringCase(name, wanted)) return &name;
+            if (SameFileName(name, wanted)) return &name;
         return nullptr;
     };
     // The league's current files that stand under no other spelling: saving them need not list the folder again.
     std::vector<std::string> singleSpellings;
     for (int n = 0; n <= 8; ++n) {
         const std::string wanted = program.LeagueFileName + ".DT" + std::to_string(n);
-        if (std::none_of(present.begin(), present.end(), [&wanted](const std::string& name) {
-                return name != wanted && EqualsIgnoringCase(name, wanted);
-            }))
+        if (std::none_of(present.begin(), present.end(),
+                         [&wanted](const std::string& name) { return name != wanted && SameFileName(name, wanted); }))
             singleSpellings.push_back(program.DataPath + wanted);
     }
     RememberSingleSpellings(error ? std::vector<std::string>() : singleSpellings);
@@ -250,10 +250,12 @@ void CreateEmptyLeagueFiles() {
     league.BulletinText = " ";
     WriteBulletinFile();
     league.LeagueName = "NEW";
+    // The officers and brackets of the league open before belong to its names: the new league has none yet.
+    ResetOfficers();
+    ClearBracketTable();
     // Start-up leaves the standing sheet options all 0, which would print a new league's sheet as a bare header.
     ApplyStandingSheetDefaults();
     WriteSetupFile();
     StartAwardLog();
-    ClearBracketTable();
     kit::Svc().SetBusyCursor(false);
 }

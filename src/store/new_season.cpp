@@ -120,7 +120,7 @@ void StartNewSeason() {
     }
     // A bracket file left by a league that had the new name would come back with the new league.
     std::error_code ignored;
-    fs::remove(FindFileIgnoringCase(newFolder, newName + ".DT8"), ignored);
+    fs::remove(FindFile(newFolder, newName + ".DT8"), ignored);
     kit::Svc().SetBusyCursor(false);
     if (lastFailure != 0) ShowProgramError(lastFailure, "(E03) File Manager");
 
@@ -146,7 +146,8 @@ void StartNewSeason() {
             row[StatCurrentAverage] = average;
             row[StatHandicap] = handicap;
             row[StatSexOrPosition] = sex;
-            // The new league has one class, so every name starts in it.
+            // The new league has one class, and every name in use starts in it as class 1 ("A"): 0 is no class,
+            // which the rosters would print as "@" and the statistics editor refuses.
             if (!IsNameRecordFree(index)) row[StatClassification] = 1;
         }
         program.DataPath = newFolder;

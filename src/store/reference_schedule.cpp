@@ -31,7 +31,7 @@ bool IsUsableRotation(int32_t weeks, const std::string& text, int teams) {
 
 void LoadReferenceSchedule() {
     WriteTraceLine("LoadReferenceSchedule");
-    const std::string path = FindFileIgnoringCase(program.ProgramFolder, "SCHEDULE.DAT");
+    const std::string path = FindProgramFile("SCHEDULE.DAT");
     std::ifstream in(path, std::ios::binary);
     const int teams = league.TeamCount;
     int failure = 0;

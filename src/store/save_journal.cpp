@@ -216,7 +216,7 @@ std::vector<std::string> LeagueTemporaryNames(const std::string& folder, const s
     for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
          it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (name.size() > prefix.size() && EqualsIgnoringCase(name.substr(0, prefix.size()), prefix) &&
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
             EndsWith(name, TemporarySuffix))
             names.push_back(name);
     }

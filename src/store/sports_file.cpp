@@ -27,7 +27,7 @@ bool IsLetter(char c) {
 }
 
 std::string SportsFilePath() {
-    return FindFileIgnoringCase(program.ProgramFolder, "SportsInfo.dat");
+    return FindProgramFile("SportsInfo.dat");
 }
 
 // Complete records the file holds; -1 when it does not exist.
@@ -140,7 +140,7 @@ void WriteSportRecord(int sport) {
         PutInt16(record + 320 + 2 * k, league.GameParameters[k]);
         PutInt16(record + 328 + 2 * k, league.AwardConstants[k]);
     }
-    RecordFile file(FindFileIgnoringCase(program.ProgramFolder, "SportsInfo.dat"), RecordFile::ForWriting);
+    RecordFile file(FindProgramFile("SportsInfo.dat"), RecordFile::ForWriting);
     file.Write(int64_t{SportRecordLength} * (sport - 1), record, sizeof record);
     file.Close();
     if (file.LastError() != 0) ShowProgramError(file.LastError(), "(E23) sport info write");

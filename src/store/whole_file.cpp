@@ -55,7 +55,7 @@ int ReadWholeFile(const std::string& path, std::string& bytes) {
     bytes.clear();
     const std::filesystem::path wanted(path);
     const std::string folder = wanted.has_parent_path() ? wanted.parent_path().string() + "/" : std::string();
-    const std::string found = FindFileIgnoringCase(folder, wanted.filename().string());
+    const std::string found = FindFile(folder, wanted.filename().string());
     std::error_code error;
     if (!std::filesystem::is_regular_file(found, error)) return std::filesystem::exists(found, error) ? 75 : 53;
     const int descriptor = ::open(found.c_str(), O_RDONLY | O_CLOEXEC);
@@ -146,14 +146,11 @@ void RemoveOtherSpellings(const std::string& path) {
     const std::string name = writtenPath.filename().string();
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0) return;
-    const std::string base = name.substr(0, dot + 1);
     std::vector<fs::path> oldCopies;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string other = it->path().filename().string();
-        if (other != name && other.size() == name.size() && other.compare(0, base.size(), base) == 0 &&
-            EqualsIgnoringCase(other, name))
-            oldCopies.push_back(it->path());
+        if (other != name && SameFileName(other, name)) oldCopies.push_back(it->path());
     }
     bool allRemoved = !error;
     for (const fs::path& oldCopy : oldCopies) {

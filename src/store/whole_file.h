@@ -11,7 +11,7 @@ class TextReader;
 
 // DataPath + LeagueFileName + extension exactly as a writer names it (extension upper case, e.g. ".DT0").
 std::string LeagueFileWritePath(const std::string& extension);
-// Reads a whole file, its name found without regard to case; 0 or the program's error number of the failure.
+// Reads a whole file, its name found as FindFile finds it; 0 or the program's error number of the failure.
 int ReadWholeFile(const std::string& path, std::string& bytes);
 // Reads the league's file with the extension whole and hands its text to readItems, also when reading failed (its
 // items then read as past the end). 0, else the number of the reading failure or of the last failed item.

@@ -76,6 +76,38 @@ TEST_F(Startup, UserCopiesOfShippedFilesAreNeverReplaced) {
     EXPECT_EQ(ReadBytes(environment.UserFolder + "/help/index.html"), "help");
 }
 
+TEST_F(Startup, WhatTheUserDeletesOfTheExampleLeagueStaysDeletedWhileMissingProgramFilesComeBack) {
+    const auto shipped = [this](const std::string& name) { return (m_root / "bin" / "data" / name).string(); };
+    const auto user = [this](const std::string& name) { return environment.UserFolder + "/" + name; };
+    WriteBytes(shipped("SCHEDULE.DAT"), "shipped schedules");
+    WriteBytes(shipped("SCWARDEN.INI"), "LeagueFileName = Example League\r\n");
+    for (const char* extension : {".DT0", ".DT5"}) WriteBytes(shipped(std::string("Example League") + extension), "x");
+
+    // The first start finds no folder and brings everything.
+    ASSERT_EQ(ProgramMain(environment), 0);
+    for (const char* name : {"SportsInfo.dat", "SCHEDULE.DAT", "SCWARDEN.INI", "Example League.DT0",
+                             "Example League.DT5", "help/index.html"})
+        EXPECT_TRUE(std::filesystem::exists(user(name))) << name;
+
+    // File > Delete of the example league, a settings file reset, and program files lost.
+    for (const char* name : {"Example League.DT0", "Example League.DT5", "SCWARDEN.INI", "SportsInfo.dat",
+                             "SCHEDULE.DAT", "help/index.html"})
+        std::filesystem::remove(user(name));
+    ASSERT_EQ(ProgramMain(environment), 0);
+    for (const char* name : {"Example League.DT0", "Example League.DT5", "SCWARDEN.INI"})
+        EXPECT_FALSE(std::filesystem::exists(user(name))) << name;
+    EXPECT_EQ(ReadBytes(user("SportsInfo.dat")), "shipped sports");
+    EXPECT_EQ(ReadBytes(user("SCHEDULE.DAT")), "shipped schedules");
+    EXPECT_EQ(ReadBytes(user("help/index.html")), "help");
+
+    // A folder emptied by the user is a first start again.
+    std::filesystem::remove_all(environment.UserFolder);
+    std::filesystem::create_directories(environment.UserFolder);
+    ASSERT_EQ(ProgramMain(environment), 0);
+    EXPECT_TRUE(std::filesystem::exists(user("Example League.DT0")));
+    EXPECT_TRUE(std::filesystem::exists(user("SCWARDEN.INI")));
+}
+
 TEST_F(Startup, ProgramMainIsTheFirstTracedProcedure) {
     environment.Single = 0;
     program.ProgramTrace = 1;

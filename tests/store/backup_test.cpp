@@ -1,6 +1,7 @@
 #include "store/backup.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include "store/file_manager.h"
 #include "store/league.h"
 #include "store/league_files.h"
+#include "store/whole_file.h"
 #include "support/league_fixture.h"
 
 namespace fs = std::filesystem;
@@ -159,6 +161,48 @@ TEST_F(Backup, FailedBackupOffersRetryAndReportsTheErrors) {
     EXPECT_NE(services.Shown.back().Text.find("; Backup Error is"), std::string::npos);
 }
 
+TEST_F(Backup, AFailedSaveGivesTheBackupProblemItsOwnErrorNumber) {
+    OpenTestLeague(1);
+    // The disk fills up: the save's first file cannot be written.
+    SyncWrittenFile = [](int) {
+        errno = ENOSPC;
+        return -1;
+    };
+    services.ExpectBox(kit::IdOk, "An error (# 61)");
+    services.ExpectBox(kit::IdCancel, "Program Error is 61; Backup Error is 0");
+    const bool made = BackupLeague(1);
+    SyncWrittenFile = ::fsync;
+    EXPECT_FALSE(made);
+    EXPECT_EQ(services.Shown.back().Caption, "Backup PROBLEM");
+}
+
+TEST_F(Backup, EveryBackupRestoresWhateverElseTheFolderHoldsUnderTheLeaguesName) {
+    OpenTestLeague(0);
+    WriteBytes(DataFile("MYLEAGUE.DTX"), "a stray file");
+    WriteBytes(DataFile("MYLEAGUE.DT9"), "another");
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 00");
+    ASSERT_TRUE(BackupLeague(0));
+    const auto members = ArchiveMembers(DataFile("&YLEAGUE.Z00"));
+    EXPECT_EQ(members.count("MYLEAGUE.DTX") + members.count("MYLEAGUE.DT9"), 0u);
+    EXPECT_EQ(members.count("MYLEAGUE.DT0"), 1u);
+
+    services.ExpectFile(DataFile("&YLEAGUE.Z00"));
+    services.ExpectBox(kit::IdOk, "Restored BackUp file for week 00");
+    EXPECT_TRUE(RestoreBackup(0));
+    EXPECT_EQ(program.LeagueFileName, "MYLEAGUE");
+    EXPECT_EQ(ReadBytes(DataFile("MYLEAGUE.DTX")), "a stray file");
+}
+
+TEST_F(Backup, RestoreWithNoLeagueOpenSaysThatThereIsNothingToBackUp) {
+    services.ExpectBox(kit::IdYes, "Do you want to BackUp the current data files");
+    services.ExpectBox(kit::IdOk, "No data files open. BackUp not created.");
+    services.ExpectFile("");
+    EXPECT_FALSE(RestoreBackup(1));
+    ASSERT_EQ(services.Shown.size(), 2u);
+    EXPECT_EQ(services.Shown[1].Caption, "NO FILES TO BackUp");
+    EXPECT_TRUE(fs::is_empty(DataFile("")));
+}
+
 TEST_F(Backup, RestoreUnpacksTheArchiveIntoItsFolderAndOpensItsLeague) {
     OpenTestLeague(2);
     services.ExpectBox(kit::IdOk, "Created a backup file for week 02");
@@ -287,13 +331,13 @@ TEST_F(Backup, DeletingALeagueTakesItsSaveLeftoversAndArchivesButNoOtherLeaguesF
     ASSERT_TRUE(BackupLeague(3));
     const std::string archiveOfA = ReadBytes(DataFile("& League.Z03"));
     ASSERT_TRUE(OpenNewLeague("A League"));
-    // What a save of B killed before its journal was carried out leaves, in any letter case; beside it the
-    // temporaries of A and of a league whose name begins with B's.
+    // What a save of B killed before its journal was carried out leaves; beside it the temporaries of A, of a
+    // league whose name begins with B's and of the league "b league", another league than B.
     const std::vector<std::string> leftoversOfB = {"B League.SWJ", "B League.DT3.a1b2c3.swtmp",
-                                                   "B League.SWJ.d4e5f6.swtmp", "b league.RECORDS.g7h8i9.swtmp"};
+                                                   "B League.SWJ.d4e5f6.swtmp", "B League.RECORDS.g7h8i9.swtmp"};
     for (const std::string& name : leftoversOfB) WriteBytes(DataFile(name), "B's unfinished save");
     const std::vector<std::string> others = {"A League.DT3.j1k2l3.swtmp", "B Leagues.DT3.m4n5o6.swtmp",
-                                             "B League.DT3.keep", "B Leagues.SWJ"};
+                                             "B League.DT3.keep", "B Leagues.SWJ", "b league.RECORDS.p7q8r9.swtmp"};
     for (const std::string& name : others) WriteBytes(DataFile(name), "not B's");
 
     services.ExpectBox(kit::IdOk, "CAUTION");

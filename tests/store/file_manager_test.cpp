@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/bracket_file.h"
 #include "store/league.h"
 #include "store/league_files.h"
 #include "store/statistics_file.h"
@@ -57,6 +58,45 @@ TEST_F(FileManager, NewSavesTheOpenLeagueFirstAndOpensTheNewOne) {
     EXPECT_TRUE(fs::exists(DataFile("Friday.DT0")));
 }
 
+TEST_F(FileManager, NewStartsWithoutTheOpenLeaguesBracketsAndOfficersButWithItsRules) {
+    MakeLeague("Monday");
+    league.NameCount = 6;
+    for (int k = 0; k < 4; ++k) {
+        league.OfficerTable[k].NameIndex = 2 + k;
+        league.OfficerTable[k].Name = FixedText("OFFICER " + std::to_string(k), 20);
+    }
+    league.OfficerTable[3].Title = "Money Keeper";
+    league.BracketCount = 1;
+    league.BracketSettings[0][2] = 3;
+    league.BracketMatchGrid[0][0][1] = 1;
+    WriteBracketMatches(1);
+    league.HandicapMethod = 2;
+    league.HandicapPercent[0] = 90;
+    SaveAllLeagueFiles();
+
+    services.ExpectFile(DataFile("Friday.dt0"));  // and no BRACKET FILE MISSING box
+    EXPECT_EQ(Run(FileNew), 0);
+    ASSERT_EQ(program.LeagueFileName, "Friday");
+    // As opened, and as read again from its files.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(league.BracketCount, 0);
+        EXPECT_EQ(league.BracketMatchGrid[0][0][1], 0);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(league.OfficerTable[k].NameIndex, -1) << k;
+            EXPECT_EQ(league.OfficerTable[k].Name, "TBD") << k;
+        }
+        EXPECT_EQ(league.OfficerTable[3].Title, "Treasurer");
+        EXPECT_EQ(league.HandicapMethod, 2);
+        EXPECT_EQ(league.HandicapPercent[0], 90);
+        league.BracketCount = 5;
+        league.OfficerTable[0].NameIndex = 4;
+        OpenLeague();
+    }
+    EXPECT_FALSE(fs::exists(DataFile("Friday.DT8")));
+    EXPECT_TRUE(services.AllUsed());
+}
+
 TEST_F(FileManager, OpenCancelledLeavesEverythingAsItWas) {
     services.ExpectFile("");
     EXPECT_EQ(Run(FileOpen), 1);
@@ -66,11 +106,13 @@ TEST_F(FileManager, OpenCancelledLeavesEverythingAsItWas) {
 
 TEST_F(FileManager, OpenSavesTheOpenLeagueAndOpensTheChosenOne) {
     MakeLeague("Tuesday");
+    MakeLeague("MONDAY");
     MakeLeague("Monday");
     league.LeagueName = "CHANGED";
     services.ExpectFile(DataFile("Tuesday.dt0"));
     EXPECT_EQ(Run(FileOpen), 0);
-    EXPECT_EQ(services.FileRequests.back().FileName, "Monday.dt0");
+    // The open league's setup file as it stands on disk, never the other league's whose name differs in case.
+    EXPECT_EQ(services.FileRequests.back().FileName, "Monday.DT0");
     EXPECT_EQ(program.LeagueFileName, "Tuesday");
     EXPECT_NE(ReadBytes(DataFile("Monday.DT0")).find("CHANGED"), std::string::npos);
 }
@@ -99,7 +141,7 @@ TEST_F(FileManager, SaveAsCopiesTheRecordFilesAndKeepsUnsavedChanges) {
 TEST_F(FileManager, SaveAsOntoItselfOnlySavesAndAMissingScoreFileIsReported) {
     MakeLeague("Tuesday");
     const std::string schedule = ReadBytes(DataFile("Tuesday.DT4"));
-    services.ExpectFile(DataFile("TUESDAY.dt0"));
+    services.ExpectFile(DataFile("Tuesday.DT0"));  // the same league: only the extension's case differs
     EXPECT_EQ(Run(FileSaveAs), 0);
     EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT4")), schedule);
 
@@ -177,7 +219,7 @@ TEST_F(FileManager, DeleteRemovesOnlyTheLeaguesOwnFilesAndBackups) {
 TEST_F(FileManager, DeleteRefusesTheOpenLeagueAndReportsWhenNothingWasThere) {
     MakeLeague("Monday");
     services.ExpectBox(kit::IdOk, "CAUTION");
-    services.ExpectFile(DataFile("MONDAY.dt0"));
+    services.ExpectFile(DataFile("Monday.DT0"));  // the same league: only the extension's case differs
     services.ExpectBox(kit::IdOk, "You cannot delete the files that you currently have open.");
     EXPECT_EQ(Run(FileDelete), 0);
     EXPECT_TRUE(fs::exists(DataFile("Monday.DT0")));

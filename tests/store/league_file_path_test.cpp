@@ -1,4 +1,4 @@
-// League file names: the case-insensitive comparison and lookup.
+// League file names: a league is found by its exact name, only its extension's letter case ignored.
 #include "store/league_file_path.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +23,44 @@ TEST(LeagueFilePath, NamesAreEqualWhenOnlyTheCaseOfAsciiLettersDiffers) {
     for (const Case& c : cases) EXPECT_EQ(EqualsIgnoringCase(c.A, c.B), c.Equal) << c.A << " / " << c.B;
 }
 
+TEST(LeagueFilePath, FileNamesAreTheSameWhenOnlyTheCaseOfTheirExtensionDiffers) {
+    struct Case {
+        const char* A;
+        const char* B;
+        bool Same;
+    };
+    const Case cases[] = {
+        {"Tuesday.DT0", "Tuesday.dt0", true},
+        {"Tuesday.DT0", "Tuesday.Dt0", true},
+        {"Tuesday.DT0", "tuesday.DT0", false},  // two leagues
+        {"Tuesday.DT0", "TUESDAY.dt0", false},
+        {"Mr. Smith.DT0", "Mr. smith.dt0", false},  // only what follows the last "." is the extension
+        {"Tuesday", "tuesday", false},
+        {"Tuesday.DT0", "Tuesday.DT1", false},
+        {"Tuesday.DT0", "Tuesday.DT", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SameFileName(c.A, c.B), c.Same) << c.A << " / " << c.B;
+        EXPECT_EQ(SameFileName(c.B, c.A), c.Same) << c.B << " / " << c.A;
+    }
+}
+
 class LeagueFilePathLookup : public LeagueTest {};
 
-TEST_F(LeagueFilePathLookup, AFileIsFoundWhateverTheCaseOfItsName) {
+TEST_F(LeagueFilePathLookup, AFileIsFoundByItsExactNameWithItsExtensionInEitherCase) {
     WriteBytes(DataFile("Tuesday.dt2"), "x");
-    program.LeagueFileName = "TUESDAY";
+    program.LeagueFileName = "Tuesday";
     EXPECT_EQ(LeagueFilePath(".DT2"), DataFile("Tuesday.dt2"));
-    EXPECT_EQ(LeagueFilePath(".DT3"), DataFile("TUESDAY.DT3"));  // none there: the name as asked
+    EXPECT_EQ(LeagueFilePath(".DT3"), DataFile("Tuesday.DT3"));  // none there: the name as asked
+    program.LeagueFileName = "TUESDAY";
+    EXPECT_EQ(LeagueFilePath(".DT2"), DataFile("TUESDAY.DT2")) << "another league's file is never found";
+    WriteBytes(DataFile("TUESDAY.DT2"), "y");
+    program.LeagueFileName = "Tuesday";
+    EXPECT_EQ(LeagueFilePath(".DT2"), DataFile("Tuesday.dt2"));
+}
+
+TEST_F(LeagueFilePathLookup, TheProgramsOwnFilesAreFoundWhateverTheCaseOfTheirNames) {
+    WriteBytes(ProgramFile("sportsinfo.DAT"), "x");
+    EXPECT_EQ(FindProgramFile("SportsInfo.dat"), ProgramFile("sportsinfo.DAT"));
+    EXPECT_EQ(FindProgramFile("SCHEDULE.DAT"), ProgramFile("SCHEDULE.DAT"));
 }

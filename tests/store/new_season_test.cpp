@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "kit/services.h"
+#include "reports/report_engine.h"
+#include "reports/report_form_state.h"
+#include "reports/report_generators.h"
 #include "store/edit_fixture.h"
 #include "store/league.h"
 #include "store/league_files.h"
@@ -15,10 +18,11 @@
 #include "store/sports_file.h"
 #include "store/statistics_file.h"
 #include "support/league_fixture.h"
+#include "support/report_to_file.h"
 
 namespace {
 
-class NewSeason : public LeagueTest {
+class NewSeason : public ReportToFile<LeagueTest> {
 protected:
     void SetUp() override {
         LeagueTest::SetUp();
@@ -81,7 +85,7 @@ TEST_F(NewSeason, CopiesTheSetupAndStartsEveryResultAgain) {
 
     services.ExpectBox(kit::IdYes, "FRESH START FOR A NEW LEAGUE?");
     services.ExpectBox(kit::IdOk, "Created a backup file for week 05");
-    services.ExpectFile(DataFile("TUESDAY.dt0"));
+    services.ExpectFile(DataFile("Tuesday.DT0"));  // the same league: only the extension's case differs
     services.ExpectBox(kit::IdOk, "TRY AGAIN");
     services.ExpectFile(DataFile("Season2.dt0"));
     services.ExpectBox(kit::IdNo, "EMPTY THE SUB LIST");
@@ -163,6 +167,49 @@ TEST_F(NewSeason, CopiesTheSetupAndStartsEveryResultAgain) {
     EXPECT_EQ(league.NameTable[15][0], '?');
     EXPECT_EQ(league.NameCount, 16 - 3);
     EXPECT_FLOAT_EQ(league.StatTable[1][StatStartingAverage], 183.4f);
+}
+
+// The new league has one class and every name in use starts in it, as class 1: a classification of 0 would print
+// as "@" in the class column of the team rosters (the class letter is "A" for 1), and the statistics editor,
+// whose classification runs from 1, would refuse it.
+TEST_F(NewSeason, EveryNameInUseStartsInTheOneClassAndTheRostersShowItAsClassA) {
+    program.LeagueFileName = "Tuesday";
+    program.AutoBackUp = 0;
+    BuildOldLeague();
+    services.ExpectBox(kit::IdYes, "FRESH START");
+    services.ExpectFile(DataFile("Season2.dt0"));
+    services.ExpectBox(kit::IdNo, "EMPTY THE SUB LIST");
+    services.ExpectBox(kit::IdNo, "CLEAN UP THE SUB LIST");
+    services.ExpectBox(kit::IdOk, "FILES CREATED");
+    StartNewSeason();
+
+    const std::string stats = ReadBytes(DataFile("Season2.DT2"));
+    for (int session : {1, 2})
+        for (int team : {1, 3})
+            for (int position = 0; position <= 3; ++position)
+                EXPECT_EQ(StoredStat(stats, session, league.RosterTable[team][position], StatClassification), 1)
+                    << session << " " << team << " " << position;
+
+    program.LeagueFileName = "Season2";
+    OpenLeague();
+    ASSERT_EQ(program.LeagueFileName, "Season2");
+    RegisterReportGenerators();
+    reportForm.Lists[ReportTeamList] = MakeReportTeamItems(9);
+    for (ReportListItem& item : reportForm.Lists[ReportTeamList]) item.Selected = true;
+    const std::string text = RunToFile(9);
+    ResetReportEngine();
+    ClearReportGenerators();
+    int rows = 0;
+    for (int team : {1, 3})
+        for (int position = 1; position <= 3; ++position) {
+            // The name is printed at column 29 and the class letter at column 55.
+            const std::string& name = league.NameTable[league.RosterTable[team][position]];
+            const std::size_t at = text.find(name);
+            ASSERT_NE(at, std::string::npos) << name;
+            EXPECT_EQ(text.substr(at + 26, 1), "A") << text.substr(at, 40);
+            ++rows;
+        }
+    EXPECT_EQ(rows, 6);
 }
 
 TEST_F(NewSeason, EmptyingTheSubstituteListReleasesEverySubstitute) {
