@@ -186,8 +186,8 @@ TEST_F(TeamPrizesFormTest, ARefusedDifferenceShowsOneBoxAndLeavesTheOtherAmounts
         form->Edit(3)->setFocus();
         QApplication::processEvents();
         ASSERT_TRUE(form->Edit(3)->hasFocus());
-        EXPECT_EQ(EditText(4), "0.00");
-        services.ExpectBox(kit::IdOk, "Number must be between 0.00 and 12.50");
+        EXPECT_EQ(EditText(4), ".00");
+        services.ExpectBox(kit::IdOk, "Number must be between .00 and 12.50");
         QTest::keyClicks(form->Edit(3), "150");
         QTest::keyClick(form->Edit(3), c.Key);
         QApplication::processEvents();
@@ -197,7 +197,7 @@ TEST_F(TeamPrizesFormTest, ARefusedDifferenceShowsOneBoxAndLeavesTheOtherAmounts
         EXPECT_EQ(services.Shown.size(), 1u);
         EXPECT_TRUE(services.AllUsed());
         EXPECT_EQ(EditText(3), "5.00");
-        EXPECT_EQ(EditText(4), "0.00");
+        EXPECT_EQ(EditText(4), ".00");
         EXPECT_EQ(form->Values().EditValues[4], 0);
         EXPECT_EQ(EditText(2), "150.00");
         EXPECT_FALSE(form->CloseRequested());
