@@ -118,10 +118,14 @@ QString ProposedFileName(const FileDialogRequest& request) {
     if (file.isRelative() && !request.InitialFolder.empty())
         file = QFileInfo(QDir(PathToQt(request.InitialFolder)), proposed);
     if (file.exists()) return proposed;
-    // The file on disk under another case ("League.DT0" for "League.dt0") is offered by its own name.
+    // The file on disk whose extension differs only in case ("League.DT0" for "League.dt0") is offered by its own
+    // name; a name that differs in any other letter's case is another file ("league.DT0" is not "League.dt0").
+    const QString wanted = file.fileName();
+    const qsizetype dot = wanted.lastIndexOf('.');
     const QStringList names = file.dir().entryList(QDir::Files | QDir::Hidden);
     for (const QString& name : names) {
-        if (name.compare(file.fileName(), Qt::CaseInsensitive) == 0) {
+        if (dot >= 0 && name.size() == wanted.size() && name.left(dot + 1) == wanted.left(dot + 1) &&
+            name.mid(dot + 1).compare(wanted.mid(dot + 1), Qt::CaseInsensitive) == 0) {
             const qsizetype slash = proposed.lastIndexOf('/');
             return slash < 0 ? name : proposed.left(slash + 1) + name;
         }

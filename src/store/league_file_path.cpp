@@ -18,6 +18,20 @@ char UpperAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// The path of the first entry of the folder whose name the rule takes for the name; the exact path when none is.
+template <typename Rule>
+std::string FindInFolder(const std::string& folder, const std::string& name, Rule same) {
+    const std::string exact = folder + name;
+    std::error_code error;
+    fs::directory_iterator entries(folder.empty() ? "." : folder, error);
+    if (error) return exact;
+    for (const auto& entry : entries) {
+        const std::string entryName = entry.path().filename().string();
+        if (same(entryName, name)) return folder + entryName;
+    }
+    return exact;
+}
+
 }  // namespace
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
@@ -41,14 +55,7 @@ std::string FindFile(const std::string& folder, const std::string& name) {
     // Only a name with an extension has other spellings.
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot + 1 == name.size()) return exact;
-    const std::string searchFolder = folder.empty() ? "." : folder;
-    fs::directory_iterator entries(searchFolder, error);
-    if (error) return exact;
-    for (const auto& entry : entries) {
-        const std::string entryName = entry.path().filename().string();
-        if (SameFileName(entryName, name)) return folder + entryName;
-    }
-    return exact;
+    return FindInFolder(folder, name, SameFileName);
 }
 
 std::string LeagueFilePath(const std::string& extension) {
@@ -59,14 +66,7 @@ std::string FindProgramFile(const std::string& name) {
     const std::string exact = program.ProgramFolder + name;
     std::error_code error;
     if (fs::exists(exact, error)) return exact;
-    const std::string searchFolder = program.ProgramFolder.empty() ? "." : program.ProgramFolder;
-    fs::directory_iterator entries(searchFolder, error);
-    if (error) return exact;
-    for (const auto& entry : entries) {
-        const std::string entryName = entry.path().filename().string();
-        if (EqualsIgnoringCase(entryName, name)) return program.ProgramFolder + entryName;
-    }
-    return exact;
+    return FindInFolder(program.ProgramFolder, name, EqualsIgnoringCase);
 }
 
 void SuggestPdfFile(std::string& folder, std::string& fileName) {

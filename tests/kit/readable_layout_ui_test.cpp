@@ -233,7 +233,7 @@ TEST(TextFit, AFormNeverOpensLargerThanItsScreenAndScrollsItsClient) {
     kit::SetDesignerScale(0);
 }
 
-TEST(FileDialogs, TheProposedNameTakesTheCaseOfTheFileOnDisk) {
+TEST(FileDialogs, TheProposedNameTakesTheExtensionCaseOfTheSameLeagueOnDisk) {
     QTemporaryDir folder;
     QFile file(folder.filePath("Friday Night Mixed.DT0"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -242,8 +242,13 @@ TEST(FileDialogs, TheProposedNameTakesTheCaseOfTheFileOnDisk) {
     request.InitialFolder = folder.path().toStdString() + "/";
     request.FileName = "Friday Night Mixed.dt0";
     EXPECT_EQ(kit::ProposedFileName(request), "Friday Night Mixed.DT0");
-    request.FileName = folder.path().toStdString() + "/friday night mixed.dt0";
+    request.FileName = folder.path().toStdString() + "/Friday Night Mixed.Dt0";
     EXPECT_EQ(kit::ProposedFileName(request), folder.path() + "/Friday Night Mixed.DT0");
+    // A name that differs in the case of any other letter is another league's: proposed as asked.
+    request.FileName = "friday night mixed.DT0";
+    EXPECT_EQ(kit::ProposedFileName(request), "friday night mixed.DT0");
+    request.FileName = "FRIDAY NIGHT MIXED.dt0";
+    EXPECT_EQ(kit::ProposedFileName(request), "FRIDAY NIGHT MIXED.dt0");
     request.FileName = "New League.dt0";  // nothing on disk: as asked
     EXPECT_EQ(kit::ProposedFileName(request), "New League.dt0");
     // Wide enough for the detail columns.
