@@ -634,21 +634,26 @@ std::string GetRichEditText(const QTextEdit* edit) {
 void SetColors(QWidget* control, const QColor& text, const QColor& background) {
     QPalette palette = control->palette();
     const QColor readable = ReadableOn(text, background);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, readable);
-    // Labels draw on the window colour, edits on the base colour, drop-down lists on the button colour.
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, background);
+    // The text colour is that of the enabled control: disabled, its text is dimmed as every other disabled text.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, group == QPalette::Disabled ? DimmedOn(background) : readable);
+        // Labels draw on the window colour, edits on the base colour, drop-down lists on the button colour.
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(group, role, background);
+    }
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }
 
 void SetTextColour(QWidget* control, const QColor& colour) {
     QPalette palette = control->palette();
-    // Each role against the background it is drawn on.
-    palette.setColor(QPalette::WindowText, ReadableOn(colour, BackgroundBehind(control)));
-    palette.setColor(QPalette::Text, ReadableOn(colour, palette.color(QPalette::Base)));
-    palette.setColor(QPalette::ButtonText, ReadableOn(colour, palette.color(QPalette::Button)));
+    // Each role against the background it is drawn on; disabled, the control keeps the dimmed texts of its window.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, ReadableOn(colour, BackgroundBehind(control)));
+        palette.setColor(group, QPalette::Text, ReadableOn(colour, palette.color(group, QPalette::Base)));
+        palette.setColor(group, QPalette::ButtonText, ReadableOn(colour, palette.color(group, QPalette::Button)));
+    }
     control->setPalette(palette);
 }
 
