@@ -233,6 +233,7 @@ void Form::FitToTexts() {
         m_clientWidth = needed.width();
         m_clientHeight = needed.height();
         LayOut();
+        FitToScreen();
         return;
     }
     const QSize grown = needed - QSize(m_clientWidth, m_clientHeight);
@@ -246,7 +247,12 @@ void Form::FitToTexts() {
 
 void Form::FitToScreen() {
     const QSize room = ScreenRoom();
-    setMaximumSize(m_followsWindow ? room : room.boundedTo(QSize(m_clientWidth, m_clientHeight + MenuHeight())));
+    const QSize whole(m_clientWidth, m_clientHeight + MenuHeight());
+    // A window is never made smaller than its client, by the user or by the form's own layout, so that no control
+    // goes out of sight or behind a scroll bar; only a screen too small for the client leaves it scrolling. (A page
+    // inside a tab control takes the place the control gives it.)
+    if (isWindow()) setMinimumSize(whole.boundedTo(room));
+    setMaximumSize(m_followsWindow ? room : room.boundedTo(whole));
     if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
 }
 
