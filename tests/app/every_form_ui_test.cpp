@@ -61,6 +61,7 @@
 #include "setup/teams_form.h"
 #include "store/league.h"
 #include "store/league_files.h"
+#include "support/elided_cells.h"
 #include "support/form_fixture.h"
 #include "support/in_sight.h"
 #include "weekly/raw_scores_form.h"
@@ -310,6 +311,8 @@ void CheckNothingCut(kit::Form* form, QWidget* control, std::ostringstream& faul
                     faults << where << ": grid row head \"" << head->text().toStdString() << "\" is cut\n";
             }
         }
+        // What the view draws of each cell in sight is its whole text, never elided.
+        for (const std::string& cell : ElidedCells(grid)) faults << where << ": grid cell " << cell << " is elided\n";
         // Every column shows without scrolling unless the grid already takes all the room its window gives it.
         auto* kitGrid = dynamic_cast<kit::Grid*>(grid);
         if (kitGrid && kitGrid->FullWidth() > grid->width() + 1 &&
