@@ -33,11 +33,13 @@ void LayOutGridForm(QWidget* form, QWidget* grid, const std::vector<QWidget*>& b
     // A maximised window keeps the size the screen gives it (sizing it would take the maximised state away): the
     // grid and the buttons are laid out inside it.
     const bool maximised = (form->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
-    const int formWidth = maximised ? form->width() : std::max(gridWidth + scaled(20), scaled(minimumWidth));
     if (!maximised) {
-        form->resize(formWidth, std::max(mainWindowHeight - scaled(50), 0));
+        form->resize(std::max(gridWidth + scaled(20), scaled(minimumWidth)),
+                     std::max(mainWindowHeight - scaled(50), 0));
         CENTERWINDOW(form);
     }
+    // The width the window took: never less than its client needs to show every control.
+    const int formWidth = form->width();
     grid->setGeometry(0, gridTop, std::max(gridWidth, 0), gridHeight);
     const int buttonTop = gridTop + gridHeight + scaled(5);
     const int half = scaled(37);

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QTimer>
 #include <QTransform>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -648,6 +649,9 @@ void Render(const ChartData& data, const Fit& fit, QPainter& painter, const QRec
 
 }  // namespace
 
+// How long the frame's size stays the same before the chart is laid out for it again.
+constexpr int SettleMilliseconds = 150;
+
 // The frame holds a scroll area with the chart view (scrolled only when the texts need more room than the frame
 // gives) and the footer line under it.
 struct Chart::Parts {
@@ -661,6 +665,15 @@ struct Chart::Parts {
     // Gaps to the parent's right and bottom edges kept while following its size; negative when not following.
     QSize ParentGaps{-1, -1};
     QObject* Watcher = nullptr;
+    // Runs the refit once the frame's size has settled: a window edge dragged resizes the frame at every step, and
+    // a refit lays the chart out many times over.
+    QTimer* SettleTimer = nullptr;
+    int Fits = 0;
+
+    // A refit waiting for the size to settle runs now.
+    void Settle() {
+        if (SettleTimer->isActive()) Refit();
+    }
 
     QSize ViewRoom() const {
         const int footer = FooterHeight(Data);
@@ -669,7 +682,9 @@ struct Chart::Parts {
 
     // Lays the chart shown out afresh for the frame's present size.
     void Refit() {
+        SettleTimer->stop();
         if (!Drawn) return;
+        ++Fits;
         const QSize room = ViewRoom();
         Fit fit = FitChart(Data, room);
         // A scroll bar takes room from the other direction.
@@ -740,7 +755,7 @@ Chart::Chart(QWidget* parent, const QRect& place) : m_parts(std::make_unique<Par
     m_parts->Watcher = new SizeWatcher(m_parts->Frame, [parts](QObject* watched) {
         if (watched == parts->Frame) {
             parts->Frame->layout()->activate();
-            parts->Refit();
+            if (parts->Drawn) parts->SettleTimer->start();
         } else if (parts->ParentGaps.width() >= 0) {
             const QWidget* owner = parts->Frame->parentWidget();
             const QPoint corner = parts->Frame->pos();
@@ -749,6 +764,10 @@ Chart::Chart(QWidget* parent, const QRect& place) : m_parts(std::make_unique<Par
         }
     });
     m_parts->Frame->installEventFilter(m_parts->Watcher);
+    m_parts->SettleTimer = new QTimer(m_parts->Frame);
+    m_parts->SettleTimer->setSingleShot(true);
+    m_parts->SettleTimer->setInterval(SettleMilliseconds);
+    QObject::connect(m_parts->SettleTimer, &QTimer::timeout, m_parts->Frame, [parts] { parts->Refit(); });
     m_parts->Frame->show();
 }
 
@@ -757,7 +776,12 @@ Chart::~Chart() {
 }
 
 QWidget* Chart::Widget() const {
+    m_parts->Settle();
     return m_parts->Frame;
+}
+
+int Chart::ScreenFits() const {
+    return m_parts->Fits;
 }
 
 void Chart::FollowParentSize() {
@@ -769,6 +793,7 @@ void Chart::FollowParentSize() {
 }
 
 QSize Chart::ContentSize() const {
+    m_parts->Settle();
     return m_parts->View->size();
 }
 
@@ -797,6 +822,7 @@ int Chart::Draw(const ChartData& data) {
 }
 
 QImage Chart::Picture(QSize size) const {
+    m_parts->Settle();
     if (!m_parts->Drawn) {
         m_parts->Frame->layout()->activate();
         return m_parts->Frame->grab().toImage();

@@ -75,7 +75,11 @@ public:
     // The size the chart's content takes on screen: its place, or more where it scrolls.
     QSize ContentSize() const;
 
+    // The chart's frame. While its size changes the chart shown keeps its layout; it is laid out afresh for the new
+    // size once the size has settled, or as soon as the frame, its content size or its picture is asked for.
     QWidget* Widget() const;
+    // How many times the chart was laid out for its place on screen.
+    int ScreenFits() const;
 
 private:
     struct Parts;

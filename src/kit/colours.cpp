@@ -54,6 +54,10 @@ QColor ReadableOn(const QColor& text, const QColor& background) {
     return ink;
 }
 
+QColor DimmedOn(const QColor& background) {
+    return ReadableOn(Blend(InkOn(background), background, 0.5), background);
+}
+
 QColor BackgroundBehind(const QWidget* control) {
     for (const QWidget* w = control; w; w = w->parentWidget()) {
         if (w->autoFillBackground() || w->isWindow()) return w->palette().color(w->backgroundRole());
@@ -72,7 +76,7 @@ QPalette FormPalette(const QColor& background, const QPalette& theme) {
     const QColor tip = dark ? Blend(window, Qt::black, 0.5) : QColor(255, 255, 225);
     const QColor highlight = theme.color(QPalette::Active, QPalette::Highlight);
     // A dimmer text (disabled, or a placeholder) that still reads on its background.
-    const auto dimmed = [](const QColor& on) { return ReadableOn(Blend(InkOn(on), on, 0.5), on); };
+    const auto dimmed = [](const QColor& on) { return DimmedOn(on); };
     QPalette palette = theme;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const bool off = group == QPalette::Disabled;

@@ -21,6 +21,9 @@ QColor InkOn(const QColor& background);
 // The colour itself when it reads on the background; otherwise the colour moved towards InkOn(background) just
 // far enough to read.
 QColor ReadableOn(const QColor& text, const QColor& background);
+// The text of a disabled control on a background: half way from the ink that reads there to the background, kept
+// readable.
+QColor DimmedOn(const QColor& background);
 // The colour a control's text is drawn on: its own background when it paints one, else that of the nearest
 // parent that does, up to its window.
 QColor BackgroundBehind(const QWidget* control);

@@ -234,6 +234,7 @@ void Form::FitToTexts() {
         m_clientWidth = needed.width();
         m_clientHeight = needed.height();
         LayOut();
+        FitToScreen();
         return;
     }
     const QSize grown = needed - QSize(m_clientWidth, m_clientHeight);
@@ -247,7 +248,12 @@ void Form::FitToTexts() {
 
 void Form::FitToScreen() {
     const QSize room = ScreenRoom();
-    setMaximumSize(m_followsWindow ? room : room.boundedTo(QSize(m_clientWidth, m_clientHeight + MenuHeight())));
+    const QSize whole(m_clientWidth, m_clientHeight + MenuHeight());
+    // A window is never made smaller than its client, by the user or by the form's own layout, so that no control
+    // goes out of sight or behind a scroll bar; only a screen too small for the client leaves it scrolling. (A page
+    // inside a tab control takes the place the control gives it.)
+    if (isWindow()) setMinimumSize(whole.boundedTo(room));
+    setMaximumSize(m_followsWindow ? room : room.boundedTo(whole));
     if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
 }
 
@@ -649,21 +655,26 @@ std::string GetRichEditText(const QTextEdit* edit) {
 void SetColors(QWidget* control, const QColor& text, const QColor& background) {
     QPalette palette = control->palette();
     const QColor readable = ReadableOn(text, background);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, readable);
-    // Labels draw on the window colour, edits on the base colour, drop-down lists on the button colour.
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, background);
+    // The text colour is that of the enabled control: disabled, its text is dimmed as every other disabled text.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, group == QPalette::Disabled ? DimmedOn(background) : readable);
+        // Labels draw on the window colour, edits on the base colour, drop-down lists on the button colour.
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(group, role, background);
+    }
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }
 
 void SetTextColour(QWidget* control, const QColor& colour) {
     QPalette palette = control->palette();
-    // Each role against the background it is drawn on.
-    palette.setColor(QPalette::WindowText, ReadableOn(colour, BackgroundBehind(control)));
-    palette.setColor(QPalette::Text, ReadableOn(colour, palette.color(QPalette::Base)));
-    palette.setColor(QPalette::ButtonText, ReadableOn(colour, palette.color(QPalette::Button)));
+    // Each role against the background it is drawn on; disabled, the control keeps the dimmed texts of its window.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, ReadableOn(colour, BackgroundBehind(control)));
+        palette.setColor(group, QPalette::Text, ReadableOn(colour, palette.color(group, QPalette::Base)));
+        palette.setColor(group, QPalette::ButtonText, ReadableOn(colour, palette.color(group, QPalette::Button)));
+    }
     control->setPalette(palette);
 }
 

@@ -121,8 +121,9 @@ public:
     int HelpContext() const { return m_helpContext; }
 
     // Places the client area: the size in designer units, the menu bar above it. The client keeps that size
-    // (larger where a control stands or was widened for its text past it), centred in a larger window and scrolled
-    // in a smaller one; a form never opens larger than the screen. Controls are fitted to their texts when the form
+    // (larger where a control stands or was widened for its text past it), centred in a larger window; the window is
+    // never made smaller than the client, by the user or by the form's own layout, and never larger than the screen,
+    // where a client too large for the screen scrolls. Controls are fitted to their texts when the form
     // is created, shown, and whenever a text changes, widened ones moving their neighbours along (kit/text_fit.h).
     void SetClientSize(int width, int height);
     QWidget* Client() const { return m_client; }

@@ -141,6 +141,7 @@ void Grid::Redimension(int rows, int columns) {
     setColumnCount(std::max(columns, 0));
     m_formats.resize(static_cast<std::size_t>(columnCount()));
     m_widthsNeeded.resize(static_cast<std::size_t>(columnCount()));
+    m_listWidths.resize(static_cast<std::size_t>(columnCount()));
     m_rowFormats.resize(static_cast<std::size_t>(rowCount()));
     PrepareCells();
 }
@@ -197,13 +198,26 @@ QColor Grid::ShadeColour() const {
     return Blend(palette().color(QPalette::Base), palette().color(QPalette::Text), 0.09);
 }
 
-int Grid::TextWidthNeeded(const QString& text, const QFont& font) const {
-    if (text.isEmpty()) return 0;
-    // The item view's own text margins on either side.
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    int widest = 0;
-    for (const QString& line : text.split('\n')) widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
-    return widest + 2 * margin + 1;
+int Grid::CellWidthNeeded(int row, int column) const {
+    const QTableWidgetItem* cell = item(row - 1, column - 1);
+    if (!cell || cell->text().isEmpty()) return 0;
+    // The view's own measure of the cell, in its style with its margins, so that nothing it draws is elided; the
+    // grid line takes one pixel of every column.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex index = indexFromItem(cell);
+    const int width = itemDelegateForIndex(index)->sizeHint(option, index).width();
+    return width + (showGrid() ? 1 : 0);
+}
+
+int Grid::ListEditorWidth(int column) const {
+    const GridColumnFormat& format = m_formats[static_cast<std::size_t>(column - 1)];
+    if (format.Kind != GridList || format.ListItems.empty()) return 0;
+    // The editor the column opens, in the place it opens in: its widest item with the arrow beside it.
+    QComboBox editor(viewport());
+    editor.hide();
+    editor.addItems(ToQt(format.ListItems).split(','));
+    return editor.sizeHint().width() + (showGrid() ? 1 : 0);
 }
 
 int Grid::HeaderWidthNeeded(int column) const {
@@ -214,10 +228,8 @@ int Grid::HeaderWidthNeeded(int column) const {
 }
 
 void Grid::NoteCellText(int row, int column) {
-    const QTableWidgetItem* cell = item(row - 1, column - 1);
-    if (!cell || column < 1 || column > static_cast<int>(m_widthsNeeded.size())) return;
-    const QVariant font = cell->data(Qt::FontRole);
-    const int needed = TextWidthNeeded(cell->text(), font.isValid() ? font.value<QFont>() : this->font());
+    if (column < 1 || column > static_cast<int>(m_widthsNeeded.size())) return;
+    const int needed = CellWidthNeeded(row, column);
     int& widest = m_widthsNeeded[static_cast<std::size_t>(column - 1)];
     if (needed <= widest) return;
     widest = needed;
@@ -225,7 +237,8 @@ void Grid::NoteCellText(int row, int column) {
 }
 
 void Grid::WidenColumn(int column) {
-    const int needed = std::max(m_widthsNeeded[static_cast<std::size_t>(column - 1)], HeaderWidthNeeded(column));
+    const std::size_t at = static_cast<std::size_t>(column - 1);
+    const int needed = std::max({m_widthsNeeded[at], m_listWidths[at], HeaderWidthNeeded(column)});
     // A column of no width is hidden on purpose.
     const int width = columnWidth(column - 1);
     if (width > 0 && !isColumnHidden(column - 1) && width < needed) setColumnWidth(column - 1, needed);
@@ -248,14 +261,9 @@ void Grid::RemeasureColumns() {
     WidenRowHeads();
     for (int c = 1; c <= columnCount(); ++c) {
         int widest = 0;
-        for (int r = 1; r <= rowCount(); ++r) {
-            const QTableWidgetItem* cell = item(r - 1, c - 1);
-            if (!cell) continue;
-            const QVariant font = cell->data(Qt::FontRole);
-            widest =
-                std::max(widest, TextWidthNeeded(cell->text(), font.isValid() ? font.value<QFont>() : this->font()));
-        }
+        for (int r = 1; r <= rowCount(); ++r) widest = std::max(widest, CellWidthNeeded(r, c));
         m_widthsNeeded[static_cast<std::size_t>(c - 1)] = widest;
+        m_listWidths[static_cast<std::size_t>(c - 1)] = ListEditorWidth(c);
         WidenColumn(c);
     }
 }
@@ -336,6 +344,8 @@ void Grid::SetColumnFormat(int column, const GridColumnFormat& format) {
     Quiet quiet(m_quiet);
     m_formats[static_cast<std::size_t>(column - 1)] = format;
     for (int r = 1; r <= rowCount(); ++r) ApplyFormat(r, column);
+    m_listWidths[static_cast<std::size_t>(column - 1)] = ListEditorWidth(column);
+    WidenColumn(column);
 }
 
 GridColumnFormat Grid::ColumnFormat(int column) const {

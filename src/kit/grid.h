@@ -50,8 +50,9 @@ public:
     // chosen from the list (a fill, a program's text).
     int ListChoice(int row, int column) const;
 
-    // The designer's width is a minimum: a column is widened to its heading and the texts of its cells
-    // whenever one would be cut, the row heads' column (0) to its texts; a column of no width stays hidden.
+    // The designer's width is a minimum: a column is widened to its heading, the texts of its cells and the
+    // drop-down editor of a list column whenever one would be cut, the row heads' column (0) to its texts; a column
+    // of no width stays hidden.
     void SetColumnWidth(int column, int pixels);
     int ColumnWidth(int column) const;
     void SetColumnFormat(int column, const GridColumnFormat& format);
@@ -115,7 +116,10 @@ private:
     // Creates the missing items of every cell and gives them their column and row formats.
     void PrepareCells();
     void ApplyFormat(int row, int column);
-    int TextWidthNeeded(const QString& text, const QFont& font) const;
+    // The width a cell's column needs to show its text whole, as the view measures it.
+    int CellWidthNeeded(int row, int column) const;
+    // The width a list column needs for its open drop-down editor, the arrow included; 0 for other columns.
+    int ListEditorWidth(int column) const;
     int HeaderWidthNeeded(int column) const;
     // Widens a cell's column when its text would be cut.
     void NoteCellText(int row, int column);
@@ -128,6 +132,8 @@ private:
     std::vector<RowFormat> m_rowFormats;
     // The width each column's cell texts need, since the last fill.
     std::vector<int> m_widthsNeeded;
+    // The width each list column's drop-down editor needs.
+    std::vector<int> m_listWidths;
     // The designer's width of the row heads' column; -1 while the header sizes itself.
     int m_rowHeadWidth = -1;
     // Keeps an open cell editor as it is while a box has the focus.

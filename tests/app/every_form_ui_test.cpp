@@ -61,7 +61,9 @@
 #include "setup/teams_form.h"
 #include "store/league.h"
 #include "store/league_files.h"
+#include "support/elided_cells.h"
 #include "support/form_fixture.h"
+#include "support/in_sight.h"
 #include "weekly/raw_scores_form.h"
 #include "weekly/recap_print_form.h"
 #include "weekly/stat_editor_form.h"
@@ -309,6 +311,8 @@ void CheckNothingCut(kit::Form* form, QWidget* control, std::ostringstream& faul
                     faults << where << ": grid row head \"" << head->text().toStdString() << "\" is cut\n";
             }
         }
+        // What the view draws of each cell in sight is its whole text, never elided.
+        for (const std::string& cell : ElidedCells(grid)) faults << where << ": grid cell " << cell << " is elided\n";
         // Every column shows without scrolling unless the grid already takes all the room its window gives it.
         auto* kitGrid = dynamic_cast<kit::Grid*>(grid);
         if (kitGrid && kitGrid->FullWidth() > grid->width() + 1 &&
@@ -531,6 +535,52 @@ TEST_F(EveryFormTest, NoTextIsCutAndEveryFormFitsTheScreen) {
         EXPECT_LE(form->frameGeometry().width(), screen.width()) << entry.Name;
         EXPECT_LE(form->frameGeometry().height(), screen.height()) << entry.Name;
     }
+}
+
+// A form keeps every control in sight without scrolling: as it opens, and a form that can be resized also after it is
+// made smaller and larger, maximised and restored.
+TEST_F(EveryFormTest, EveryControlStaysInSightWhenAFormIsResizedMaximisedAndRestored) {
+    int resizable = 0;
+    for (const FormEntry& entry : EveryForm()) {
+        std::unique_ptr<kit::Form> form = Build(entry);
+        if (!form) continue;
+        // Only a screen too small for the form's client leaves it scrolling.
+        const int menu = form->FormMenu() ? form->FormMenu()->Bar()->sizeHint().height() : 0;
+        const QSize client = form->Client()->minimumSize() + QSize(0, menu);
+        if (form->minimumWidth() < client.width() || form->minimumHeight() < client.height()) continue;
+        EXPECT_EQ(OutOfSight(form.get()), "") << entry.Name << ", opening";
+        if (!form->isSizeGripEnabled()) continue;
+        ++resizable;
+        const QSize opening = form->size();
+        const std::pair<const char*, std::function<void()>> steps[] = {
+            {"smaller", [&] { form->resize(opening - QSize(40, 40)); }},
+            {"larger", [&] { form->resize(opening + QSize(40, 40)); }},
+            {"maximised", [&] { form->showMaximized(); }},
+            {"restored", [&] { form->showNormal(); }},
+        };
+        for (const auto& [step, act] : steps) {
+            act();
+            // The layout the new size asks for, and the scroll area's answer to it, take a turn each.
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_EQ(OutOfSight(form.get()), "") << entry.Name << ", " << step;
+        }
+    }
+    EXPECT_GT(resizable, 2) << "the teams editor, the weekly results and the reports forms";
+
+    // The report form lays itself out again when the players are chosen for Team Results to Date.
+    std::unique_ptr<kit::Form> form = Build({"reports, Team Results to Date",
+                                             [] {
+                                                 program.ReportType = 5;
+                                                 return std::unique_ptr<kit::Form>(new ReportsForm(nullptr, 0));
+                                             },
+                                             {}});
+    ASSERT_NE(form, nullptr);
+    static_cast<ReportsForm*>(form.get())->ReportOnOption(1)->click();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(program.ReportType, 12);
+    EXPECT_EQ(OutOfSight(form.get()), "") << "reports, players of Team Results to Date";
 }
 
 // A form of tab pages shows each page whole: chosen tab by tab, the page lies in the tab control's display area

@@ -357,6 +357,27 @@ TEST_F(GraphChart, TheChartGrowsAndShrinksWithItsParent) {
     ExpectReadable(chart, PlayersHighLow(16), "shrunk");
 }
 
+// A window edge dragged resizes the chart at every step: it is laid out once, when the size has settled (or its
+// frame is asked for), not at every step.
+TEST_F(GraphChart, ResizesInARowAreFittedOnceTheSizeSettles) {
+    kit::Chart chart(&parent, QRect(10, 10, 800, 420));
+    chart.FollowParentSize();
+    ASSERT_EQ(chart.Draw(PlayersHighLow(16)), 0);
+    const int drawn = chart.ScreenFits();
+    EXPECT_EQ(drawn, 1);
+    for (int step = 1; step <= 30; ++step) {
+        parent.resize(820 + 10 * step, 440 + 5 * step);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(chart.ScreenFits(), drawn);
+    EXPECT_EQ(chart.ContentSize(), QSize(1100, 570));
+    EXPECT_EQ(chart.ScreenFits(), drawn + 1);
+    ExpectReadable(chart, PlayersHighLow(16), "after the resizes");
+    // Nothing is left to fit.
+    QApplication::processEvents();
+    EXPECT_EQ(chart.ScreenFits(), drawn + 1);
+}
+
 TEST_F(GraphChart, APictureIsLaidOutAtItsOwnSize) {
     kit::Chart chart(&parent, QRect(10, 10, 700, 228));
     ASSERT_EQ(chart.Draw(PlayersHighLow(48)), 0);

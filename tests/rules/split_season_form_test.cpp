@@ -195,10 +195,11 @@ TEST_F(SplitSeasonFormTest, NineWeekLeagueWithThreeSessions) {
     EXPECT_TRUE(form->ResetClassCheck(3)->isChecked());
     for (int row = 1; row < 12; ++row) {
         EXPECT_EQ(RowEnabled(row), row <= 3) << row;
-        // Red while open and white while locked, on the button face, each kept readable there.
+        // Red while open and white while locked, on the button face, each kept readable there; locked (disabled),
+        // the text is dimmed as every disabled text and still reads.
         const QPalette colours = form->StartWeekEdit(row)->palette();
         const QColor face = form->ResetStatsCheck(0)->palette().color(QPalette::Button);
-        EXPECT_EQ(colours.color(QPalette::Text),
+        EXPECT_EQ(colours.color(QPalette::Active, QPalette::Text),
                   kit::ReadableOn(row <= 3 ? QColor(255, 0, 0) : QColor(255, 255, 255), face))
             << row;
         EXPECT_GE(kit::ContrastRatio(colours.color(QPalette::Disabled, QPalette::Text),
@@ -240,7 +241,7 @@ TEST_F(SplitSeasonFormTest, SessionsUnderWayAreLockedAndStoredUnchanged) {
     CreateForm();
     EXPECT_EQ(form->StatusLabel(0)->text().toStdString(), "Week 0 of 9 -- Session 2");
     EXPECT_FALSE(RowEnabled(1));
-    EXPECT_EQ(form->StartWeekEdit(1)->palette().color(QPalette::Text),
+    EXPECT_EQ(form->StartWeekEdit(1)->palette().color(QPalette::Active, QPalette::Text),
               kit::ReadableOn(Qt::white, form->ResetStatsCheck(0)->palette().color(QPalette::Button)));
     EXPECT_TRUE(RowEnabled(2));
     EXPECT_TRUE(form->ResetScopeOption(0)->isChecked());

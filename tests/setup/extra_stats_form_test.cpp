@@ -6,11 +6,15 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <memory>
 
 #include <gtest/gtest.h>
+
+#include "kit/colours.h"
 
 #include "kit/qt_text.h"
 #include "kit/services.h"
@@ -99,6 +103,42 @@ TEST_F(ExtraStatsFormTest, WithoutStatisticsOnlyAddIsOffered) {
     EXPECT_FALSE(form->FeeEntry()->isEnabled());
     EXPECT_TRUE(form->Button(2)->isEnabled());
     EXPECT_EQ(form->FeeEntry()->text().toStdString(), "0");
+}
+
+// The list and the fee entry keep their dark red text while enabled; disabled, under a light or a dark desktop
+// palette, their text is dimmed as every disabled text, and still reads.
+TEST_F(ExtraStatsFormTest, TheDisabledListAndFeeAreDimmedUnderALightAndADarkTheme) {
+    const QPalette theme = QApplication::palette();
+    QPalette dark = theme;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool off = group == QPalette::Disabled;
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            dark.setColor(group, role, QColor(45, 45, 45));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(group, role, off ? QColor(128, 128, 128) : QColor(238, 238, 238));
+    }
+    for (const QPalette& desktop : {QApplication::style()->standardPalette(), dark}) {
+        QApplication::setPalette(desktop);
+        CreateForm();
+        ASSERT_FALSE(form->AbbrevList()->isEnabled());
+        ASSERT_FALSE(form->FeeEntry()->isEnabled());
+        const struct {
+            QWidget* Control;
+            QPalette::ColorRole Text;
+        } controls[] = {{form->AbbrevList(), QPalette::ButtonText}, {form->FeeEntry(), QPalette::Text}};
+        for (const auto& [control, role] : controls) {
+            const QPalette& colours = control->palette();
+            EXPECT_NE(colours.color(QPalette::Disabled, role), colours.color(QPalette::Active, role));
+            const QColor background =
+                colours.color(QPalette::Disabled, role == QPalette::Text ? QPalette::Base : QPalette::Button);
+            EXPECT_EQ(colours.color(QPalette::Disabled, role), kit::DimmedOn(background));
+            EXPECT_GE(kit::ContrastRatio(colours.color(QPalette::Disabled, role), background), kit::ReadableContrast);
+            EXPECT_EQ(colours.color(QPalette::Active, role),
+                      kit::ReadableOn(QColor(196, 0, 0), colours.color(QPalette::Active, QPalette::Base)));
+        }
+        form.reset();
+    }
+    QApplication::setPalette(theme);
 }
 
 TEST_F(ExtraStatsFormTest, ChoosingAStatisticShowsItsDescriptionAndFeesEnablesTheFee) {

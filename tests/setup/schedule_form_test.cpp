@@ -28,6 +28,7 @@
 #include "store/roster_edits.h"
 #include "store/schedule_edits.h"
 #include "store/setup_file.h"
+#include "support/elided_cells.h"
 #include "support/form_fixture.h"
 #include "support/league_fixture.h"
 
@@ -305,6 +306,19 @@ TEST_F(ScheduleFormTest, BadLanesBeepAndLaneEditsOutliveARefill) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(league.ScheduledWeeks, 5);
     EXPECT_EQ(league.LaneTable[2], 102);
+}
+
+// Every cell shows its text whole: a position week's "POS" across eight lanes and a lane typed with letters after it.
+TEST_F(ScheduleFormTest, NoCellTextIsElided) {
+    BuildLeague(8, 4);
+    CreateForm();
+    services.ExpectBox(kit::IdYes, "POSITION WEEK");
+    Click(ScheduleForm::InsertWeekButton);
+    ASSERT_EQ(RowTexts(2), Texts(8, "POS"));
+    Type(1, 1, "12ab", 1, 2);
+    ASSERT_EQ(grid->Cell(1, 1), "12ab");
+    QApplication::processEvents();
+    EXPECT_EQ(ElidedCells(grid), std::vector<std::string>{});
 }
 
 TEST_F(ScheduleFormTest, OnTheLanesRowInsertMakesWeekOneAPositionWeekAndDropRefuses) {

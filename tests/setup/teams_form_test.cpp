@@ -20,6 +20,7 @@
 #include "kit/menu.h"
 #include "kit/tooltip_window.h"
 #include "kit/tooltips.h"
+#include "kit/window_helpers.h"
 #include "setup/teams_fixture.h"
 #include "setup/teams_form.h"
 #include "store/league_helpers.h"
@@ -120,7 +121,8 @@ TEST_F(TeamsFormTest, OpeningShowsTheNoticeAndTheLeaguesTeams) {
     for (int column = 1; column <= 11; ++column) EXPECT_EQ(Cell(0, column), headers[column]) << column;
     EXPECT_EQ(Cell(2, 5), "ALICE               ");
     EXPECT_EQ(Cell(17, 3), "Substitutes");
-    EXPECT_EQ(grid->ColumnWidth(3), 4 * grid->ColumnWidth(1));
+    // Widths in the width of "N": the team name 20 of them (the To Do list is widened for its editor).
+    EXPECT_EQ(grid->ColumnWidth(3), 20 * MeasureTextWidth("N", grid->font()));
     EXPECT_EQ(grid->ColumnFormat(1).Kind, kit::GridList);
     EXPECT_TRUE(grid->ColumnFormat(9).Locked);
     EXPECT_FALSE(grid->ColumnFormat(5).Locked);
@@ -296,6 +298,24 @@ TEST_F(TeamsFormTest, ALockedCalcStartCellOpensNoEditor) {
     // The cell still open for a player without the games is edited as before.
     grid->editItem(grid->item(1, 10));
     EXPECT_NE(grid->viewport()->findChild<QComboBox*>(), nullptr);
+}
+
+// The drop-down editor of a list column opens as wide as it needs for its widest item and its arrow.
+TEST_F(TeamsFormTest, ListColumnsFitTheirOpenEditors) {
+    Open();
+    form->show();
+    kit::Grid* grid = form->TeamsGrid();
+    for (const int column : {1, 6, 11}) {
+        ASSERT_EQ(grid->ColumnFormat(column).Kind, kit::GridList) << column;
+        grid->setCurrentCell(1, column - 1);
+        HandleNotifications();
+        grid->editItem(grid->item(1, column - 1));
+        auto* editor = qobject_cast<QComboBox*>(grid->indexWidget(grid->currentIndex()));
+        ASSERT_NE(editor, nullptr) << column;
+        EXPECT_GE(editor->width(), editor->sizeHint().width()) << column;
+        grid->CommitOpenEditor();
+        HandleNotifications();
+    }
 }
 
 TEST_F(TeamsFormTest, AddTeamThenDroppingItLeavesTheScheduleAlone) {
