@@ -53,11 +53,6 @@ struct ClosedList {
     std::function<std::string(int item, const std::string& text)> ActedFor;
 };
 
-template <class F>
-F* As(kit::Form* form) {
-    return static_cast<F*>(form);
-}
-
 std::string TeamName(int team) {
     return TrimBlanks(league.NameTable[static_cast<std::size_t>(league.RosterTable[team][0])]);
 }
@@ -211,27 +206,7 @@ const std::vector<ClosedList>& FormsWithLists() {
     return forms;
 }
 
-class ClosedListKeysTest : public LeagueTest {
-protected:
-    void SetUp() override {
-        LeagueTest::SetUp();
-        InstallExampleLeague();
-        kit::SetDesignerScale(1.0);
-    }
-    void TearDown() override {
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
-
-    // Opens the example league afresh and builds the form, shown.
-    std::unique_ptr<kit::Form> Build(const ClosedList& entry) {
-        EXPECT_TRUE(OpenExampleLeague());
-        if (entry.Prepare) entry.Prepare();
-        services.Shown.clear();
-        for (const char* box : entry.Boxes) services.ExpectBox(kit::IdOk, box);
-        return ShowNewForm(entry.Name, entry.Make);
-    }
-};
+class ClosedListKeysTest : public ExampleLeagueFormsTest {};
 
 // An arrow key and the item it moves the closed list to.
 struct Arrow {

@@ -49,11 +49,6 @@ struct ListForm {
     std::function<void(kit::Form*)> Finish = [](kit::Form*) {};
 };
 
-template <class F>
-F* As(kit::Form* form) {
-    return static_cast<F*>(form);
-}
-
 const std::vector<ListForm>& FormsWithLists() {
     static const std::vector<ListForm> forms = {
         {"officer names",
@@ -126,27 +121,7 @@ const std::vector<ListForm>& FormsWithLists() {
     return forms;
 }
 
-class ListChoiceTest : public LeagueTest {
-protected:
-    void SetUp() override {
-        LeagueTest::SetUp();
-        InstallExampleLeague();
-        kit::SetDesignerScale(1.0);
-    }
-    void TearDown() override {
-        kit::SetDesignerScale(0);
-        LeagueTest::TearDown();
-    }
-
-    // Opens the example league afresh and builds the form, shown.
-    std::unique_ptr<kit::Form> Build(const ListForm& entry) {
-        EXPECT_TRUE(OpenExampleLeague());
-        if (entry.Prepare) entry.Prepare();
-        services.Shown.clear();
-        for (const char* box : entry.Boxes) services.ExpectBox(kit::IdOk, box);
-        return ShowNewForm(entry.Name, entry.Make);
-    }
-};
+class ListChoiceTest : public ExampleLeagueFormsTest {};
 
 // An item of the open list clicked with the mouse.
 void ClickItem(kit::ComboBox* list, int item) {

@@ -60,3 +60,35 @@ protected:
 
     std::unique_ptr<F> form;
 };
+
+// A form of a table of forms, as its table entry gives it: Name, the boxes it shows as it opens (Boxes, answered
+// OK), what it changes in the league first (Prepare) and how it is made (Make).
+template <class F>
+F* As(kit::Form* form) {
+    return static_cast<F*>(form);
+}
+
+// The base of the tests that run one check over a table of forms on the example league, with designer units taken
+// as pixels.
+class ExampleLeagueFormsTest : public LeagueTest {
+protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        InstallExampleLeague();
+        kit::SetDesignerScale(1.0);
+    }
+    void TearDown() override {
+        kit::SetDesignerScale(0);
+        LeagueTest::TearDown();
+    }
+
+    // Opens the example league afresh and builds the entry's form, shown.
+    template <class Entry>
+    std::unique_ptr<kit::Form> Build(const Entry& entry) {
+        EXPECT_TRUE(OpenExampleLeague());
+        if (entry.Prepare) entry.Prepare();
+        services.Shown.clear();
+        for (const char* box : entry.Boxes) services.ExpectBox(kit::IdOk, box);
+        return ShowNewForm(entry.Name, entry.Make);
+    }
+};
