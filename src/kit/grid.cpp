@@ -384,6 +384,11 @@ void Grid::CurrentCell(int& row, int& column) const {
 
 void Grid::SelectCell(int row, int column) {
     Quiet quiet(m_quiet);
+    // The form moving the cursor (back to a refused cell) never stores what is typed in an editor open on another
+    // cell: that cell was never left, and its text would reach it unchecked.
+    if (EditorOpen() && (currentRow() != row - 1 || currentColumn() != column - 1)) {
+        if (QWidget* editor = indexWidget(currentIndex())) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    }
     if (row < 1 || column < 1 || row > rowCount() || column > columnCount()) {
         clearSelection();
         setCurrentCell(-1, -1);

@@ -288,6 +288,34 @@ TEST(Grid, TypingAndTabbingOnRaisesTheEditBeforeTheMove) {
 }
 
 // Restyling changes no text: an open editor keeps what it shows and what is selected in it, so typing replaces.
+TEST(Grid, ACursorTheFormMovesDropsAnEditorOpenOnAnotherCellUnsaved) {
+    kit::Grid grid(nullptr, "r2/c3");
+    Notified notified;
+    Watch(grid, notified);
+    grid.SetCell(1, 2, "120");
+    grid.show();
+    grid.SelectCell(1, 2);
+    grid.editItem(grid.item(0, 1));
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("12ab");
+    // The form takes the cursor back to a refused cell: what was typed in the cell never left is not stored
+    // unchecked.
+    grid.SelectCell(1, 1);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid.EditorOpen());
+    EXPECT_EQ(grid.Cell(1, 2), "120");
+    EXPECT_TRUE(notified.Edited.empty());
+    // An editor on the cell the cursor is put on stays open with its text.
+    grid.editItem(grid.item(0, 0));
+    editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("7");
+    grid.SelectCell(1, 1);
+    EXPECT_TRUE(grid.EditorOpen());
+    EXPECT_EQ(editor->text().toStdString(), "7");
+}
+
 TEST(Grid, AnOpenEditorKeepsItsTextAndSelectionAcrossARestyle) {
     kit::Grid grid(nullptr, "r2/c3");
     grid.SetCell(1, 2, "120");
