@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -176,7 +177,14 @@ TEST_F(FocusLossTest, AGridsOwnFocusLossIsNotRaisedByTheBoxOfItsSave) {
     kit::Form form(nullptr, "GRID", 400, 200);
     kit::Grid* grid = form.AddGrid("r3/c3", {0, 0, 400, 160});
     int saves = 0;
-    const auto save = [&] {
+    // The grid's focus loss as the form is taken down saves nothing: the test's state is gone by then.
+    const auto running = std::make_shared<bool>(true);
+    struct StopOnExit {
+        std::shared_ptr<bool> Flag;
+        ~StopOnExit() { *Flag = false; }
+    } stop{running};
+    const auto save = [&, running] {
+        if (!*running) return;
         form.Post([&] {
             ++saves;
             if (grid->Cell(1, 1).empty()) kit::Svc().MessageBox("A name is missing", "MISSING NAME", kit::MbOk);
