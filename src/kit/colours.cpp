@@ -76,20 +76,19 @@ QPalette FormPalette(const QColor& background, const QPalette& theme) {
     const QColor tip = dark ? Blend(window, Qt::black, 0.5) : QColor(255, 255, 225);
     const QColor highlight = theme.color(QPalette::Active, QPalette::Highlight);
     // A dimmer text (disabled, or a placeholder) that still reads on its background.
-    const auto dimmed = [](const QColor& on) { return DimmedOn(on); };
     QPalette palette = theme;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const bool off = group == QPalette::Disabled;
         // A disabled field lies on the form's colour, as in the usual light and dark palettes.
         const QColor field = off ? window : base;
         // Disabled texts stay visibly dimmer than the others, and readable.
-        const auto ink = [off, &dimmed](const QColor& on) { return off ? dimmed(on) : InkOn(on); };
+        const auto ink = [off](const QColor& on) { return off ? DimmedOn(on) : InkOn(on); };
         palette.setColor(group, QPalette::Window, window);
         palette.setColor(group, QPalette::WindowText, ink(window));
         palette.setColor(group, QPalette::Base, field);
         palette.setColor(group, QPalette::AlternateBase, off ? window : alternate);
         palette.setColor(group, QPalette::Text, ink(field));
-        palette.setColor(group, QPalette::PlaceholderText, dimmed(field));
+        palette.setColor(group, QPalette::PlaceholderText, DimmedOn(field));
         palette.setColor(group, QPalette::Button, button);
         palette.setColor(group, QPalette::ButtonText, ink(button));
         palette.setColor(group, QPalette::Light, Blend(button, Qt::white, 0.6));

@@ -2,7 +2,6 @@
 #include "reports/graphs_form.h"
 
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -471,10 +470,9 @@ bool GraphsForm::ChooseGraphFile() {
     m_graphFileName = kit::Svc().SaveFileDialog(request);
     if (m_graphFileName.empty()) return false;
     // A name without an extension takes the one of the picture kind chosen, which then gives the picture format.
-    if (QFileInfo(kit::PathToQt(m_graphFileName)).suffix().isEmpty()) {
-        const std::string extension = kit::FilterExtension(request.Filter, filter);
-        m_graphFileName += "." + (extension.empty() ? request.DefaultExtension : extension);
-    }
+    const std::string extension = kit::FilterExtension(request.Filter, filter);
+    m_graphFileName =
+        kit::WithDefaultExtension(m_graphFileName, extension.empty() ? request.DefaultExtension : extension);
     return true;
 }
 
