@@ -93,11 +93,16 @@ void UpdatePrizeAmounts(kit::FormValues& values) {
     amount[PrizeOther] = ClampCents(static_cast<double>(amount[PrizeAvailable]) - amount[PrizeTeams]);
     values.EditMaximums[PrizeExpense] = amount[PrizeTotal];
     values.EditMaximums[PrizeTeams] = amount[PrizeAvailable];
-    values.EditMaximums[PrizeDifference] = PerPositionMaximum(amount[PrizeTeams]);
-    values.EditMaximums[PrizeRoundTo] = PerPositionMaximum(amount[PrizeTeams]);
-    for (int k : {PrizeDifference, PrizeRoundTo}) {
-        if (amount[At(k)] > values.EditMaximums[At(k)]) amount[At(k)] = values.EditMaximums[At(k)];
-    }
+    const int perPosition = PerPositionMaximum(amount[PrizeTeams]);
+    values.EditMaximums[PrizeDifference] = perPosition;
+    values.EditMaximums[PrizeRoundTo] = perPosition;
+    // Below a cent a position the rounding is held at 0, as without teams (OK stores it as one cent); otherwise it
+    // is at least a cent.
+    values.EditMinimums[PrizeRoundTo] = perPosition >= 1 ? 1 : 0;
+    // The limits of these two move with the money: what they show is brought within them, raised or lowered (a
+    // maximum below the minimum, from a damaged negative amount, wins).
+    for (int k : {PrizeDifference, PrizeRoundTo})
+        amount[At(k)] = std::min(std::max(amount[At(k)], values.EditMinimums[At(k)]), values.EditMaximums[At(k)]);
 }
 
 void CheckPrizeAmount(kit::FormValues& values, int k, const std::string& text) {

@@ -32,7 +32,8 @@ int SettingToCents(double dollars);
 
 // Opening: amounts 0..6, minimums, the maximum of the total and the fallbacks from PrizeSettings.
 void InitTeamPrizeAmounts(kit::FormValues& values);
-// The clamps and derived amounts that showing the money makes, in their order (every clamp silent).
+// The clamps and derived amounts that showing the money makes, in their order (every clamp silent); the difference
+// and the rounding are also raised to their minimums.
 void UpdatePrizeAmounts(kit::FormValues& values);
 // Leaving edit k: a value outside its limits beeps, shows "Out of Range" and takes the fallback.
 void CheckPrizeAmount(kit::FormValues& values, int k, const std::string& text);

@@ -162,8 +162,8 @@ TEST_F(TeamPrizesFormTest, DifferenceAndRoundingAreLimitedToThePrizeMoneyPerTeam
     EXPECT_EQ(EditText(3), ".00");
 }
 
-// The refusal's box is a real one that takes the focus from the form. The rounding is 0.00, below its minimum:
-// were it checked because of the box, it too would be refused and set to 0.01.
+// The refusal's box is a real one that takes the focus from the form. The rounding edit holds a text above its
+// maximum that nobody left: were it checked because of the box, it too would be refused.
 TEST_F(TeamPrizesFormTest, ARefusedDifferenceShowsOneBoxAndLeavesTheOtherAmountsAlone) {
     struct Case {
         const char* Name;
@@ -176,7 +176,6 @@ TEST_F(TeamPrizesFormTest, ARefusedDifferenceShowsOneBoxAndLeavesTheOtherAmounts
         {"Escape", Qt::Key_Escape, 3},
     };
     league.TeamPrizeMoney = 150;
-    league.PrizeRounding = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         services.Shown.clear();
@@ -186,7 +185,7 @@ TEST_F(TeamPrizesFormTest, ARefusedDifferenceShowsOneBoxAndLeavesTheOtherAmounts
         form->Edit(3)->setFocus();
         QApplication::processEvents();
         ASSERT_TRUE(form->Edit(3)->hasFocus());
-        EXPECT_EQ(EditText(4), ".00");
+        form->Edit(4)->setText("999");
         services.ExpectBox(kit::IdOk, "Number must be between .00 and 12.50");
         QTest::keyClicks(form->Edit(3), "150");
         QTest::keyClick(form->Edit(3), c.Key);
@@ -197,8 +196,8 @@ TEST_F(TeamPrizesFormTest, ARefusedDifferenceShowsOneBoxAndLeavesTheOtherAmounts
         EXPECT_EQ(services.Shown.size(), 1u);
         EXPECT_TRUE(services.AllUsed());
         EXPECT_EQ(EditText(3), "5.00");
-        EXPECT_EQ(EditText(4), ".00");
-        EXPECT_EQ(form->Values().EditValues[4], 0);
+        EXPECT_EQ(EditText(4), "1.00");
+        EXPECT_EQ(form->Values().EditValues[4], 100);
         EXPECT_EQ(EditText(2), "150.00");
         EXPECT_FALSE(form->CloseRequested());
         EXPECT_EQ(QApplication::focusWidget(), form->Edit(c.FocusAfter));
@@ -300,6 +299,91 @@ TEST_F(TeamPrizesFormTest, WithoutTeamsTheDifferenceAndRoundingAreHeldAtZero) {
     form->Button(0)->click();
     EXPECT_FLOAT_EQ(league.PositionDifference, 10);
     EXPECT_DOUBLE_EQ(league.PrizeRounding, 0.01);
+}
+
+// Without prize money per position the rounding is held at .00 as it is without teams: passing through it (Tab on,
+// or OK clicked) shows no box, and OK stores the smallest rounding. Money entered later raises it to .01 silently.
+TEST_F(TeamPrizesFormTest, ARoundingHeldWithoutPrizeMoneyIsPassedWithoutABox) {
+    struct Case {
+        const char* Name;
+        int Teams;
+        float TeamPrizes;
+        bool LeaveByOk;
+    };
+    const Case cases[] = {
+        {"no team prize money, Tab", 12, 0, false},
+        {"no team prize money, OK", 12, 0, true},
+        {"less than a cent a team, Tab", 12, 0.05f, false},
+        {"no teams, OK", 0, 1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        services.Shown.clear();
+        services.Beeps = 0;
+        league.TeamCount = c.Teams;
+        league.TeamPrizeMoney = c.TeamPrizes;
+        league.PrizeRounding = 1;
+        CreateForm();
+        QApplication::setActiveWindow(form.get());
+        form->Edit(4)->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(form->Edit(4)->hasFocus());
+        EXPECT_EQ(EditText(4), ".00");
+        if (c.LeaveByOk)
+            QTest::mouseClick(form->Button(0), Qt::LeftButton);
+        else
+            QTest::keyClick(form->Edit(4), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(services.Shown.empty()) << services.Shown.front().Text;
+        EXPECT_EQ(services.Beeps, 0);
+        if (c.LeaveByOk) {
+            EXPECT_TRUE(form->CloseRequested());
+            EXPECT_DOUBLE_EQ(league.PrizeRounding, 0.01);
+        } else {
+            EXPECT_EQ(EditText(4), ".00");
+        }
+    }
+}
+
+TEST_F(TeamPrizesFormTest, PrizeMoneyEnteredLaterRaisesTheHeldRoundingSilently) {
+    league.TeamPrizeMoney = 0;
+    CreateForm();
+    RealBoxes boxes(services);
+    QApplication::setActiveWindow(form.get());
+    form->Edit(2)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(EditText(3), ".00");
+    EXPECT_EQ(EditText(4), ".00");
+    QTest::keyClicks(form->Edit(2), "1200");
+    QTest::keyClick(form->Edit(2), Qt::Key_Tab);  // on to the difference
+    QApplication::processEvents();
+    EXPECT_EQ(EditText(2), "1,200.00");
+    EXPECT_EQ(EditText(3), ".00");  // 0 is within its limits
+    EXPECT_EQ(EditText(4), ".01");
+    EXPECT_EQ(form->Values().EditValues[4], 1);
+    // Through the difference and the rounding, then OK: nothing was typed there, so no box.
+    QTest::keyClick(form->Edit(3), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->Edit(4)->hasFocus());
+    QTest::mouseClick(form->Button(0), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.Shown, 0);
+    EXPECT_TRUE(services.Shown.empty()) << services.Shown.front().Text;
+    EXPECT_TRUE(form->CloseRequested());
+    EXPECT_FLOAT_EQ(league.TeamPrizeMoney, 1200);
+    EXPECT_DOUBLE_EQ(league.PrizeRounding, 0.01);
+}
+
+// A rounding typed while it is held at .00 is refused with the one range a value can meet.
+TEST_F(TeamPrizesFormTest, ARoundingTypedWhileHeldNamesTheHeldRange) {
+    league.TeamPrizeMoney = 0;
+    CreateForm();
+    services.ExpectBox(kit::IdOk, "Number must be between .00 and .00");
+    Enter(4, "5");
+    EXPECT_EQ(services.Shown.size(), 1u);
+    EXPECT_EQ(services.Beeps, 1);
+    EXPECT_EQ(EditText(4), ".00");
+    EXPECT_TRUE(services.AllUsed());
 }
 
 TEST_F(TeamPrizesFormTest, CancelAndTheCloseBoxStoreNothing) {

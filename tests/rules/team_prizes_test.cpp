@@ -96,6 +96,27 @@ TEST_F(TeamPrizesTest, ShowingTheMoneyLowersWhatExceedsItsLimit) {
     EXPECT_EQ(Amount(PrizeRoundTo), 0);
 }
 
+// The rounding is held at 0 while the team prize money comes to less than a cent a team; when the money makes room,
+// it is raised to its minimum of one cent, as silently as it is lowered.
+TEST_F(TeamPrizesTest, ShowingTheMoneyHoldsOrRaisesTheRounding) {
+    league.TeamCount = 12;
+    SetPrizes(2000, 500, 0, 5, 1);
+    InitTeamPrizeAmounts(values);
+    UpdatePrizeAmounts(values);
+    EXPECT_EQ(Amount(PrizeRoundTo), 0);
+    EXPECT_EQ(values.EditMinimums[PrizeRoundTo], 0);
+    EXPECT_EQ(values.EditMaximums[PrizeRoundTo], 0);
+    CheckPrizeAmount(values, PrizeRoundTo, ".00");
+    EXPECT_TRUE(services.Shown.empty());
+
+    values.EditValues[PrizeTeams] = 120000;
+    UpdatePrizeAmounts(values);
+    EXPECT_EQ(Amount(PrizeRoundTo), 1);
+    EXPECT_EQ(values.EditMinimums[PrizeRoundTo], 1);
+    EXPECT_EQ(values.EditMaximums[PrizeRoundTo], 10000);
+    EXPECT_EQ(services.Beeps, 0);
+}
+
 TEST_F(TeamPrizesTest, AnAmountOutsideItsLimitsTakesTheFallbackAfterTheMessage) {
     league.TeamCount = 12;
     SetPrizes(2000, 500, 1000, 50, 1);
