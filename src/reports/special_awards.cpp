@@ -38,7 +38,8 @@ bool LineOfWeek(const std::string& line, int week) {
     return line.find(key) != std::string::npos;
 }
 
-// The name an award line belongs to: the longest of the names that it begins with, followed by a blank. The words
+// The name an award line belongs to: the longest of the names that it begins with, followed by a blank. The names
+// are spelt as the log writes them, without trailing blanks but with any leading blank the name keeps. The words
 // after the name are not read, so lines logged under earlier sport words stay their person's, and the lines of
 // "ANN ADAMS bowled ..." are not also those of ANN (nor those of ANNE). Empty when no name fits.
 std::string OwnerOfLine(const std::string& line, const std::vector<std::string>& names) {
@@ -117,8 +118,7 @@ void PrintSpecialAwards() {
     const std::string bowled = LowerCaseText(TrimBlanks(league.SportTerms[2]));
     std::vector<std::string> names;
     for (const ReportListItem& item : reportForm.Lists[ReportPlayerList]) {
-        std::string name = TrimBlanks(item.Text);
-        if (!name.empty()) names.push_back(std::move(name));
+        if (!TrimBlanks(item.Text).empty()) names.push_back(TrimTrailingBlanks(item.Text));
     }
     // The awards are gathered first: the font is fitted to the widest.
     std::vector<std::string> awards;
@@ -131,7 +131,7 @@ void PrintSpecialAwards() {
                 TrimBlanks(league.WeekDates[week]).size() == 8 ? "(" + league.WeekDates[week] + ")" : std::string();
             for (const ReportListItem& item : reportForm.Lists[ReportPlayerList]) {
                 if (!item.Selected) continue;
-                if (TrimBlanks(item.Text) != owner) continue;
+                if (TrimTrailingBlanks(item.Text) != owner) continue;
                 std::string award = line;
                 if (reportForm.IncludeTeamName == 1 && !bowled.empty()) {
                     const std::size_t at = award.find(bowled);

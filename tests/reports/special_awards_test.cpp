@@ -10,7 +10,9 @@
 #include "reports/report_form_state.h"
 #include "reports/results_league.h"
 #include "reports/special_awards.h"
+#include "store/award_log.h"
 #include "store/whole_file.h"
+#include "weekly/award_text.h"
 #include "support/golden.h"
 
 namespace {
@@ -72,8 +74,10 @@ TEST_F(SpecialAwards, ANameThatBeginsAnotherTakesOnlyItsOwnLines) {
 
 // The log keeps the words the sport had when each award was logged: a later change of the sport's words in the
 // sports editor must not take a player's earlier lines away, nor give them to a player whose name begins theirs.
+// A name kept with a leading blank is logged with it, and only its own lines are its.
 TEST_F(SpecialAwards, EarlierLinesStayTheirPlayersAfterTheSportsWordsChange) {
     league.NameTable[Bowler(2, 1)] = FixedText("ANN", 20);
+    league.NameTable[Bowler(3, 1)] = FixedText(" ANN", 20);
     reportForm.Lists[ReportPlayerList] = MakeReportPlayerItems();
     WriteBytes(LeagueFileWritePath(".DT7"),
                "ANN ADAMS bowled a 234 game in week 1.\r\n"
@@ -81,6 +85,7 @@ TEST_F(SpecialAwards, EarlierLinesStayTheirPlayersAfterTheSportsWordsChange) {
                "ANN rolled a 201 game in week 1.\r\n"
                "ANN ADAMS with a 190 average bowled 250 in week 1.\r\n"
                "ANN ADAMS earned a Triple Score Award in week 1.\r\n"
+               " ANN rolled a 210 game in week 1.\r\n"
                "ANNE ADAMS bowled a 199 game in week 1.\r\n");
     league.SportTerms[2] = "Delivered";
     Select(ReportWeekList, {1});
@@ -93,6 +98,7 @@ TEST_F(SpecialAwards, EarlierLinesStayTheirPlayersAfterTheSportsWordsChange) {
          {"ANN ADAMS bowled a 234 game in week 1.", "ANN ADAMS bowled highest pins (57) over average in week 1.",
           "ANN ADAMS with a 190 average bowled 250 in week 1.", "ANN ADAMS earned a Triple Score Award in week 1."}},
         {Bowler(2, 1), {"ANN rolled a 201 game in week 1."}},
+        {Bowler(3, 1), {" ANN rolled a 210 game in week 1."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.front());
@@ -103,6 +109,25 @@ TEST_F(SpecialAwards, EarlierLinesStayTheirPlayersAfterTheSportsWordsChange) {
             if (line.find(" in week ") != std::string::npos) printed.push_back(line.substr(0, line.rfind('(')));
         EXPECT_EQ(printed, c.lines) << text;
     }
+}
+
+// Awards logged by the week computation for a name with a leading blank (the teams editor keeps it) are that
+// player's, beside another player's.
+TEST_F(SpecialAwards, AwardsLoggedForANameWithALeadingBlankAreReported) {
+    league.NameTable[Bowler(1, 1)] = FixedText(" ZED ZORN", 20);
+    league.NameTable[Bowler(1, 2)] = FixedText("YVES YARD", 20);
+    reportForm.Lists[ReportPlayerList] = MakeReportPlayerItems();
+    WriteBytes(LeagueFileWritePath(".DT7"), "");
+    for (int player : {Bowler(1, 1), Bowler(1, 2)}) LogSpecialAward(TrimmedName(player) + " bowled a 250 game", 1);
+    Select(ReportWeekList, {1});
+    Select(ReportPlayerList, {Bowler(1, 1), Bowler(1, 2)});
+    const std::string text = RunToFile(8, {"Special Awards Sort"});
+    std::vector<std::string> printed;
+    for (const std::string& line : SplitLogLines(text))
+        if (line.find(" in week ") != std::string::npos) printed.push_back(line.substr(0, line.rfind('(')));
+    const std::vector<std::string> expected = {" ZED ZORN bowled a 250 game in week 1.",
+                                              "YVES YARD bowled a 250 game in week 1."};
+    EXPECT_EQ(printed, expected) << text;
 }
 
 TEST_F(SpecialAwards, WeekFiveAndWeekFiftyAreToldApart) {
