@@ -12,8 +12,8 @@
 #include "reports/special_awards.h"
 #include "store/award_log.h"
 #include "store/whole_file.h"
-#include "weekly/award_text.h"
 #include "support/golden.h"
+#include "weekly/award_text.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ TEST_F(SpecialAwards, AwardsLoggedForANameWithALeadingBlankAreReported) {
     for (const std::string& line : SplitLogLines(text))
         if (line.find(" in week ") != std::string::npos) printed.push_back(line.substr(0, line.rfind('(')));
     const std::vector<std::string> expected = {" ZED ZORN bowled a 250 game in week 1.",
-                                              "YVES YARD bowled a 250 game in week 1."};
+                                               "YVES YARD bowled a 250 game in week 1."};
     EXPECT_EQ(printed, expected) << text;
 }
 
