@@ -1341,3 +1341,72 @@ TEST_F(WeeklyResultsFormTest, AFormTakenDownWithANameStillInItsCellEditorWritesN
     EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT5")), scores);
     EXPECT_EQ(weeklyResults.RowNameIndex[2], Bowler(1, 2));
 }
+
+TEST_F(WeeklyResultsFormTest, ANameTakenBeforeAnotherRowsNameListOpensIsThePlayerItsOwnListOffered) {
+    struct Case {
+        const char* Type;
+        // What the second row's list offers at the place of the first row's choice (T2P2, item 2).
+        int OtherListsPlayer;
+        // The second row's own choice, item 1 of its list.
+        int SecondRowsPlayer;
+    };
+    const Case cases[] = {
+        {"Substitute", 46, 45},
+        {"Roving Sub", Bowler(1, 2), Bowler(1, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Type);
+        form.reset();
+        services.Shown.clear();
+        BuildLeague();
+        league.SubCount = 2;
+        league.SubList[1] = 45;
+        league.SubList[2] = 46;
+        league.NameTable[45] = Name20("SUB ONE");
+        league.NameTable[46] = Name20("SUB TWO");
+        // Team 2 is shown first: its members are not the first items of the roving subs' list.
+        WriteWeek(1, {2, 1, 3, 4});
+        OpenForm();
+        MakeActive();
+        ASSERT_EQ(weeklyResults.ShownTeam, 2);
+        PickInCell(2, 1, c.Type);
+        ASSERT_EQ(Cell(2, 3), "SELECT FROM LIST");
+
+        // The first row's second member is taken with the arrow keys and Tab leaves the cell; before the event loop
+        // turns (and so before that choice is checked), the second row's name cell is clicked and its editor opened
+        // with F2.
+        QComboBox* list = OpenListEditor(1, 3);
+        ASSERT_NE(list, nullptr);
+        QTest::keyClick(list, Qt::Key_Home);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(kit::FromQt(list->currentText()), Name20("T2P2"));
+        ASSERT_EQ(Cell(1, 3), Name20("T2P1"));
+        QTest::keyClick(list, Qt::Key_Tab);
+        const QRect cell = Grid()->visualRect(Grid()->model()->index(1, 2));
+        QApplication::setActiveWindow(form.get());
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        Press(Qt::Key_F2);
+        QComboBox* second = qobject_cast<QComboBox*>(Grid()->indexWidget(Grid()->model()->index(1, 2)));
+        ASSERT_NE(second, nullptr);
+        ASSERT_EQ(second->count(), std::string(c.Type) == "Substitute" ? 3 : 13);
+        Settle();
+
+        EXPECT_EQ(Cell(1, 3), Name20("T2P2"));
+        EXPECT_EQ(weeklyResults.RowNameIndex[1], Bowler(2, 2));
+        int name = 0;
+        EXPECT_EQ(StoredRecord(1, 2, 1, name).PlayerType, PlayerRegular);
+        EXPECT_EQ(name, Bowler(2, 2));
+        EXPECT_NE(name, c.OtherListsPlayer);
+
+        // The second row's own choice is taken from its own list.
+        second = qobject_cast<QComboBox*>(Grid()->indexWidget(Grid()->model()->index(1, 2)));
+        ASSERT_NE(second, nullptr);
+        PickItem(second, 1);
+        EXPECT_EQ(weeklyResults.RowNameIndex[2], c.SecondRowsPlayer);
+        EXPECT_EQ(StoredRecord(1, 2, 2, name).PlayerType,
+                  std::string(c.Type) == "Substitute" ? PlayerSubstitute : PlayerRovingSub);
+        EXPECT_EQ(name, c.SecondRowsPlayer);
+        EXPECT_EQ(weeklyResults.RowNameIndex[1], Bowler(2, 2));
+    }
+}
