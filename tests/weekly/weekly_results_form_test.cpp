@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -1152,7 +1153,8 @@ TEST_F(WeeklyResultsFormTest, ARowMarkedAbsentOrVacancyAfterItsNameIsChosenScore
         }
         ChooseTeam(0);
         ASSERT_EQ(weeklyResults.ShownTeam, 1);
-        ASSERT_EQ(Cell(2, 5), "0");
+        // A vacancy in its roster place scores from the start; choosing its type again keeps its scores.
+        ASSERT_EQ(Cell(2, 5), c.VacancyInPlace ? std::to_string(c.Score) : "0");
         Grid()->setFocus();
 
         PickInCell(2, 1, c.Type);
@@ -1409,4 +1411,67 @@ TEST_F(WeeklyResultsFormTest, ANameTakenBeforeAnotherRowsNameListOpensIsThePlaye
         EXPECT_EQ(name, c.SecondRowsPlayer);
         EXPECT_EQ(weeklyResults.RowNameIndex[1], Bowler(2, 2));
     }
+}
+
+TEST_F(WeeklyResultsFormTest, RosterVacanciesScoreAsTheirWeekIsOpenedForEntryAndTheWeekIsProcessed) {
+    BuildLeague();
+    // Team 1's second place and team 3's first are vacancies of their rosters, team 3's a woman's place.
+    league.NameTable[Bowler(1, 2)] = Name20("*VACANCY 1-2");
+    league.NameTable[Bowler(3, 1)] = Name20("*VACANCY 3-1");
+    league.StatTable[Bowler(3, 1)][StatSexOrPosition] = 0;
+    league.VacancyScore[0] = 110;
+    league.VacancyScore[1] = 120;
+    OpenForm();
+    ASSERT_EQ(weeklyResults.ShownTeam, 1);
+    EXPECT_EQ(Cell(2, 1), "Vacancy");
+    for (int column : {5, 7, 9}) EXPECT_EQ(Cell(2, column), "120") << column;
+    EXPECT_EQ(Cell(2, 11), "360");
+    int name = 0;
+    PlayerWeekRecord record = StoredRecord(1, 1, 2, name);
+    EXPECT_EQ(name, Bowler(1, 2));
+    EXPECT_EQ(record.PlayerType, PlayerVacancy);
+    EXPECT_EQ(record.GameScores, (std::array<int32_t, 12>{120, 120, 120}));
+    // Team 3 was loaded by the opening, not shown: its vacancy's record holds its scores all the same.
+    record = StoredRecord(1, 3, 1, name);
+    EXPECT_EQ(name, Bowler(3, 1));
+    EXPECT_EQ(record.PlayerType, PlayerVacancy);
+    EXPECT_EQ(record.GameScores, (std::array<int32_t, 12>{110, 110, 110}));
+
+    // Everyone else bowls; the vacancies are typed into by nobody.
+    for (int position = 0; position < 4; ++position) {
+        ChooseTeam(position);
+        const int team = weeklyResults.ShownTeam;
+        for (int row = 1; row <= 2; ++row) {
+            if (weeklyResults.RowPlayerType[row] != PlayerVacancy) EnterScores(row, {150, 150, 150});
+        }
+        if (team == 3) EXPECT_EQ(Cell(1, 5), "110");
+    }
+    EXPECT_EQ(EnteredLine(), "Results entered for 4 of the 4 teams");
+    services.ExpectBox(kit::IdNo, "CREATE BackUp?");
+    services.ExpectBox(kit::IdYes, "PROCESS WEEKLY RESULTS");
+    QTest::mouseClick(form->ResultsButton(0), Qt::LeftButton);
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(league.WeeksProcessed, 1);
+    record = StoredRecord(1, 3, 1, name);
+    EXPECT_EQ(record.GameScores[2], 110);
+}
+
+TEST_F(WeeklyResultsFormTest, ARosterVacancyOfAProcessedWeekKeepsItsStoredScores) {
+    BuildLeague();
+    league.NameTable[Bowler(1, 2)] = Name20("*VACANCY 1-2");
+    league.WeeksProcessed = 1;
+    OpenForm();
+    // Week 2, the week to enter, shows the vacancy's scores.
+    ASSERT_EQ(weeklyResults.ShownWeek, 2);
+    ASSERT_EQ(weeklyResults.ShownTeam, 1);
+    EXPECT_EQ(Cell(2, 5), "120");
+    // Week 1 is shown as it was processed.
+    ChooseWeek(0);
+    ASSERT_EQ(weeklyResults.ShownWeek, 1);
+    EXPECT_EQ(Cell(2, 3), Name20("*VACANCY 1-2"));
+    for (int column : {5, 7, 9}) EXPECT_EQ(Cell(2, column), "0") << column;
+    int name = 0;
+    const PlayerWeekRecord record = StoredRecord(1, 1, 2, name);
+    EXPECT_EQ(record.PlayerType, PlayerRegular);
+    EXPECT_EQ(record.GameScores[0], 0);
 }
