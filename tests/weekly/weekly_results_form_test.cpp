@@ -1475,3 +1475,24 @@ TEST_F(WeeklyResultsFormTest, ARosterVacancyOfAProcessedWeekKeepsItsStoredScores
     EXPECT_EQ(record.PlayerType, PlayerRegular);
     EXPECT_EQ(record.GameScores[0], 0);
 }
+
+TEST_F(WeeklyResultsFormTest, HelpSaysWhenTheAutomaticScoresAreFilledInAndTakenAway) {
+    BuildLeague();
+    kit::SetHelpFolder(QString(SCOREWARDEN_SOURCE_DIR) + "/data/help");
+    OpenForm();
+    MakeActive();
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    ASSERT_NE(kit::HelpBrowser(), nullptr);
+    const std::string page = kit::FromQt(kit::HelpBrowser()->toPlainText().simplified());
+    for (const char* words :
+         {// A vacancy: by its name, by its type, and in its roster place as its week is opened for entry.
+          "as soon as the vacancy is chosen in the name column or the row is given the type Vacancy",
+          "where the roster place holds a vacancy, as soon as the team is shown for the week being entered",
+          // An absent regular: by its type once its player is named, else by the name.
+          "as soon as the row is given this type when its player is already named, or else when the name is chosen",
+          // Back to a bowled type.
+          "to a type that bowls (or a vacancy's row given a player's name) has its games set to 0",
+          "Weeks already processed keep the scores they were processed with"})
+        EXPECT_NE(page.find(words), std::string::npos) << words;
+    EXPECT_EQ(page.find("When the name is chosen, each game gets"), std::string::npos);
+}
