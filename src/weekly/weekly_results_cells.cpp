@@ -77,8 +77,10 @@ int OnWeeklyResultsGridNotify(int code, int row, int column, int value) {
     WriteTraceLine("OnWeeklyResultsGridNotify");
     // The grid blanked for a printed form holds nothing to check or keep.
     if (weeklyResults.ResultsFormReady == 0 || weeklyResults.PrintingForms != 0 || !ResultsView()) return 0;
-    if (code == GridChangeNotification || code == GridChangeNotification2) {
+    if (code == GridChangeNotification) {
         OnResultsCellChanged(row, column);
+    } else if (code == GridChangeNotification2) {
+        OnResultsCellChanged(row, column, column == PlayerNameColumn ? value : -1);
     } else if (code == GridCheckNotification) {
         // A flag is set only while incomplete frames are being entered: otherwise its cell is emptied as the
         // cursor reaches it, and the stored flag follows the cell.
@@ -96,7 +98,7 @@ int OnResultsGridSave() {
     return 0;
 }
 
-void OnResultsCellChanged(int row, int column) {
+void OnResultsCellChanged(int row, int column, int chosenName) {
     WriteTraceLine("OnResultsCellChanged");
     WeeklyResultsView* view = ResultsView();
     if (!view || weeklyResults.SelectedWeek != league.WeeksProcessed + 1) return;
@@ -111,6 +113,7 @@ void OnResultsCellChanged(int row, int column) {
     weeklyResults.EditedColumn = column;
     weeklyResults.EditedCellText = view->Cell(row, column);
     weeklyResults.EditedCellValue = GetResultsCellValue(row, column);
+    weeklyResults.ChosenName = chosenName;
     if (column == PlayerTypeColumn || column == PlayerNameColumn) CheckPlayerCell();
     MoveGridCursor();
     CheckValueCell();
@@ -185,14 +188,12 @@ void CheckPlayerCell() {
     if (type != oldType) view->SetCell(row, PlayerTypeColumn, weeklyResults.PlayerTypeNames[type]);
     weeklyResults.RowPlayerType[row] = type;
 
-    // The chosen item's own name index: a name's text may not survive the list (a comma in "ROE, BEN").
+    // The player of the item chosen, as the list its editor offered knew it: a name's text may not survive the list
+    // (a comma in "ROE, BEN"), and the column may hold another row's list by now. A cell the form has written since
+    // the choice no longer holds it.
     int name = weeklyResults.RowNameIndex[row];
-    const int choice = view->ChosenListItem(row, PlayerNameColumn);
-    const std::vector<int>& indices = weeklyResults.SavedMemberDropIndices;
-    if (choice >= 0 && choice < static_cast<int>(indices.size())) {
-        const int chosen = indices[static_cast<std::size_t>(choice)];
-        if (IsNameIndex(chosen)) name = chosen;
-    }
+    if (IsNameIndex(weeklyResults.ChosenName) && view->ChosenListItem(row, PlayerNameColumn) >= 0)
+        name = weeklyResults.ChosenName;
     if (!IsNameIndex(name)) name = league.RosterTable[weeklyResults.ShownTeam][row];
     view->SetCell(row, HandicapColumn, WholeText(RoundToWhole(league.StatTable[name][StatHandicap])));
     view->SetCell(row, AverageColumn,

@@ -7,10 +7,13 @@
 int OnWeeklyResultsForfeit(int index);
 // Writes one player-week record per lineup row of the shown team (while the week to enter is live).
 void SaveResultsGrid();
-// A notification of the grid: code 1331 save, 1335 check-box cell (value -1 checked), 1336 and 1338 changed.
+// A notification of the grid: code 1331 save, 1335 check-box cell (value -1 checked), 1336 a cell changed and
+// 1338 a list choice (for the name column, value is the name index of the item chosen, -1 when unknown).
 int OnWeeklyResultsGridNotify(int code, int row, int column, int value);
 int OnResultsGridSave();
-void OnResultsCellChanged(int row, int column);
+// chosenName: the player a list choice into a name cell stands for, resolved through the list its editor offered;
+// -1 when the change was not such a choice.
+void OnResultsCellChanged(int row, int column, int chosenName = -1);
 void CheckPlayerCell();
 void MoveGridCursor();
 void CheckValueCell();

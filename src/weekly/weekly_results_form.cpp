@@ -3,12 +3,14 @@
 #include "weekly/weekly_results_form.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
@@ -50,13 +52,18 @@ constexpr int SignatureGap = 16;
 const QColor BackgroundColour(204, 230, 255);
 const QColor TotalRowColour(220, 220, 220);
 
+// The name index of each item of the list a name cell's editor offers, kept on the editor.
+constexpr const char* OfferedNamesProperty = "offeredNames";
+
 // Passes the grid's editing to its own delegate, says when a cell editor is about to open, and reports every
 // choice made in a list column, also the choice of the entry the cell already shows: choosing a row's own player
-// again fills in the scores of its type.
+// again fills in the scores of its type. A name cell's editor keeps the name indices of the list it offers, so a
+// choice is reported with its player, whatever list the column holds by the time the choice is checked.
 class ListChoiceDelegate final : public QStyledItemDelegate {
 public:
-    using CellHandler = std::function<void(int row, int column)>;
-    ListChoiceDelegate(kit::Grid* grid, CellHandler onOpening, CellHandler onChosen)
+    using OpeningHandler = std::function<void(int row, int column)>;
+    using ChoiceHandler = std::function<void(int row, int column, int name)>;
+    ListChoiceDelegate(kit::Grid* grid, OpeningHandler onOpening, ChoiceHandler onChosen)
         : QStyledItemDelegate(grid),
           m_grid(grid),
           m_inner(grid->itemDelegate()),
@@ -66,22 +73,34 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         if (m_onOpening) m_onOpening(index.row() + 1, index.column() + 1);
-        return m_inner->createEditor(parent, option, index);
+        QWidget* editor = m_inner->createEditor(parent, option, index);
+        if (editor && index.column() + 1 == PlayerNameColumn) {
+            const std::vector<int>& names = weeklyResults.SavedMemberDropIndices;
+            editor->setProperty(OfferedNamesProperty, QVariant::fromValue(QList<int>(names.begin(), names.end())));
+        }
+        return editor;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         m_inner->setEditorData(editor, index);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        // The chosen item is read before the cell changes (a change reloads the open editor from the cell).
+        int name = -1;
+        if (const auto* list = qobject_cast<QComboBox*>(editor)) {
+            const QList<int> offered = editor->property(OfferedNamesProperty).value<QList<int>>();
+            const int position = list->currentIndex();
+            if (position >= 0 && position < offered.size()) name = offered[position];
+        }
         m_inner->setModelData(editor, model, index);
         if (m_grid->ColumnFormat(index.column() + 1).Kind == kit::GridList && m_onChosen)
-            m_onChosen(index.row() + 1, index.column() + 1);
+            m_onChosen(index.row() + 1, index.column() + 1, name);
     }
 
 private:
     kit::Grid* m_grid;
     QAbstractItemDelegate* m_inner;
-    CellHandler m_onOpening;
-    CellHandler m_onChosen;
+    OpeningHandler m_onOpening;
+    ChoiceHandler m_onChosen;
 };
 
 }  // namespace
@@ -193,8 +212,8 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
                 row <= m_playerRows)
                 GiveNameColumnListOfRow(row);
         },
-        [this, reports = m_gridReports](int row, int column) {
-            if (*reports) PostGridNotification(GridChangeNotification2, row, column, 0);
+        [this, reports = m_gridReports](int row, int column, int name) {
+            if (*reports) PostGridNotification(GridChangeNotification2, row, column, name);
         }));
     m_grid->OnCellLeft = [this, reports = m_gridReports](int row, int column) {
         if (!*reports) return;
@@ -229,10 +248,16 @@ void WeeklyResultsForm::OnCloseBox() {
 
 void WeeklyResultsForm::PostGridNotification(int code, int row, int column, int value) {
     // A change is handled once however many ways the grid reported it (a typed text committed by moving the
-    // cursor, a list choice that also changed the text).
+    // cursor, a list choice that also changed the text); a list choice keeps the player it was reported with.
     const auto kind = [](int c) { return c == GridChangeNotification2 ? GridChangeNotification : c; };
-    for (const PendingNotification& pending : m_pending) {
-        if (kind(pending.Code) == kind(code) && pending.Row == row && pending.Column == column) return;
+    for (PendingNotification& pending : m_pending) {
+        if (kind(pending.Code) == kind(code) && pending.Row == row && pending.Column == column) {
+            if (code == GridChangeNotification2) {
+                pending.Code = code;
+                pending.Value = value;
+            }
+            return;
+        }
     }
     m_pending.push_back({code, row, column, value});
     Post([this] {

@@ -106,7 +106,8 @@ struct WeeklyResultsState {
     std::string SubDropList;
     std::string SavedMemberDropList;
     // The name index of each item of those lists, in list order (-1 for the heading item), and of the list the name
-    // column holds: a chosen item is known by its position, never by its text.
+    // column holds: a name cell's editor takes the indices of the list it offers, and a chosen item is known by its
+    // position there, never by its text.
     std::vector<int> MemberDropIndices;
     std::vector<int> RovingSubDropIndices;
     std::vector<int> SubDropIndices;
@@ -133,6 +134,8 @@ struct WeeklyResultsState {
     std::string EditedCellText;
     std::string PriorCellText;
     int EditedCellValue = 0;
+    // The player a list choice into the edited name cell stands for; -1 when its text was not chosen there.
+    int ChosenName = -1;
 };
 
 extern WeeklyResultsState weeklyResults;

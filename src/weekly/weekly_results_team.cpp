@@ -14,6 +14,7 @@
 #include "store/score_file.h"
 #include "store/team_averages.h"
 #include "store/week_arithmetic.h"
+#include "weekly/automatic_scores.h"
 #include "weekly/weekly_results_state.h"
 
 namespace {
@@ -149,6 +150,16 @@ void FillResultsGrid() {
             }
         }
         if (type < 0 || type > 5) type = PlayerRegular;
+        // A vacancy in its own place scores without bowling from the moment its week is open for entry: its vacancy
+        // score in every game, no incomplete game and no extra statistic, kept in its record at once.
+        if (toEnter && type == PlayerVacancy && IsVacancyNameIndex(name)) {
+            const int score = ComputeVacancyScore(name);
+            for (int g = 0; g < games; ++g) record.GameScores[g] = score;
+            record.IncompleteGames = 0;
+            record.ExtraStatValues.fill(0);
+            record.PlayerType = PlayerVacancy;
+            WriteScoreRecord(week, team, r, name);
+        }
         weeklyResults.RowPlayerType[r] = type;
         view->SetCell(r, PlayerTypeColumn, weeklyResults.PlayerTypeNames[type]);
         view->SetCell(r, HandicapColumn, WholeText(toEnter ? CurrentHandicap(name) : handicap));

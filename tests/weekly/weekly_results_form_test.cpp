@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -1152,7 +1153,8 @@ TEST_F(WeeklyResultsFormTest, ARowMarkedAbsentOrVacancyAfterItsNameIsChosenScore
         }
         ChooseTeam(0);
         ASSERT_EQ(weeklyResults.ShownTeam, 1);
-        ASSERT_EQ(Cell(2, 5), "0");
+        // A vacancy in its roster place scores from the start; choosing its type again keeps its scores.
+        ASSERT_EQ(Cell(2, 5), c.VacancyInPlace ? std::to_string(c.Score) : "0");
         Grid()->setFocus();
 
         PickInCell(2, 1, c.Type);
@@ -1340,4 +1342,157 @@ TEST_F(WeeklyResultsFormTest, AFormTakenDownWithANameStillInItsCellEditorWritesN
     EXPECT_EQ(weeklyResults.View, nullptr);
     EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT5")), scores);
     EXPECT_EQ(weeklyResults.RowNameIndex[2], Bowler(1, 2));
+}
+
+TEST_F(WeeklyResultsFormTest, ANameTakenBeforeAnotherRowsNameListOpensIsThePlayerItsOwnListOffered) {
+    struct Case {
+        const char* Type;
+        // What the second row's list offers at the place of the first row's choice (T2P2, item 2).
+        int OtherListsPlayer;
+        // The second row's own choice, item 1 of its list.
+        int SecondRowsPlayer;
+    };
+    const Case cases[] = {
+        {"Substitute", 46, 45},
+        {"Roving Sub", Bowler(1, 2), Bowler(1, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Type);
+        form.reset();
+        services.Shown.clear();
+        BuildLeague();
+        league.SubCount = 2;
+        league.SubList[1] = 45;
+        league.SubList[2] = 46;
+        league.NameTable[45] = Name20("SUB ONE");
+        league.NameTable[46] = Name20("SUB TWO");
+        // Team 2 is shown first: its members are not the first items of the roving subs' list.
+        WriteWeek(1, {2, 1, 3, 4});
+        OpenForm();
+        MakeActive();
+        ASSERT_EQ(weeklyResults.ShownTeam, 2);
+        PickInCell(2, 1, c.Type);
+        ASSERT_EQ(Cell(2, 3), "SELECT FROM LIST");
+
+        // The first row's second member is taken with the arrow keys and Tab leaves the cell; before the event loop
+        // turns (and so before that choice is checked), the second row's name cell is clicked and its editor opened
+        // with F2.
+        QComboBox* list = OpenListEditor(1, 3);
+        ASSERT_NE(list, nullptr);
+        QTest::keyClick(list, Qt::Key_Home);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(kit::FromQt(list->currentText()), Name20("T2P2"));
+        ASSERT_EQ(Cell(1, 3), Name20("T2P1"));
+        QTest::keyClick(list, Qt::Key_Tab);
+        const QRect cell = Grid()->visualRect(Grid()->model()->index(1, 2));
+        QApplication::setActiveWindow(form.get());
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        Press(Qt::Key_F2);
+        QComboBox* second = qobject_cast<QComboBox*>(Grid()->indexWidget(Grid()->model()->index(1, 2)));
+        ASSERT_NE(second, nullptr);
+        ASSERT_EQ(second->count(), std::string(c.Type) == "Substitute" ? 3 : 13);
+        Settle();
+
+        EXPECT_EQ(Cell(1, 3), Name20("T2P2"));
+        EXPECT_EQ(weeklyResults.RowNameIndex[1], Bowler(2, 2));
+        int name = 0;
+        EXPECT_EQ(StoredRecord(1, 2, 1, name).PlayerType, PlayerRegular);
+        EXPECT_EQ(name, Bowler(2, 2));
+        EXPECT_NE(name, c.OtherListsPlayer);
+
+        // The second row's own choice is taken from its own list.
+        second = qobject_cast<QComboBox*>(Grid()->indexWidget(Grid()->model()->index(1, 2)));
+        ASSERT_NE(second, nullptr);
+        PickItem(second, 1);
+        EXPECT_EQ(weeklyResults.RowNameIndex[2], c.SecondRowsPlayer);
+        EXPECT_EQ(StoredRecord(1, 2, 2, name).PlayerType,
+                  std::string(c.Type) == "Substitute" ? PlayerSubstitute : PlayerRovingSub);
+        EXPECT_EQ(name, c.SecondRowsPlayer);
+        EXPECT_EQ(weeklyResults.RowNameIndex[1], Bowler(2, 2));
+    }
+}
+
+TEST_F(WeeklyResultsFormTest, RosterVacanciesScoreAsTheirWeekIsOpenedForEntryAndTheWeekIsProcessed) {
+    BuildLeague();
+    // Team 1's second place and team 3's first are vacancies of their rosters, team 3's a woman's place.
+    league.NameTable[Bowler(1, 2)] = Name20("*VACANCY 1-2");
+    league.NameTable[Bowler(3, 1)] = Name20("*VACANCY 3-1");
+    league.StatTable[Bowler(3, 1)][StatSexOrPosition] = 0;
+    league.VacancyScore[0] = 110;
+    league.VacancyScore[1] = 120;
+    OpenForm();
+    ASSERT_EQ(weeklyResults.ShownTeam, 1);
+    EXPECT_EQ(Cell(2, 1), "Vacancy");
+    for (int column : {5, 7, 9}) EXPECT_EQ(Cell(2, column), "120") << column;
+    EXPECT_EQ(Cell(2, 11), "360");
+    int name = 0;
+    PlayerWeekRecord record = StoredRecord(1, 1, 2, name);
+    EXPECT_EQ(name, Bowler(1, 2));
+    EXPECT_EQ(record.PlayerType, PlayerVacancy);
+    EXPECT_EQ(record.GameScores, (std::array<int32_t, 12>{120, 120, 120}));
+    // Team 3 was loaded by the opening, not shown: its vacancy's record holds its scores all the same.
+    record = StoredRecord(1, 3, 1, name);
+    EXPECT_EQ(name, Bowler(3, 1));
+    EXPECT_EQ(record.PlayerType, PlayerVacancy);
+    EXPECT_EQ(record.GameScores, (std::array<int32_t, 12>{110, 110, 110}));
+
+    // Everyone else bowls; the vacancies are typed into by nobody.
+    for (int position = 0; position < 4; ++position) {
+        ChooseTeam(position);
+        const int team = weeklyResults.ShownTeam;
+        for (int row = 1; row <= 2; ++row) {
+            if (weeklyResults.RowPlayerType[row] != PlayerVacancy) EnterScores(row, {150, 150, 150});
+        }
+        if (team == 3) EXPECT_EQ(Cell(1, 5), "110");
+    }
+    EXPECT_EQ(EnteredLine(), "Results entered for 4 of the 4 teams");
+    services.ExpectBox(kit::IdNo, "CREATE BackUp?");
+    services.ExpectBox(kit::IdYes, "PROCESS WEEKLY RESULTS");
+    QTest::mouseClick(form->ResultsButton(0), Qt::LeftButton);
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(league.WeeksProcessed, 1);
+    record = StoredRecord(1, 3, 1, name);
+    EXPECT_EQ(record.GameScores[2], 110);
+}
+
+TEST_F(WeeklyResultsFormTest, ARosterVacancyOfAProcessedWeekKeepsItsStoredScores) {
+    BuildLeague();
+    league.NameTable[Bowler(1, 2)] = Name20("*VACANCY 1-2");
+    league.WeeksProcessed = 1;
+    OpenForm();
+    // Week 2, the week to enter, shows the vacancy's scores.
+    ASSERT_EQ(weeklyResults.ShownWeek, 2);
+    ASSERT_EQ(weeklyResults.ShownTeam, 1);
+    EXPECT_EQ(Cell(2, 5), "120");
+    // Week 1 is shown as it was processed.
+    ChooseWeek(0);
+    ASSERT_EQ(weeklyResults.ShownWeek, 1);
+    EXPECT_EQ(Cell(2, 3), Name20("*VACANCY 1-2"));
+    for (int column : {5, 7, 9}) EXPECT_EQ(Cell(2, column), "0") << column;
+    int name = 0;
+    const PlayerWeekRecord record = StoredRecord(1, 1, 2, name);
+    EXPECT_EQ(record.PlayerType, PlayerRegular);
+    EXPECT_EQ(record.GameScores[0], 0);
+}
+
+TEST_F(WeeklyResultsFormTest, HelpSaysWhenTheAutomaticScoresAreFilledInAndTakenAway) {
+    BuildLeague();
+    kit::SetHelpFolder(QString(SCOREWARDEN_SOURCE_DIR) + "/data/help");
+    OpenForm();
+    MakeActive();
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    ASSERT_NE(kit::HelpBrowser(), nullptr);
+    const std::string page = kit::FromQt(kit::HelpBrowser()->toPlainText().simplified());
+    for (const char* words :
+         {// A vacancy: by its name, by its type, and in its roster place as its week is opened for entry.
+          "as soon as the vacancy is chosen in the name column or the row is given the type Vacancy",
+          "where the roster place holds a vacancy, as soon as the team is shown for the week being entered",
+          // An absent regular: by its type once its player is named, else by the name.
+          "as soon as the row is given this type when its player is already named, or else when the name is chosen",
+          // Back to a bowled type.
+          "to a type that bowls (or a vacancy's row given a player's name) has its games set to 0",
+          "Weeks already processed keep the scores they were processed with"})
+        EXPECT_NE(page.find(words), std::string::npos) << words;
+    EXPECT_EQ(page.find("When the name is chosen, each game gets"), std::string::npos);
 }
