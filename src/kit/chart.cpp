@@ -765,6 +765,7 @@ Chart::Chart(QWidget* parent, const QRect& place) : m_parts(std::make_unique<Par
     });
     m_parts->Frame->installEventFilter(m_parts->Watcher);
     m_parts->SettleTimer = new QTimer(m_parts->Frame);
+    m_parts->SettleTimer->setObjectName("kitChartSettle");
     m_parts->SettleTimer->setSingleShot(true);
     m_parts->SettleTimer->setInterval(SettleMilliseconds);
     QObject::connect(m_parts->SettleTimer, &QTimer::timeout, m_parts->Frame, [parts] { parts->Refit(); });

@@ -92,16 +92,14 @@ std::size_t questionsAsked = 0;
 
 // A section that conserving paper goes on on the same sheet: where its two separating lines began, so that a page
 // header printed in place that the sheet cannot hold is taken back and begins the next sheet instead. Pending from
-// the break until a line is printed outside a page header.
+// the break until a line is printed outside a page header. Only the page is the break's: widths and fonts the
+// generator sets after the break are its own and stay.
 struct InPlaceBreak {
     bool Pending = false;
     std::size_t Steps = 0;
     int Y = 0;
     bool FreshPage = false;
-    // The font and the engine's state of the fit it was selected by.
-    PaperStep Font;
-    int FitAsked = 0;
-    ReportEngine Engine;
+    int32_t PageCount = 0;  // the number of the sheet the section goes on on
 };
 InPlaceBreak inPlace;
 bool inPageHeader = false;
@@ -538,8 +536,7 @@ void StartNewPage() {
         // Conserving paper: the section goes on on this sheet after two blank lines, under its page header printed
         // in place; the page number stays the sheet's.
         --e.ReportPageCount;
-        const InPlaceBreak mark{
-            true, paperCopy->Steps.size(), paperCopy->Y, paperCopy->FreshPage, selectedFont, fitAsked, e};
+        const InPlaceBreak mark{true, paperCopy->Steps.size(), paperCopy->Y, paperCopy->FreshPage, e.ReportPageCount};
         PrintBlankLines(2);
         // When the separating lines filled the sheet, the next one has begun: its header prints at its top.
         if (e.ReportLineCount == 0) return;
@@ -561,23 +558,30 @@ void PrintPageHeaderOnce(const std::function<void()>& printPageHeader) {
 
 // The page header. Printed in place after a section break that conserves paper, it is taken back with the
 // separating lines when a page break came while it printed (the sheet cannot hold it and a first line after it):
-// the sheet is ejected and the header printed again at the top of the next.
+// the sheet is ejected and the header printed again at the top of the next, from the state it began in (the
+// widths and the font the generator chose for the section, which the header may have changed while it printed).
 void PrintPageHeader(const std::function<void()>& printPageHeader) {
     const InPlaceBreak mark = inPlace;
+    if (!mark.Pending || paperCopy == nullptr) {
+        PrintPageHeaderOnce(printPageHeader);
+        inPlace.Pending = false;
+        return;
+    }
+    const ReportEngine atStart = reportEngine;
+    const PaperStep fontAtStart = selectedFont;
+    const int fitAskedAtStart = fitAsked;
     PrintPageHeaderOnce(printPageHeader);
     inPlace.Pending = false;
     ReportEngine& e = reportEngine;
-    if (!mark.Pending || paperCopy == nullptr || outputStopped || e.ReportPageCount == mark.Engine.ReportPageCount)
-        return;
+    if (paperCopy == nullptr || outputStopped || e.ReportPageCount == mark.PageCount) return;
     paperCopy->Steps.resize(mark.Steps);
     paperCopy->Y = mark.Y;
     paperCopy->FreshPage = mark.FreshPage;
-    SelectPrinterFont(mark.Font.Points, mark.Font.Bold);
-    fitAsked = mark.FitAsked;
-    const int32_t pages = mark.Engine.ReportPageCount + 1;
-    e = mark.Engine;
+    SelectPrinterFont(fontAtStart.Points, fontAtStart.Bold);
+    fitAsked = fitAskedAtStart;
+    e = atStart;
     PaperEject();
-    e.ReportPageCount = pages;
+    e.ReportPageCount = mark.PageCount + 1;
     e.ReportLineCount = 0;
     PrintPageHeaderOnce(printPageHeader);
 }

@@ -8,9 +8,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 #include <cctype>
 #include <filesystem>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -365,17 +367,35 @@ TEST_F(GraphChart, ResizesInARowAreFittedOnceTheSizeSettles) {
     ASSERT_EQ(chart.Draw(PlayersHighLow(16)), 0);
     const int drawn = chart.ScreenFits();
     EXPECT_EQ(drawn, 1);
+    // The size settles when the test says so: the settle timer is given an interval it never reaches and is fired
+    // by hand, so no step of the drag can outlast it however slowly it runs.
+    auto* settle = chart.Widget()->findChild<QTimer*>("kitChartSettle");
+    ASSERT_NE(settle, nullptr);
+    EXPECT_FALSE(settle->isActive());
+    settle->setInterval(std::numeric_limits<int>::max());
     for (int step = 1; step <= 30; ++step) {
         parent.resize(820 + 10 * step, 440 + 5 * step);
         QApplication::processEvents();
+        ASSERT_TRUE(settle->isActive()) << "step " << step;
     }
     EXPECT_EQ(chart.ScreenFits(), drawn);
-    EXPECT_EQ(chart.ContentSize(), QSize(1100, 570));
+
+    // The size has settled: one fit, for the last size.
+    ASSERT_TRUE(QMetaObject::invokeMethod(settle, "timeout", Qt::DirectConnection));
     EXPECT_EQ(chart.ScreenFits(), drawn + 1);
+    EXPECT_FALSE(settle->isActive());
+    EXPECT_EQ(chart.ContentSize(), QSize(1100, 570));
     ExpectReadable(chart, PlayersHighLow(16), "after the resizes");
-    // Nothing is left to fit.
     QApplication::processEvents();
     EXPECT_EQ(chart.ScreenFits(), drawn + 1);
+
+    // Asking for the content size while the size has not settled yet fits at once, and only once.
+    parent.resize(900, 500);
+    QApplication::processEvents();
+    ASSERT_TRUE(settle->isActive());
+    EXPECT_EQ(chart.ContentSize(), QSize(880, 480));
+    EXPECT_EQ(chart.ScreenFits(), drawn + 2);
+    EXPECT_FALSE(settle->isActive());
 }
 
 TEST_F(GraphChart, APictureIsLaidOutAtItsOwnSize) {

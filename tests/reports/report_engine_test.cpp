@@ -303,6 +303,67 @@ TEST_F(ReportPagingTest, ConservingPaperAHeaderInPlaceThatTheSheetCannotHoldBegi
     }
 }
 
+// Subjects as the bowler's results to date prints them: every subject begins at the header width, and a header
+// that names a subject with a long name widens the report for that subject.
+ReportGenerator WideningSubjectsReport(std::vector<std::pair<std::string, Lines>> subjects) {
+    return [subjects] {
+        ReportEngine& e = reportEngine;
+        e.ReportPageCount = 0;
+        for (const auto& [subject, lines] : subjects) {
+            StartNewPage();
+            e.ReportWidth = e.HeaderWidth;
+            FitPrinterFont(e.ReportWidth);
+            for (const std::string& line : lines) {
+                PrintLineUnderHeader(line, 0, [&subject] {
+                    const std::string title = "SUBJECT " + subject;
+                    if (static_cast<int>(title.size()) > reportEngine.ReportWidth) {
+                        reportEngine.ReportWidth = static_cast<int>(title.size());
+                        FitPrinterFont(reportEngine.ReportWidth);
+                    }
+                    PrintBlankLines(1);
+                    PrintReportLine("HEADER " + std::to_string(reportEngine.ReportPageCount));
+                    PrintReportLine(title);
+                });
+            }
+        }
+    };
+}
+
+// The point size of the font selected when the line was printed; 0 when the line was not printed.
+int FontOfLine(const FakePrinter& printer, const std::string& line) {
+    int points = 0;
+    for (const std::string& call : printer.Calls) {
+        if (call.starts_with("Font Courier New ")) points = std::stoi(call.substr(17));
+        if (call == "Text " + line) return points;
+    }
+    return 0;
+}
+
+TEST_F(ReportPagingTest, AHeaderTakenBackKeepsTheWidthTheNextSubjectBeganWith) {
+    const std::string wide = "A" + std::string(90, '-');
+    const std::vector<std::pair<std::string, Lines>> subjects = {{wide, {"A1", "A2", "A3", "A4"}}, {"B", {"B1"}}};
+
+    // The subject with the short name alone.
+    RegisterReportGenerator(3, WideningSubjectsReport({subjects[1]}));
+    Run(kit::IdYes);
+    const int freshSize = FontOfLine(printer, "B1");
+    ASSERT_EQ(freshSize, 14);
+
+    // After the wide subject the sheet has room for the two separating lines but not for the next header and a
+    // line after it: the header is taken back and begins the next sheet, at the size of a fresh run.
+    printer.Calls.clear();
+    printer.Pages.clear();
+    reportEngine.PagingAnswer = 0;
+    RegisterReportGenerator(3, WideningSubjectsReport(subjects));
+    Run(kit::IdYes);
+    ASSERT_EQ(printer.Pages, (Pages{{"", "HEADER 1", "SUBJECT " + wide, "A1", "A2", "A3", "A4"},
+                                    {"", "HEADER 2", "SUBJECT B", "B1"}}));
+    EXPECT_LT(FontOfLine(printer, "A1"), freshSize);
+    EXPECT_EQ(FontOfLine(printer, "SUBJECT B"), freshSize);
+    EXPECT_EQ(FontOfLine(printer, "B1"), freshSize);
+    EXPECT_EQ(ReportCopiesLaidOutAgain(), 0);
+}
+
 TEST_F(ReportPagingTest, AFullPageIsEjectedEvenWhenConservingPaper) {
     RegisterReportGenerator(3, SectionsReport({{"1", "2", "3", "4", "5", "6", "7", "8", "9"}}));
     Run(kit::IdYes);
