@@ -200,8 +200,8 @@ private:
     bool m_followsWindow = false;
 };
 
-// A drop-down list whose choice is taken when the list closes, or as a key moves the closed box where its form asks
-// for that (ClosedListKeys). OnListClosed sees the item chosen: Qt closes the list before it makes a clicked (or
+// A drop-down list whose choice is taken when the list closes, or as a key moves the closed box unless its form keeps
+// the keys still (ClosedListKeys). OnListClosed sees the item chosen: Qt closes the list before it makes a clicked (or
 // Enter-chosen) item current, so a close that a choice follows is reported once the choice is made; any other close
 // reports the item shown. A turn of the mouse wheel over the closed box that moves it to another item is a choice
 // too.
@@ -210,10 +210,11 @@ public:
     // What a key that moves through the items (the arrows, Page Up, Page Down, Home, End, a typed first letter)
     // does while the list is closed: the box never shows an item other than the one its form acts on.
     enum class ClosedListKeys {
-        // Nothing: the choice is taken only when the list closes.
-        Ignored,
         // The item moved to is a choice, reported once through OnListClosed, as a click in the list is.
         Choose,
+        // Nothing: the choice is taken only when the list closes. For a list whose choice throws away work, so
+        // that a stray key must not make it.
+        Ignored,
     };
 
     explicit ComboBox(QWidget* parent);
@@ -237,7 +238,7 @@ protected:
 private:
     void ReportListClosed();
 
-    ClosedListKeys m_closedListKeys = ClosedListKeys::Ignored;
+    ClosedListKeys m_closedListKeys = ClosedListKeys::Choose;
     bool m_listOpen = false;
     // A click or Enter in the open list is being handled: the list may close with a choice that follows.
     bool m_choosing = false;

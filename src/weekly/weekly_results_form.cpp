@@ -180,8 +180,6 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
     }
     for (kit::ComboBox* combo : m_combos) {
         kit::ApplyFont(combo, ControlFont);
-        // A change of the item shown is a choice, however it is made.
-        combo->SetClosedListKeys(kit::ComboBox::ClosedListKeys::Choose);
         combo->setMaxVisibleItems(std::max(1, kit::ScaleFromDesigner(200) / std::max(1, combo->height())));
     }
     for (QLabel* signature : m_signatures) {

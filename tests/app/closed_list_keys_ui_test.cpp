@@ -1,11 +1,14 @@
-// Every form with a drop-down list, on the example league: with the focus on the closed list, Down, Up and a typed
-// first letter either choose the item moved to, the form acting on it once as after a click, or leave the list
-// where it was. Either way the list shows the item the form acts on.
+// Every form with a drop-down list, on the example league: with the focus on the closed list, the arrows, Page Up,
+// Page Down, Home, End and a typed first letter either choose the item moved to, the form acting on it once as
+// after a click, or leave the list where it was; a turn of the mouse wheel chooses on every list. Either way the
+// list shows the item the form acts on.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -116,7 +119,7 @@ const std::vector<ClosedList>& FormsWithLists() {
          {},
          [] { return std::make_unique<NamesForm>(); },
          [](kit::Form* f) { return As<NamesForm>(f)->NameList(2); },
-         false,
+         true,
          [](kit::Form* f) {
              return TrimBlanks(league.NameTable[static_cast<std::size_t>(As<NamesForm>(f)->OfficerChoice(2))]);
          },
@@ -134,7 +137,7 @@ const std::vector<ClosedList>& FormsWithLists() {
          },
          [] { return std::make_unique<ExtraStatsForm>(); },
          [](kit::Form* f) { return As<ExtraStatsForm>(f)->AbbrevList(); },
-         false,
+         true,
          [](kit::Form* f) {
              const auto* form = As<ExtraStatsForm>(f);
              return std::to_string(form->Working().Selected) + " " +
@@ -148,7 +151,7 @@ const std::vector<ClosedList>& FormsWithLists() {
          {},
          [] { return std::make_unique<StatEditorForm>(); },
          [](kit::Form* f) { return As<StatEditorForm>(f)->StatCombo(1); },
-         false,
+         true,
          [](kit::Form*) { return TrimBlanks(league.NameTable[static_cast<std::size_t>(StatCell(StatRowName))]); },
          [](int, const std::string& text) { return TrimBlanks(text); }},
         {"raw score editor, week list",
@@ -156,7 +159,7 @@ const std::vector<ClosedList>& FormsWithLists() {
          {},
          [] { return std::make_unique<RawScoresForm>(); },
          [](kit::Form* f) { return As<RawScoresForm>(f)->Combo(0); },
-         false,
+         true,
          [](kit::Form*) { return std::to_string(RawCell(RawWeek)); },
          [](int, const std::string& text) { return std::to_string(std::stoi(text)); }},
         {"brackets, bracket list",
@@ -169,7 +172,7 @@ const std::vector<ClosedList>& FormsWithLists() {
          },
          [] { return std::make_unique<BracketsForm>(nullptr, 0); },
          [](kit::Form* f) { return As<BracketsForm>(f)->BracketSelector(); },
-         false,
+         true,
          [](kit::Form* f) { return std::string(As<BracketsForm>(f)->AbsenteeBox()->isChecked() ? "1" : "0"); },
          [](int item, const std::string&) { return std::to_string(BracketSetting(item + 1, bracket::AbsenteeRule)); }},
         {"sports editor, sport list",
@@ -177,7 +180,7 @@ const std::vector<ClosedList>& FormsWithLists() {
          AddSecondSport,
          [] { return std::make_unique<SportsForm>(); },
          [](kit::Form* f) { return As<SportsForm>(f)->TermsPage()->SportList(); },
-         false,
+         true,
          [](kit::Form* f) {
              SportsForm* form = As<SportsForm>(f);
              return std::to_string(form->Tables().FormState[1]) + " " +
@@ -193,7 +196,7 @@ const std::vector<ClosedList>& FormsWithLists() {
              As<SportsForm>(f)->Tabs()->Select(1);
              return As<SportsForm>(f)->ParametersPage()->RoundUpList();
          },
-         false,
+         true,
          [](kit::Form* f) {
              SportsForm* form = As<SportsForm>(f);
              const int sport = form->Tables().FormState[1];
@@ -208,12 +211,22 @@ const std::vector<ClosedList>& FormsWithLists() {
 
 class ClosedListKeysTest : public ExampleLeagueFormsTest {};
 
-// An arrow key and the item it moves the closed list to.
-struct Arrow {
-    const char* Name;
-    Qt::Key Key;
-    int Reached;
-};
+// The item a key moves the closed list to from the item it shows: the next or the previous for an arrow or a page
+// key, the first or the last for Home and End.
+int Reached(Qt::Key key, int shown, int count) {
+    switch (key) {
+        case Qt::Key_Down:
+        case Qt::Key_PageDown:
+            return std::min(shown + 1, count - 1);
+        case Qt::Key_Up:
+        case Qt::Key_PageUp:
+            return std::max(shown - 1, 0);
+        case Qt::Key_Home:
+            return 0;
+        default:
+            return count - 1;
+    }
+}
 
 // The first letter of an item that the list does not show, and the item that letter moves the closed list to: the
 // first item after the one shown (round to the top) that starts with it.
@@ -228,6 +241,14 @@ std::optional<std::pair<char, int>> LetterMove(const kit::ComboBox* list) {
         if (!first(item).isNull() && first(item) != first(shown)) return std::make_pair(first(item).toLatin1(), item);
     }
     return std::nullopt;
+}
+
+// One notch of the mouse wheel over the closed list, down (towards the later items) or up.
+void TurnWheel(kit::ComboBox* list, bool down) {
+    const QPointF centre(list->width() / 2.0, list->height() / 2.0);
+    QWheelEvent wheel(centre, list->mapToGlobal(centre), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
 }
 
 }  // namespace
@@ -247,38 +268,44 @@ TEST_F(ClosedListKeysTest, AKeyOnTheClosedListChoosesOnceOrLeavesTheItemTheFormA
         };
         ASSERT_EQ(entry.Acted(form.get()), entry.ActedFor(list->Selected(), kit::FromQt(list->currentText())));
 
-        // Away from the item shown and back, then a letter.
-        const bool down = list->Selected() + 1 < list->count();
-        const int shown = list->Selected();
-        const Arrow arrows[] = {
-            {down ? "Down" : "Up", down ? Qt::Key_Down : Qt::Key_Up, shown + (down ? 1 : -1)},
-            {down ? "Up" : "Down", down ? Qt::Key_Up : Qt::Key_Down, shown},
-        };
-        for (const Arrow& arrow : arrows) {
-            SCOPED_TRACE(arrow.Name);
+        // One input on the closed list: it reaches the item given, a choice reported once, or it leaves the list
+        // still; either way the form acts on the item shown.
+        const auto check = [&](const std::string& input, int reached, const std::function<void()>& give) {
+            SCOPED_TRACE(input);
             const int before = list->Selected();
-            list->setFocus();
-            QTest::keyClick(list, arrow.Key);
-            QApplication::processEvents();
-            const int expected = entry.Chooses ? arrow.Reached : before;
-            EXPECT_FALSE(list->view()->isVisible());
-            EXPECT_EQ(list->Selected(), expected);
-            EXPECT_EQ(reports, entry.Chooses ? 1 : 0);
-            EXPECT_EQ(entry.Acted(form.get()), entry.ActedFor(list->Selected(), kit::FromQt(list->currentText())));
             reports = 0;
-        }
-        if (const auto letter = LetterMove(list)) {
-            SCOPED_TRACE(std::string("letter ") + letter->first);
-            const int before = list->Selected();
             list->setFocus();
-            QTest::keyClick(list, letter->first);
+            give();
             QApplication::processEvents();
-            EXPECT_EQ(list->Selected(), entry.Chooses ? letter->second : before);
-            EXPECT_EQ(reports, entry.Chooses ? 1 : 0);
+            EXPECT_FALSE(list->view()->isVisible());
+            EXPECT_EQ(list->Selected(), reached);
+            EXPECT_EQ(reports, reached != before ? 1 : 0);
             EXPECT_EQ(entry.Acted(form.get()), entry.ActedFor(list->Selected(), kit::FromQt(list->currentText())));
+        };
+        const auto key = [&](const char* name, Qt::Key move) {
+            const int reached = Reached(move, list->Selected(), list->count());
+            check(name, entry.Chooses ? reached : list->Selected(), [&] { QTest::keyClick(list, move); });
+        };
+
+        // Away from the item shown and back; to the ends, the one not shown first; a page back and forth.
+        const bool atBottom = list->Selected() + 1 == list->count();
+        const bool atTop = list->Selected() == 0;
+        key(atBottom ? "Up" : "Down", atBottom ? Qt::Key_Up : Qt::Key_Down);
+        key(atBottom ? "Down" : "Up", atBottom ? Qt::Key_Down : Qt::Key_Up);
+        key(atTop ? "End" : "Home", atTop ? Qt::Key_End : Qt::Key_Home);
+        key(atTop ? "Home" : "End", atTop ? Qt::Key_Home : Qt::Key_End);
+        const bool nowAtTop = list->Selected() == 0;
+        key(nowAtTop ? "Page Down" : "Page Up", nowAtTop ? Qt::Key_PageDown : Qt::Key_PageUp);
+        key(nowAtTop ? "Page Up" : "Page Down", nowAtTop ? Qt::Key_PageUp : Qt::Key_PageDown);
+        if (const auto letter = LetterMove(list)) {
+            check(std::string("letter ") + letter->first, entry.Chooses ? letter->second : list->Selected(),
+                  [&] { QTest::keyClick(list, letter->first); });
         } else {
             ADD_FAILURE() << "no item starts with another letter";
         }
+        // The wheel chooses on every list, also where the keys are kept still.
+        const bool down = list->Selected() + 1 < list->count();
+        check(down ? "wheel down" : "wheel up", list->Selected() + (down ? 1 : -1), [&] { TurnWheel(list, down); });
         EXPECT_EQ(services.Shown.size(), entry.Boxes.size());
     }
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,8 @@ TEST_F(ComboBoxChoice, TheKeysOpenMoveAndChooseAndEscapeKeepsTheItemShown) {
 }
 
 // A key that moves through the items of the closed box: either nothing at all, the box keeping the item its form
-// acts on, or a choice reported once, as a click in the list is. Each way on a box of its own: letters typed in
-// quick succession make one search.
+// acts on, or a choice reported once, as a click in the list is; a box left as made chooses. Each way on a box of
+// its own: letters typed in quick succession make one search.
 TEST(ComboBox, AKeyOnTheClosedBoxChoosesOrLeavesTheItemShown) {
     const struct {
         Qt::Key Key;
@@ -105,20 +106,22 @@ TEST(ComboBox, AKeyOnTheClosedBoxChoosesOrLeavesTheItemShown) {
         {Qt::Key_Home, 0, "Bowling"},   {Qt::Key_PageDown, 0, "Golf"}, {Qt::Key_PageUp, 0, "Bowling"},
         {Qt::Key_unknown, 'p', "Pool"},
     };
-    for (const bool choose : {false, true}) {
+    using Keys = kit::ComboBox::ClosedListKeys;
+    for (const std::optional<Keys> told :
+         {std::optional<Keys>(Keys::Ignored), std::optional<Keys>(Keys::Choose), std::optional<Keys>()}) {
+        const bool choose = told != Keys::Ignored;
         kit::Form form(nullptr, "Combo", 200, 100);
         std::vector<std::string> seen;
         kit::ComboBox* combo = form.AddCombo({0, 0, 120, 23});
         combo->OnListClosed = [&seen, combo] { seen.push_back(combo->SelectedText()); };
         for (const char* item : {"Bowling", "Golf", "Darts", "Pool"}) combo->AddItem(item);
-        combo->SetClosedListKeys(choose ? kit::ComboBox::ClosedListKeys::Choose
-                                        : kit::ComboBox::ClosedListKeys::Ignored);
+        if (told) combo->SetClosedListKeys(*told);
         int changes = 0;
         QObject::connect(combo, &QComboBox::currentIndexChanged, [&changes] { ++changes; });
         form.show();
         combo->setFocus();
         for (const auto& move : moves) {
-            SCOPED_TRACE(std::string(choose ? "choose, " : "ignored, ") + move.Reached);
+            SCOPED_TRACE(std::string(!told ? "as made, " : choose ? "choose, " : "ignored, ") + move.Reached);
             seen.clear();
             if (move.Letter)
                 QTest::keyClick(combo, move.Letter);

@@ -252,6 +252,7 @@ TEST(Form, ComboChoiceIsTakenWhenTheListCloses) {
     combo->AddItem("Bowling");
     combo->AddItem("Golf");
     combo->Select(0);
+    combo->SetClosedListKeys(kit::ComboBox::ClosedListKeys::Ignored);
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(combo, &down);
     EXPECT_EQ(combo->Selected(), 0);  // the arrow keys with the list closed are not a choice, nor do they move it

@@ -2,11 +2,13 @@
 // and the close box.
 #include "setup/names_form.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <memory>
@@ -254,6 +256,31 @@ TEST_F(NamesFormTest, CancelAndCloseBoxDiscardEveryChange) {
         EXPECT_EQ(league.OfficerTable[0].NameIndex, 2);
         EXPECT_EQ(league.OfficerTable[3].Title, "Treasurer");
     }
+}
+
+// The keyboard alone picks an officer: Tab reaches the first officer's closed list, Down moves it to the next name
+// and a typed first letter to the next name with that letter, each the officer's choice, which OK stores.
+TEST_F(NamesFormTest, KeysOnTheClosedListPickTheOfficerThatOkStores) {
+    league.OfficerTable[0].NameIndex = 3;
+    CreateForm();
+    QApplication::setActiveWindow(form.get());
+    kit::ComboBox* list = form->NameList(0);
+    ASSERT_EQ(list->SelectedText(), FixedText("BOB", 20));
+    QTest::keyClick(form->LeagueNameEdit(), Qt::Key_Tab);
+    QTest::keyClick(form->TitleEdit(0), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->SelectedText(), FixedText("CAL", 20));
+    EXPECT_EQ(form->OfficerChoice(0), 6);
+    QTest::keyClick(list, 'e');
+    EXPECT_EQ(list->SelectedText(), FixedText("EVE", 20));
+    EXPECT_EQ(form->OfficerChoice(0), 8);
+    EXPECT_FALSE(list->view()->isVisible());
+    QTest::mouseClick(form->Button(0), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(league.OfficerTable[0].NameIndex, 8);
+    EXPECT_EQ(league.OfficerTable[0].Name, FixedText("EVE", 20));
+    EXPECT_EQ(league.OfficerTable[1].NameIndex, -1);
 }
 
 TEST_F(NamesFormTest, HelpOpensAtItsContext) {
