@@ -123,4 +123,30 @@ TEST_F(WeeklyResultsExitTest, EveryWayOutWithANameMissingTellsOnceAndCloses) {
     }
 }
 
+// A score above the maximum typed and committed as the focus goes to the team list, its check still waiting, and a
+// key moves the list: the check refuses the score, the team stays, and the list names the team shown.
+TEST_F(WeeklyResultsExitTest, ATeamListMoveThatARefusedScoreHoldsBackShowsTheTeamStill) {
+    OpenForm();
+    kit::ComboBox* teams = form->ResultsCombo(0);
+    const int team = weeklyResults.ShownTeam;
+    const std::string shown = kit::FromQt(teams->currentText());
+    ASSERT_EQ(teams->Selected(), 0);
+    ClickCell(1, FirstGameColumn);
+    const std::string before = Grid()->Cell(1, FirstGameColumn);
+    for (char key : std::string("999")) QTest::keyClick(QApplication::focusWidget(), key);
+    teams->setFocus();
+    QTest::keyClick(teams, Qt::Key_Down);
+    Settle();
+    EXPECT_EQ(Grid()->Cell(1, FirstGameColumn), before);
+    EXPECT_EQ(weeklyResults.ShownTeam, team);
+    EXPECT_EQ(teams->Selected(), 0);
+    EXPECT_EQ(kit::FromQt(teams->currentText()), shown);
+    // The next move is taken.
+    QTest::keyClick(teams, Qt::Key_Down);
+    Settle();
+    EXPECT_EQ(teams->Selected(), 1);
+    EXPECT_NE(weeklyResults.ShownTeam, team);
+    EXPECT_TRUE(services.Shown.empty());
+}
+
 }  // namespace
