@@ -1,6 +1,7 @@
 // Form base: controls at designer coordinates, numbered controls, menu, help and close box.
 #include "kit/form.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/actions.h"
 #include "kit/colours.h"
 #include "kit/focus_loss.h"
 #include "kit/grid.h"
@@ -341,7 +343,22 @@ QListWidget* Form::AddList(Place place, Handler onSelect, unsigned style) {
 
 ComboBox* Form::AddCombo(Place place, Handler onListClosed, unsigned style) {
     auto* combo = new ComboBox(m_client);
-    if (onListClosed) combo->OnListClosed = WhileAlive([this, onListClosed] { Act(onListClosed); });
+    if (onListClosed) {
+        // The item the form acts on: the one shown when the user last reached for the box (a key, the wheel, the
+        // list opened). A choice the form does not act on puts the box back on it.
+        auto actedOn = std::make_shared<int>(-1);
+        const Handler reach = [combo, actedOn] { *actedOn = combo->currentIndex(); };
+        new EventHook(combo, QEvent::KeyPress, reach);
+        new EventHook(combo, QEvent::Wheel, reach);
+        new EventHook(combo->view(), QEvent::Show, reach);
+        combo->OnListClosed = WhileAlive([this, alive = m_alive, combo, actedOn, onListClosed] {
+            if (Act(onListClosed) || !*alive) return;
+            if (*actedOn >= 0 && *actedOn < combo->count() && combo->currentIndex() != *actedOn) {
+                const QSignalBlocker quiet(combo);
+                combo->setCurrentIndex(*actedOn);
+            }
+        });
+    }
     return Register(combo, place, style);
 }
 
@@ -457,24 +474,101 @@ void Form::RunNextPosted() {
     if (*m_alive && next) next();
 }
 
+namespace {
+
+// The values the settling hands to the checks, as they read then: the text of the focused edit, each cell committed
+// from its editor as it was typed (a check that runs as it is committed may already have taken it back), and the
+// current cell of each grid (a cell committed a moment ago, its check still waiting). A check that refuses a value
+// puts the old one back; a notice about the form's state (a recount that finds a name missing) leaves them as
+// they were.
+class SettledValues {
+public:
+    void AddEdit(QLineEdit* edit) { m_edits.emplace_back(edit, edit->text()); }
+    void AddCell(Grid* grid, int row, int column, const QString& text) {
+        if (row < 1 || column < 1) return;
+        for (const Cell& cell : m_cells) {
+            if (cell.In == grid && cell.Row == row && cell.Column == column) return;
+        }
+        m_cells.push_back({grid, row, column, text});
+    }
+    bool TakenBack() const {
+        for (const auto& [edit, text] : m_edits) {
+            if (edit && edit->text() != text) return true;
+        }
+        for (const Cell& cell : m_cells) {
+            if (!cell.In || cell.Row > cell.In->Rows() || cell.Column > cell.In->Columns()) continue;
+            if (ToQt(cell.In->Cell(cell.Row, cell.Column)) != cell.Text) return true;
+        }
+        return false;
+    }
+
+private:
+    struct Cell {
+        QPointer<Grid> In;
+        int Row = 0;
+        int Column = 0;
+        QString Text;
+    };
+    std::vector<std::pair<QPointer<QLineEdit>, QString>> m_edits;
+    std::vector<Cell> m_cells;
+};
+
+// The text typed into a grid's open cell editor; false when the editor is not one that holds a text.
+bool ReadTypedText(Grid* grid, QString& typed) {
+    QWidget* editor = grid->indexWidget(grid->currentIndex());
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        typed = line->text();
+        return true;
+    }
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        typed = list->currentText();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Form::SettleEdits() {
     const unsigned long noticesBefore = NoticesShown();
+    const unsigned long refusalsBefore = RefusalsNoted();
     QWidget* focus = QApplication::focusWidget();
     if (!focus || !isAncestorOf(focus)) focus = focusWidget();
+    SettledValues settled;
+    std::vector<Grid*> grids;
     for (QTableWidget* table : findChildren<QTableWidget*>()) {
-        auto* grid = dynamic_cast<Grid*>(table);
-        if (!grid || !grid->EditorOpen()) continue;
+        if (auto* grid = dynamic_cast<Grid*>(table)) grids.push_back(grid);
+    }
+    for (Grid* grid : grids) {
+        if (!grid->EditorOpen()) continue;
         // The focus was in the cell editor: it is the grid's once the editor is gone.
         if (focus && grid->isAncestorOf(focus)) focus = grid;
+        int row = 0;
+        int column = 0;
+        grid->CurrentCell(row, column);
+        QString typed;
+        const bool readable = ReadTypedText(grid, typed);
         grid->CommitOpenEditor();
+        settled.AddCell(grid, row, column, readable ? typed : ToQt(grid->Cell(row, column)));
     }
+    for (Grid* grid : grids) {
+        int row = 0;
+        int column = 0;
+        grid->CurrentCell(row, column);
+        settled.AddCell(grid, row, column, ToQt(grid->Cell(row, column)));
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(focus)) settled.AddEdit(edit);
     if (focus && isAncestorOf(focus)) RunFocusLost(focus);
     // A notification may post another; every one runs before the action.
     while (!m_posted.empty() && *m_alive) RunNextPosted();
-    return NoticesShown() == noticesBefore;
+    if (RefusalsNoted() != refusalsBefore) return false;
+    // A box or a beep refuses only together with the value it refused: a notice about a state the user has not
+    // just changed never holds the action back.
+    return NoticesShown() == noticesBefore || !settled.TakenBack();
 }
 
 bool Form::Act(const Handler& action) {
+    const ActionScope scope;
     if (!SettleEdits() || !*m_alive || m_closing) return false;
     if (action) action();
     return true;

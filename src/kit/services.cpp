@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+#include "kit/actions.h"
+
 namespace kit {
 namespace {
 
@@ -48,6 +50,9 @@ private:
 SilentServices fallback;
 Services* installed = nullptr;
 unsigned long notices = 0;
+unsigned long refusals = 0;
+unsigned long actionsBegun = 0;
+unsigned long actionUnderway = 0;
 
 // What Svc() gives: passes every call to the installed services and counts what the user was shown.
 class CountingServices final : public Services {
@@ -116,7 +121,23 @@ unsigned long NoticesShown() {
 }
 
 void NoteSilentRefusal() {
-    ++notices;
+    ++refusals;
+}
+
+unsigned long RefusalsNoted() {
+    return refusals;
+}
+
+unsigned long ActionUnderway() {
+    return actionUnderway;
+}
+
+ActionScope::ActionScope() : m_outer(actionUnderway) {
+    actionUnderway = ++actionsBegun;
+}
+
+ActionScope::~ActionScope() {
+    actionUnderway = m_outer;
 }
 
 void InstallServices(Services* services) {

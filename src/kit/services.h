@@ -113,11 +113,11 @@ public:
 
 // The installed services. Never null: before anything is installed a silent fallback answers.
 Services& Svc();
-// How many message boxes, input boxes and beeps have reached the user through Svc() so far. A check that
-// refuses a value always shows one, which is how a form learns that settling its edits was refused.
+// How many message boxes, input boxes and beeps have reached the user through Svc() so far (kit/actions.h tells a
+// refusal of a value from a notice about the form's state).
 unsigned long NoticesShown();
-// A check that refuses a value without a beep or a box (the old value simply stays) counts the refusal here, as a
-// notice shown: the action waiting on the settled edits does not run either.
+// A check that refuses a value without taking it back where it was typed (the old value simply stays) counts the
+// refusal here: the action waiting on the settled edits does not run (kit/actions.h).
 void NoteSilentRefusal();
 // Installs services (not owned); null restores the silent fallback.
 void InstallServices(Services* services);

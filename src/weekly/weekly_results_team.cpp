@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/trace.h"
+#include "kit/actions.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "store/league.h"
@@ -18,6 +19,10 @@
 #include "weekly/weekly_results_state.h"
 
 namespace {
+
+// The form action in which the "MISSING NAME" notice was last shown: one press of a button or the close box saves
+// the grid as its edits are settled and again in its handler, and says so once.
+unsigned long missingNameAction = 0;
 
 constexpr const char* MissingNameText =
     "One or more player names is missing. The data for this team cannot be changed without selecting a name for "
@@ -206,7 +211,10 @@ void ComputeTeamTotals() {
     for (int r = 1; r <= players; ++r) {
         const bool nameUnchosen = view->Cell(r, PlayerNameColumn).compare(0, 7, "SELECT ") == 0;
         if (nameUnchosen && weeklyResults.MissingNameReported == 0 && weeklyResults.EditedColumn > 3) {
-            kit::Svc().MessageBox(MissingNameText, "MISSING NAME", kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
+            const unsigned long action = kit::ActionUnderway();
+            if (action == 0 || action != missingNameAction)
+                kit::Svc().MessageBox(MissingNameText, "MISSING NAME", kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
+            missingNameAction = action;
             weeklyResults.MissingNameReported = 1;
         }
         // A row whose player is still to be chosen cannot be saved, so the team is not entered until it is.

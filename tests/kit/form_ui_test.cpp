@@ -14,10 +14,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
+#include "kit/focus_loss.h"
 #include "kit/grid.h"
 #include "kit/services.h"
 #include "kit/up_down.h"
@@ -457,6 +460,139 @@ TEST_F(FormSettling, TheCloseBoxAndEscapeRunTheFocusedFieldsCheckFirstAndARefusa
         form.Field->setText("  ");
         closeBox();
         EXPECT_EQ(form.Seen, (std::vector<std::string>{"settled 7"}));
+    }
+}
+
+// A grid whose rows are recounted as the focus leaves it: a recount tells, with a box, that row 2 still has no name,
+// and changes nothing. A typed game above 300 is refused as in SettleForm: a beep, and the old value put back.
+// The team list takes the item a key moves it to as a choice.
+class StateNoticeForm : public kit::Form {
+public:
+    StateNoticeForm() : Form(nullptr, "STATE NOTICE FORM", 400, 300) {}
+    kit::Grid* Scores = nullptr;
+    QPushButton* Ok = nullptr;
+    kit::ComboBox* Teams = nullptr;
+    std::vector<std::string> Seen;
+
+protected:
+    void CreateControls() override {
+        Scores = AddGrid("r2/c2", {8, 8, 300, 80});
+        Scores->SetCell(1, 1, "120");
+        Scores->SetCell(2, 2, "SELECT A NAME");
+        Scores->setFocusPolicy(Qt::StrongFocus);
+        kit::OnFocusLost(Scores, [this] {
+            if (!CloseRequested()) Post([this] { Recount(); });
+        });
+        Scores->OnCellEdited = [this](int row, int column) {
+            Post([this, row, column] {
+                if (std::stoi("0" + Scores->Cell(row, column)) > 300) {
+                    kit::Svc().Beep();
+                    Scores->SetCell(row, column, "0");
+                }
+                Seen.push_back("checked " + Scores->Cell(row, column));
+            });
+        };
+        Ok = AddButton("OK", {8, 130, 50, 24}, [this] { Seen.push_back("OK"); });
+        Teams = AddCombo({120, 130, 100, 24}, [this] { Seen.push_back("team " + Teams->SelectedText()); });
+        Teams->SetClosedListKeys(kit::ComboBox::ClosedListKeys::Choose);
+        for (const char* team : {"TEAM 1", "TEAM 2", "TEAM 3"}) Teams->AddItem(team);
+        Teams->Select(0);
+    }
+    void OnCloseBox() override {
+        Seen.push_back("close box");
+        CloseForm(0);
+    }
+
+private:
+    void Recount() {
+        if (Scores->Cell(2, 2).rfind("SELECT", 0) == 0) {
+            kit::Svc().MessageBox("A name is missing", "MISSING NAME", kit::MbOk);
+            Seen.push_back("name missing");
+        }
+    }
+};
+
+class StateNotices : public ::testing::Test {
+protected:
+    void SetUp() override { Open(); }
+    // A new form, shown and active.
+    void Open() {
+        owned = std::make_unique<StateNoticeForm>();
+        owned->Create();
+        owned->show();
+        QApplication::setActiveWindow(owned.get());
+        owned->activateWindow();
+        QApplication::processEvents();
+    }
+    // A value typed into a cell and committed as the grid commits it, its check posted and not yet run.
+    void CommitTyped(int row, int column, const std::string& text) {
+        form().Scores->setFocus();
+        form().Scores->setCurrentCell(row - 1, column - 1);
+        form().Scores->editItem(form().Scores->item(row - 1, column - 1));
+        auto* editor =
+            qobject_cast<QLineEdit*>(form().Scores->indexWidget(form().Scores->model()->index(row - 1, column - 1)));
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QString::fromStdString(text));
+        form().Scores->CommitOpenEditor();
+    }
+    std::unique_ptr<StateNoticeForm> owned;
+    StateNoticeForm& form() { return *owned; }
+};
+
+// The focus in the grid: leaving the form the grid's recount tells once more that a name is missing. That notice
+// refuses nothing the user typed, so the action runs at the first press.
+TEST_F(StateNotices, ANoticeAboutTheFormsStateDoesNotHoldBackTheAction) {
+    struct Case {
+        const char* Name;
+        std::function<void(StateNoticeForm&)> Act;
+        std::string Action;
+    };
+    const Case cases[] = {
+        {"Escape in the grid", [](StateNoticeForm& f) { QTest::keyClick(f.Scores, Qt::Key_Escape); }, "close box"},
+        {"close box", [](StateNoticeForm& f) { f.close(); }, "close box"},
+        {"click on OK", [](StateNoticeForm& f) { QTest::mouseClick(f.Ok, Qt::LeftButton); }, "OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open();
+        form().Scores->setFocus();
+        form().Scores->setCurrentCell(0, 0);
+        ASSERT_TRUE(form().Scores->hasFocus());
+        form().Seen.clear();
+        const unsigned long notices = kit::NoticesShown();
+        c.Act(form());
+        EXPECT_EQ(form().Seen, (std::vector<std::string>{"name missing", c.Action}));
+        EXPECT_EQ(kit::NoticesShown(), notices + 1);
+        QApplication::processEvents();
+        EXPECT_EQ(form().Seen.size(), 2u);
+        EXPECT_EQ(form().CloseRequested(), c.Action == "close box");
+    }
+}
+
+// A key moves the closed team list; the check still waiting on a typed value refuses it, and the list is put back on
+// the team the form shows. Accepted, the team moved to is chosen.
+TEST_F(StateNotices, AKeyMoveOfTheTeamListThatTheFormDoesNotActOnIsPutBack) {
+    struct Case {
+        const char* Typed;
+        std::vector<std::string> Seen;
+        int Shown;
+    };
+    const Case cases[] = {
+        {"350", {"checked 0"}, 0},
+        {"250", {"checked 250", "team TEAM 2"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        form().Teams->Select(0);
+        form().Scores->SetCell(2, 2, "T1P1");
+        CommitTyped(1, 1, c.Typed);
+        form().Seen.clear();
+        form().Teams->setFocus();
+        QTest::keyClick(form().Teams, Qt::Key_Down);
+        EXPECT_EQ(form().Seen, c.Seen);
+        EXPECT_EQ(form().Teams->Selected(), c.Shown);
+        QApplication::processEvents();
+        EXPECT_EQ(form().Seen, c.Seen);
     }
 }
 
