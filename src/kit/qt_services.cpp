@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "kit/font_string.h"
 #include "kit/form.h"
@@ -143,14 +145,51 @@ std::string FilterExtension(const std::string& filter, int index) {
     return plain.match(extension).hasMatch() ? FromQt(extension) : std::string();
 }
 
+namespace {
+
+// A file dialog whose accepted name goes to the program's own lookup before the dialog closes; the lookup either
+// finds the file the name stands for or tells the user what it did not find, and the dialog stays open.
+class LookupFileDialog final : public QFileDialog {
+public:
+    explicit LookupFileDialog(std::function<std::string(const std::string&)> find) : m_find(std::move(find)) {}
+
+    // The path the lookup found for the name accepted; empty while none was.
+    const std::string& Found() const { return m_found; }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        // A folder is opened by the dialog itself.
+        if (files.isEmpty() || QFileInfo(files.first()).isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        const std::string found = m_find(PathFromQt(files.first()));
+        if (found.empty()) return;
+        m_found = found;
+        QFileDialog::accept();
+    }
+
+private:
+    std::function<std::string(const std::string&)> m_find;
+    std::string m_found;
+};
+
+}  // namespace
+
 std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, bool save) {
-    auto dialog = std::make_unique<QFileDialog>();
+    const bool lookup = !save && request.FileMustExist && request.FindChosen;
+    std::unique_ptr<QFileDialog> dialog;
+    if (lookup)
+        dialog = std::make_unique<LookupFileDialog>(request.FindChosen);
+    else
+        dialog = std::make_unique<QFileDialog>();
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setWindowTitle(ToQt(request.Title));
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // An open dialog takes a name that does not exist yet (a new league) unless the request says it must exist;
-    // a save dialog asks before replacing a file only when the request says so.
-    dialog->setFileMode(!save && request.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // An open dialog takes a name that does not exist yet (a new league) unless the request says it must exist:
+    // then the request's lookup, when it has one, judges the name, else the dialog itself. A save dialog asks before
+    // replacing a file only when the request says so.
+    dialog->setFileMode(!save && request.FileMustExist && !lookup ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !(save && request.PromptOverwrite));
     if (!request.Filter.empty()) dialog->setNameFilter(ConvertFileFilter(request.Filter));
     if (!request.InitialFolder.empty()) dialog->setDirectory(PathToQt(request.InitialFolder));
@@ -214,6 +253,7 @@ std::string QtServices::OpenFileDialog(const FileDialogRequest& request) {
     auto dialog = BuildFileDialog(request, false);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
     NoteChosenFilter(*dialog, request);
+    if (const auto* lookup = dynamic_cast<const LookupFileDialog*>(dialog.get())) return lookup->Found();
     return PathFromQt(dialog->selectedFiles().first());
 }
 

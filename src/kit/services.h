@@ -4,6 +4,7 @@
 // Texts passed here are the program's own single-byte (Windows-1252) texts.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,13 +57,18 @@ struct FileDialogRequest {
     std::string InitialFolder;
     std::string FileName;
     std::string DefaultExtension;
-    bool FileMustExist = false;    // open: the chosen file must exist
+    bool FileMustExist = false;    // open: only a file that exists is taken (see FindChosen)
     bool PromptOverwrite = false;  // save: ask before replacing an existing file
     std::string AcceptLabel;       // the accept button's text when it is not the dialog's own "Open" or "Save"
     // When set, receives the index of the filter (description and pattern pair) the dialog was left on, 0 for the
     // first. A save dialog gives a name typed without an extension the chosen filter's extension when its pattern
     // names one ("*.PNG"), else DefaultExtension.
     int* ChosenFilter = nullptr;
+    // With FileMustExist, the program's own lookup of an accepted name: it gives the path of the file that the name
+    // stands for (its extension may be spelt on disk in another case), or an empty text when it found none and told
+    // the user so; the dialog then stays open for another name. The dialog itself refuses no name that does not
+    // exist as typed. Unset, a name must exist as given.
+    std::function<std::string(const std::string& chosen)> FindChosen;
 };
 
 // The printer set-up: the printer, the copies, the paper and the orientation a job uses.

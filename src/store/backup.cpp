@@ -29,6 +29,7 @@
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "kit/text_encoding.h"
+#include "store/file_manager.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/league_files.h"
@@ -482,7 +483,7 @@ bool RestoreBackup(int offer) {
     request.Title = "Select BackUp to Restore";
     request.Filter = "BackUp Files|*.Z??;*.z??";
     request.InitialFolder = program.DataPath;
-    request.FileMustExist = true;
+    RequireChosenFile(request);
     const std::string chosen = kit::Svc().OpenFileDialog(request);
     if (chosen.empty()) return false;
 

@@ -82,7 +82,7 @@ void NewLeague(int& cancelled) {
 
 void OpenExisting(int& cancelled) {
     kit::FileDialogRequest request = LeagueDialog("Open Existing League Files");
-    request.FileMustExist = true;
+    RequireChosenFile(request);
     // The open league's own setup file, by its name on disk: the dialog, which matches a name that is not there
     // without regard to case, would otherwise offer another league's file whose name differs only in case.
     if (IsLeagueOpen())
@@ -182,7 +182,7 @@ void DeleteLeague(int& cancelled) {
                               CrLf + CrLf + "Files that you delete will be lost.",
                           "CAUTION", kit::MbOk | kit::MbIconExclamation);
     kit::FileDialogRequest request = LeagueDialog("SELECT THE SET OF LEAGUE DATA FILES TO DELETE");
-    request.FileMustExist = true;
+    RequireChosenFile(request);
     const std::string chosen = kit::Svc().OpenFileDialog(request);
     if (chosen.empty()) {
         cancelled = 1;
@@ -229,6 +229,24 @@ int CopyLeagueFile(const std::string& fromFolder, const std::string& fromName, c
     if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error))
         return ErrorNumberFromErrno(error.value());
     return 0;
+}
+
+std::string FindChosenFile(const std::string& chosen) {
+    const std::size_t slash = chosen.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : chosen.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
+    const std::string found = FindFile(folder, name);
+    std::error_code error;
+    if (fs::is_regular_file(found, error)) return found;
+    kit::Svc().MessageBox(FindErrorText(FileNotFound) + CrLf + CrLf + "   NAME:  " + kit::PathForText(name) + CrLf +
+                              "FOLDER:  " + kit::PathForText(folder),
+                          "FILE NOT FOUND", kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
+    return {};
+}
+
+void RequireChosenFile(kit::FileDialogRequest& request) {
+    request.FileMustExist = true;
+    request.FindChosen = FindChosenFile;
 }
 
 void RunFileManager(int& mode, int& cancelled) {

@@ -29,6 +29,7 @@
 #include "store/schedule_file.h"
 #include "store/whole_file.h"
 #include "support/league_fixture.h"
+#include "support/real_file_dialogs.h"
 #include "support/system_printers.h"
 
 namespace fs = std::filesystem;
@@ -210,6 +211,46 @@ TEST_F(MainMenuTest, OpenChoosesALeagueAndFillsTheStandings) {
     EXPECT_EQ(program.LeagueFileName, "Tuesday");
     EXPECT_EQ(form->StandingsGrid()->Rows(), 4);
     EXPECT_EQ(form->LabelText(MainForm::LeagueId), "League: CITY MIXED");
+}
+
+TEST_F(MainMenuTest, OpenRestoreAndDeleteTakeANameTypedInTheDialogWithItsExtensionInAnotherCase) {
+    MakeLeague("Tuesday");
+    MakeLeague("Monday");
+    program.AutoBackUp = 0;
+    RealFileDialogs dialogs(services);
+
+    services.ExpectFile(DataFile("Tuesday.dt0"));  // on disk: Tuesday.DT0
+    Command(6002);
+    EXPECT_EQ(program.LeagueFileName, "Tuesday");
+    EXPECT_EQ(form->LabelText(MainForm::DataFilesId), "Data Files: " + DataFile("") + "Tuesday");
+
+    // A name that no file stands under (another league's, by its case): the program says so and the dialog
+    // stays open for another name.
+    services.ExpectFile(DataFile("monday.dt0"));
+    services.ExpectBox(kit::IdOk, "FILE NOT FOUND");
+    services.ExpectFile("");
+    Command(6002);
+    EXPECT_EQ(program.LeagueFileName, "Tuesday");
+
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 00");
+    Command(6007);
+    services.ExpectBox(kit::IdNo, "BackUp CURRENT DATA FILES?");
+    services.ExpectFile(DataFile("&uesday.z00"));
+    services.ExpectBox(kit::IdOk, "Restored BackUp file for week 00");
+    Command(6008);
+    EXPECT_EQ(program.LeagueFileName, "Tuesday");
+
+    services.ExpectBox(kit::IdOk, "CAUTION");
+    services.ExpectFile(DataFile("Monday.dt0"));
+    services.ExpectBox(kit::IdYes, "CONFIRM FILE DELETION");
+    services.ExpectBox(kit::IdNo, "BACKUP FILE DELETION");
+    Command(6005);
+    EXPECT_FALSE(fs::exists(DataFile("Monday.DT0")));
+    EXPECT_TRUE(fs::exists(DataFile("Tuesday.DT0")));
+
+    EXPECT_EQ(dialogs.Typed, (QStringList{"Tuesday.dt0", "monday.dt0", "&uesday.z00", "Monday.dt0"}));
+    EXPECT_TRUE(dialogs.DialogBoxes.isEmpty()) << dialogs.DialogBoxes.join('|').toStdString();
+    EXPECT_TRUE(services.AllUsed());
 }
 
 TEST_F(MainMenuTest, SaveSaveAsAndDeleteWorkOnTheirLeagues) {

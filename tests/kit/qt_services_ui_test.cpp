@@ -16,12 +16,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "kit/cursor_and_message.h"
 #include "kit/form.h"
 #include "kit/qt_text.h"
+#include "support/real_file_dialogs.h"
+#include "support/scripted_services.h"
 
 namespace {
 
@@ -206,24 +209,29 @@ TEST(QtServices, FileDialogsFollowTheMustExistAndOverwriteRequests) {
     struct Case {
         bool Save;
         bool MustExist;
+        bool Lookup;
         bool PromptOverwrite;
         QFileDialog::FileMode Mode;
         bool Confirms;
     };
     const Case cases[] = {
-        {false, false, false, QFileDialog::AnyFile, false}, {false, true, false, QFileDialog::ExistingFile, false},
-        {false, false, true, QFileDialog::AnyFile, false},  // only a save dialog asks about replacing
-        {true, false, false, QFileDialog::AnyFile, false},  {true, true, false, QFileDialog::AnyFile, false},
-        {true, false, true, QFileDialog::AnyFile, true},
+        {false, false, false, false, QFileDialog::AnyFile, false},
+        {false, true, false, false, QFileDialog::ExistingFile, false},
+        {false, true, true, false, QFileDialog::AnyFile, false},   // the lookup, not the dialog, judges the name
+        {false, false, false, true, QFileDialog::AnyFile, false},  // only a save dialog asks about replacing
+        {true, false, false, false, QFileDialog::AnyFile, false},
+        {true, true, false, false, QFileDialog::AnyFile, false},
+        {true, false, false, true, QFileDialog::AnyFile, true},
     };
     for (const Case& c : cases) {
         kit::FileDialogRequest request;
         request.FileMustExist = c.MustExist;
+        if (c.Lookup) request.FindChosen = [](const std::string& chosen) { return chosen; };
         request.PromptOverwrite = c.PromptOverwrite;
         auto dialog = kit::BuildFileDialog(request, c.Save);
-        EXPECT_EQ(dialog->fileMode(), c.Mode) << c.Save << c.MustExist << c.PromptOverwrite;
+        EXPECT_EQ(dialog->fileMode(), c.Mode) << c.Save << c.MustExist << c.Lookup << c.PromptOverwrite;
         EXPECT_EQ(!dialog->testOption(QFileDialog::DontConfirmOverwrite), c.Confirms)
-            << c.Save << c.MustExist << c.PromptOverwrite;
+            << c.Save << c.MustExist << c.Lookup << c.PromptOverwrite;
     }
 }
 
@@ -308,6 +316,43 @@ TEST(QtServices, RealFileDialogsRefuseAMissingFileAndAskBeforeReplacing) {
     EXPECT_EQ(chosen, existing.toStdString());
     EXPECT_EQ(box, "");
     QDir(folder).removeRecursively();
+}
+
+TEST(QtServices, AnOpenDialogHandsATypedNameToItsLookupAndStaysOpenWhileTheLookupFindsNothing) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("Monday Mixed.DT0"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const std::string path = folder.path().toStdString() + "/";
+    kit::FileDialogRequest request;
+    request.Title = "Open Existing League Files";
+    request.Filter = "League Files|*.dt0;*.DT0";
+    request.InitialFolder = path;
+    request.DefaultExtension = "DT0";
+    request.FileMustExist = true;
+    std::vector<std::string> asked;
+    request.FindChosen = [&](const std::string& chosen) {
+        asked.push_back(chosen);
+        return chosen == path + "Monday Mixed.dt0" ? path + "Monday Mixed.DT0" : std::string();
+    };
+    ScriptedServices script;
+    RealFileDialogs dialogs(script);
+
+    // The name typed with its extension in another case is the lookup's to find: the dialog says nothing itself.
+    script.ExpectFile(path + "Monday Mixed.dt0");
+    EXPECT_EQ(script.OpenFileDialog(request), path + "Monday Mixed.DT0");
+    EXPECT_EQ(asked, std::vector<std::string>{path + "Monday Mixed.dt0"});
+    EXPECT_EQ(dialogs.Typed, QStringList{"Monday Mixed.dt0"});
+
+    // A name that the lookup does not find keeps the dialog open for another; Escape then cancels it.
+    asked.clear();
+    script.ExpectFile(path + "Friday.DT0");
+    script.ExpectFile(path + "monday mixed.dt0");
+    script.ExpectFile("");
+    EXPECT_EQ(script.OpenFileDialog(request), "");
+    EXPECT_EQ(asked, (std::vector<std::string>{path + "Friday.DT0", path + "monday mixed.dt0"}));
+    EXPECT_TRUE(dialogs.DialogBoxes.isEmpty()) << dialogs.DialogBoxes.join('|').toStdString();
+    EXPECT_TRUE(script.AllUsed());
 }
 
 TEST(QtServices, ASaveDialogGivesANameWithoutExtensionTheExtensionOfTheFilterChosen) {

@@ -225,6 +225,27 @@ TEST_F(Backup, RestoreUnpacksTheArchiveIntoItsFolderAndOpensItsLeague) {
     EXPECT_EQ(services.FileRequests.back().Title, "Select BackUp to Restore");
 }
 
+TEST_F(Backup, RestoreFindsAnArchiveTypedWithItsExtensionInEitherCaseAndSaysWhenThereIsNone) {
+    OpenTestLeague(1);
+    const std::string leagueName = league.LeagueName;
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 01");
+    ASSERT_TRUE(BackupLeague(1));
+    league.LeagueName = "CHANGED";
+    SaveAllLeagueFiles();
+
+    services.ExpectFile(DataFile("&YLEAGUE.z02"));  // no backup of week 2: the dialog stays open
+    services.ExpectBox(kit::IdOk, "FILE NOT FOUND");
+    services.ExpectFile(DataFile("&YLEAGUE.z01"));
+    services.ExpectBox(kit::IdOk, "Restored BackUp file for week 01");
+    EXPECT_TRUE(RestoreBackup(0));
+    EXPECT_TRUE(services.AllUsed());
+    ASSERT_EQ(services.Shown.size(), 3u);
+    EXPECT_EQ(services.Shown[1].Text, "File not found\r\n\r\n   NAME:  &YLEAGUE.z02\r\nFOLDER:  " + DataFile(""));
+    EXPECT_NE(services.Shown[2].Text.find("NAME:  &YLEAGUE.Z01"), std::string::npos) << services.Shown[2].Text;
+    EXPECT_EQ(program.LeagueFileName, "MYLEAGUE");
+    EXPECT_EQ(league.LeagueName, leagueName);
+}
+
 // Everything in the data folder, by name.
 std::map<std::string, std::string> FolderContents(const fs::path& folder) {
     std::map<std::string, std::string> contents;

@@ -117,6 +117,32 @@ TEST_F(FileManager, OpenSavesTheOpenLeagueAndOpensTheChosenOne) {
     EXPECT_NE(ReadBytes(DataFile("Monday.DT0")).find("CHANGED"), std::string::npos);
 }
 
+TEST_F(FileManager, OpenAndDeleteSayWhatTheyDidNotFindAndStayOpenForAnotherName) {
+    MakeLeague("Tuesday");
+    MakeLeague("Monday");
+    league.LeagueName = "CHANGED";
+    for (int mode : {FileOpen, FileDelete}) {
+        SCOPED_TRACE(mode);
+        services.Shown.clear();
+        if (mode == FileDelete) services.ExpectBox(kit::IdOk, "CAUTION");
+        services.ExpectFile(DataFile("tuesday.dt0"));  // another league's name, by its case
+        services.ExpectBox(kit::IdOk, "FILE NOT FOUND");
+        services.ExpectFile(DataFile("Wednesday.DT0"));
+        services.ExpectBox(kit::IdOk, "FILE NOT FOUND");
+        services.ExpectFile("");
+        EXPECT_EQ(Run(mode), 1);
+        EXPECT_TRUE(services.AllUsed());
+        ASSERT_FALSE(services.Shown.empty());
+        EXPECT_EQ(services.Shown.back().Text,
+                  "File not found\r\n\r\n   NAME:  Wednesday.DT0\r\nFOLDER:  " + DataFile(""));
+        EXPECT_EQ(services.Shown.back().Style, kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
+        EXPECT_TRUE(services.FileRequests.back().FindChosen);
+        EXPECT_EQ(program.LeagueFileName, "Monday");
+        EXPECT_TRUE(fs::exists(DataFile("Tuesday.DT0")));
+        EXPECT_EQ(ReadBytes(DataFile("Monday.DT0")).find("CHANGED"), std::string::npos) << "nothing saved";
+    }
+}
+
 TEST_F(FileManager, SaveAsCopiesTheRecordFilesAndKeepsUnsavedChanges) {
     MakeLeague("Tuesday");
     WriteBytes(DataFile("Tuesday.DT2"), "statistics of every session");

@@ -66,20 +66,29 @@ ScriptedServices::FileAnswer ScriptedServices::NextFile(const char* kind, const 
     return next;
 }
 
-std::string ScriptedServices::AnswerFileDialog(const char* kind, const kit::FileDialogRequest& request) {
+std::string ScriptedServices::NextFilePath(const std::string& title) {
+    return NextFile("file", title).Path;
+}
+
+std::string ScriptedServices::AnswerFileDialog(const char* kind, const kit::FileDialogRequest& request, bool save) {
     FileRequests.push_back(request);
     FileRequests.back().ChosenFilter = nullptr;  // the caller's, gone once it returns
-    const FileAnswer answer = NextFile(kind, request.Title);
-    if (request.ChosenFilter != nullptr) *request.ChosenFilter = answer.Filter;
-    return answer.Path;
+    if (ShowFileDialog) return ShowFileDialog(request, save);
+    for (;;) {
+        const FileAnswer answer = NextFile(kind, request.Title);
+        if (request.ChosenFilter != nullptr) *request.ChosenFilter = answer.Filter;
+        if (answer.Path.empty() || save || !request.FileMustExist || !request.FindChosen) return answer.Path;
+        const std::string found = request.FindChosen(answer.Path);
+        if (!found.empty()) return found;
+    }
 }
 
 std::string ScriptedServices::OpenFileDialog(const kit::FileDialogRequest& request) {
-    return AnswerFileDialog("open file", request);
+    return AnswerFileDialog("open file", request, false);
 }
 
 std::string ScriptedServices::SaveFileDialog(const kit::FileDialogRequest& request) {
-    return AnswerFileDialog("save file", request);
+    return AnswerFileDialog("save file", request, true);
 }
 
 std::string ScriptedServices::FolderDialog(const std::string& title, const std::string&) {

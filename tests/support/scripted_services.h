@@ -23,8 +23,14 @@ public:
     // Queues the answer to the next input box; cancelled = true answers Cancel.
     void ExpectInput(std::string value, bool cancelled = false);
     // Queues the path that the next file or folder dialog returns (empty = cancelled), and for a file dialog the
-    // index of the filter it was left on, which a request that asks for it receives.
+    // index of the filter it was left on, which a request that asks for it receives. A name that an open dialog's
+    // lookup (FindChosen) does not find keeps the dialog open: the next queued path is its next answer.
     void ExpectFile(std::string path, int filter = 0);
+    // The next queued path, for a file dialog put before the user for real (an empty text when none is queued).
+    std::string NextFilePath(const std::string& title);
+    // When set, every file dialog is put before the user instead (support/real_file_dialogs.h shows Qt's own
+    // dialog and types the queued paths into it); called with the request and whether it saves, it gives the path.
+    std::function<std::string(const kit::FileDialogRequest& request, bool save)> ShowFileDialog;
     // When set, every message box is also put before the user: called with the box and its scripted answer, it gives
     // the answer the box was closed with (support/real_boxes.h shows Qt's own modal box, which takes the focus).
     std::function<int(const ShownBox& box, int answer)> ShowBox;
@@ -106,7 +112,7 @@ private:
     };
     FileAnswer NextFile(const char* kind, const std::string& title);
     // Records a file dialog's request and answers it.
-    std::string AnswerFileDialog(const char* kind, const kit::FileDialogRequest& request);
+    std::string AnswerFileDialog(const char* kind, const kit::FileDialogRequest& request, bool save);
     // Records a message box and gives the answer the script holds for it.
     int ScriptedAnswer(const std::string& text, const std::string& caption, unsigned style);
 
