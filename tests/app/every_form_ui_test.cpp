@@ -547,7 +547,8 @@ TEST_F(EveryFormTest, EveryControlStaysInSightWhenAFormIsResizedMaximisedAndRest
         // Only a screen too small for the form's client leaves it scrolling.
         const int menu = form->FormMenu() ? form->FormMenu()->Bar()->sizeHint().height() : 0;
         const QSize client = form->Client()->minimumSize() + QSize(0, menu);
-        if (form->minimumWidth() < client.width() || form->minimumHeight() < client.height()) continue;
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        if (screen.width() < client.width() || screen.height() < client.height()) continue;
         EXPECT_EQ(OutOfSight(form.get()), "") << entry.Name << ", opening";
         if (!form->isSizeGripEnabled()) continue;
         ++resizable;
