@@ -24,30 +24,32 @@ void CENTERWINDOW(QWidget* window) {
     window->move(x, y);
 }
 
-void LayOutGridForm(QWidget* form, QWidget* grid, const std::vector<QWidget*>& buttons, int clientWidth,
-                    int fullGridWidth, int mainWindowHeight, int minimumWidth) {
+void SizeGridForm(kit::Form* form, int fullGridWidth, int mainWindowHeight, int minimumWidth) {
     const auto scaled = [](int units) { return kit::ScaleFromDesigner(units); };
-    const int gridWidth = std::min(clientWidth, fullGridWidth);
+    const QSize wanted(std::max(fullGridWidth + scaled(20), scaled(minimumWidth)),
+                       std::max(mainWindowHeight - scaled(50), 0));
+    form->resize(wanted.boundedTo(form->ScreenRoom()).expandedTo(form->minimumSize()));
+    CENTERWINDOW(form);
+}
+
+void LayOutGridForm(QWidget* grid, const std::vector<QWidget*>& buttons, int clientWidth, int clientHeight,
+                    int fullGridWidth) {
+    const auto scaled = [](int units) { return kit::ScaleFromDesigner(units); };
+    int rowHeight = 0;
+    for (const QWidget* button : buttons) rowHeight = std::max(rowHeight, button->height());
     const int gridTop = grid->y();
-    const int gridHeight = std::max(mainWindowHeight - gridTop - scaled(145), 0);
-    // A maximised window keeps the size the screen gives it (sizing it would take the maximised state away): the
-    // grid and the buttons are laid out inside it.
-    const bool maximised = (form->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
-    if (!maximised) {
-        form->resize(std::max(gridWidth + scaled(20), scaled(minimumWidth)),
-                     std::max(mainWindowHeight - scaled(50), 0));
-        CENTERWINDOW(form);
-    }
-    // The width the window took: never less than its client needs to show every control.
-    const int formWidth = form->width();
-    grid->setGeometry(0, gridTop, std::max(gridWidth, 0), gridHeight);
-    const int buttonTop = gridTop + gridHeight + scaled(5);
+    const int buttonTop = std::max(clientHeight - scaled(10) - rowHeight, gridTop + scaled(5));
+    const int gridHeight = std::max(buttonTop - scaled(5) - gridTop, 0);
+    grid->setGeometry(0, gridTop, std::max(std::min(clientWidth, fullGridWidth), 0), gridHeight);
     const int half = scaled(37);
     const int last = static_cast<int>(buttons.size()) - 1;
     for (int k = 0; k <= last; ++k) {
-        const int left = k == 0      ? scaled(5)
-                         : k == last ? formWidth - scaled(75)
-                                     : static_cast<int>(std::lround(static_cast<double>(k * formWidth) / last)) - half;
-        buttons[static_cast<std::size_t>(k)]->move(left, buttonTop);
+        QWidget* button = buttons[static_cast<std::size_t>(k)];
+        const int left = k == 0 ? scaled(5)
+                         : k == last
+                             ? clientWidth - scaled(75)
+                             : static_cast<int>(std::lround(static_cast<double>(k * clientWidth) / last)) - half;
+        // A button widened for its text stays inside the client.
+        button->move(std::max(std::min(left, clientWidth - button->width()), 0), buttonTop);
     }
 }

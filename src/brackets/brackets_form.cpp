@@ -732,13 +732,12 @@ void BracketsForm::resizeEvent(QResizeEvent* event) {
     ResizeBracketsForm(Client()->width(), Client()->height());
 }
 
-void BracketsForm::ResizeBracketsForm(int width, int) {
+void BracketsForm::ResizeBracketsForm(int width, int height) {
     WriteTraceLine("ResizeBracketsForm");
     if (!IsFormReady()) return;
     const kit::Quiet filling(bracketsForm.Filling);
     // The first five buttons stand in the row under the grid.
-    LayOutGridForm(this, m_grid, {m_buttons.begin(), m_buttons.begin() + 5}, width, bracketsForm.GridDesignWidth,
-                   bracketsForm.MainWindowHeight, 1075);
+    LayOutGridForm(m_grid, {m_buttons.begin(), m_buttons.begin() + 5}, width, height, bracketsForm.GridDesignWidth);
 }
 
 int ShowBracketsForm(QWidget* owner, int modal, int userValue) {

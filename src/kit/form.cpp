@@ -162,6 +162,17 @@ void Form::FollowWindowSize() {
     LayOut();
 }
 
+void Form::SetSmallestClient(const QSize& smallest) {
+    m_smallestClient = smallest;
+    LayOut();
+    if (isVisible()) FitToScreen();
+}
+
+QSize Form::SmallestClient() const {
+    const QSize designed(m_clientWidth, m_clientHeight);
+    return m_followsWindow && m_smallestClient.isValid() ? m_smallestClient.boundedTo(designed) : designed;
+}
+
 int Form::MenuHeight() const {
     return m_menu ? m_menu->Bar()->sizeHint().height() : 0;
 }
@@ -181,7 +192,7 @@ void Form::LayOut() {
     if (m_menu) m_menu->Bar()->setGeometry(0, 0, width(), top);
     m_scroll->setGeometry(0, top, width(), std::max(height() - top, 0));
     if (m_followsWindow) {
-        m_client->setMinimumSize(m_clientWidth, m_clientHeight);
+        m_client->setMinimumSize(SmallestClient());
         m_client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
         m_client->setFixedSize(m_clientWidth, m_clientHeight);
@@ -250,7 +261,7 @@ void Form::FitToTexts() {
 
 void Form::FitToScreen() {
     const QSize room = ScreenRoom();
-    const QSize whole(m_clientWidth, m_clientHeight + MenuHeight());
+    const QSize whole = SmallestClient() + QSize(0, MenuHeight());
     // A window is never made smaller than its client, by the user or by the form's own layout, so that no control
     // goes out of sight or behind a scroll bar; only a screen too small for the client leaves it scrolling. (A page
     // inside a tab control takes the place the control gives it.)
@@ -266,6 +277,12 @@ void Form::showEvent(QShowEvent* event) {
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
+    // A window restored from maximised takes its earlier size, which may be smaller than the client it shows whole.
+    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    if (isWindow() && isVisible() && normal && (width() < minimumWidth() || height() < minimumHeight())) {
+        resize(size().expandedTo(minimumSize()));
+        return;
+    }
     LayOut();
     QDialog::resizeEvent(event);
 }

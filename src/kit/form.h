@@ -127,6 +127,11 @@ public:
     // is created, shown, and whenever a text changes, widened ones moving their neighbours along (kit/text_fit.h).
     void SetClientSize(int width, int height);
     QWidget* Client() const { return m_client; }
+    // The largest size the form's window may take on its screen.
+    QSize ScreenRoom() const;
+    // The client's size in pixels as designed (and widened for its texts); a form that follows its window's size
+    // lays its controls out for the room its window gives beyond it.
+    QSize DesignedClient() const { return {m_clientWidth, m_clientHeight}; }
     int UserValue() const { return m_user; }
 
     // Ends the form with its close value. Asked for while the form is being created (inside Init), it ends the
@@ -156,6 +161,10 @@ protected:
     // For a form that lays its controls out to its window's size: the client then takes the window's size,
     // never less than the designed size (larger where a control stands or was widened past it before it is shown).
     void FollowWindowSize();
+    // For a form that follows its window's size and lays its controls out to any client: the smallest client (in
+    // pixels) that its layout keeps every control in sight in. The window may then be made that small, below the
+    // designed size; an empty size returns to the designed size.
+    void SetSmallestClient(const QSize& smallest);
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -176,8 +185,8 @@ private:
     // was when the control was pressed.
     void ActOnChoice(QAbstractButton* choice, QButtonGroup* group, Handler onClick);
     int MenuHeight() const;
-    // The largest size the form's window may take on its screen.
-    QSize ScreenRoom() const;
+    // The smallest client the window may show whole: the designed one unless the form gave a smaller one.
+    QSize SmallestClient() const;
     // Widens every control that would cut its text, and the client with them.
     void FitToTexts();
     void FitToScreen();
@@ -198,6 +207,7 @@ private:
     int m_clientHeight = 0;
     bool m_closing = false;
     bool m_followsWindow = false;
+    QSize m_smallestClient;
 };
 
 // A drop-down list whose choice is taken when the list closes, or as a key moves the closed box unless its form keeps

@@ -42,6 +42,8 @@ protected:
 private:
     std::map<QWidget*, QString> m_tools;
     QTimer* m_hideTimer;
+    // The window of the tool whose tip is shown.
+    QPointer<QWidget> m_shownFor;
 };
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 // The shared tooltip window and the program's tooltip helpers.
 #include "kit/tooltips.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QTimer>
@@ -50,6 +51,9 @@ ToolTipWindow::ToolTipWindow(QWidget* owner) : QLabel(owner, Qt::ToolTip), m_hid
     m_hideTimer->setSingleShot(true);
     m_hideTimer->setInterval(AutoPopDelay);
     connect(m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
+    // A window that opens (a form, a message box, the help window), or another window coming to the front, takes the
+    // tip away: it would stay drawn over that window.
+    qApp->installEventFilter(this);
 }
 
 QString ToolTipWindow::ToolText(QWidget* tool) const {
@@ -92,6 +96,7 @@ void ToolTipWindow::ShowTip(QWidget* tool, const QPoint& globalPosition) {
     const int tipWidth = std::min(lines.width(), room) + frame;
     resize(tipWidth, heightForWidth(tipWidth));
     move(globalPosition + QPoint(2, 16));
+    m_shownFor = tool->window();
     show();
     m_hideTimer->start();
 }
@@ -102,6 +107,11 @@ int ToolTipWindow::HideDelay() const {
 
 bool ToolTipWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* tool = qobject_cast<QWidget*>(watched);
+    if (isVisible() && tool && tool != this && tool->isWindow() && tool->windowType() != Qt::ToolTip) {
+        const bool opened = event->type() == QEvent::Show;
+        const bool otherActivated = event->type() == QEvent::WindowActivate && tool != m_shownFor;
+        if (opened || otherActivated) hide();
+    }
     if (tool && m_tools.count(tool)) {
         if (event->type() == QEvent::ToolTip) {
             ShowTip(tool, static_cast<QHelpEvent*>(event)->globalPos());

@@ -58,6 +58,8 @@ constexpr const char* FormFont = "Segoe UI,9";
 constexpr const char* CaptionFont = "Segoe UI,9,1";
 constexpr const char* PrizesFont = "MS Sans Serif,8";
 constexpr int ViewTop = 304;
+// How much taller than designed the window opens (designer units).
+constexpr int OpeningExtraHeight = 270;
 
 std::size_t At(int index) {
     return static_cast<std::size_t>(index);
@@ -118,8 +120,9 @@ ReportsForm::ReportsForm(QWidget* owner, int user) : kit::Form(owner, "Scoreward
     setObjectName("FORM_SCOREWARDEN_REPORTSFORM_CLASS");
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
-    // The window can be resized and maximised; the view takes what it gains.
+    // The window can be resized and maximised; the lists and the view take what it gains.
     FollowWindowSize();
+    Client()->installEventFilter(this);
 }
 
 ReportsForm::~ReportsForm() {
@@ -345,6 +348,11 @@ int ReportsForm::InitReportsForm() {
         default:
             break;
     }
+    // The view opens a screenful tall, not a few lines: the window is taller than designed, as far as the screen
+    // has room.
+    resize(QSize(width(), height() + kit::ScaleFromDesigner(OpeningExtraHeight))
+               .boundedTo(ScreenRoom())
+               .expandedTo(size()));
     if (runNow) RunReport();
     BusyCursorOff();
     return 0;
@@ -656,13 +664,69 @@ void ReportsForm::ShowReportStart() {
 
 void ReportsForm::PlaceReportView() {
     if (!m_view || !Client()) return;
-    const int top = kit::ScaleFromDesigner(ViewTop);
+    const int top = kit::ScaleFromDesigner(ViewTop) + m_shifts[m_view].Dy;
     m_view->setGeometry(0, top, Client()->width(), std::max(Client()->height() - top, 0));
+}
+
+void ReportsForm::LayOutReportsForm() {
+    if (!m_view || !Client()) return;
+    const QSize designed = DesignedClient();
+    const int extraWidth = std::max(Client()->width() - designed.width(), 0);
+    const int listsGrow = std::max(Client()->height() - designed.height(), 0) / 4;
+    // The band of lists and options, from the left margin to the right-hand column, stretches with the extra width.
+    const int bandLeft = kit::ScaleFromDesigner(ListPlaces[0].X);
+    const int bandWidth = kit::ScaleFromDesigner(532) - bandLeft;
+    const auto stretch = [&](int x) { return x <= bandLeft ? 0 : (x - bandLeft) * extraWidth / bandWidth; };
+    const auto designedLeft = [this](QWidget* control) { return control->x() - m_shifts[control].Dx; };
+    const auto place = [this](QWidget* control, Shift target) {
+        Shift& applied = m_shifts[control];
+        const QRect now = control->geometry();
+        control->setGeometry(now.x() + target.Dx - applied.Dx, now.y() + target.Dy - applied.Dy,
+                             now.width() + target.Dw - applied.Dw, now.height() + target.Dh - applied.Dh);
+        applied = target;
+    };
+    for (std::size_t k = 0; k < m_lists.size(); ++k) {
+        QListWidget* list = m_lists[k];
+        const int left = designedLeft(list);
+        const int right = left + list->width() - m_shifts[list].Dw;
+        place(list, {stretch(left), 0, stretch(right) - stretch(left), listsGrow});
+        place(m_listCaptions[k], {stretch(left), 0, 0, 0});
+    }
+    for (QWidget* control : {static_cast<QWidget*>(m_frames[0]), static_cast<QWidget*>(m_frames[1])})
+        place(control, {extraWidth, 0, 0, 0});
+    for (std::size_t k = 0; k < 3; ++k) {
+        place(m_printTo[k], {extraWidth, 0, 0, 0});
+        place(m_reportOn[k], {extraWidth, 0, 0, 0});
+    }
+    for (QWidget* control : {static_cast<QWidget*>(m_options[0]), static_cast<QWidget*>(m_options[3]),
+                             static_cast<QWidget*>(m_options[4]), static_cast<QWidget*>(m_progress)})
+        place(control, {extraWidth, listsGrow, 0, 0});
+    for (int index : {1, 2, 5, 6, 7, 8, 9, 10, 11})
+        place(m_options[At(index)], {stretch(designedLeft(m_options[At(index)])), listsGrow, 0, 0});
+    // A number field stays beside its caption.
+    for (std::size_t k = 0; k < 2; ++k) {
+        const Shift shift{stretch(designedLeft(m_fieldCaptions[k])), listsGrow, 0, 0};
+        for (QWidget* control : {static_cast<QWidget*>(m_fieldCaptions[k]), static_cast<QWidget*>(m_fields[k]),
+                                 static_cast<QWidget*>(m_spins[k])})
+            place(control, shift);
+    }
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_buttons[0]), static_cast<QWidget*>(m_buttons[1]), static_cast<QWidget*>(m_buttons[2]),
+          static_cast<QWidget*>(m_buttons[3]), static_cast<QWidget*>(m_prizes), static_cast<QWidget*>(m_inProgress)})
+        place(control, {0, listsGrow, 0, 0});
+    m_shifts[m_view].Dy = listsGrow;
+    PlaceReportView();
 }
 
 void ReportsForm::resizeEvent(QResizeEvent* event) {
     kit::Form::resizeEvent(event);
-    PlaceReportView();
+    LayOutReportsForm();
+}
+
+bool ReportsForm::eventFilter(QObject* watched, QEvent* event) {
+    // The client takes the window's size once the window is shown: the layout follows it.
+    if (watched == Client() && event->type() == QEvent::Resize) LayOutReportsForm();
+    return kit::Form::eventFilter(watched, event);
 }
 
 int ShowReportsForm(QWidget* owner, int modal, int userValue) {

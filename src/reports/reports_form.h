@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "kit/form.h"
@@ -97,6 +98,7 @@ protected:
     void OnMenuCommand(int id) override { OnReportsCommand(id); }
     void OnCloseBox() override { OnReportsClose(); }
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The list's selection into the form state, as the user leaves it.
@@ -108,6 +110,19 @@ private:
     // option and the text of the run button.
     void ShowDestinationControls(int index);
     void PlaceReportView();
+    // Lays the controls out for the room the window gives beyond the designed client: the lists grow taller by a
+    // quarter of the extra height and stretch with the extra width, the controls under them move down with them, the
+    // Print To and Report On column keeps to the right edge, and the view takes the rest.
+    void LayOutReportsForm();
+
+    // How far a control stands from its designed place (and size) in the present layout.
+    struct Shift {
+        int Dx = 0;
+        int Dy = 0;
+        int Dw = 0;
+        int Dh = 0;
+    };
+    std::map<QWidget*, Shift> m_shifts;
 
     std::array<QListWidget*, 5> m_lists{};
     std::array<QLabel*, 5> m_listCaptions{};

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <algorithm>
 
 #include "base/center_window_ui.h"
@@ -195,7 +196,8 @@ void TeamsForm::SetupTeamsGrid() {
     }
 
     const int top = m_grid->y();
-    m_grid->resize(1075, std::max(m_buttons[0]->y() - 5 - top, 0));
+    // Never wider than the window shows.
+    m_grid->resize(std::min(1075, Client()->width()), std::max(m_buttons[0]->y() - 5 - top, 0));
 
     FillTeamsGrid();
     m_grid->SelectCell(-1, -1);
@@ -328,12 +330,34 @@ void TeamsForm::resizeEvent(QResizeEvent* event) {
     OnTeamsFormSize(Client()->width(), Client()->height());
 }
 
-void TeamsForm::OnTeamsFormSize(int width, int) {
+void TeamsForm::showEvent(QShowEvent* event) {
+    // The first showing takes the size the main window's height gives; after that the window keeps the size the
+    // user gives it, and a restored window the size it had.
+    if (!m_sized) {
+        m_sized = true;
+        SetSmallestClient(SmallestTeamsClient());
+        SizeGridForm(this, teamsEditor.GridFullWidth, teamsEditor.MainWindowHeight, 640);
+        OnTeamsFormSize(Client()->width(), Client()->height());
+    }
+    kit::Form::showEvent(event);
+}
+
+QSize TeamsForm::SmallestTeamsClient() const {
+    int right = kit::ScaleFromDesigner(640);
+    for (const QWidget* control : m_labels) right = std::max(right, control->geometry().right() + 1);
+    right = std::max(right, m_phoneBox->geometry().right() + 1);
+    int row = 0;
+    for (const QWidget* button : m_buttons) row = std::max(row, button->height());
+    // The grid keeps room for its header and a few rows (120 units), the buttons their row and margins.
+    const int height = m_grid->y() + kit::ScaleFromDesigner(120 + 5 + 10) + row;
+    return {right + kit::ScaleFromDesigner(8), height};
+}
+
+void TeamsForm::OnTeamsFormSize(int width, int height) {
     WriteTraceLine("OnTeamsFormSize");
     if (teamsEditor.GridReady != 1) return;
     teamsEditor.GridReady = 0;
-    LayOutGridForm(this, m_grid, {m_buttons.begin(), m_buttons.end()}, width, teamsEditor.GridFullWidth,
-                   teamsEditor.MainWindowHeight, 640);
+    LayOutGridForm(m_grid, {m_buttons.begin(), m_buttons.end()}, width, height, teamsEditor.GridFullWidth);
     ShowTeamsSummary();
     teamsEditor.GridReady = 1;
 }

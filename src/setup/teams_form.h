@@ -71,11 +71,14 @@ protected:
     void OnMenuCommand(int id) override { OnTeamsFormCommand(id); }
     void OnCloseBox() override { OnTeamsFormClose(); }
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Queues a grid notification; one change of a cell reaches the editor once.
     void PostGridNotification(int notification, int row, int column);
     void SetTeamsTooltips();
+    // The smallest client that shows the summary row, the phone title, a few rows of the grid and the buttons.
+    QSize SmallestTeamsClient() const;
 
     kit::Grid* m_grid = nullptr;
     std::vector<QPushButton*> m_buttons;
@@ -88,6 +91,7 @@ private:
     };
     std::vector<PendingNotification> m_pending;
     bool m_exiting = false;
+    bool m_sized = false;
 };
 
 // Runs the form for (owner, modal, user value); its close value (always 0), or -1 when it could not be created.

@@ -544,10 +544,12 @@ TEST_F(EveryFormTest, EveryControlStaysInSightWhenAFormIsResizedMaximisedAndRest
     for (const FormEntry& entry : EveryForm()) {
         std::unique_ptr<kit::Form> form = Build(entry);
         if (!form) continue;
-        // Only a screen too small for the form's client leaves it scrolling.
+        // Only a screen too small for the form's client (with the window's title bar and borders) leaves it
+        // scrolling.
         const int menu = form->FormMenu() ? form->FormMenu()->Bar()->sizeHint().height() : 0;
         const QSize client = form->Client()->minimumSize() + QSize(0, menu);
-        if (form->minimumWidth() < client.width() || form->minimumHeight() < client.height()) continue;
+        const QSize room = form->ScreenRoom();
+        if (room.width() < client.width() || room.height() < client.height()) continue;
         EXPECT_EQ(OutOfSight(form.get()), "") << entry.Name << ", opening";
         if (!form->isSizeGripEnabled()) continue;
         ++resizable;

@@ -582,7 +582,8 @@ TEST_F(BracketsFormTest, ResizingKeepsTheFormWideEnoughForTheButtons) {
         form->showNormal();
         QApplication::processEvents();
         const auto scaled = [scale](int units) { return static_cast<int>(std::lround(units * scale)); };
-        form->ResizeBracketsForm(scaled(600), scaled(500));
+        form->resize(scaled(600), scaled(500));
+        QApplication::processEvents();
         EXPECT_GE(form->width(), scaled(1075));
         EXPECT_EQ(form->Button(4)->x(), form->width() - scaled(75));
         for (int k = 0; k < 5; ++k) {

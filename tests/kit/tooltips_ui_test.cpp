@@ -6,8 +6,12 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <functional>
 
 #include "kit/form.h"
+#include "kit/help_window.h"
 #include "kit/tooltip_window.h"
 
 namespace {
@@ -139,4 +143,44 @@ TEST(ToolTips, AnOwnerThatIsNotAFormSkipsTheControlsOfFormsInsideIt) {
     page->setParent(&owner, Qt::Widget);
     page->AddButton("Add a Week", {10, 10, 80, 24});  // 1000 of the page
     EXPECT_EQ(AddToolTip(&owner, 1000, "nothing of its own"), 0);
+}
+
+namespace {
+
+// A form with the usual help menu whose context opens the shipped help.
+class HelpTipForm : public kit::Form {
+public:
+    HelpTipForm() : Form(nullptr, "REPORT", 300, 200) { SetHelpMenu(15000); }
+};
+
+}  // namespace
+
+// A tip shown over a form goes as soon as another window opens over it: the help window F1 opens, or another form.
+TEST(ToolTips, AWindowThatOpensHidesTheTip) {
+    kit::SetHelpFolder(QStringLiteral(SCOREWARDEN_SOURCE_DIR "/data/help"));
+    const std::pair<const char*, std::function<void(HelpTipForm&)>> openings[] = {
+        {"help by F1", [](HelpTipForm& form) { QTest::keyClick(&form, Qt::Key_F1); }},
+        {"another form",
+         [](HelpTipForm&) {
+             auto* other = new kit::Form(nullptr, "OTHER", 200, 100);
+             other->setAttribute(Qt::WA_DeleteOnClose);
+             other->show();
+             other->close();
+         }},
+    };
+    for (const auto& [name, open] : openings) {
+        SCOPED_TRACE(name);
+        HelpTipForm form;
+        QPushButton* button = form.AddButton("Setup", {10, 10, 60, 24});
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_EQ(AddToolTip(&form, form.ControlId(button), "Setup the printer"), 1);
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(button, &help);
+        ASSERT_TRUE(kit::SharedToolTipWindow()->isVisible());
+        open(form);
+        EXPECT_FALSE(kit::SharedToolTipWindow()->isVisible());
+        delete kit::HelpBrowser();
+    }
+    kit::SetHelpFolder(QString());
 }

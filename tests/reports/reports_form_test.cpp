@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -34,6 +35,7 @@
 #include "store/league.h"
 #include "store/statistics_file.h"
 #include "support/form_fixture.h"
+#include "support/in_sight.h"
 #include "support/golden.h"
 #include "support/printed_pdf.h"
 #include "support/system_printers.h"
@@ -351,30 +353,55 @@ TEST_F(ReportsFormTest, StandingSheetsOpenAtTheirFirstLineAndEveryRunShowsItsSta
     EXPECT_EQ(TopLine(), FirstLine(ViewText()));
 }
 
-TEST_F(ReportsFormTest, TheFormResizesAndMaximisesWithItsViewGrowing) {
-    Open(3);
+// The view opens taller than designed (a screenful rather than a few lines). Resized and maximised, the lists grow
+// taller by a quarter of the height gained and stretch with the width gained, the controls under them move down with
+// them, the Print To and Report On column keeps to the right edge, and the view takes the rest of the window.
+TEST_F(ReportsFormTest, TheListsAndTheViewTakeTheRoomTheWindowGives) {
+    Open(8);
     QCoreApplication::processEvents();
     QTextEdit* view = form->ReportView();
+    QListWidget* weeks = form->List(0);
+    QListWidget* players = form->List(4);
+    const auto lines = [view] { return view->viewport()->height() / QFontMetrics(view->font()).lineSpacing(); };
+    EXPECT_GE(lines(), 20);
     const QSize opening = form->size();
-    const int viewHeight = view->height();
-    const int viewWidth = view->width();
-    form->resize(opening + QSize(300, 200));
+    const QRect weeksAt = weeks->geometry();
+    const QRect playersAt = players->geometry();
+    const int rightGap = form->Client()->width() - form->Frame(0)->geometry().right();
+    const int viewToButtons = view->y() - form->Button(0)->y();
+    const auto check = [&](const std::string& where) {
+        SCOPED_TRACE(where);
+        const QSize gained = form->size() - opening;
+        EXPECT_EQ(weeks->height(), weeksAt.height() + gained.height() / 4);
+        EXPECT_EQ(players->height(), playersAt.height() + gained.height() / 4);
+        EXPECT_GT(players->width(), playersAt.width() + gained.width() / 8);
+        EXPECT_LE(players->geometry().right(), form->Frame(0)->x());
+        EXPECT_EQ(weeks->x(), weeksAt.x());
+        EXPECT_EQ(form->Client()->width() - form->Frame(0)->geometry().right(), rightGap);
+        EXPECT_EQ(view->y() - form->Button(0)->y(), viewToButtons);
+        EXPECT_GT(form->Button(0)->y(), players->geometry().bottom());
+        // The view reaches the window's bottom and right edges.
+        const QPoint bottomRight = view->mapTo(form.get(), QPoint(view->width(), view->height()));
+        EXPECT_EQ(bottomRight, QPoint(form->width(), form->height()));
+        EXPECT_EQ(OutOfSight(form.get()), "");
+    };
+    form->resize(opening + QSize(300, 0));
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->size(), opening + QSize(300, 200));
-    EXPECT_EQ(view->height(), viewHeight + 200);
-    EXPECT_EQ(view->width(), viewWidth + 300);
-
+    EXPECT_EQ(form->size(), opening + QSize(300, 0));
+    check("wider");
+    form->resize(opening);
+    QCoreApplication::processEvents();
+    const QRect screen = form->screen()->availableGeometry();
     form->showMaximized();
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->isMaximized());
-    const QRect screen = form->screen()->availableGeometry();
-    EXPECT_GT(form->height(), opening.height() + 200);
-    EXPECT_GT(form->width(), opening.width() + 300);
     EXPECT_LE(form->width(), screen.width());
-    EXPECT_GT(view->height(), viewHeight + 200);
-    // The view keeps its top and reaches the window's bottom and right edges.
-    const QPoint bottomRight = view->mapTo(form.get(), QPoint(view->width(), view->height()));
-    EXPECT_EQ(bottomRight, QPoint(form->width(), form->height()));
+    check("maximised");
+    form->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->size(), opening);
+    EXPECT_EQ(weeks->geometry(), weeksAt);
+    EXPECT_EQ(players->geometry(), playersAt);
 }
 
 // The destination option the form shows, and the first button's text.

@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@
 #include "setup/teams_form.h"
 #include "store/league_helpers.h"
 #include "store/setup_file.h"
+#include "support/in_sight.h"
 #include "support/real_boxes.h"
 
 namespace {
@@ -535,51 +538,74 @@ TEST_F(TeamsFormTest, AddSubSavesAndRebuildsEvenWhenRefused) {
     EXPECT_EQ(teamsEditor.Values.FormState[6], 0);
 }
 
-TEST_F(TeamsFormTest, LayoutFollowsTheMainWindowsHeight) {
-    Open();
-    teamsEditor.MainWindowHeight = 700;
-    struct Case {
-        int clientWidth;
-        int gridWidth;
-        int formWidth;
-        int addTeam;
-        int addSub;
-    };
-    // Add Team at form width / 3 - 37 and Add Sub at 2 x form width / 3 - 37, rounded.
-    for (const Case& c :
-         {Case{900, 900, 920, 270, 576}, Case{2000, 1069, 1089, 326, 689}, Case{300, 300, 640, 176, 390}}) {
-        form->OnTeamsFormSize(c.clientWidth, 600);
-        EXPECT_EQ(form->TeamsGrid()->width(), c.gridWidth) << c.clientWidth;
-        EXPECT_EQ(form->TeamsGrid()->height(), 700 - 24 - 145) << c.clientWidth;
-        EXPECT_EQ(form->TeamsGrid()->x(), 0);
-        EXPECT_EQ(form->width(), c.formWidth) << c.clientWidth;
-        EXPECT_EQ(form->height(), 650);
-        const int top = 24 + 531 + 5;
-        EXPECT_EQ(form->Button(0)->pos(), QPoint(5, top));
-        EXPECT_EQ(form->Button(1)->pos(), QPoint(c.addTeam, top)) << c.clientWidth;
-        EXPECT_EQ(form->Button(2)->pos(), QPoint(c.addSub, top)) << c.clientWidth;
-        EXPECT_EQ(form->Button(3)->pos(), QPoint(c.formWidth - 75, top));
-        EXPECT_EQ(teamsEditor.GridReady, 1);
-    }
-    // Ignored while the editor is busy.
-    teamsEditor.GridReady = 0;
-    form->OnTeamsFormSize(900, 600);
-    EXPECT_EQ(form->TeamsGrid()->width(), 300);
+// The grid reaches down to 5 units above the row of buttons, which stands 10 units above the client's foot; the
+// buttons are spread over the client's width (Add Team at a third, Add Sub at two thirds, by their middles) and every
+// control is in sight.
+void ExpectLaidOut(TeamsForm& form, double scale, const std::string& where) {
+    const auto scaled = [scale](int units) { return static_cast<int>(std::lround(units * scale)); };
+    const QSize client = form.Client()->size();
+    EXPECT_EQ(OutOfSight(&form), "") << where;
+    const int buttonTop = form.Button(0)->y();
+    EXPECT_EQ(buttonTop + form.Button(0)->height() + scaled(10), client.height()) << where;
+    EXPECT_EQ(form.TeamsGrid()->geometry().bottom() + 1 + scaled(5), buttonTop) << where;
+    EXPECT_EQ(form.TeamsGrid()->width(), std::min(client.width(), teamsEditor.GridFullWidth)) << where;
+    EXPECT_EQ(form.Button(0)->pos(), QPoint(scaled(5), buttonTop)) << where;
+    EXPECT_EQ(form.Button(1)->x(), static_cast<int>(std::lround(client.width() / 3.0)) - scaled(37)) << where;
+    EXPECT_EQ(form.Button(2)->x(), static_cast<int>(std::lround(client.width() * 2 / 3.0)) - scaled(37)) << where;
+    EXPECT_EQ(form.Button(3)->pos(), QPoint(client.width() - scaled(75), buttonTop)) << where;
 }
 
+// The editor opens 50 units lower than the main window and 20 units wider than its grid; after that the window keeps
+// every size the user gives it, a restored window the size it had before it was maximised, and the grid and the
+// buttons are laid out in it with every button in sight.
+TEST_F(TeamsFormTest, TheWindowKeepsTheSizeItIsGivenWithTheGridAndButtonsInIt) {
+    Open();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(teamsEditor.MainWindowHeight, form->screen()->availableGeometry().height());
+    const QSize opening = form->size();
+    EXPECT_EQ(opening, QSize(1069 + 20, teamsEditor.MainWindowHeight - 50));
+    ExpectLaidOut(*form, 1.0, "opening");
+    const QSize smallest = form->minimumSize();
+    EXPECT_LT(smallest.height(), 494);
+    const std::pair<const char*, QSize> sizes[] = {
+        {"shorter", opening - QSize(0, 200)},
+        {"narrower", opening - QSize(300, 0)},
+        {"smallest", smallest},
+        {"larger", opening + QSize(150, 20)},
+    };
+    for (const auto& [name, size] : sizes) {
+        form->resize(size);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(form->size(), size) << name;
+        ExpectLaidOut(*form, 1.0, name);
+    }
+    const QSize before = form->size();
+    form->showMaximized();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GT(form->height(), before.height());
+    ExpectLaidOut(*form, 1.0, "maximised");
+    form->showNormal();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), before);
+    ExpectLaidOut(*form, 1.0, "restored");
+}
+
+// At one and a half times the designer scale the margins grow with it and every button stays in the window, also in
+// the smallest window the form allows.
 TEST_F(TeamsFormTest, OnALargerScaleTheMarginsGrowAndEveryButtonStaysInTheWindow) {
     kit::SetDesignerScale(1.5);
     Open();
-    teamsEditor.MainWindowHeight = 1000;
-    form->OnTeamsFormSize(300, 600);
-    EXPECT_EQ(form->width(), 960);  // 640 designer units
-    EXPECT_EQ(form->height(), 1000 - 75);
-    EXPECT_EQ(form->TeamsGrid()->height(), 1000 - form->TeamsGrid()->y() - 218);
-    EXPECT_EQ(form->Button(3)->x(), 960 - 113);
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_GE(form->Button(k)->x(), 0) << k;
-        EXPECT_LE(form->Button(k)->x() + form->Button(k)->width(), form->width()) << k;
-    }
+    form->show();
+    QApplication::processEvents();
+    ExpectLaidOut(*form, 1.5, "opening");
+    form->resize(form->minimumSize());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ExpectLaidOut(*form, 1.5, "smallest");
 }
 
 TEST_F(TeamsFormTest, ShowTeamsFormRunsModallyAndGivesZero) {
