@@ -91,7 +91,8 @@ protected:
     // A text typed into a cell: a click on it, the keys, and Tab to leave it.
     void TypeInCell(int row, int column, const std::string& text) {
         ClickCell(row, column);
-        QTest::keyClicks(QApplication::focusWidget(), kit::ToQt(text));
+        // Each key goes to what has the focus: the first one opens the cell's editor.
+        for (char key : text) QTest::keyClick(QApplication::focusWidget(), key);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         Settle();
     }
