@@ -92,6 +92,9 @@ Form::Form(QWidget* owner, const std::string& caption, int clientWidth, int clie
     : QDialog(owner), m_scroll(new QScrollArea(this)), m_client(new QWidget), m_user(user) {
     // The client scrolls only when the window is smaller than it; the form's own background shows through.
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The scroll area only holds the client: the focus at opening goes to the first control in tab order (or to the
+    // control the form gives it), so that the first key typed reaches that control.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setWidget(m_client);
     m_scroll->setAutoFillBackground(false);

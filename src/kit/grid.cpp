@@ -141,6 +141,14 @@ void Grid::Redimension(int rows, int columns) {
     setColumnCount(std::max(columns, 0));
     m_formats.resize(static_cast<std::size_t>(columnCount()));
     m_widthsNeeded.resize(static_cast<std::size_t>(columnCount()));
+    m_designWidths.resize(static_cast<std::size_t>(columnCount()), 0);
+    m_fittedWidths.resize(static_cast<std::size_t>(columnCount()), 0);
+    m_cellWidths.resize(static_cast<std::size_t>(columnCount()));
+    for (std::size_t c = 0; c < m_cellWidths.size(); ++c) {
+        m_cellWidths[c].resize(static_cast<std::size_t>(rowCount()), 0);
+        m_widthsNeeded[c] =
+            m_cellWidths[c].empty() ? 0 : *std::max_element(m_cellWidths[c].begin(), m_cellWidths[c].end());
+    }
     m_listWidths.resize(static_cast<std::size_t>(columnCount()));
     m_rowFormats.resize(static_cast<std::size_t>(rowCount()));
     PrepareCells();
@@ -228,11 +236,22 @@ int Grid::HeaderWidthNeeded(int column) const {
 }
 
 void Grid::NoteCellText(int row, int column) {
-    if (column < 1 || column > static_cast<int>(m_widthsNeeded.size())) return;
+    if (column < 1 || column > static_cast<int>(m_cellWidths.size())) return;
+    std::vector<int>& cells = m_cellWidths[static_cast<std::size_t>(column - 1)];
+    if (row < 1 || row > static_cast<int>(cells.size())) return;
     const int needed = CellWidthNeeded(row, column);
+    int& cell = cells[static_cast<std::size_t>(row - 1)];
+    if (needed == cell) return;
+    const int before = cell;
+    cell = needed;
     int& widest = m_widthsNeeded[static_cast<std::size_t>(column - 1)];
-    if (needed <= widest) return;
-    widest = needed;
+    if (needed > widest) {
+        widest = needed;
+    } else if (before == widest) {
+        widest = *std::max_element(cells.begin(), cells.end());
+    } else {
+        return;
+    }
     WidenColumn(column);
 }
 
@@ -241,7 +260,19 @@ void Grid::WidenColumn(int column) {
     const int needed = std::max({m_widthsNeeded[at], m_listWidths[at], HeaderWidthNeeded(column)});
     // A column of no width is hidden on purpose.
     const int width = columnWidth(column - 1);
-    if (width > 0 && !isColumnHidden(column - 1) && width < needed) setColumnWidth(column - 1, needed);
+    if (width <= 0 || isColumnHidden(column - 1)) return;
+    if (width < needed) {
+        setColumnWidth(column - 1, needed);
+        m_fittedWidths[at] = needed;
+        return;
+    }
+    // Only a width the grid gave is taken back, never below the form's own width.
+    const int least =
+        std::max(needed, m_designWidths[at] > 0 ? m_designWidths[at] : horizontalHeader()->defaultSectionSize());
+    if (width > least && width == m_fittedWidths[at]) {
+        setColumnWidth(column - 1, least);
+        m_fittedWidths[at] = least;
+    }
 }
 
 void Grid::WidenRowHeads() {
@@ -261,7 +292,11 @@ void Grid::RemeasureColumns() {
     WidenRowHeads();
     for (int c = 1; c <= columnCount(); ++c) {
         int widest = 0;
-        for (int r = 1; r <= rowCount(); ++r) widest = std::max(widest, CellWidthNeeded(r, c));
+        std::vector<int>& cells = m_cellWidths[static_cast<std::size_t>(c - 1)];
+        for (int r = 1; r <= rowCount(); ++r) {
+            cells[static_cast<std::size_t>(r - 1)] = CellWidthNeeded(r, c);
+            widest = std::max(widest, cells[static_cast<std::size_t>(r - 1)]);
+        }
         m_widthsNeeded[static_cast<std::size_t>(c - 1)] = widest;
         m_listWidths[static_cast<std::size_t>(c - 1)] = ListEditorWidth(c);
         WidenColumn(c);
@@ -330,6 +365,8 @@ void Grid::SetColumnWidth(int column, int pixels) {
         verticalHeader()->setFixedWidth(pixels);
         WidenRowHeads();
     } else if (column <= columnCount()) {
+        m_designWidths[static_cast<std::size_t>(column - 1)] = pixels;
+        m_fittedWidths[static_cast<std::size_t>(column - 1)] = 0;
         setColumnWidth(column - 1, pixels);
         WidenColumn(column);
     }
@@ -383,12 +420,11 @@ void Grid::CurrentCell(int& row, int& column) const {
 }
 
 void Grid::SelectCell(int row, int column) {
+    // The form moving the cursor (back to a refused cell) off a cell whose editor is open leaves that cell as the
+    // user's move would: what was typed is committed and reported as an edit, for the form to check, and only then
+    // does the cursor move.
+    if (EditorOpen() && (currentRow() != row - 1 || currentColumn() != column - 1)) CommitOpenEditor();
     Quiet quiet(m_quiet);
-    // The form moving the cursor (back to a refused cell) never stores what is typed in an editor open on another
-    // cell: that cell was never left, and its text would reach it unchecked.
-    if (EditorOpen() && (currentRow() != row - 1 || currentColumn() != column - 1)) {
-        if (QWidget* editor = indexWidget(currentIndex())) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
-    }
     if (row < 1 || column < 1 || row > rowCount() || column > columnCount()) {
         clearSelection();
         setCurrentCell(-1, -1);
@@ -417,6 +453,7 @@ void Grid::CommitOpenEditor() {
 void Grid::BeginFill() {
     Quiet quiet(m_quiet);
     std::fill(m_widthsNeeded.begin(), m_widthsNeeded.end(), 0);
+    for (std::vector<int>& cells : m_cellWidths) std::fill(cells.begin(), cells.end(), 0);
     for (int r = 1; r <= rowCount(); ++r) {
         m_rowFormats[static_cast<std::size_t>(r - 1)] = {};
         delete takeVerticalHeaderItem(r - 1);

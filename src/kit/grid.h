@@ -5,7 +5,8 @@
 // Notifications: OnCellLeft(row, column) when the user moves the cursor off a cell (naming the cell left,
 // the grid's current cell being the new one); OnCellEdited(row, column) when the user commits a typed text,
 // a list choice or a check into a cell. Nothing the program does through these operations (fills, formats,
-// selecting a cell, resizing) raises either.
+// selecting a cell, resizing) raises either, except that selecting a cell while an editor is open on another one
+// commits that editor first, which reports its edit.
 #pragma once
 
 #include <QTableWidget>
@@ -52,7 +53,8 @@ public:
 
     // The designer's width is a minimum: a column is widened to its heading, the texts of its cells and the
     // drop-down editor of a list column whenever one would be cut, the row heads' column (0) to its texts; a column
-    // of no width stays hidden.
+    // of no width stays hidden. A column the grid widened narrows again, down to that minimum, when the text that
+    // needed the room is replaced (a refused entry put back).
     void SetColumnWidth(int column, int pixels);
     int ColumnWidth(int column) const;
     void SetColumnFormat(int column, const GridColumnFormat& format);
@@ -74,7 +76,8 @@ public:
 
     // The current cell; (0, 0) when there is none.
     void CurrentCell(int& row, int& column) const;
-    // Makes a cell current; (-1, -1) selects no cell.
+    // Makes a cell current; (-1, -1) selects no cell. An editor open on another cell is committed first (the edit is
+    // reported), as a move of the cursor by the user would commit it.
     void SelectCell(int row, int column);
     void SelectNone() { SelectCell(-1, -1); }
 
@@ -121,8 +124,9 @@ private:
     // The width a list column needs for its open drop-down editor, the arrow included; 0 for other columns.
     int ListEditorWidth(int column) const;
     int HeaderWidthNeeded(int column) const;
-    // Widens a cell's column when its text would be cut.
+    // Notes the width a cell's text needs and fits its column to its widest text.
     void NoteCellText(int row, int column);
+    // Widens a column to what it needs, or narrows one the grid itself had widened back to what it still needs.
     void WidenColumn(int column);
     void RemeasureColumns();
     // Gives the row heads' column the designer's width, or the width its widest text needs.
@@ -130,8 +134,12 @@ private:
 
     std::vector<GridColumnFormat> m_formats;
     std::vector<RowFormat> m_rowFormats;
-    // The width each column's cell texts need, since the last fill.
+    // The width each cell's text needs, by column and row, and the widest of each column.
+    std::vector<std::vector<int>> m_cellWidths;
     std::vector<int> m_widthsNeeded;
+    // The width each column was given by the form (its minimum), and the width the grid last fitted it to.
+    std::vector<int> m_designWidths;
+    std::vector<int> m_fittedWidths;
     // The width each list column's drop-down editor needs.
     std::vector<int> m_listWidths;
     // The designer's width of the row heads' column; -1 while the header sizes itself.

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -157,6 +159,7 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
     m_combos[1] = AddCombo({480, 0, 44, 24}, [] { OnWeeklyResultsSelection(1); });
     button(2, "Opponent", {376, 22, 72, 24});
     m_grid = AddGrid("r5/c20/f1/e4/t2/h1/w1/d-0", {8, 72, 616, 236});
+    FollowGridColumnWidths();
     button(0, "OK", {8, 316, 40, 28});
     button(1, "Cancel", {580, 316, 44, 28});
     button(3, "Print Form", {280, 316, 88, 28});
@@ -325,6 +328,23 @@ void WeeklyResultsForm::LayoutWeeklyResultsForm(int sizeType, int clientWidth, i
     m_buttons[2]->move(m_edits[1]->x(), m_labels[4]->y());
     m_labels[6]->move(m_buttons[2]->x() + m_buttons[2]->width() + 8, m_labels[4]->y());
     weeklyResults.ResultsFormReady = 1;
+}
+
+void WeeklyResultsForm::FollowGridColumnWidths() {
+    // A column fitted to a wider or narrower text changes the grid's full width; the grid is fitted once the change
+    // that caused it is done.
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (m_gridFitPending) return;
+        m_gridFitPending = true;
+        QTimer::singleShot(0, this, [this] { FitGridToColumns(); });
+    });
+}
+
+void WeeklyResultsForm::FitGridToColumns() {
+    m_gridFitPending = false;
+    if (weeklyResults.ResultsFormReady != 1 || !isVisible() || isMinimized()) return;
+    const int gridWidth = std::min(Client()->width(), std::max(weeklyResults.GridFirstSize[0], m_grid->FullWidth()));
+    if (gridWidth > 0 && gridWidth != m_grid->width()) m_grid->resize(gridWidth, m_grid->height());
 }
 
 // --- the grid ---

@@ -84,6 +84,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The grid's width follows its columns' widths, as far as the window's client allows.
+    void FollowGridColumnWidths();
+    void FitGridToColumns();
     void CreateWeeklyResultsFormControls();
     // Grid signals are handled after the grid has finished its own work on the event.
     void PostGridNotification(int code, int row, int column, int value);
@@ -110,6 +113,7 @@ private:
     std::shared_ptr<bool> m_gridReports = std::make_shared<bool>(true);
     int m_playerRows = 0;
     bool m_printLook = false;
+    bool m_gridFitPending = false;
 };
 
 // Runs the form for (owner, modal, user value); its close value, or -1 when it could not be created.

@@ -287,35 +287,51 @@ TEST(Grid, TypingAndTabbingOnRaisesTheEditBeforeTheMove) {
     EXPECT_EQ(column, 2);
 }
 
-// Restyling changes no text: an open editor keeps what it shows and what is selected in it, so typing replaces.
-TEST(Grid, ACursorTheFormMovesDropsAnEditorOpenOnAnotherCellUnsaved) {
+// The form taking the cursor back to a refused cell leaves the cell whose editor is open as the user's move would:
+// what was typed there is stored and reported as an edit while that cell is still current, and then the cursor moves.
+TEST(Grid, ACursorTheFormMovesCommitsAnEditorOpenOnAnotherCellAndReportsItFirst) {
     kit::Grid grid(nullptr, "r2/c3");
     Notified notified;
     Watch(grid, notified);
+    std::vector<std::pair<int, int>> currentWhenEdited;
+    grid.OnCellEdited = [&](int row, int column) {
+        notified.Edited.emplace_back(row, column);
+        int currentRow = 0;
+        int currentColumn = 0;
+        grid.CurrentCell(currentRow, currentColumn);
+        currentWhenEdited.emplace_back(currentRow, currentColumn);
+    };
     grid.SetCell(1, 2, "120");
     grid.show();
+    grid.setFocus();
     grid.SelectCell(1, 2);
-    grid.editItem(grid.item(0, 1));
-    auto* editor = grid.viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->setText("12ab");
-    // The form takes the cursor back to a refused cell: what was typed in the cell never left is not stored
-    // unchecked.
+    QTest::keyClick(&grid, '1');
+    auto* typed = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+    ASSERT_NE(typed, nullptr);
+    QTest::keyClicks(typed, "2ab");
     grid.SelectCell(1, 1);
     QApplication::processEvents();
     EXPECT_FALSE(grid.EditorOpen());
-    EXPECT_EQ(grid.Cell(1, 2), "120");
-    EXPECT_TRUE(notified.Edited.empty());
-    // An editor on the cell the cursor is put on stays open with its text.
-    grid.editItem(grid.item(0, 0));
-    editor = grid.viewport()->findChild<QLineEdit*>();
+    EXPECT_EQ(grid.Cell(1, 2), "12ab");
+    EXPECT_EQ(notified.Edited, (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_EQ(currentWhenEdited, (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_TRUE(notified.Left.empty());
+    int row = 0;
+    int column = 0;
+    grid.CurrentCell(row, column);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(column, 1);
+    // An editor on the cell the cursor is put on stays open with its text, and nothing is reported.
+    QTest::keyClick(&grid, '7');
+    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
     ASSERT_NE(editor, nullptr);
-    editor->setText("7");
     grid.SelectCell(1, 1);
     EXPECT_TRUE(grid.EditorOpen());
     EXPECT_EQ(editor->text().toStdString(), "7");
+    EXPECT_EQ(notified.Edited.size(), 1u);
 }
 
+// Restyling changes no text: an open editor keeps what it shows and what is selected in it, so typing replaces.
 TEST(Grid, AnOpenEditorKeepsItsTextAndSelectionAcrossARestyle) {
     kit::Grid grid(nullptr, "r2/c3");
     grid.SetCell(1, 2, "120");

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
@@ -306,6 +307,26 @@ TEST_F(ScheduleFormTest, BadLanesBeepAndLaneEditsOutliveARefill) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(league.ScheduledWeeks, 5);
     EXPECT_EQ(league.LaneTable[2], 102);
+}
+
+// The form opens with lane 1 current and the keyboard in the grid: the first key typed goes into lane 1 and Tab
+// takes the next key to lane 2, and so on along the lanes.
+TEST_F(ScheduleFormTest, TheFirstKeysTypedAtOpeningGoIntoTheLanesFromLaneOne) {
+    BuildLeague(4, 4);
+    CreateForm();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    for (const char* lane : {"7", "8", "9"}) {
+        QTest::keyClicks(QApplication::focusWidget(), lane);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    Click(ScheduleForm::OkButton);
+    EXPECT_EQ(services.Beeps, 0);
+    EXPECT_EQ(league.LaneTable[1], 7);
+    EXPECT_EQ(league.LaneTable[2], 8);
+    EXPECT_EQ(league.LaneTable[3], 9);
+    EXPECT_EQ(league.LaneTable[4], 12);
 }
 
 // Every cell shows its text whole: a position week's "POS" across eight lanes and a lane typed with letters after it.

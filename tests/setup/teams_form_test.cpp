@@ -447,6 +447,41 @@ TEST_F(TeamsFormTest, APhoneTypedThenTabAndAnAverageTypedReplacesTheAverage) {
     EXPECT_EQ(services.Beeps, 0);
 }
 
+// A refused starting average takes the cursor back to its cell while the phone cell that Shift+Tab opened already
+// holds what the user typed at once: the phone is stored and checked as any edit left is, then the cursor moves.
+TEST_F(TeamsFormTest, APhoneTypedWhileARefusedAverageTakesTheCursorBackIsStored) {
+    Open();
+    form->show();
+    kit::Grid* grid = form->TeamsGrid();
+    const std::string average = Cell(2, 8);
+    const std::string phone = Cell(2, 7);
+    ASSERT_NE(phone, "555-1234");
+    grid->setFocus();
+    grid->setCurrentCell(1, 7);
+    HandleNotifications();
+    QTest::keyClick(grid, '9');
+    QWidget* editor = grid->indexWidget(grid->currentIndex());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "99");
+    QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget* phoneEditor = grid->indexWidget(grid->currentIndex());
+    ASSERT_NE(phoneEditor, nullptr);
+    QTest::keyClicks(phoneEditor, "555-1234");
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    EXPECT_EQ(services.Beeps, 1);
+    int row = 0;
+    int column = 0;
+    grid->CurrentCell(row, column);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(column, 8);
+    EXPECT_EQ(Cell(2, 8), average);
+    EXPECT_EQ(Cell(2, 7), "555-1234");
+    EXPECT_EQ(league.PhoneTable[1], FixedText("555-1234", 12));
+    EXPECT_EQ(teamsEditor.OldCellText, average);
+}
+
 // The refusal of a name typed and left with Tab shows its box, a real one that takes the focus from the grid, while the
 // editor of the next cell, the player's sex, is open with another choice in it: the choice waits in the open editor
 // and is stored only when the user leaves the cell.
