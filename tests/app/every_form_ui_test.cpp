@@ -706,3 +706,23 @@ TEST_F(EveryFormTest, DISABLED_WritesScreenshots) {
         }
     }
 }
+
+// A dialog ends a few pixels below its lowest control: no wide empty band is left under its buttons. (The main
+// window and the weekly results fill the screen, and the graphs form keeps its lower part for the chart.)
+TEST_F(EveryFormTest, NoDialogLeavesAnEmptyBandBelowItsControls) {
+    const int widest = kit::ScaleFromDesigner(24);
+    std::ostringstream faults;
+    for (const FormEntry& entry : EveryForm()) {
+        const std::string name = entry.Name;
+        if (name == "main window" || name == "weekly results" || name == "graphs") continue;
+        std::unique_ptr<kit::Form> form = Build(entry);
+        if (!form) continue;
+        QRect used;
+        for (QWidget* control : form->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisibleTo(form.get())) used |= control->geometry();
+        }
+        const int band = form->Client()->height() - used.bottom() - 1;
+        if (band > widest) faults << name << ": " << band << " pixels empty below the controls\n";
+    }
+    EXPECT_EQ(faults.str(), "");
+}
