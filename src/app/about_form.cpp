@@ -31,7 +31,7 @@ constexpr int WebLabel = 6;
 
 }  // namespace
 
-AboutForm::AboutForm(QWidget* owner, int user) : kit::Form(owner, "About", 443, 323, user) {
+AboutForm::AboutForm(QWidget* owner, int user) : kit::Form(owner, "About", 443, 272, user) {
     setObjectName("FORM_SCOREWARDEN_ABOUTFORM_CLASS");
 }
 

@@ -12,7 +12,7 @@
 #include "store/league.h"
 
 CustomAwardsForm::CustomAwardsForm(QWidget* owner, int user)
-    : kit::Form(owner, "CUSTOMIZED SPECIAL INDIVIDUAL AWARDS SETUP", 525, 509, user) {
+    : kit::Form(owner, "CUSTOMIZED SPECIAL INDIVIDUAL AWARDS SETUP", 525, 466, user) {
     setObjectName("FORM_SCOREWARDEN_CUSTAWARDSFORM_CLASS");
 }
 

@@ -42,7 +42,7 @@ void AddPageToolTips(kit::Form* page, const std::string& tip) {
 }  // namespace
 
 ScoringForm::ScoringForm(QWidget* owner, int user)
-    : kit::Form(owner, "GENERAL LEAGUE SCORING PARAMETERS", 500, 516, user) {
+    : kit::Form(owner, "GENERAL LEAGUE SCORING PARAMETERS", 492, 456, user) {
     setObjectName("FORM_SCOREWARDEN_SCOREP0FORM_CLASS");
 }
 

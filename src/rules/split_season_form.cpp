@@ -54,7 +54,7 @@ constexpr const char* ScopeTipEnds[3] = {"teams only", "players only", "teams an
 }  // namespace
 
 SplitSeasonForm::SplitSeasonForm(QWidget* owner, int user)
-    : kit::Form(owner, "SPLIT SEASON SCORING SETUP", 420, 448, user) {
+    : kit::Form(owner, "SPLIT SEASON SCORING SETUP", 420, 408, user) {
     setObjectName("FORM_SCOREWARDEN_SPLITSEASONFORM_CLASS");
 }
 

@@ -54,7 +54,7 @@ QPixmap LeftBracketPicture(QSize size, const QColor& face, const QColor& ink) {
 }  // namespace
 
 StatResetForm::StatResetForm(QWidget* owner, int user)
-    : kit::Form(owner, "STATISTICS TO RESET AT SPLITS", 307, 473, user) {
+    : kit::Form(owner, "STATISTICS TO RESET AT SPLITS", 307, 446, user) {
     setObjectName("FORM_SCOREWARDEN_SPLITSTATRESETFORM_CLASS");
 }
 

@@ -30,7 +30,7 @@ std::string BulletinCountText(std::size_t length) {
 }
 
 BulletinForm::BulletinForm(QWidget* owner, int user)
-    : kit::Form(owner, "WEEKLY STANDING SHEET BULLETIN", 580, 391, user) {
+    : kit::Form(owner, "WEEKLY STANDING SHEET BULLETIN", 580, 339, user) {
     setObjectName("FORM_SCOREWARDEN_BULLETINRTFORM_CLASS");
     setSizeGripEnabled(true);
 }

@@ -28,7 +28,7 @@ constexpr const char* EndTip = "This classification will end at this score";
 
 }  // namespace
 
-ClassesForm::ClassesForm(QWidget* owner, int user) : kit::Form(owner, "CLASSIFICATION SETUP", 273, 297, user) {
+ClassesForm::ClassesForm(QWidget* owner, int user) : kit::Form(owner, "CLASSIFICATION SETUP", 273, 240, user) {
     setObjectName("FORM_SCOREWARDEN_CLASSFORM_CLASS");
 }
 

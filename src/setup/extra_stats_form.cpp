@@ -43,7 +43,7 @@ std::string AskUntilAnswered(const std::string& prompt, const std::string& title
 
 }  // namespace
 
-ExtraStatsForm::ExtraStatsForm(QWidget* owner, int user) : kit::Form(owner, "EXTRA STATISTICS SETUP", 252, 239, user) {
+ExtraStatsForm::ExtraStatsForm(QWidget* owner, int user) : kit::Form(owner, "EXTRA STATISTICS SETUP", 252, 184, user) {
     setObjectName("FORM_SCOREWARDEN_XSTATFORM_CLASS");
     setSizeGripEnabled(true);
 }

@@ -30,7 +30,7 @@ std::string Hint() {
 
 }  // namespace
 
-NamesForm::NamesForm(QWidget* owner, int user) : kit::Form(owner, "LEAGUE AND OFFICER NAMES", 500, 298, user) {
+NamesForm::NamesForm(QWidget* owner, int user) : kit::Form(owner, "LEAGUE AND OFFICER NAMES", 500, 240, user) {
     setObjectName("FORM_SCOREWARDEN_NAMESFORM_CLASS");
     kit::SetBackgroundColour(this, FormColour);
 }

@@ -42,7 +42,7 @@ std::size_t At(int row) {
 }  // namespace
 
 ParametersForm::ParametersForm(QWidget* owner, int user)
-    : kit::Form(owner, "GENERAL LEAGUE SETUP PARAMETERS", 596, 331, user) {
+    : kit::Form(owner, "GENERAL LEAGUE SETUP PARAMETERS", 596, 280, user) {
     setObjectName("FORM_SCOREWARDEN_PARAMETERSFORM_CLASS");
 }
 

@@ -52,7 +52,7 @@ const ButtonEntry Buttons[] = {
 
 }  // namespace
 
-ScheduleForm::ScheduleForm(QWidget* owner, int user) : kit::Form(owner, "LEAGUE SCHEDULE SETUP", 500, 520, user) {
+ScheduleForm::ScheduleForm(QWidget* owner, int user) : kit::Form(owner, "LEAGUE SCHEDULE SETUP", 500, 466, user) {
     setObjectName("FORM_SCOREWARDEN_SCHEDFORM_CLASS");
 }
 

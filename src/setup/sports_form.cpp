@@ -37,7 +37,7 @@ void ShowChangesCancelled(QWidget*) {
 
 }  // namespace
 
-SportsForm::SportsForm(QWidget* owner, int user) : kit::Form(owner, "Sports Information", 500, 423, user) {
+SportsForm::SportsForm(QWidget* owner, int user) : kit::Form(owner, "Sports Information", 500, 370, user) {
     setObjectName("FORM_SCOREWARDEN_SPORTST0FORM_CLASS");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);

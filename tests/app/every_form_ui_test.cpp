@@ -706,3 +706,42 @@ TEST_F(EveryFormTest, DISABLED_WritesScreenshots) {
         }
     }
 }
+
+// A dialog ends a few pixels below its lowest control: no wide empty band is left under its buttons. (The main
+// window and the weekly results fill the screen, and the graphs form keeps its lower part for the chart.)
+TEST_F(EveryFormTest, NoDialogLeavesAnEmptyBandBelowItsControls) {
+    const int widest = kit::ScaleFromDesigner(24);
+    std::ostringstream faults;
+    for (const FormEntry& entry : EveryForm()) {
+        const std::string name = entry.Name;
+        if (name == "main window" || name == "weekly results" || name == "graphs") continue;
+        std::unique_ptr<kit::Form> form = Build(entry);
+        if (!form) continue;
+        QRect used;
+        for (QWidget* control : form->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisibleTo(form.get())) used |= control->geometry();
+        }
+        const int band = form->Client()->height() - used.bottom() - 1;
+        if (band > widest) faults << name << ": " << band << " pixels empty below the controls\n";
+    }
+    EXPECT_EQ(faults.str(), "");
+}
+
+// A dialog opens whole, without scroll bars, on a 1366 x 768 screen at 96 and at 144 DPI. (The main window, the
+// brackets form and the statistics editor are designed taller than the screen leaves at 144 DPI; they scroll there.)
+TEST_F(EveryFormTest, EveryDialogOpensWithoutScrolling) {
+    std::ostringstream faults;
+    for (const FormEntry& entry : EveryForm()) {
+        const std::string name = entry.Name;
+        if (name == "main window" || name == "brackets" || name == "statistics editor") continue;
+        std::unique_ptr<kit::Form> form = Build(entry);
+        if (!form) continue;
+        QApplication::processEvents();
+        for (QScrollArea* scroll : form->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
+            if (scroll->horizontalScrollBar()->isVisible() || scroll->verticalScrollBar()->isVisible())
+                faults << entry.Name << ": scrolls (" << form->Client()->width() << " x " << form->Client()->height()
+                       << " in " << form->width() << " x " << form->height() << ")\n";
+        }
+    }
+    EXPECT_EQ(faults.str(), "");
+}

@@ -58,7 +58,7 @@ TEST_F(CustomAwardsFormTest, ShowsItsGridNoteAndButtons) {
     CreateForm();
     EXPECT_EQ(form->windowTitle().toStdString(), "CUSTOMIZED SPECIAL INDIVIDUAL AWARDS SETUP");
     EXPECT_EQ(form->objectName().toStdString(), "FORM_SCOREWARDEN_CUSTAWARDSFORM_CLASS");
-    EXPECT_EQ(form->Client()->size(), QSize(525, 509));
+    EXPECT_EQ(form->Client()->size(), QSize(525, 466));
     EXPECT_EQ(form->HelpContext(), 5000);
     EXPECT_EQ(form->ControlId(Grid()), 1000);
     EXPECT_EQ(form->ControlId(form->CustomAwardsNote()), 1001);

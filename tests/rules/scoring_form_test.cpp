@@ -77,7 +77,11 @@ TEST_F(ScoringFormTest, OpensWithThreePagesOverTheTabsAndThePointsPageShown) {
     CreateForm();
     EXPECT_EQ(form->windowTitle().toStdString(), "GENERAL LEAGUE SCORING PARAMETERS");
     EXPECT_EQ(form->objectName().toStdString(), "FORM_SCOREWARDEN_SCOREP0FORM_CLASS");
-    EXPECT_EQ(form->Client()->size(), QSize(500, 516));
+    // The client ends a few pixels right of the tab control and below the buttons.
+    const QSize client = form->Client()->size();
+    EXPECT_GE(client.width() - form->ScoringTabs()->geometry().right() - 1, 0);
+    EXPECT_LE(client.width() - form->ScoringTabs()->geometry().right() - 1, 4);
+    EXPECT_EQ(client.height() - form->ScoringButton(0)->geometry().bottom() - 1, 4);
     ASSERT_NE(form->FormMenu(), nullptr);
     EXPECT_EQ(form->FormMenu()->Text(6001), "&Contents\tF1");
     EXPECT_EQ(form->ControlId(form->ScoringTabs()), 1000);

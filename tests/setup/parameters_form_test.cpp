@@ -65,7 +65,7 @@ TEST_F(ParametersFormTest, ShowsItsControlsAndTheRowsOfTheLeague) {
     form->show();
     EXPECT_EQ(form->windowTitle().toStdString(), "GENERAL LEAGUE SETUP PARAMETERS");
     EXPECT_EQ(form->objectName().toStdString(), "FORM_SCOREWARDEN_PARAMETERSFORM_CLASS");
-    EXPECT_EQ(form->Client()->size(), QSize(596, 331));
+    EXPECT_EQ(form->Client()->size(), QSize(596, 280));
     EXPECT_EQ(form->SportNameLabel()->text().toStdString(), "Sport Name");
     EXPECT_TRUE(form->SportNameLabel()->font().bold());
     EXPECT_EQ(form->Note()->text().toStdString(),

@@ -73,7 +73,7 @@ TEST_F(SportsFormTest, OpensOnTheFirstPageWithTheLeaguesSport) {
     CreateForm();
     EXPECT_EQ(form->windowTitle().toStdString(), "Sports Information");
     EXPECT_EQ(form->objectName().toStdString(), "FORM_SCOREWARDEN_SPORTST0FORM_CLASS");
-    EXPECT_EQ(form->Client()->size(), QSize(500, 423));
+    EXPECT_EQ(form->Client()->size(), QSize(500, 370));
     EXPECT_EQ(form->OkButton()->text().toStdString(), "&OK");
     EXPECT_EQ(form->CancelButton()->text().toStdString(), "&Cancel");
     EXPECT_EQ(form->OkButton()->geometry(), QRect(436, 46, 45, 33));
