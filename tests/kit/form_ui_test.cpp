@@ -469,6 +469,8 @@ TEST_F(FormSettling, TheCloseBoxAndEscapeRunTheFocusedFieldsCheckFirstAndARefusa
 class StateNoticeForm : public kit::Form {
 public:
     StateNoticeForm() : Form(nullptr, "STATE NOTICE FORM", 400, 300) {}
+    // The grid's focus loss as the form is taken down recounts nothing: the form is no longer whole by then.
+    ~StateNoticeForm() override { *m_whole = false; }
     kit::Grid* Scores = nullptr;
     QPushButton* Ok = nullptr;
     kit::ComboBox* Teams = nullptr;
@@ -480,8 +482,8 @@ protected:
         Scores->SetCell(1, 1, "120");
         Scores->SetCell(2, 2, "SELECT A NAME");
         Scores->setFocusPolicy(Qt::StrongFocus);
-        kit::OnFocusLost(Scores, [this] {
-            if (!CloseRequested()) Post([this] { Recount(); });
+        kit::OnFocusLost(Scores, [this, whole = m_whole] {
+            if (*whole && !CloseRequested()) Post([this] { Recount(); });
         });
         Scores->OnCellEdited = [this](int row, int column) {
             Post([this, row, column] {
@@ -504,6 +506,7 @@ protected:
     }
 
 private:
+    std::shared_ptr<bool> m_whole = std::make_shared<bool>(true);
     void Recount() {
         if (Scores->Cell(2, 2).rfind("SELECT", 0) == 0) {
             kit::Svc().MessageBox("A name is missing", "MISSING NAME", kit::MbOk);
