@@ -17,6 +17,7 @@
 #include "kit/qt_text.h"
 #include "store/league.h"
 #include "support/form_fixture.h"
+#include "support/grid_keys.h"
 #include "weekly/weekly_results_form.h"
 #include "weekly/weekly_results_state.h"
 
@@ -44,16 +45,9 @@ protected:
         services.Shown.clear();
     }
     kit::Grid* Grid() const { return form->ResultsGrid(); }
-    static void Settle() {
-        for (int turn = 0; turn < 3; ++turn) QApplication::processEvents();
-    }
-    static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-    void ClickCell(int row, int column) {
-        QApplication::setActiveWindow(form.get());
-        const QRect cell = Grid()->visualRect(Grid()->model()->index(row - 1, column - 1));
-        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        Settle();
-    }
+    static void Settle() { SettleEvents(); }
+    static void Press(Qt::Key key) { PressKey(key); }
+    void ClickCell(int row, int column) { ClickGridCell(Grid(), row, column); }
     // Opens the list cell's editor with F2, takes the item with the arrows and Enter, and leaves the cell with Tab.
     void PickInCell(int row, int column, const std::string& text) {
         ClickCell(row, column);

@@ -40,6 +40,7 @@
 #include "store/score_file.h"
 #include "store/statistics_file.h"
 #include "support/form_fixture.h"
+#include "support/grid_keys.h"
 #include "weekly/recap_print_form.h"
 #include "weekly/weekly_results_state.h"
 
@@ -207,24 +208,10 @@ protected:
         QApplication::setActiveWindow(form.get());
         Grid()->setFocus();
     }
-    static void Settle() {
-        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
-    }
-    static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-    void ClickCell(int row, int column) {
-        // The window clicked in becomes the active one (a list's drop-down was, while it was open).
-        QApplication::setActiveWindow(form.get());
-        const QRect cell = Grid()->visualRect(Grid()->model()->index(row - 1, column - 1));
-        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        Settle();
-    }
-    // A score typed into a cell: a click on it, the digits, and Tab to leave it.
-    void TypeInCell(int row, int column, const std::string& text) {
-        ClickCell(row, column);
-        for (char key : text) QTest::keyClick(QApplication::focusWidget(), key);
-        Press(Qt::Key_Tab);
-        Settle();
-    }
+    static void Settle() { SettleEvents(); }
+    static void Press(Qt::Key key) { PressKey(key); }
+    void ClickCell(int row, int column) { ClickGridCell(Grid(), row, column); }
+    void TypeInCell(int row, int column, const std::string& text) { TypeInGridCell(Grid(), row, column, text); }
     // A list cell's editor as the user opens it: a click on the cell and F2.
     QComboBox* OpenListEditor(int row, int column) {
         ClickCell(row, column);

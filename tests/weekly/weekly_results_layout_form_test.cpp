@@ -19,6 +19,7 @@
 #include "store/schedule_file.h"
 #include "store/score_file.h"
 #include "support/form_fixture.h"
+#include "support/grid_keys.h"
 #include "weekly/weekly_results_form.h"
 #include "weekly/weekly_results_state.h"
 
@@ -79,23 +80,9 @@ protected:
     }
 
     kit::Grid* Grid() const { return form->ResultsGrid(); }
-    static void Settle() {
-        for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
-    }
-    void ClickCell(int row, int column) {
-        QApplication::setActiveWindow(form.get());
-        const QRect cell = Grid()->visualRect(Grid()->model()->index(row - 1, column - 1));
-        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        Settle();
-    }
-    // A text typed into a cell: a click on it, the keys, and Tab to leave it.
-    void TypeInCell(int row, int column, const std::string& text) {
-        ClickCell(row, column);
-        // Each key goes to what has the focus: the first one opens the cell's editor.
-        for (char key : text) QTest::keyClick(QApplication::focusWidget(), key);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        Settle();
-    }
+    static void Settle() { SettleEvents(); }
+    void ClickCell(int row, int column) { ClickGridCell(Grid(), row, column); }
+    void TypeInCell(int row, int column, const std::string& text) { TypeInGridCell(Grid(), row, column, text); }
     std::vector<int> ColumnWidths() const {
         std::vector<int> widths;
         for (int c = 1; c <= Grid()->Columns(); ++c) widths.push_back(Grid()->ColumnWidth(c));
