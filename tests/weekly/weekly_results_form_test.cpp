@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +58,20 @@ int Bowler(int team, int slot) {
 }
 std::string Name20(const std::string& text) {
     return FixedText(text, 20);
+}
+
+// Every column's width, from the first.
+std::vector<int> ColumnWidths(const kit::Grid* grid) {
+    std::vector<int> widths;
+    for (int c = 1; c <= grid->Columns(); ++c) widths.push_back(grid->ColumnWidth(c));
+    return widths;
+}
+
+// The Total column's right edge lies inside what the grid shows, with no part of the grid scrolled away.
+bool TotalInSight(const kit::Grid* grid) {
+    const int total = weeklyResults.TotalColumn - 1;
+    return grid->horizontalScrollBar()->value() == 0 &&
+           grid->columnViewportPosition(total) + grid->columnWidth(total) <= grid->viewport()->width();
 }
 
 class WeeklyResultsFormTest : public FormTest<WeeklyResultsForm> {
@@ -1057,6 +1072,39 @@ TEST_F(WeeklyResultsFormTest, RowsWithoutScoresGoBackToTheirRosterPlaceAndRowsWi
     EXPECT_EQ(Cell(2, 1), "Vacancy");
     EXPECT_EQ(Cell(2, 3), Name20("*VACANCY 2-2"));
     EXPECT_EQ(Cell(1, 1), "Regular");
+}
+
+// Wide entries typed into the game cells leave the columns as wide as the scores stored there need, and Total in sight.
+TEST_F(WeeklyResultsFormTest, WideEntriesTypedIntoGameCellsLeaveTheColumnsAndTotalAsTheyWere) {
+    BuildLeague();
+    CreateForm();
+    Settle();
+    ASSERT_TRUE(form->isMaximized());
+    const std::vector<int> opened = ColumnWidths(Grid());
+    ASSERT_TRUE(TotalInSight(Grid()));
+    const std::vector<std::string> entries = {"150.7", "-150", "12abc"};
+    for (std::size_t g = 0; g < entries.size(); ++g) TypeInCell(1, 2 * static_cast<int>(g) + 5, entries[g]);
+    for (std::size_t g = 0; g < entries.size(); ++g) {
+        const std::string stored = Grid()->Cell(1, 2 * static_cast<int>(g) + 5);
+        EXPECT_LE(stored.size(), 3u) << entries[g] << " stored as " << stored;
+    }
+    EXPECT_EQ(ColumnWidths(Grid()), opened);
+    EXPECT_TRUE(TotalInSight(Grid()));
+}
+
+// A column that its stored text widens makes the grid wider where the window has room, so that Total stays in sight.
+TEST_F(WeeklyResultsFormTest, AColumnWidenedByItsTextWidensTheGridWithinTheWindow) {
+    BuildLeague();
+    CreateForm();
+    Settle();
+    ASSERT_TRUE(form->isMaximized());
+    const int before = Grid()->width();
+    Grid()->SetCell(Grid()->Rows(), 3, std::string(30, 'N'));
+    Settle();
+    ASSERT_LE(Grid()->FullWidth(), form->Client()->width());
+    EXPECT_GT(Grid()->width(), before);
+    EXPECT_EQ(Grid()->width(), Grid()->FullWidth());
+    EXPECT_TRUE(TotalInSight(Grid()));
 }
 
 }  // namespace
