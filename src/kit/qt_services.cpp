@@ -148,7 +148,8 @@ std::string FilterExtension(const std::string& filter, int index) {
 namespace {
 
 // A file dialog whose accepted name goes to the program's own lookup before the dialog closes; the lookup either
-// finds the file the name stands for or tells the user what it did not find, and the dialog stays open.
+// gives the path to take (the file the name stands for) or tells the user why there is none, and the dialog stays
+// open. A save dialog hands the name over with its default extension.
 class LookupFileDialog final : public QFileDialog {
 public:
     explicit LookupFileDialog(std::function<std::string(const std::string&)> find) : m_find(std::move(find)) {}
@@ -163,7 +164,9 @@ public:
             QFileDialog::accept();
             return;
         }
-        const std::string found = m_find(PathFromQt(files.first()));
+        std::string chosen = PathFromQt(files.first());
+        if (acceptMode() == QFileDialog::AcceptSave) chosen = WithDefaultExtension(chosen, FromQt(defaultSuffix()));
+        const std::string found = m_find(chosen);
         if (found.empty()) return;
         m_found = found;
         QFileDialog::accept();
@@ -178,9 +181,13 @@ private:
 
 std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, bool save) {
     const bool lookup = !save && request.FileMustExist && request.FindChosen;
+    const bool confirm = save && request.PromptOverwrite && request.ConfirmChosen;
     std::unique_ptr<QFileDialog> dialog;
     if (lookup)
         dialog = std::make_unique<LookupFileDialog>(request.FindChosen);
+    else if (confirm)
+        dialog = std::make_unique<LookupFileDialog>(
+            [ask = request.ConfirmChosen](const std::string& chosen) { return ask(chosen) ? chosen : std::string(); });
     else
         dialog = std::make_unique<QFileDialog>();
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -188,9 +195,9 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, b
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // An open dialog takes a name that does not exist yet (a new league) unless the request says it must exist:
     // then the request's lookup, when it has one, judges the name, else the dialog itself. A save dialog asks before
-    // replacing a file only when the request says so.
+    // replacing a file only when the request says so, and then only when the program does not ask itself.
     dialog->setFileMode(!save && request.FileMustExist && !lookup ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite, !(save && request.PromptOverwrite));
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !(save && request.PromptOverwrite) || confirm);
     if (!request.Filter.empty()) dialog->setNameFilter(ConvertFileFilter(request.Filter));
     if (!request.InitialFolder.empty()) dialog->setDirectory(PathToQt(request.InitialFolder));
     if (!request.FileName.empty()) dialog->selectFile(ProposedFileName(request));
@@ -261,6 +268,7 @@ std::string QtServices::SaveFileDialog(const FileDialogRequest& request) {
     auto dialog = BuildFileDialog(request, true);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
     NoteChosenFilter(*dialog, request);
+    if (const auto* lookup = dynamic_cast<const LookupFileDialog*>(dialog.get())) return lookup->Found();
     return WithDefaultExtension(PathFromQt(dialog->selectedFiles().first()), FromQt(dialog->defaultSuffix()));
 }
 

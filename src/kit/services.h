@@ -69,6 +69,10 @@ struct FileDialogRequest {
     // the user so; the dialog then stays open for another name. The dialog itself refuses no name that does not
     // exist as typed. Unset, a name must exist as given.
     std::function<std::string(const std::string& chosen)> FindChosen;
+    // With PromptOverwrite, the program's own question before a save dialog takes an accepted name (given with the
+    // default extension added): true takes the name, false keeps the dialog open for another. Set, it asks in place
+    // of the dialog, which knows only the file named as typed and not what else the name stands for.
+    std::function<bool(const std::string& chosen)> ConfirmChosen;
 };
 
 // The printer set-up: the printer, the copies, the paper and the orientation a job uses.

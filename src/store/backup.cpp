@@ -29,7 +29,7 @@
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
 #include "kit/text_encoding.h"
-#include "store/file_manager.h"
+#include "store/chosen_file.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/league_files.h"

@@ -16,6 +16,7 @@
 #include "kit/services.h"
 #include "kit/text_encoding.h"
 #include "store/backup.h"
+#include "store/chosen_file.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/league_files.h"
@@ -36,15 +37,6 @@ kit::FileDialogRequest LeagueDialog(const std::string& title) {
     return request;
 }
 
-// The folder (with its final "/") and league name that a chosen path names, as SplitLeaguePath sets them.
-void SplitPath(const std::string& path, std::string& folder, std::string& name) {
-    const std::size_t slash = path.find_last_of('/');
-    folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.find('.');
-    if (dot != std::string::npos) name.erase(dot);
-}
-
 void NewLeague(int& cancelled) {
     kit::FileDialogRequest request = LeagueDialog("Create New League Files");
     // The dialog names a league to create, existing or not: its button says so.
@@ -58,10 +50,11 @@ void NewLeague(int& cancelled) {
     const std::string keptName = program.LeagueFileName;
     std::string path = chosen;
     SplitLeaguePath(path);
-    std::error_code error;
-    if (fs::exists(FindFile(program.DataPath, program.LeagueFileName + ".DT0"), error)) {
-        const int answer = kit::Svc().MessageBox("Overwrite the existing file with a new file", "WARNING",
-                                                 kit::MbYesNo | kit::MbIconExclamation | kit::MbTaskModal);
+    if (LeagueExists(program.DataPath, program.LeagueFileName)) {
+        // Yes wipes the league: Enter must not.
+        const int answer =
+            kit::Svc().MessageBox("Overwrite the existing file with a new file", "WARNING",
+                                  kit::MbYesNo | kit::MbIconExclamation | kit::MbDefButton2 | kit::MbTaskModal);
         if (answer != kit::IdYes) {
             cancelled = 1;
             program.DataPath = keptPath;
@@ -102,7 +95,8 @@ void SaveAs(int& cancelled) {
     kit::Svc().Randomize(static_cast<unsigned>(now.Hour * 3600 + now.Minute * 60 + now.Second));
     const int proposal = 1 + static_cast<int>(kit::Svc().Random() * 99);
     kit::FileDialogRequest request = LeagueDialog("Save to New File Name");
-    request.PromptOverwrite = true;
+    // A name that stands for a league already there (its extension typed in any case) is asked about first.
+    AskBeforeReplacingLeague(request);
     if (IsLeagueOpen())
         request.FileName = program.DataPath + program.LeagueFileName + " " + std::to_string(proposal) + ".dt0";
     std::string chosen = kit::Svc().SaveFileDialog(request);
@@ -112,14 +106,14 @@ void SaveAs(int& cancelled) {
     }
     std::string newFolder;
     std::string newName;
-    SplitPath(chosen, newFolder, newName);
+    SplitChosenPath(chosen, newFolder, newName);
     const bool sameLeague = SameLeagueFile(newFolder, newName, program.DataPath, program.LeagueFileName);
     int lastFailure = 0;
     if (!sameLeague && IsLeagueOpen()) {
         kit::Svc().SetBusyCursor(true);
         for (const char* extension : {".DT4", ".DT5", ".DT7", ".DT2"}) {
-            const int failure = CopyLeagueFile(program.DataPath, program.LeagueFileName + extension, newFolder,
-                                               newName + extension);
+            const int failure =
+                CopyLeagueFile(program.DataPath, program.LeagueFileName + extension, newFolder, newName + extension);
             if (failure != 0) lastFailure = failure;
         }
         // The bracket file is copied only when the old league has one; without one, a bracket file that a league
@@ -190,7 +184,7 @@ void DeleteLeague(int& cancelled) {
     }
     std::string folder;
     std::string name;
-    SplitPath(chosen, folder, name);
+    SplitChosenPath(chosen, folder, name);
     if (IsLeagueOpen() && SameLeagueFile(folder, name, program.DataPath, program.LeagueFileName)) {
         kit::Svc().MessageBox("You cannot delete the files that you currently have open.", "CANNOT DELETE",
                               kit::MbOk | kit::MbIconStop);
@@ -231,44 +225,26 @@ int CopyLeagueFile(const std::string& fromFolder, const std::string& fromName, c
     return 0;
 }
 
-std::string FindChosenFile(const std::string& chosen) {
-    const std::size_t slash = chosen.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : chosen.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
-    const std::string found = FindFile(folder, name);
-    std::error_code error;
-    if (fs::is_regular_file(found, error)) return found;
-    kit::Svc().MessageBox(FindErrorText(FileNotFound) + CrLf + CrLf + "   NAME:  " + kit::PathForText(name) + CrLf +
-                              "FOLDER:  " + kit::PathForText(folder),
-                          "FILE NOT FOUND", kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
-    return {};
-}
-
-void RequireChosenFile(kit::FileDialogRequest& request) {
-    request.FileMustExist = true;
-    request.FindChosen = FindChosenFile;
-}
-
 void RunFileManager(int& mode, int& cancelled) {
     WriteTraceLine("RunFileManager");
     cancelled = 0;
     switch (mode) {
-    case FileNew:
-        NewLeague(cancelled);
-        break;
-    case FileOpen:
-        OpenExisting(cancelled);
-        break;
-    case FileSave:
-        SaveAllLeagueFiles();
-        break;
-    case FileSaveAs:
-        SaveAs(cancelled);
-        break;
-    case FileDelete:
-        DeleteLeague(cancelled);
-        break;
-    default:
-        break;
+        case FileNew:
+            NewLeague(cancelled);
+            break;
+        case FileOpen:
+            OpenExisting(cancelled);
+            break;
+        case FileSave:
+            SaveAllLeagueFiles();
+            break;
+        case FileSaveAs:
+            SaveAs(cancelled);
+            break;
+        case FileDelete:
+            DeleteLeague(cancelled);
+            break;
+        default:
+            break;
     }
 }

@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "kit/services.h"
-
 enum FileManagerMode { FileNew = 0, FileOpen = 1, FileSave = 2, FileSaveAs = 3, FileDelete = 4 };
 
 // Runs one command; cancelled is set to 1 when the user cancelled its dialog or refused to overwrite a league.
@@ -15,9 +13,3 @@ void RunFileManager(int& mode, int& cancelled);
 // target's file is removed, so the copy never keeps a file left by another league of the target's name.
 int CopyLeagueFile(const std::string& fromFolder, const std::string& fromName, const std::string& toFolder,
                    const std::string& toName);
-
-// The file that a name chosen in an open dialog stands for, found as FindFile finds it (the extension in either
-// case); when no file stands under the name, a message that names what was not found and an empty text.
-std::string FindChosenFile(const std::string& chosen);
-// Makes an open dialog take only a file that FindChosenFile finds, keeping it open for another name otherwise.
-void RequireChosenFile(kit::FileDialogRequest& request);

@@ -58,6 +58,20 @@ std::string FindFile(const std::string& folder, const std::string& name) {
     return FindInFolder(folder, name, SameFileName);
 }
 
+void SplitChosenPath(const std::string& path, std::string& folder, std::string& name) {
+    const std::size_t slash = path.find_last_of('/');
+    folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find('.');
+    if (dot != std::string::npos) name.erase(dot);
+}
+
+bool LeagueExists(const std::string& folder, const std::string& name) {
+    if (name.empty()) return false;
+    std::error_code error;
+    return fs::is_regular_file(FindFile(folder, name + ".DT0"), error);
+}
+
 std::string LeagueFilePath(const std::string& extension) {
     return FindFile(program.DataPath, program.LeagueFileName + extension);
 }

@@ -14,6 +14,12 @@ bool SameFileName(const std::string& a, const std::string& b);
 // The path of folder + name; when no file stands under that name but one whose name is the same file name
 // (SameFileName) does, that file's path.
 std::string FindFile(const std::string& folder, const std::string& name);
+// The folder (with its final "/", empty when the path has none) and the league name, cut at its first ".", of a
+// path chosen in a file dialog: "/data/Mr. Smith.dt0" gives "/data/" and "Mr".
+void SplitChosenPath(const std::string& path, std::string& folder, std::string& name);
+// True when a league stands under the name in the folder: its setup file is there, its extension spelt in either
+// case ("Tues.DT0" or "Tues.dt0" for Tues).
+bool LeagueExists(const std::string& folder, const std::string& name);
 // DataPath + LeagueFileName + extension (extension given upper case, e.g. ".DT4"), found as above.
 std::string LeagueFilePath(const std::string& extension);
 // ProgramFolder + name for a file the program itself names ("SportsInfo.dat", "SCHEDULE.DAT"); when no file stands

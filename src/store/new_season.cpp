@@ -12,9 +12,10 @@
 #include "base/trace.h"
 #include "kit/services.h"
 #include "store/award_log.h"
-#include "store/bracket_file.h"
-#include "store/file_manager.h"
 #include "store/backup.h"
+#include "store/bracket_file.h"
+#include "store/chosen_file.h"
+#include "store/file_manager.h"
 #include "store/league.h"
 #include "store/league_file_path.h"
 #include "store/league_files.h"
@@ -24,19 +25,9 @@
 
 namespace fs = std::filesystem;
 
-
 namespace {
 
 const char* const LeagueFilter = "League Files|*.dt0;*.DT0;*.cfg;*.CFG|Old Files|*.cfg;*.CFG";
-
-// The folder (with its final "/") and the league name, cut at its first ".", of a chosen path.
-void SplitChosenPath(const std::string& path, std::string& folder, std::string& name) {
-    const std::size_t slash = path.find_last_of('/');
-    folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.find('.');
-    if (dot != std::string::npos) name.erase(dot);
-}
 
 // The Save As dialog until the user names a league other than the open one; false when cancelled.
 bool ChooseNewLeague(std::string& folder, std::string& name) {
@@ -48,7 +39,16 @@ bool ChooseNewLeague(std::string& folder, std::string& name) {
         request.Filter = LeagueFilter;
         request.InitialFolder = program.DataPath;
         request.DefaultExtension = "DT0";
+        // Another league already under the name chosen is asked about before anything is written; the open
+        // league's own name is refused below without that question.
         request.PromptOverwrite = true;
+        request.ConfirmChosen = [](const std::string& chosen) {
+            std::string chosenFolder;
+            std::string chosenName;
+            SplitChosenPath(chosen, chosenFolder, chosenName);
+            return SameLeagueFile(chosenFolder, chosenName, program.DataPath, program.LeagueFileName) ||
+                   ConfirmReplacingLeague("Save to New File Name", chosen);
+        };
         const int proposal = 1 + static_cast<int>(kit::Svc().Random() * 99);
         request.FileName = program.DataPath + program.LeagueFileName + " " + std::to_string(proposal) + ".dt0";
         const std::string chosen = kit::Svc().SaveFileDialog(request);

@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -25,6 +28,7 @@
 #include "setup/names_form.h"
 #include "store/backup.h"
 #include "store/league.h"
+#include "store/league_file_path.h"
 #include "store/league_files.h"
 #include "store/schedule_file.h"
 #include "store/whole_file.h"
@@ -250,6 +254,160 @@ TEST_F(MainMenuTest, OpenRestoreAndDeleteTakeANameTypedInTheDialogWithItsExtensi
 
     EXPECT_EQ(dialogs.Typed, (QStringList{"Tuesday.dt0", "monday.dt0", "&uesday.z00", "Monday.dt0"}));
     EXPECT_TRUE(dialogs.DialogBoxes.isEmpty()) << dialogs.DialogBoxes.join('|').toStdString();
+    EXPECT_TRUE(services.AllUsed());
+}
+
+// Every message box shown for real, answered by Enter as a user in a hurry answers it: its default button decides.
+class EnterOnBoxes {
+public:
+    explicit EnterOnBoxes(ScriptedServices& services) : m_services(services) {
+        m_services.ShowBox = [this](const ShownBox& shown, int) {
+            std::unique_ptr<QMessageBox> box = kit::BuildMessageBox(shown.Text, shown.Caption, shown.Style);
+            QMessageBox* raw = box.get();
+            QTimer::singleShot(0, raw, [raw] { QTest::keyClick(raw, Qt::Key_Return); });
+            box->exec();
+            Answers.push_back(kit::AnswerOf(*box, box->clickedButton()));
+            return Answers.back();
+        };
+    }
+    ~EnterOnBoxes() { m_services.ShowBox = {}; }
+    EnterOnBoxes(const EnterOnBoxes&) = delete;
+    EnterOnBoxes& operator=(const EnterOnBoxes&) = delete;
+
+    std::vector<int> Answers;
+
+private:
+    ScriptedServices& m_services;
+};
+
+class LeagueReplaceTest : public MainMenuTest {
+protected:
+    // The files of the data folder whose names begin with the league's name and a ".", with their bytes.
+    std::map<std::string, std::string> FilesOf(const std::string& league) const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(DataFile(""))) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(league + ".", 0) == 0) files[name] = ReadBytes(entry.path().string());
+        }
+        return files;
+    }
+
+    // Makes league Tues (or another name) with a bulletin of its own, some of its files under a lower-case
+    // extension as a league copied from elsewhere has them, and then opens league Monday.
+    void MakeLeagueToReplace(const std::string& name, const std::vector<std::string>& lowerCase) {
+        MakeLeague(name);
+        league.BulletinText = "NEWS OF " + name;
+        SaveAllLeagueFiles();
+        for (const std::string& extension : lowerCase)
+            fs::rename(DataFile(name + ".DT" + extension), DataFile(name + ".dt" + extension));
+        MakeLeague("Monday");
+        league.LeagueName = "MONDAY MIXED";
+        program.AutoBackUp = 0;
+    }
+
+    // The league's files after Monday was written over it: each under one spelling, Monday's setup, no bulletin of
+    // its own left.
+    void ExpectReplacedByMonday(const std::string& name) {
+        const std::map<std::string, std::string> files = FilesOf(name);
+        std::string bulletin;
+        for (const auto& [file, bytes] : files) {
+            for (const auto& other : files)
+                if (other.first != file) EXPECT_FALSE(SameFileName(file, other.first)) << file << " " << other.first;
+            if (SameFileName(file, name + ".DT6")) bulletin = bytes;
+        }
+        for (const char* extension : {".DT0", ".DT1", ".DT2", ".DT3", ".DT6"})
+            EXPECT_TRUE(fs::exists(DataFile(name + extension))) << extension;
+        EXPECT_NE(ReadBytes(DataFile(name + ".DT0")).find("MONDAY MIXED"), std::string::npos);
+        EXPECT_EQ(bulletin.find("NEWS OF"), std::string::npos) << bulletin;
+    }
+};
+
+TEST_F(LeagueReplaceTest, SaveAsAsksBeforeItReplacesALeagueTypedWithItsExtensionInAnotherCase) {
+    MakeLeagueToReplace("Tues", {"1", "4", "6"});
+    const std::map<std::string, std::string> tues = FilesOf("Tues");
+    RealFileDialogs dialogs(services);
+    {
+        // Enter on the question answers No: the dialog stays open, and Escape then leaves it with nothing written.
+        EnterOnBoxes enter(services);
+        services.ExpectFile(DataFile("Tues.dt0"));  // on disk: Tues.DT0
+        services.ExpectBox(kit::IdNo, "Tues.DT0 already exists.");
+        services.ExpectFile("");
+        Command(6004);
+        EXPECT_EQ(enter.Answers, std::vector<int>{kit::IdNo});
+    }
+    EXPECT_EQ(services.Shown.back().Caption, "Save to New File Name");
+    EXPECT_EQ(program.LeagueFileName, "Monday");
+    EXPECT_EQ(FilesOf("Tues"), tues);
+
+    // No, and another name typed in the dialog that stayed: the league is saved under that name.
+    services.ExpectFile(DataFile("Tues.DT0"));
+    services.ExpectBox(kit::IdNo, "Tues.DT0 already exists.");
+    services.ExpectFile(DataFile("Wed.dt0"));
+    services.ExpectBox(kit::IdOk, "(E03) File Manager");  // Monday has no score file yet
+    Command(6004);
+    EXPECT_EQ(program.LeagueFileName, "Wed");
+    EXPECT_NE(ReadBytes(DataFile("Wed.DT0")).find("MONDAY MIXED"), std::string::npos);
+    EXPECT_EQ(FilesOf("Tues"), tues);
+
+    // Yes: the open league is written over Tues, under one spelling of each file.
+    services.ExpectFile(DataFile("Tues.dt0"));
+    services.ExpectBox(kit::IdYes, "Tues.DT0 already exists.");
+    services.ExpectBox(kit::IdOk, "(E03) File Manager");
+    Command(6004);
+    EXPECT_EQ(program.LeagueFileName, "Tues");
+    ExpectReplacedByMonday("Tues");
+
+    EXPECT_EQ(dialogs.Typed, (QStringList{"Tues.dt0", "Tues.DT0", "Wed.dt0", "Tues.dt0"}));
+    EXPECT_TRUE(dialogs.DialogBoxes.isEmpty()) << dialogs.DialogBoxes.join('|').toStdString();
+    EXPECT_TRUE(services.AllUsed());
+}
+
+TEST_F(LeagueReplaceTest, NewSeasonAsksBeforeItReplacesALeagueTypedWithItsExtensionInAnotherCase) {
+    MakeLeagueToReplace("tues", {"6"});
+    const std::map<std::string, std::string> tues = FilesOf("tues");
+    RealFileDialogs dialogs(services);
+    {
+        // Enter answers the season's question Yes and the replace question No; Escape then ends the command.
+        EnterOnBoxes enter(services);
+        services.ExpectBox(kit::IdYes, "FRESH START FOR A NEW LEAGUE?");
+        services.ExpectFile(DataFile("tues.dt0"));  // on disk: tues.DT0
+        services.ExpectBox(kit::IdNo, "tues.DT0 already exists.");
+        services.ExpectFile("");
+        Command(6043);
+        EXPECT_EQ(enter.Answers, (std::vector<int>{kit::IdYes, kit::IdNo}));
+    }
+    EXPECT_EQ(program.LeagueFileName, "Monday");
+    EXPECT_EQ(FilesOf("tues"), tues);
+
+    // Yes: the new season is written over tues, under one spelling of each file; Monday is open again.
+    services.ExpectBox(kit::IdYes, "FRESH START FOR A NEW LEAGUE?");
+    services.ExpectFile(DataFile("tues.dt0"));
+    services.ExpectBox(kit::IdYes, "tues.DT0 already exists.");
+    services.ExpectBox(kit::IdOk, "(E03) File Manager");  // Monday has no score file yet
+    services.ExpectBox(kit::IdNo, "EMPTY THE SUB LIST");
+    services.ExpectBox(kit::IdNo, "CLEAN UP THE SUB LIST");
+    services.ExpectBox(kit::IdOk, "FILES CREATED");
+    Command(6043);
+    EXPECT_EQ(program.LeagueFileName, "Monday");
+    ExpectReplacedByMonday("tues");
+
+    EXPECT_EQ(dialogs.Typed, (QStringList{"tues.dt0", "tues.dt0"}));
+    EXPECT_TRUE(dialogs.DialogBoxes.isEmpty()) << dialogs.DialogBoxes.join('|').toStdString();
+    EXPECT_TRUE(services.AllUsed());
+}
+
+TEST_F(LeagueReplaceTest, NewAsksBeforeItOverwritesALeagueAndEnterAnswersNo) {
+    MakeLeagueToReplace("Tues", {});
+    const std::map<std::string, std::string> tues = FilesOf("Tues");
+    RealFileDialogs dialogs(services);
+    EnterOnBoxes enter(services);
+    services.ExpectFile(DataFile("Tues.dt0"));
+    services.ExpectBox(kit::IdNo, "Overwrite the existing file with a new file");
+    Command(6001);
+    EXPECT_EQ(enter.Answers, std::vector<int>{kit::IdNo});
+    EXPECT_EQ(program.LeagueFileName, "Monday");
+    EXPECT_EQ(FilesOf("Tues"), tues);
+    EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(services.AllUsed());
 }
 

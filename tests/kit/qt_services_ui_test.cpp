@@ -355,6 +355,47 @@ TEST(QtServices, AnOpenDialogHandsATypedNameToItsLookupAndStaysOpenWhileTheLooku
     EXPECT_TRUE(script.AllUsed());
 }
 
+TEST(QtServices, ASaveDialogAsksTheProgramInsteadOfItselfBeforeItTakesATypedNameAndStaysOpenOnARefusal) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("Monday Mixed.DT0"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const std::string path = folder.path().toStdString() + "/";
+    kit::FileDialogRequest request;
+    request.Title = "Save to New File Name";
+    request.Filter = "League Files|*.dt0;*.DT0";
+    request.InitialFolder = path;
+    request.DefaultExtension = "DT0";
+    request.PromptOverwrite = true;
+    std::vector<std::string> asked;
+    request.ConfirmChosen = [&](const std::string& chosen) {
+        asked.push_back(chosen);
+        return chosen.find("Monday") == std::string::npos;
+    };
+    ScriptedServices script;
+    RealFileDialogs dialogs(script);
+
+    // The file typed exists as typed, and in another case of its extension: the program's question is asked both
+    // times and the dialog's own never. Refused, the dialog stays open; a name without extension reaches the
+    // question with the default one.
+    script.ExpectFile(path + "Monday Mixed.DT0");
+    script.ExpectFile(path + "Monday Mixed.dt0");
+    script.ExpectFile(path + "Friday");
+    EXPECT_EQ(script.SaveFileDialog(request), path + "Friday.DT0");
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{path + "Monday Mixed.DT0", path + "Monday Mixed.dt0", path + "Friday.DT0"}));
+    EXPECT_EQ(dialogs.Typed, (QStringList{"Monday Mixed.DT0", "Monday Mixed.dt0", "Friday"}));
+
+    // Refused and then cancelled: nothing is chosen.
+    asked.clear();
+    script.ExpectFile(path + "Monday Mixed.dt0");
+    script.ExpectFile("");
+    EXPECT_EQ(script.SaveFileDialog(request), "");
+    EXPECT_EQ(asked, std::vector<std::string>{path + "Monday Mixed.dt0"});
+    EXPECT_TRUE(dialogs.DialogBoxes.isEmpty()) << dialogs.DialogBoxes.join('|').toStdString();
+    EXPECT_TRUE(script.AllUsed());
+}
+
 TEST(QtServices, ASaveDialogGivesANameWithoutExtensionTheExtensionOfTheFilterChosen) {
     const std::string pictures = "Picture Files (*.jpg)|*.JPG|Bitmap File (*.png)|*.PNG";
     const std::pair<std::pair<std::string, int>, std::string> extensions[] = {

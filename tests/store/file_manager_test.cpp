@@ -168,6 +168,7 @@ TEST_F(FileManager, SaveAsOntoItselfOnlySavesAndAMissingScoreFileIsReported) {
     MakeLeague("Tuesday");
     const std::string schedule = ReadBytes(DataFile("Tuesday.DT4"));
     services.ExpectFile(DataFile("Tuesday.DT0"));  // the same league: only the extension's case differs
+    services.ExpectBox(kit::IdYes, "Tuesday.DT0 already exists.");
     EXPECT_EQ(Run(FileSaveAs), 0);
     EXPECT_EQ(ReadBytes(DataFile("Tuesday.DT4")), schedule);
 
@@ -187,6 +188,7 @@ TEST_F(FileManager, SaveAsOverAnotherLeagueKeepsNoneOfItsRecordFiles) {
     fs::remove(DataFile("Tuesday.DT5"));
     ASSERT_FALSE(fs::exists(DataFile("Tuesday.DT8")));
     services.ExpectFile(DataFile("Wednesday.dt0"));
+    services.ExpectBox(kit::IdYes, "Wednesday.DT0 already exists.");
     services.ExpectBox(kit::IdOk, "(E03) File Manager");  // the missing score file, as before
     EXPECT_EQ(Run(FileSaveAs), 0);
     EXPECT_EQ(program.LeagueFileName, "Wednesday");
@@ -227,7 +229,8 @@ TEST_F(FileManager, SaveAsTakesOtherSessionsFromTheFileAndTheCurrentOneFromMemor
 TEST_F(FileManager, DeleteRemovesOnlyTheLeaguesOwnFilesAndBackups) {
     MakeLeague("Tuesday");
     MakeLeague("Monday");
-    for (const char* name : {"Tuesday.CSV", "$1esday.CSV", "&uesday.Z00", "&uesday.Z07", "Tuesday.keep", "Tuesdays.DT0"})
+    for (const char* name :
+         {"Tuesday.CSV", "$1esday.CSV", "&uesday.Z00", "&uesday.Z07", "Tuesday.keep", "Tuesdays.DT0"})
         WriteBytes(DataFile(name), "x");
     services.ExpectBox(kit::IdOk, "WARNING: The file delete operation is provided as a convenience to you.");
     services.ExpectFile(DataFile("Tuesday.dt0"));
@@ -236,7 +239,8 @@ TEST_F(FileManager, DeleteRemovesOnlyTheLeaguesOwnFilesAndBackups) {
     EXPECT_EQ(Run(FileDelete), 0);
     for (const char* gone : {"Tuesday.DT0", "Tuesday.DT7", "Tuesday.CSV", "$1esday.CSV", "&uesday.Z00", "&uesday.Z07"})
         EXPECT_FALSE(fs::exists(DataFile(gone))) << gone;
-    for (const char* kept : {"Tuesday.keep", "Tuesdays.DT0", "Monday.DT0"}) EXPECT_TRUE(fs::exists(DataFile(kept))) << kept;
+    for (const char* kept : {"Tuesday.keep", "Tuesdays.DT0", "Monday.DT0"})
+        EXPECT_TRUE(fs::exists(DataFile(kept))) << kept;
     EXPECT_EQ(services.Shown[0].Caption, "CAUTION");
     EXPECT_EQ(services.Shown[1].Caption, "CONFIRM FILE DELETION");
     EXPECT_EQ(services.Shown[2].Caption, "BACKUP FILE DELETION");

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "store/league.h"
 #include "support/league_fixture.h"
 
@@ -46,6 +49,29 @@ TEST(LeagueFilePath, FileNamesAreTheSameWhenOnlyTheCaseOfTheirExtensionDiffers) 
 }
 
 class LeagueFilePathLookup : public LeagueTest {};
+
+TEST_F(LeagueFilePathLookup, ALeagueStandsUnderANameWhenItsSetupFileIsThereWithItsExtensionInEitherCase) {
+    WriteBytes(DataFile("Tues.dt0"), "x");
+    WriteBytes(DataFile("Wed.DT0"), "x");
+    WriteBytes(DataFile("Thu.DT1"), "x");  // names, but no setup file: no league
+    std::filesystem::create_directory(DataFile("Fri.DT0"));
+    struct Case {
+        const char* Name;
+        bool Exists;
+    };
+    const Case cases[] = {{"Tues", true}, {"Wed", true},  {"tues", false}, {"WED", false},
+                          {"Thu", false}, {"Fri", false}, {"", false}};
+    for (const Case& c : cases) EXPECT_EQ(LeagueExists(DataFile(""), c.Name), c.Exists) << c.Name;
+
+    std::string folder;
+    std::string name;
+    SplitChosenPath(DataFile("Mr. Smith.dt0"), folder, name);
+    EXPECT_EQ(folder, DataFile(""));
+    EXPECT_EQ(name, "Mr");
+    SplitChosenPath("Tues.dt0", folder, name);
+    EXPECT_EQ(folder, "");
+    EXPECT_EQ(name, "Tues");
+}
 
 TEST_F(LeagueFilePathLookup, AFileIsFoundByItsExactNameWithItsExtensionInEitherCase) {
     WriteBytes(DataFile("Tuesday.dt2"), "x");

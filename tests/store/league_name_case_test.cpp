@@ -152,6 +152,7 @@ const Operation operations[] = {
      [](LeagueNameCase& t) {
          t.Open("tues");
          t.Services().ExpectFile(t.File("Tues.dt0"));
+         t.Services().ExpectBox(kit::IdYes, "Tues.DT0 already exists.");
          EXPECT_EQ(t.Run(FileSaveAs), 0);
          EXPECT_EQ(program.LeagueFileName, "Tues");
          for (const char* extension : {".DT2", ".DT4", ".DT5", ".DT7", ".DT8"})

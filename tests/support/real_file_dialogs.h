@@ -74,14 +74,16 @@ private:
         if (QCompleter* completer = edit->completer(); completer && completer->popup()->isVisible())
             QTest::keyClick(completer->popup(), Qt::Key_Escape);
         EXPECT_EQ(edit->text(), typed);
-        QTimer::singleShot(0, [this] { CloseDialogBox(); });
+        QTimer::singleShot(0, [this, dialog] { CloseDialogBox(dialog); });
         QTest::keyClick(edit, Qt::Key_Return);
         if (dialog && dialog->isVisible()) QTimer::singleShot(0, [this] { TypeNext(); });
     }
 
-    void CloseDialogBox() {
+    // Closes the box that the dialog itself put up; a box of the program's own (one that the scripted services show
+    // for real) has no owner and is left to whoever shows it.
+    void CloseDialogBox(const QPointer<QFileDialog>& dialog) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
+        if (box == nullptr || dialog == nullptr || box->parentWidget() != dialog) return;
         DialogBoxes << box->text();
         box->reject();
     }

@@ -77,7 +77,13 @@ std::string ScriptedServices::AnswerFileDialog(const char* kind, const kit::File
     for (;;) {
         const FileAnswer answer = NextFile(kind, request.Title);
         if (request.ChosenFilter != nullptr) *request.ChosenFilter = answer.Filter;
-        if (answer.Path.empty() || save || !request.FileMustExist || !request.FindChosen) return answer.Path;
+        if (answer.Path.empty()) return answer.Path;
+        if (save) {
+            if (!request.PromptOverwrite || !request.ConfirmChosen || request.ConfirmChosen(answer.Path))
+                return answer.Path;
+            continue;
+        }
+        if (!request.FileMustExist || !request.FindChosen) return answer.Path;
         const std::string found = request.FindChosen(answer.Path);
         if (!found.empty()) return found;
     }

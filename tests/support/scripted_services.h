@@ -24,7 +24,8 @@ public:
     void ExpectInput(std::string value, bool cancelled = false);
     // Queues the path that the next file or folder dialog returns (empty = cancelled), and for a file dialog the
     // index of the filter it was left on, which a request that asks for it receives. A name that an open dialog's
-    // lookup (FindChosen) does not find keeps the dialog open: the next queued path is its next answer.
+    // lookup (FindChosen) does not find, or that a save dialog's question (ConfirmChosen) refuses, keeps the dialog
+    // open: the next queued path is its next answer.
     void ExpectFile(std::string path, int filter = 0);
     // The next queued path, for a file dialog put before the user for real (an empty text when none is queued).
     std::string NextFilePath(const std::string& title);
