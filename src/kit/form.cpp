@@ -581,7 +581,11 @@ bool Form::SettleEdits() {
     if (focus && isAncestorOf(focus)) RunFocusLost(focus);
     // A notification may post another; every one runs before the action.
     while (!m_posted.empty() && *m_alive) RunNextPosted();
-    if (RefusalsNoted() != refusalsBefore) return false;
+    if (RefusalsNoted() != refusalsBefore) {
+        // A check that refused without a word: the beep tells the user why the action does not run.
+        if (NoticesShown() == noticesBefore) Svc().Beep();
+        return false;
+    }
     // A box or a beep refuses only together with the value it refused: a notice about a state the user has not
     // just changed never holds the action back.
     return NoticesShown() == noticesBefore || !settled.TakenBack();

@@ -127,7 +127,8 @@ Services& Svc();
 // refusal of a value from a notice about the form's state).
 unsigned long NoticesShown();
 // A check that refuses a value without taking it back where it was typed (the old value simply stays) counts the
-// refusal here: the action waiting on the settled edits does not run (kit/actions.h).
+// refusal here: the action waiting on the settled edits does not run (kit/actions.h), and the settling beeps when
+// nothing else reached the user, so no action is held back in silence.
 void NoteSilentRefusal();
 // Installs services (not owned); null restores the silent fallback.
 void InstallServices(Services* services);

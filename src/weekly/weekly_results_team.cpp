@@ -47,6 +47,15 @@ int WholeAverage(int name) {
     return IsNameIndex(name) ? FloorToWhole(RoundAverage(league.StatTable[name][StatCurrentAverage])) : 0;
 }
 
+// The name is a vacancy that is still one of the team's roster players.
+bool IsVacancyOnRoster(int team, int name) {
+    if (!IsVacancyNameIndex(name)) return false;
+    for (int j = 1; j <= std::min(league.PlayersPerTeam, MaxRosterSlot); ++j) {
+        if (league.RosterTable[team][j] == name) return true;
+    }
+    return false;
+}
+
 double CellNumber(int row, int column) {
     return LeadingNumberOfText(ResultsView()->Cell(row, column));
 }
@@ -134,10 +143,17 @@ void FillResultsGrid() {
             record.WeekHandicap = CurrentHandicap(name);
             WriteScoreRecord(week, team, r, name);
         }
+        int type = record.PlayerType;
+        // A vacancy's scores are its place's, not bowled: once the place's vacancy has been renamed or has left the
+        // team (another player took the place), the record goes back to the place with its games cleared, as a row
+        // without scores, and what else it holds is kept.
+        const bool vacancyGone = toEnter && type == PlayerVacancy && !IsVacancyOnRoster(team, name);
+        if (vacancyGone) {
+            for (int g = 0; g < games; ++g) record.GameScores[g] = 0;
+        }
         bool hasScores = record.ForfeitFlag != 0;
         for (int g = 0; g < games; ++g) hasScores = hasScores || record.GameScores[g] > 0;
-        int type = record.PlayerType;
-        bool onRoster = true;
+        bool onRoster = !vacancyGone;
         if ((type == PlayerRegular || type == PlayerRegularAbsent) && name != league.RosterTable[team][r]) {
             onRoster = false;
             for (int j = 1; j <= std::min(league.PlayersPerTeam, MaxRosterSlot); ++j) {
@@ -155,6 +171,11 @@ void FillResultsGrid() {
             }
         }
         if (type < 0 || type > 5) type = PlayerRegular;
+        if (vacancyGone && type != PlayerVacancy) {
+            record.PlayerType = type;
+            record.WeekHandicap = CurrentHandicap(name);
+            WriteScoreRecord(week, team, r, name);
+        }
         // A vacancy in its own place scores without bowling from the moment its week is open for entry: its vacancy
         // score in every game, no incomplete game and no extra statistic, kept in its record at once.
         if (toEnter && type == PlayerVacancy && IsVacancyNameIndex(name)) {

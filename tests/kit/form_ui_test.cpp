@@ -24,6 +24,8 @@
 #include "kit/grid.h"
 #include "kit/services.h"
 #include "kit/up_down.h"
+#include "support/grid_keys.h"
+#include "support/scripted_services.h"
 
 namespace {
 
@@ -596,6 +598,107 @@ TEST_F(StateNotices, AKeyMoveOfTheTeamListThatTheFormDoesNotActOnIsPutBack) {
         EXPECT_EQ(form().Teams->Selected(), c.Shown);
         QApplication::processEvents();
         EXPECT_EQ(form().Seen, c.Seen);
+    }
+}
+
+// A grid whose check refuses a game above 300 without a word, as some checks must: the cell's old value is put back
+// and the refusal only counted. The form's ways of acting then do not run, and the user hears why.
+class SilentRefusalForm : public kit::Form {
+public:
+    SilentRefusalForm() : Form(nullptr, "SILENT REFUSAL FORM", 400, 300) {}
+    kit::Grid* Scores = nullptr;
+    QPushButton* Ok = nullptr;
+    kit::ComboBox* Teams = nullptr;
+    std::vector<std::string> Seen;
+
+protected:
+    void CreateControls() override {
+        Scores = AddGrid("r2/c2", {8, 8, 300, 80});
+        Scores->SetCell(1, 1, "120");
+        Scores->OnCellEdited = [this](int row, int column) {
+            Post([this, row, column] {
+                if (std::stoi("0" + Scores->Cell(row, column)) > 300) {
+                    Scores->SetCell(row, column, m_kept);
+                    kit::NoteSilentRefusal();
+                    Seen.push_back("refused");
+                } else {
+                    m_kept = Scores->Cell(row, column);
+                    Seen.push_back("taken " + m_kept);
+                }
+            });
+        };
+        Ok = AddButton("OK", {8, 130, 50, 24}, [this] { Seen.push_back("OK"); });
+        Teams = AddCombo({120, 130, 100, 24}, [this] { Seen.push_back("team " + Teams->SelectedText()); });
+        for (const char* team : {"TEAM 1", "TEAM 2"}) Teams->AddItem(team);
+        Teams->Select(0);
+    }
+    void OnCloseBox() override { Seen.push_back("close box"); }
+
+private:
+    std::string m_kept = "120";
+};
+
+class SilentRefusals : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kit::InstallServices(&services);
+        form.Create();
+        form.show();
+        QApplication::setActiveWindow(&form);
+        form.activateWindow();
+        QApplication::processEvents();
+    }
+    void TearDown() override { kit::InstallServices(nullptr); }
+    // Keys typed into the first cell: a click on it, then the keys (the first opens its editor, which stays open).
+    void TypeIntoCell(const std::string& text) {
+        // The form active again (the team list's drop-down was).
+        QApplication::setActiveWindow(&form);
+        QApplication::processEvents();
+        ClickGridCell(form.Scores, 1, 1);
+        for (char key : text) QTest::keyClick(QApplication::focusWidget(), key);
+        ASSERT_TRUE(form.Scores->EditorOpen());
+        form.Seen.clear();
+    }
+    ScriptedServices services;
+    SilentRefusalForm form;
+};
+
+// Every way of acting with a refused value in the open editor: the action is held back with a beep, once, and
+// nothing else is shown; the next one, with a value the check takes, runs without a beep.
+TEST_F(SilentRefusals, AnActionHeldBackByARefusalThatSaidNothingBeeps) {
+    struct Case {
+        const char* Name;
+        std::function<void(SilentRefusalForm&)> Act;
+        std::string Action;
+    };
+    const Case cases[] = {
+        {"click on OK", [](SilentRefusalForm& f) { QTest::mouseClick(f.Ok, Qt::LeftButton); }, "OK"},
+        {"team chosen",
+         [](SilentRefusalForm& f) {
+             f.Teams->showPopup();
+             f.Teams->hidePopup();
+         },
+         "team TEAM 1"},
+        {"close box", [](SilentRefusalForm& f) { f.close(); }, "close box"},
+    };
+    int score = 250;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        services.Beeps = 0;
+        TypeIntoCell("350");
+        c.Act(form);
+        EXPECT_EQ(form.Seen, (std::vector<std::string>{"refused"}));
+        EXPECT_EQ(services.Beeps, 1);
+        EXPECT_TRUE(services.Shown.empty());
+        EXPECT_EQ(form.Scores->Cell(1, 1), score == 250 ? "120" : std::to_string(score - 1));
+        QApplication::processEvents();
+        EXPECT_EQ(form.Seen.size(), 1u);
+
+        const std::string typed = std::to_string(score++);
+        TypeIntoCell(typed);
+        c.Act(form);
+        EXPECT_EQ(form.Seen, (std::vector<std::string>{"taken " + typed, c.Action}));
+        EXPECT_EQ(services.Beeps, 1);
     }
 }
 

@@ -27,12 +27,14 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/actions.h"
 #include "kit/grid.h"
 #include "kit/help_window.h"
 #include "kit/menu.h"
 #include "kit/qt_text.h"
 #include "kit/tooltip_window.h"
 #include "kit/tooltips.h"
+#include "setup/teams_swaps.h"
 #include "store/backup.h"
 #include "store/league.h"
 #include "store/league_files.h"
@@ -438,6 +440,51 @@ TEST_F(WeeklyResultsFormTest, AScoreRefusedInTheCellEditorStopsOkAndTheNextClick
     int name = 0;
     EXPECT_EQ(StoredRecord(1, team, 1, name).GameScores[0], 201);
     EXPECT_EQ(name, Bowler(team, 1));
+}
+
+// A score over the maximum typed with the keys, its editor still open, is refused as an action settles it: the
+// action is held back, and the user hears so. The same action then runs.
+TEST_F(WeeklyResultsFormTest, AnActionHeldBackByARefusedScoreBeeps) {
+    struct Case {
+        const char* Name;
+        std::function<void(WeeklyResultsForm&)> Act;
+        std::function<bool(WeeklyResultsForm&)> Ran;
+    };
+    const Case cases[] = {
+        {"OK", [](WeeklyResultsForm& f) { QTest::mouseClick(f.ResultsButton(0), Qt::LeftButton); },
+         [](WeeklyResultsForm& f) { return f.CloseRequested(); }},
+        {"Cancel", [](WeeklyResultsForm& f) { QTest::mouseClick(f.ResultsButton(1), Qt::LeftButton); },
+         [](WeeklyResultsForm& f) { return f.CloseRequested(); }},
+        {"close box", [](WeeklyResultsForm& f) { f.close(); }, [](WeeklyResultsForm& f) { return f.CloseRequested(); }},
+        {"Opponent", [](WeeklyResultsForm& f) { QTest::mouseClick(f.ResultsButton(2), Qt::LeftButton); },
+         [](WeeklyResultsForm&) { return weeklyResults.ShownTeam == 2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        form.reset();
+        BuildLeague();
+        OpenForm();
+        MakeActive();
+        ASSERT_EQ(weeklyResults.ShownTeam, 1);
+        services.Beeps = 0;
+        ClickCell(1, 5);
+        for (char key : std::string("350")) QTest::keyClick(QApplication::focusWidget(), key);
+        ASSERT_TRUE(Grid()->EditorOpen());
+        c.Act(*form);
+        EXPECT_FALSE(c.Ran(*form));
+        EXPECT_EQ(Cell(1, 5), "0");
+        EXPECT_EQ(services.Beeps, 1);
+        EXPECT_TRUE(services.Shown.empty());
+        // OK then leaves without processing: the week is not complete.
+        if (std::string(c.Name) == "OK") {
+            services.ExpectBox(kit::IdNo, "CREATE BackUp?");
+            services.ExpectBox(kit::IdOk, "MISSING RESULTS");
+        }
+        c.Act(*form);
+        EXPECT_TRUE(c.Ran(*form));
+        EXPECT_EQ(services.Beeps, 1);
+        EXPECT_TRUE(services.AllUsed());
+    }
 }
 
 TEST_F(WeeklyResultsFormTest, ScoresTypedBeforeTheTeamListIsTurnedWithTheWheelAreSavedToTheirTeam) {
@@ -1509,6 +1556,107 @@ TEST_F(WeeklyResultsFormTest, ARosterVacancyOfAProcessedWeekKeepsItsStoredScores
     const PlayerWeekRecord record = StoredRecord(1, 1, 2, name);
     EXPECT_EQ(record.PlayerType, PlayerRegular);
     EXPECT_EQ(record.GameScores[0], 0);
+}
+
+// The week is opened (its roster vacancy scored) and left with Cancel; the teams editor then puts a bowler in the
+// vacancy's place. Opened again, the place shows that bowler as a Regular with no games, a score typed with the
+// keys is taken and stored as the bowler's, and it is still there the next time.
+TEST_F(WeeklyResultsFormTest, ABowlerPutInAVacancysPlaceAfterItsWeekWasOpenedBowlsAsARegular) {
+    struct Case {
+        const char* Name;
+        std::function<void()> FillPlace;
+        int Bowler;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {"a name typed over the vacancy's", [] { league.NameTable[Bowler(1, 2)] = Name20("NEW BOWLER"); }, Bowler(1, 2),
+         "NEW BOWLER"},
+        {"a substitute swapped into the place", [] { ExchangeSwapPlaces(1, 2, Bowler(1, 2), 0, 1, 45); }, 45,
+         "SUB ONE"},
+        {"another team's bowler swapped into the place",
+         [] { ExchangeSwapPlaces(1, 2, Bowler(1, 2), 2, 3, Bowler(2, 3)); }, Bowler(2, 3), "T2P3"},
+        {"the place given a substitute, the vacancy leaving the team",
+         [] {
+             league.RosterTable[1][2] = 45;
+             league.SubList[1] = Bowler(1, 2);
+         },
+         45, "SUB ONE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        form.reset();
+        services.Shown.clear();
+        BuildLeague();
+        league.NameTable[Bowler(1, 2)] = Name20("*VACANCY 1-2");
+        league.SubCount = 1;
+        league.SubList[1] = 45;
+        league.NameTable[45] = Name20("SUB ONE");
+        league.StatTable[45][StatCurrentAverage] = 160;
+        for (int bowler : {Bowler(1, 2), Bowler(2, 3), 45}) league.StatTable[bowler][StatHandicap] = 8;
+        ASSERT_TRUE(SaveAllLeagueFiles());
+        OpenForm();
+        MakeActive();
+        ASSERT_EQ(weeklyResults.ShownTeam, 1);
+        ASSERT_EQ(Cell(2, 5), "120");
+        QTest::mouseClick(form->ResultsButton(1), Qt::LeftButton);
+        ASSERT_TRUE(form->CloseRequested());
+        form.reset();
+
+        c.FillPlace();
+        ASSERT_TRUE(SaveAllLeagueFiles());
+        OpenForm();
+        MakeActive();
+        ASSERT_EQ(weeklyResults.ShownTeam, 1);
+        EXPECT_EQ(Cell(2, 1), "Regular");
+        EXPECT_EQ(Cell(2, 3), Name20(c.Shown));
+        EXPECT_EQ(Cell(2, 2), "8");
+        for (int column : {5, 7, 9, 11}) EXPECT_EQ(Cell(2, column), "0") << column;
+        int name = 0;
+        PlayerWeekRecord record = StoredRecord(1, 1, 2, name);
+        EXPECT_EQ(name, c.Bowler);
+        EXPECT_EQ(record.PlayerType, PlayerRegular);
+        EXPECT_EQ(record.WeekHandicap, 8);
+        EXPECT_EQ(record.GameScores[0], 0);
+
+        const unsigned long refusals = kit::RefusalsNoted();
+        TypeInCell(2, 5, "180");
+        EXPECT_EQ(Cell(2, 5), "180");
+        EXPECT_EQ(kit::RefusalsNoted(), refusals);
+        record = StoredRecord(1, 1, 2, name);
+        EXPECT_EQ(name, c.Bowler);
+        EXPECT_EQ(record.PlayerType, PlayerRegular);
+        EXPECT_EQ(record.GameScores, (std::array<int32_t, 12>{180}));
+        QTest::mouseClick(form->ResultsButton(1), Qt::LeftButton);
+        EXPECT_TRUE(form->CloseRequested());
+        EXPECT_TRUE(services.Shown.empty());
+        form.reset();
+
+        OpenForm();
+        EXPECT_EQ(Cell(2, 1), "Regular");
+        EXPECT_EQ(Cell(2, 3), Name20(c.Shown));
+        EXPECT_EQ(Cell(2, 5), "180");
+    }
+}
+
+// A row given the vacancy of another roster place of its team stays that vacancy, its scores kept.
+TEST_F(WeeklyResultsFormTest, AVacancyOfAnotherPlaceOfItsTeamKeepsItsRowAndScores) {
+    BuildLeague();
+    league.NameTable[Bowler(1, 3)] = Name20("*VACANCY 1-3");
+    league.ScoreRecord = PlayerWeekRecord{};
+    league.ScoreRecord.PlayerType = PlayerVacancy;
+    WriteScoreRecord(1, 1, 2, Bowler(1, 3));
+    ASSERT_TRUE(SaveAllLeagueFiles());
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        form.reset();
+        OpenForm();
+        EXPECT_EQ(Cell(2, 1), "Vacancy");
+        EXPECT_EQ(Cell(2, 3), Name20("*VACANCY 1-3"));
+        EXPECT_EQ(Cell(2, 5), "120");
+        int name = 0;
+        EXPECT_EQ(StoredRecord(1, 1, 2, name).GameScores[2], 120);
+        EXPECT_EQ(name, Bowler(1, 3));
+    }
 }
 
 TEST_F(WeeklyResultsFormTest, HelpSaysWhenTheAutomaticScoresAreFilledInAndTakenAway) {

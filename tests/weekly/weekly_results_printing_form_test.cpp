@@ -145,6 +145,8 @@ protected:
                 row[StatSexOrPosition] = 1;
             }
         }
+        // Team 1's third place is a vacancy of its roster.
+        league.NameTable[Bowler(1, 3)] = FixedText("*VACANCY 1-3", 20);
         for (int week = 1; week <= 2; ++week) {
             for (int t = 1; t <= 4; ++t) {
                 for (int position = 1; position <= 4; ++position) {
@@ -159,6 +161,7 @@ protected:
         ASSERT_TRUE(SaveAllLeagueFiles());
         OpenLeague();
         ASSERT_EQ(league.TeamCount, 4);
+        league.VacancyScore[1] = 125;
     }
 
     static void SpecialRecord(int team, int position, PlayerWeekRecord& record) {
