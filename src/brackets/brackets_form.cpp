@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -187,7 +188,6 @@ int BracketsForm::InitBracketsForm() {
         const QScreen* screen = QGuiApplication::primaryScreen();
         bracketsForm.MainWindowHeight = screen ? screen->availableGeometry().height() : height();
     }
-    setWindowState(windowState() | Qt::WindowMaximized);
     ShowLoadedBracketHook = [this](int b) {
         ShowBracketSettings(b);
         RefreshBracketsForm(b);
@@ -288,8 +288,14 @@ void BracketsForm::RefreshBracketsForm(int b) {
         m_grid->SetColumnFormat(column, format);
     }
     for (int row = 1; row <= rows; ++row) m_grid->SetRowFormat(row, 0);
-    const int top = m_grid->y();
-    m_grid->resize(kit::ScaleFromDesigner(1075), std::max(m_buttons[0]->y() - 5 - top, 0));
+    // Before the form is first shown the spreadsheet takes its designed size; after that the window's size lays it
+    // out with the buttons.
+    if (m_sized) {
+        LayOutBracketsForm();
+    } else {
+        const int top = m_grid->y();
+        m_grid->resize(kit::ScaleFromDesigner(1075), std::max(m_buttons[0]->y() - kit::ScaleFromDesigner(5) - top, 0));
+    }
 }
 
 void BracketsForm::FillBracketGrid(int b) {
@@ -728,16 +734,59 @@ void BracketsForm::RefuseSeedEntry(int b, const std::string& text, const std::st
 
 void BracketsForm::resizeEvent(QResizeEvent* event) {
     kit::Form::resizeEvent(event);
+    // The size a hidden form is given reaches it when it is first shown; only a visible form lays out.
     if (!isVisible() || (windowState() & Qt::WindowMinimized)) return;
     ResizeBracketsForm(Client()->width(), Client()->height());
+}
+
+void BracketsForm::showEvent(QShowEvent* event) {
+    // The first showing takes the size the main window's height gives; after that the window keeps the size the
+    // user gives it, down to one that shows the settings, a few rows of the spreadsheet and the buttons.
+    if (!m_sized) {
+        m_sized = true;
+        SetSmallestClient(SmallestBracketsClient());
+        SizeGridForm(this, bracketsForm.GridDesignWidth, bracketsForm.MainWindowHeight, 1075);
+        LayOutBracketsForm();
+    }
+    kit::Form::showEvent(event);
+}
+
+QSize BracketsForm::SmallestBracketsClient() const {
+    // Every control above the spreadsheet keeps its place.
+    int right = 0;
+    for (const QWidget* control : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == m_grid || ControlId(control) == 0) continue;
+        if (std::find(m_buttons.begin(), m_buttons.begin() + 5, control) != m_buttons.begin() + 5) continue;
+        right = std::max(right, control->geometry().right() + 1);
+    }
+    int row = 0;
+    for (auto button = m_buttons.begin(); button != m_buttons.begin() + 5; ++button)
+        row = std::max(row, (*button)->height());
+    // The spreadsheet keeps room for its header and a few rows (120 units), the buttons their row and margins.
+    const int height = m_grid->y() + kit::ScaleFromDesigner(120 + 5 + 10) + row;
+    return {right + kit::ScaleFromDesigner(8), height};
 }
 
 void BracketsForm::ResizeBracketsForm(int width, int height) {
     WriteTraceLine("ResizeBracketsForm");
     if (!IsFormReady()) return;
     const kit::Quiet filling(bracketsForm.Filling);
-    // The first five buttons stand in the row under the grid.
-    LayOutGridForm(m_grid, {m_buttons.begin(), m_buttons.begin() + 5}, width, height, bracketsForm.GridDesignWidth);
+    LayOutGridForm(m_grid, {m_buttons.begin(), m_buttons.begin() + 5}, VisibleWidth(width), height,
+                   bracketsForm.GridDesignWidth);
+}
+
+void BracketsForm::LayOutBracketsForm() {
+    const kit::Quiet filling(bracketsForm.Filling);
+    // The first five buttons stand in the row under the spreadsheet.
+    LayOutGridForm(m_grid, {m_buttons.begin(), m_buttons.begin() + 5}, VisibleWidth(Client()->width()),
+                   Client()->height(), bracketsForm.GridDesignWidth);
+}
+
+int BracketsForm::VisibleWidth(int clientWidth) const {
+    // On a screen narrower than the settings the client scrolls across: the spreadsheet and the buttons keep to the
+    // part of it the window shows first.
+    const QWidget* view = Client()->parentWidget();
+    return std::min(clientWidth, view ? view->width() : width());
 }
 
 int ShowBracketsForm(QWidget* owner, int modal, int userValue) {

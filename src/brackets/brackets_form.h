@@ -69,8 +69,14 @@ protected:
     void OnMenuCommand(int id) override { OnBracketsCommand(id); }
     void OnCloseBox() override { OnBracketsFormClose(); }
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The smallest client that shows the settings, the spreadsheet's header with a few rows, and the buttons.
+    QSize SmallestBracketsClient() const;
+    // The spreadsheet and the buttons laid out for the client's present size.
+    void LayOutBracketsForm();
+    int VisibleWidth(int clientWidth) const;
     void AddBracketsTooltips();
     bool ConfirmSetupChange();
     void CopyBracket(int b);
@@ -106,6 +112,8 @@ private:
     PostedChange m_lastPosted;
     int m_highlightedRow = 0;
     bool m_exiting = false;
+    // Sized for the main window once, when first shown.
+    bool m_sized = false;
 };
 
 // Runs the form for (owner, modal, user value); its close value (0), or -1 when it could not be created.

@@ -49,7 +49,7 @@ void TabPages::ShowCurrentPage() {
 }
 
 QRect TabPages::DisplayArea() const {
-    const QRect pane = m_pane->geometry().adjusted(Padding, Padding, -Padding, -Padding);
+    const QRect pane = m_pane->frameRect().translated(m_pane->pos()).adjusted(Padding, Padding, -Padding, -Padding);
     return QRect(mapToParent(pane.topLeft()), pane.size());
 }
 
@@ -104,7 +104,11 @@ int TabPages::BarHeight() const {
 void TabPages::resizeEvent(QResizeEvent* event) {
     const int barHeight = BarHeight();
     m_bar->setGeometry(0, 0, width(), barHeight);
-    m_pane->setGeometry(0, barHeight, width(), std::max(height() - barHeight, 0));
+    // The pane starts one pixel above its frame, under the tabs: its top border then never lies on the pane's own
+    // top edge, which a fractional screen scale can clip away.
+    const int paneHeight = std::max(height() - barHeight, 0);
+    m_pane->setGeometry(0, barHeight - PaneLead, width(), paneHeight + PaneLead);
+    m_pane->setFrameRect(QRect(0, PaneLead, width(), paneHeight));
     FitPages();
     if (event) QWidget::resizeEvent(event);
 }

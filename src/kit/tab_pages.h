@@ -39,6 +39,8 @@ public:
 
     // Extra space inside the display area around the pages.
     static constexpr int Padding = 4;
+    // How far the pane reaches up under the tabs, above its frame.
+    static constexpr int PaneLead = 1;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "base/main_window.h"
 #include "base/startup_reset.h"
@@ -199,6 +200,7 @@ void ReportsForm::CreateControls() {
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_view->document()->setDocumentMargin(0);
     m_view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    for (QWidget* control : RightColumn()) m_designedColumn[control] = control->geometry();
 }
 
 int ReportsForm::InitReportsForm() {
@@ -668,16 +670,20 @@ void ReportsForm::PlaceReportView() {
     m_view->setGeometry(0, top, Client()->width(), std::max(Client()->height() - top, 0));
 }
 
+std::vector<QWidget*> ReportsForm::RightColumn() const {
+    std::vector<QWidget*> column{m_frames[0], m_frames[1], m_options[0], m_options[3], m_options[4], m_progress};
+    for (std::size_t k = 0; k < 3; ++k) {
+        column.push_back(m_printTo[k]);
+        column.push_back(m_reportOn[k]);
+    }
+    return column;
+}
+
 void ReportsForm::LayOutReportsForm() {
     if (!m_view || !Client()) return;
     const QSize designed = DesignedClient();
-    const int extraWidth = std::max(Client()->width() - designed.width(), 0);
+    const int clientWidth = Client()->width();
     const int listsGrow = std::max(Client()->height() - designed.height(), 0) / 4;
-    // The band of lists and options, from the left margin to the right-hand column, stretches with the extra width.
-    const int bandLeft = kit::ScaleFromDesigner(ListPlaces[0].X);
-    const int bandWidth = kit::ScaleFromDesigner(532) - bandLeft;
-    const auto stretch = [&](int x) { return x <= bandLeft ? 0 : (x - bandLeft) * extraWidth / bandWidth; };
-    const auto designedLeft = [this](QWidget* control) { return control->x() - m_shifts[control].Dx; };
     const auto place = [this](QWidget* control, Shift target) {
         Shift& applied = m_shifts[control];
         const QRect now = control->geometry();
@@ -685,27 +691,58 @@ void ReportsForm::LayOutReportsForm() {
                              now.width() + target.Dw - applied.Dw, now.height() + target.Dh - applied.Dh);
         applied = target;
     };
+    // The Print To / Report On column keeps its designed distance from the right edge, moved left as a whole by as
+    // much as its widest control was widened for its text; whatever moved it before (a list widened beside it) does
+    // not count.
+    const std::vector<QWidget*> column = RightColumn();
+    int widened = 0;
+    for (QWidget* control : column) widened = std::max(widened, control->width() - m_designedColumn[control].width());
+    const int designedRight = kit::ScaleFromDesigner(649);
+    for (QWidget* control : column) {
+        Shift& applied = m_shifts[control];
+        const bool belowLists = control != m_frames[0] && control != m_frames[1] &&
+                                std::find(m_printTo.begin(), m_printTo.end(), control) == m_printTo.end() &&
+                                std::find(m_reportOn.begin(), m_reportOn.end(), control) == m_reportOn.end();
+        const int dy = belowLists ? listsGrow : 0;
+        const int x = clientWidth - (designedRight - m_designedColumn[control].x()) - widened;
+        control->move(x, control->y() + dy - applied.Dy);
+        applied.Dx = x - m_designedColumn[control].x();
+        applied.Dy = dy;
+    }
+    const int columnLeft = std::min(m_frames[0]->x(), m_frames[1]->x());
+    // The lists share the band from the left margin to a little left of the column: each keeps its share of the
+    // band's width as the lists take it (widened for their texts, kept apart), so they grow with the window and never
+    // reach the column.
+    const int bandLeft = kit::ScaleFromDesigner(ListPlaces[0].X);
+    const int bandRight = columnLeft - kit::ScaleFromDesigner(532 - 528);
+    const auto baseLeft = [this](QWidget* control) { return control->x() - m_shifts[control].Dx; };
+    const auto baseWidth = [this](QWidget* control) { return control->width() - m_shifts[control].Dw; };
+    int listsRight = kit::ScaleFromDesigner(528);
+    for (QListWidget* list : m_lists)
+        if (!list->isHidden()) listsRight = std::max(listsRight, baseLeft(list) + baseWidth(list));
+    m_listsLacking = std::max(listsRight - bandRight, 0);
+    const auto fit = [&](int x) {
+        if (x <= bandLeft || listsRight <= bandLeft) return x;
+        return bandLeft + static_cast<int>(static_cast<long long>(x - bandLeft) * std::max(bandRight - bandLeft, 0) /
+                                           (listsRight - bandLeft));
+    };
     for (std::size_t k = 0; k < m_lists.size(); ++k) {
         QListWidget* list = m_lists[k];
-        const int left = designedLeft(list);
-        const int right = left + list->width() - m_shifts[list].Dw;
-        place(list, {stretch(left), 0, stretch(right) - stretch(left), listsGrow});
-        place(m_listCaptions[k], {stretch(left), 0, 0, 0});
+        const int left = baseLeft(list);
+        const int right = left + baseWidth(list);
+        place(list, {fit(left) - left, 0, (fit(right) - fit(left)) - (right - left), listsGrow});
+        QLabel* caption = m_listCaptions[k];
+        place(caption, {fit(baseLeft(caption)) - baseLeft(caption), 0, 0, 0});
     }
-    for (QWidget* control : {static_cast<QWidget*>(m_frames[0]), static_cast<QWidget*>(m_frames[1])})
-        place(control, {extraWidth, 0, 0, 0});
-    for (std::size_t k = 0; k < 3; ++k) {
-        place(m_printTo[k], {extraWidth, 0, 0, 0});
-        place(m_reportOn[k], {extraWidth, 0, 0, 0});
-    }
-    for (QWidget* control : {static_cast<QWidget*>(m_options[0]), static_cast<QWidget*>(m_options[3]),
-                             static_cast<QWidget*>(m_options[4]), static_cast<QWidget*>(m_progress)})
-        place(control, {extraWidth, listsGrow, 0, 0});
+    // The options and number fields under the lists spread over the band as the column moves right.
+    const int extraWidth = std::max(columnLeft - kit::ScaleFromDesigner(532), 0);
+    const int bandWidth = kit::ScaleFromDesigner(532) - bandLeft;
+    const auto stretch = [&](int x) { return x <= bandLeft ? 0 : (x - bandLeft) * extraWidth / bandWidth; };
     for (int index : {1, 2, 5, 6, 7, 8, 9, 10, 11})
-        place(m_options[At(index)], {stretch(designedLeft(m_options[At(index)])), listsGrow, 0, 0});
+        place(m_options[At(index)], {stretch(baseLeft(m_options[At(index)])), listsGrow, 0, 0});
     // A number field stays beside its caption.
     for (std::size_t k = 0; k < 2; ++k) {
-        const Shift shift{stretch(designedLeft(m_fieldCaptions[k])), listsGrow, 0, 0};
+        const Shift shift{stretch(baseLeft(m_fieldCaptions[k])), listsGrow, 0, 0};
         for (QWidget* control : {static_cast<QWidget*>(m_fieldCaptions[k]), static_cast<QWidget*>(m_fields[k]),
                                  static_cast<QWidget*>(m_spins[k])})
             place(control, shift);
@@ -718,6 +755,15 @@ void ReportsForm::LayOutReportsForm() {
     PlaceReportView();
 }
 
+void ReportsForm::FitListsAndLayOut() {
+    LayOutReportsForm();
+    // Lists widened for their texts beyond the room left of the column widen a window that is not maximised, as far
+    // as the screen allows; the lists then show their texts whole.
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) return;
+    const QSize wanted = QSize(width() + m_listsLacking, height()).boundedTo(ScreenRoom()).expandedTo(size());
+    if (wanted != size()) resize(wanted);
+}
+
 void ReportsForm::resizeEvent(QResizeEvent* event) {
     kit::Form::resizeEvent(event);
     LayOutReportsForm();
@@ -726,6 +772,11 @@ void ReportsForm::resizeEvent(QResizeEvent* event) {
 bool ReportsForm::eventFilter(QObject* watched, QEvent* event) {
     // The client takes the window's size once the window is shown: the layout follows it.
     if (watched == Client() && event->type() == QEvent::Resize) LayOutReportsForm();
+    // A list shown or a text changed has the form fit its controls to their texts, which may widen a list and push
+    // the column aside: the layout is made again once that is done.
+    if (watched == Client() && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(
+            this, [this] { FitListsAndLayOut(); }, Qt::QueuedConnection);
     return kit::Form::eventFilter(watched, event);
 }
 

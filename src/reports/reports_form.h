@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "kit/form.h"
 #include "reports/report_engine.h"
@@ -114,6 +115,10 @@ private:
     // quarter of the extra height and stretch with the extra width, the controls under them move down with them, the
     // Print To and Report On column keeps to the right edge, and the view takes the rest.
     void LayOutReportsForm();
+    // After the controls were fitted to their texts: the layout again, the window widened for lists that lack room.
+    void FitListsAndLayOut();
+    // How much wider than the room left of the column the lists are, as they were last laid out (pixels).
+    int m_listsLacking = 0;
 
     // How far a control stands from its designed place (and size) in the present layout.
     struct Shift {
@@ -123,6 +128,10 @@ private:
         int Dh = 0;
     };
     std::map<QWidget*, Shift> m_shifts;
+    // The Print To / Report On column: the two frames, their options, and the printer and screen options and the
+    // progress bar under them; with the designed places of its controls.
+    std::vector<QWidget*> RightColumn() const;
+    std::map<QWidget*, QRect> m_designedColumn;
 
     std::array<QListWidget*, 5> m_lists{};
     std::array<QLabel*, 5> m_listCaptions{};

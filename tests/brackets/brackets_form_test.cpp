@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <cmath>
 #include <memory>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -23,9 +25,11 @@
 #include "brackets/brackets_form.h"
 #include "kit/form.h"
 #include "kit/grid.h"
+#include "kit/text_fit.h"
 #include "kit/window_helpers.h"
 #include "store/bracket_file.h"
 #include "store/setup_file.h"
+#include "support/in_sight.h"
 
 using namespace bracket;
 
@@ -366,22 +370,21 @@ TEST_F(BracketsFormTest, TabAfterASeedGoesOnToTheNextSeedCellOfRoundOne) {
     EXPECT_EQ(MatchCell(2, 1, Participant), TeamRow(4));
 }
 
-// The form opens maximised and stays so through every refill of its spreadsheet; the separator columns 6 and 10
-// are shaded in every row.
-TEST_F(BracketsFormTest, TheFormStaysMaximisedAndItsSeparatorColumnsAreShaded) {
+// The form opens 50 units lower than the main window and 20 units wider than its spreadsheet, centred, and keeps
+// that size through every refill of its spreadsheet; the separator columns 6 and 10 are shaded in every row.
+TEST_F(BracketsFormTest, TheFormOpensSizedForTheMainWindowAndItsSeparatorColumnsAreShaded) {
     Open();
     QApplication::processEvents();
-    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    EXPECT_TRUE(form->isMaximized());
-    EXPECT_EQ(form->frameGeometry().size(), screen);
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_EQ(bracketsForm.MainWindowHeight, form->screen()->availableGeometry().height());
+    const QSize opening = form->size();
+    EXPECT_EQ(opening, QSize(1075 + 20, bracketsForm.MainWindowHeight - 50));
+    EXPECT_EQ(OutOfSight(form.get()), "");
     form->UnopposedOption(0)->click();
     form->FillBracketGrid(1);
     QApplication::processEvents();
-    EXPECT_TRUE(form->isMaximized()) << "a refill keeps the window maximised";
-    EXPECT_EQ(form->frameGeometry().size(), screen);
-    const QRect buttons = QRect(form->Button(4)->mapTo(form.get(), QPoint(0, 0)), form->Button(4)->size());
-    EXPECT_LE(buttons.right(), form->width() - 1) << "the buttons stand inside the maximised window";
-    EXPECT_LE(buttons.bottom(), form->height() - 1);
+    EXPECT_EQ(form->size(), opening) << "a refill keeps the window's size";
+    EXPECT_EQ(OutOfSight(form.get()), "");
 
     kit::Grid* grid = form->BracketGrid();
     for (int column = 1; column <= 11; ++column) {
@@ -569,28 +572,87 @@ TEST_F(BracketsFormTest, ChoosingABracketShowsItAndReseedRefusesOneInProgress) {
     EXPECT_EQ(BracketSetting(1, BracketStatus), NotStarted);
 }
 
-// At 96 and at 120 DPI: the form stays as wide as its designer width, the last button stands at its designer
-// distance from the right edge, and every button lies inside the window. (At 144 DPI the designer width is wider
-// than the test's screen, to which the window is then fitted, its client scrolling.)
-TEST_F(BracketsFormTest, ResizingKeepsTheFormWideEnoughForTheButtons) {
-    for (const double scale : {1.0, 1.25}) {
+// Where the buttons stand: in the window's view of the client, whole, apart from each other and below the
+// spreadsheet, and the settings above the spreadsheet; one line each for what is wrong, empty when all is well.
+std::string ButtonsOutOfPlace(BracketsForm& form) {
+    std::ostringstream faults;
+    const QWidget* view = form.Client()->parentWidget();
+    const QRect shown(view->mapTo(&form, QPoint(0, 0)), view->size());
+    const QRect grid(form.BracketGrid()->mapTo(&form, QPoint(0, 0)), form.BracketGrid()->size());
+    QRect previous;
+    for (int k = 0; k < 5; ++k) {
+        QPushButton* button = form.Button(k);
+        const QRect place(button->mapTo(&form, QPoint(0, 0)), button->size());
+        if (!shown.contains(place)) faults << button->text().toStdString() << " is not whole in the window\n";
+        if (place.top() <= grid.bottom()) faults << button->text().toStdString() << " overlaps the spreadsheet\n";
+        if (k > 0 && place.left() <= previous.right())
+            faults << button->text().toStdString() << " overlaps the button on its left\n";
+        if (kit::TextWidthLacking(button) > 0) faults << button->text().toStdString() << " is cut\n";
+        previous = place;
+    }
+    if (grid.height() <= 0) faults << "the spreadsheet shows no row\n";
+    if (grid.top() < QRect(form.Button(5)->mapTo(&form, QPoint(0, 0)), form.Button(5)->size()).bottom())
+        faults << "the spreadsheet runs over Quick Load\n";
+    return faults.str();
+}
+
+// The window takes every size the user gives it down to one that shows the settings, a few rows of the spreadsheet
+// and the buttons, smaller than designed: on a 1600 x 1000 screen at one and a half times its resolution (1066 x 666
+// for the program) the whole form fits. At every size, maximised and restored, nothing is out of sight.
+TEST_F(BracketsFormTest, TheWindowTakesTheSizeItIsGivenWithEveryButtonWholeInIt) {
+    Open();
+    QApplication::processEvents();
+    const QSize opening = form->size();
+    const QSize smallest = form->minimumSize();
+    EXPECT_LT(smallest.width(), 1066 - 2 * form->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    EXPECT_LT(smallest.height(), 666 - form->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const std::pair<const char*, QSize> sizes[] = {
+        {"shorter", opening - QSize(0, 200)},
+        {"narrower", QSize(smallest.width() + 20, opening.height())},
+        {"smallest", smallest},
+        {"larger", opening + QSize(100, 20)},
+    };
+    for (const auto& [name, size] : sizes) {
+        form->resize(size);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(form->size(), size) << name;
+        EXPECT_EQ(OutOfSight(form.get()), "") << name;
+        EXPECT_EQ(ButtonsOutOfPlace(*form), "") << name;
+        EXPECT_EQ(form->Button(4)->x(), form->Client()->width() - 75) << name;
+    }
+    const QSize before = form->size();
+    form->showMaximized();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(OutOfSight(form.get()), "") << "maximised";
+    EXPECT_EQ(ButtonsOutOfPlace(*form), "") << "maximised";
+    form->showNormal();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), before);
+    EXPECT_EQ(ButtonsOutOfPlace(*form), "") << "restored";
+}
+
+// On larger scales every button stays whole in the window, as it opens and in the smallest window the form allows;
+// where the screen is too narrow for the settings (1.5 times on the test's screen), the buttons keep to the part of
+// the client the window shows.
+TEST_F(BracketsFormTest, OnLargerScalesEveryButtonStaysWholeInTheWindow) {
+    for (const double scale : {1.25, 1.5}) {
         SCOPED_TRACE(scale);
         kit::SetDesignerScale(scale);
         form.reset();
         Open();
-        // The form opens maximised; the resizing is that of a window the user has restored.
-        form->showNormal();
         QApplication::processEvents();
-        const auto scaled = [scale](int units) { return static_cast<int>(std::lround(units * scale)); };
-        form->resize(scaled(600), scaled(500));
+        EXPECT_EQ(ButtonsOutOfPlace(*form), "") << "opening";
+        form->resize(form->minimumSize());
         QApplication::processEvents();
-        EXPECT_GE(form->width(), scaled(1075));
-        EXPECT_EQ(form->Button(4)->x(), form->width() - scaled(75));
-        for (int k = 0; k < 5; ++k) {
-            const QRect place(form->Button(k)->mapTo(form.get(), QPoint(0, 0)), form->Button(k)->size());
-            EXPECT_GE(place.left(), 0) << k;
-            EXPECT_LE(place.right(), form->width() - 1) << k;
-        }
+        QApplication::processEvents();
+        EXPECT_EQ(ButtonsOutOfPlace(*form), "") << "smallest";
+        form->showMaximized();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(ButtonsOutOfPlace(*form), "") << "maximised";
     }
 }
 

@@ -2,6 +2,7 @@
 #include "kit/tab_pages.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,34 @@ TEST(TabPages, ShowsOnlyTheChosenPageFittedToTheDisplayArea) {
     for (QWidget* page : pages) EXPECT_EQ(page->geometry(), tabs->DisplayArea());
     EXPECT_EQ(tabs->DisplayArea(), QRect(4, 22 + 4, 200 - 8, 150 - 22 - 8));
     EXPECT_EQ(tabs->Page(3), nullptr);
+}
+
+// On a screen scaled one and a half times, a control whose top lies between two screen pixels (23 pixels down, as
+// under a form's menu bar) still draws the top border of its display area, beside the tabs as below them.
+TEST(TabPages, TheTopBorderOfTheDisplayAreaShowsAtAFractionalScale) {
+    QWidget window;
+    window.resize(300, 240);
+    auto* tabs = new kit::TabPages(&window);
+    tabs->setGeometry(0, 23, 300, 200);
+    tabs->SetTabHeight(20);
+    tabs->AddPage("A", new QWidget(&window));
+    window.show();
+    tabs->ShowCurrentPage();
+    QApplication::processEvents();
+    const double scale = 1.5;
+    QImage image((QSizeF(window.size()) * scale).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    window.render(&image);
+    // Right of the only tab, from the foot of the tabs down to the display area's top, some row draws a border.
+    const QColor background = window.palette().color(QPalette::Window);
+    const QRect area = tabs->DisplayArea();
+    const int column = static_cast<int>(250 * scale);
+    int borderRows = 0;
+    for (int row = static_cast<int>((23 + 20 - 2) * scale); row < static_cast<int>(area.top() * scale); ++row)
+        if (image.pixelColor(column, row) != background) ++borderRows;
+    EXPECT_GT(borderRows, 0);
+    // The pages still lie the padding inside the border, under the tabs.
+    EXPECT_EQ(area, QRect(4, 23 + 20 + 4, 300 - 8, 200 - 20 - 8));
 }
 
 }  // namespace

@@ -20,12 +20,15 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "kit/qt_print_device.h"
 #include "kit/qt_text.h"
+#include "kit/text_fit.h"
 #include "kit/up_down.h"
 #include "reports/report_engine.h"
 #include "reports/report_form_state.h"
@@ -35,8 +38,8 @@
 #include "store/league.h"
 #include "store/statistics_file.h"
 #include "support/form_fixture.h"
-#include "support/in_sight.h"
 #include "support/golden.h"
+#include "support/in_sight.h"
 #include "support/printed_pdf.h"
 #include "support/system_printers.h"
 
@@ -402,6 +405,64 @@ TEST_F(ReportsFormTest, TheListsAndTheViewTakeTheRoomTheWindowGives) {
     EXPECT_EQ(form->size(), opening);
     EXPECT_EQ(weeks->geometry(), weeksAt);
     EXPECT_EQ(players->geometry(), playersAt);
+}
+
+// What stands where it should not: a shown list or list caption that runs into the Print To / Report On column,
+// a frame of that column not whole inside the client or away from the client's right edge; one line each.
+std::string ColumnFaults(const ReportsForm& form, int rightGap) {
+    std::ostringstream faults;
+    const QRect client(QPoint(0, 0), form.Client()->size());
+    for (int frame = 0; frame < 2; ++frame) {
+        const QRect place = form.Frame(frame)->geometry();
+        if (!client.contains(place)) faults << "frame " << frame << " runs out of the client\n";
+        if (client.width() - place.right() != rightGap) faults << "frame " << frame << " left the right edge\n";
+    }
+    const int columnLeft = std::min(form.Frame(0)->x(), form.Frame(1)->x());
+    for (int list = 0; list < 5; ++list) {
+        for (const QWidget* control :
+             {static_cast<const QWidget*>(form.List(list)), static_cast<const QWidget*>(form.ListCaption(list))}) {
+            if (control->isVisibleTo(&form) && control->geometry().right() >= columnLeft)
+                faults << "list " << list << " runs into the column\n";
+        }
+    }
+    return faults.str();
+}
+
+// Season results: the lists, the players' list too once Bowlers is chosen, end left of the Print To / Report On
+// column at every size, maximised and restored, and the column keeps to the client's right edge, whole, when Teams
+// is chosen again. A window that is not maximised widens for the players' names.
+TEST_F(ReportsFormTest, TheListsEndLeftOfThePrintToAndReportOnColumnAtEverySize) {
+    // Names as long as a name can be widen the players' list for its texts.
+    for (int t = 1; t <= 4; ++t)
+        for (int j = 1; j <= 2; ++j)
+            league.NameTable[sheet_league::Bowler(t, j)] = "MAXIMILIAN WORTHING" + std::to_string(2 * t + j - 2);
+    Open(5);
+    QCoreApplication::processEvents();
+    const int rightGap = form->Client()->width() - form->Frame(0)->geometry().right();
+    const QSize opening = form->size();
+    const auto turn = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"opening", [] {}},
+        {"wider", [&] { form->resize(opening + QSize(200, 0)); }},
+        {"maximised", [&] { form->showMaximized(); }},
+        {"restored", [&] { form->showNormal(); }},
+    };
+    for (const auto& [step, act] : steps) {
+        act();
+        turn();
+        for (const int choice : {1, 0, 1, 0}) {
+            form->ReportOnOption(choice)->click();
+            turn();
+            const std::string where = std::string(step) + (choice == 1 ? ", players" : ", teams");
+            EXPECT_EQ(form->List(4)->isVisible(), choice == 1) << where;
+            EXPECT_EQ(ColumnFaults(*form, rightGap), "") << where;
+            EXPECT_EQ(kit::TextWidthLacking(form->List(4)), 0) << where << ": the players' names show whole";
+            EXPECT_EQ(OutOfSight(form.get()), "") << where;
+        }
+    }
 }
 
 // The destination option the form shows, and the first button's text.

@@ -25,6 +25,7 @@
 #include "store/league.h"
 #include "store/league_helpers.h"
 #include "support/form_fixture.h"
+#include "support/tab_border.h"
 
 namespace {
 
@@ -650,6 +651,13 @@ TEST_F(ScoringFormTest, ShowRunsTheFormModallyAndHelpOpensItsContext) {
     });
     EXPECT_EQ(ShowScoringForm(nullptr, 1, 0), 0);
     EXPECT_EQ(league.GamesPerSeries, 6);
+}
+
+// On a screen scaled one and a half times the tab control's display area keeps its top border beside the tabs.
+TEST_F(ScoringFormTest, TheTabsDisplayAreaShowsItsTopBorderOnAScreenScaledOneAndAHalfTimes) {
+    CreateForm();
+    QApplication::processEvents();
+    EXPECT_TRUE(TopBorderShows(form.get(), form->ScoringTabs(), 1.5));
 }
 
 }  // namespace

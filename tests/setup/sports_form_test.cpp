@@ -23,6 +23,7 @@
 #include "store/sports_file.h"
 #include "support/form_fixture.h"
 #include "support/league_fixture.h"
+#include "support/tab_border.h"
 
 namespace {
 
@@ -356,6 +357,13 @@ TEST_F(SportsFormTest, ShowRunsTheEditorModallyAndHelpOpensItsContext) {
         shown->CancelButton()->click();
     });
     EXPECT_EQ(ShowSportsForm(nullptr, 1, 0), 0);
+}
+
+// On a screen scaled one and a half times the tab control's display area keeps its top border beside the tabs.
+TEST_F(SportsFormTest, TheTabsDisplayAreaShowsItsTopBorderOnAScreenScaledOneAndAHalfTimes) {
+    CreateForm();
+    QApplication::processEvents();
+    EXPECT_TRUE(TopBorderShows(form.get(), form->Tabs(), 1.5));
 }
 
 }  // namespace
