@@ -20,6 +20,7 @@
 #include "base/trace.h"
 #include "kit/cursor_and_message.h"
 #include "kit/services.h"
+#include "kit/text_encoding.h"
 #include "store/league.h"
 
 ReportEngine reportEngine;
@@ -168,9 +169,9 @@ int FlushPrintFile(const char*& failedLabel) {
 }
 
 // Adds a line for the text file, writing the gathered block once it is full; false when a write failed (the
-// error is then shown).
+// error is then shown). The file is read on this system, so the line goes in as UTF-8.
 bool WriteToPrintFile(const std::string& text, const char* label) {
-    pendingBytes += text;
+    pendingBytes += kit::Windows1252ToUtf8(text);
     pendingBytes += CrLf;
     pendingLines.push_back({pendingBytes.size(), label});
     if (pendingBytes.size() < PrintFileBlock) return true;
@@ -380,10 +381,12 @@ void StartCopyOnNewSheet() {
 void FinishFile() {
     const int error = ClosePrintFile();
     if (error != 0) StopOutput(error, LineWriteLabel);
+    // The path is the file system's (UTF-8); the message is the program's text.
+    const std::string path = kit::PathForText(reportEngine.PrintFileName);
     const std::string text = outputStopped
-                                 ? "The printing to the file " + reportEngine.PrintFileName +
+                                 ? "The printing to the file " + path +
                                        " stopped at a write error. The file holds the report up to that point."
-                                 : "The printing to the file " + reportEngine.PrintFileName + " is done.";
+                                 : "The printing to the file " + path + " is done.";
     kit::Svc().MessageBox(text, "", kit::MbOk | kit::MbTaskModal | kit::MbSetForeground);
 }
 

@@ -32,7 +32,7 @@
 // without a view the engine works all the same (screen text in ScreenReportText only, Bold and Margin off).
 // The destination, copies, printer name and report type are program.PrintToPrinter, PrintToFile, PrintCopies,
 // PrinterName and ReportType; the copy being printed is program.CopyCounter. Texts are the program's
-// single-byte (Windows-1252) texts.
+// single-byte (Windows-1252) texts; the text file is written in UTF-8.
 #pragma once
 
 #include <cstdint>

@@ -356,6 +356,8 @@ void SetStartAverage(TeamsGridView& view, const TeamsRowPlace& place) {
         }
         return true;
     });
+    // Avg Now shows the current average as stored, which the starting average sets for a player without games.
+    view.SetCellText(teamsEditor.EditedRow, 9, SingleText(league.StatTable[place.NameIndex][StatCurrentAverage]));
 }
 
 void SetGamesToEstablish(TeamsGridView& view, const TeamsRowPlace& place) {

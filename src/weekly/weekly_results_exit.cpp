@@ -27,8 +27,10 @@ void ReturnToOpeningSession() {
 void ExitAndProcess(WeeklyResultsView& view) {
     const int weekToEnter = league.WeeksProcessed + 1;
     if (weeklyResults.SelectedWeek != weekToEnter) {
-        weeklyResults.ShownWeek = weekToEnter;
+        // Back to the week to enter, in its own layout: the boxes that follow are shown over it.
+        weeklyResults.SelectedWeek = weeklyResults.ShownWeek = weekToEnter;
         FillWeeklyResultsWeekList();
+        SetResultsWeekLayout(true);
         ReadScheduleWeek(weeklyResults.ShownWeek);
         LoadTeamResults();
         SelectShownTeamInList();

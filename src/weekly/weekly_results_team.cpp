@@ -346,6 +346,19 @@ int GetResultsCellValue(int row, int column) {
     return 0;
 }
 
+void SetResultsWeekLayout(bool weekToEnter) {
+    WriteTraceLine("SetResultsWeekLayout");
+    WeeklyResultsView* view = ResultsView();
+    if (!view) return;
+    weeklyResults.WeekEditable = weekToEnter ? -1 : 0;
+    view->SetCell(0, AverageColumn, weekToEnter ? "Avg" : "Won");
+    view->SetButtonText(3, weekToEnter ? "&Print Form" : "&Print Results");
+    view->EnableCheck(0, weekToEnter);
+    view->EnableCheck(1, weekToEnter);
+    view->EnableEdit(0, weekToEnter);
+    view->SetPlayerRowsEditable(weekToEnter);
+}
+
 int OnWeeklyResultsSelection(int index) {
     WriteTraceLine("OnWeeklyResultsSelection");
     WeeklyResultsView* view = ResultsView();
@@ -374,14 +387,8 @@ int OnWeeklyResultsSelection(int index) {
             }
         }
         const bool toEnter = weeklyResults.SelectedWeek == weekToEnter;
-        weeklyResults.WeekEditable = toEnter ? -1 : 0;
-        view->SetCell(0, AverageColumn, toEnter ? "Avg" : "Won");
-        view->SetButtonText(3, toEnter ? "&Print Form" : "&Print Results");
+        SetResultsWeekLayout(toEnter);
         weeklyResults.ShownWeek = toEnter ? weekToEnter : weeklyResults.SelectedWeek;
-        view->EnableCheck(0, toEnter);
-        view->EnableCheck(1, toEnter);
-        view->EnableEdit(0, toEnter);
-        view->SetPlayerRowsEditable(toEnter);
         ReadScheduleWeek(weeklyResults.ShownWeek);
         LoadTeamResults();
         SelectShownTeamInList();

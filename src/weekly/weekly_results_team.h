@@ -15,6 +15,9 @@ void ComputeTeamTotals();
 int GetResultsCellValue(int row, int column);
 // A list closed or changed its choice: 0 the team list, 1 the week list.
 int OnWeeklyResultsSelection(int index);
+// Lays the form out for the week to enter (averages, I boxes, rows and date open to typing, "&Print Form") or for
+// any other week (points won, everything read only, "&Print Results").
+void SetResultsWeekLayout(bool weekToEnter);
 // An edit lost the focus: 0 the date, 1 the opposing team.
 int OnWeeklyResultsDateEdit(int index);
 void SelectShownTeamInList();

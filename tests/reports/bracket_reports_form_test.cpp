@@ -75,13 +75,11 @@ TEST_F(BracketReportsFormTest, TheBracketsChosenInTheListPrintToPdfWithTheLinesO
     EXPECT_TRUE(services.AllUsed());
     EXPECT_EQ(form->windowTitle().toStdString(), "Scorewarden -- Bracket Details Report");
 
-    // One sheet per bracket, each with the lines of the text file; the en dashes of the rule come back in UTF-8.
+    // One sheet per bracket, each with the lines of the text file (both read back in UTF-8, en dashes and all).
     const std::vector<std::string> pages = PdfPages(pdf);
     ASSERT_EQ(pages.size(), 2u);
     std::ifstream golden(GoldenPath("bracket_details.txt"), std::ios::binary);
-    std::string expected((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
-    for (std::size_t at = expected.find('\x96'); at != std::string::npos; at = expected.find('\x96', at))
-        expected.replace(at, 1, "\xe2\x80\x93");
+    const std::string expected((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
     EXPECT_EQ(WordLines(pages[0] + pages[1]), WordLines(expected));
 }
 

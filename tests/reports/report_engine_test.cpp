@@ -1,6 +1,8 @@
 // The report engine's lines, pages and printer font: what reaches the printer, the text file and the screen.
 #include "reports/report_engine.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "kit/services.h"
@@ -473,7 +475,7 @@ TEST_F(ReportFileTest, ThreeSectionsGiveTwoFormFeedLinesAndNoMarginBlanks) {
     RunReport();
 
     EXPECT_EQ(ReadBytes(path),
-              "HEADER 1\r\nCaf\xe9\r\n\r\nend\r\n\r\n\r\n"
+              "HEADER 1\r\nCaf\xc3\xa9\r\n\r\nend\r\n\r\n\r\n"
               "\x0c\r\n"
               "HEADER 2\r\nTwo\r\n\r\nend\r\n\r\n\r\n"
               "\x0c\r\n"
@@ -485,6 +487,45 @@ TEST_F(ReportFileTest, ThreeSectionsGiveTwoFormFeedLinesAndNoMarginBlanks) {
     EXPECT_EQ(reportEngine.PrintFileName, path);
     EXPECT_EQ(view.InProgress, (std::vector<bool>{true, false}));
     EXPECT_EQ(view.Text, "");
+}
+
+TEST_F(ReportFileTest, TheTextFileIsWrittenInUtf8WhileTheScreenAndThePrinterKeepTheProgramsTexts) {
+    // The program's texts are Windows-1252: an en dash (0x96), accented names, the euro sign (0x80).
+    const std::vector<std::string> lines = {"----- \x96---- \x96---", "Jos\xe9 M\xfcller", "\x80 12.50"};
+    RegisterReportGenerator(3, SectionsReport({lines}));
+    const std::string path = DataFile("report.txt");
+    services.ExpectFile(path);
+    services.ExpectBox(kit::IdOk, "is done.");
+    RunReport();
+    EXPECT_EQ(ReadBytes(path),
+              "HEADER 1\r\n"
+              "----- \xe2\x80\x93---- \xe2\x80\x93---\r\n"
+              "Jos\xc3\xa9 M\xc3\xbcller\r\n"
+              "\xe2\x82\xac 12.50\r\n");
+
+    ToScreen();
+    RunReport();
+    EXPECT_EQ(reportEngine.ScreenReportText,
+              "HEADER 1\r\n" + lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n");
+
+    ToPrinter();
+    reportEngine.PagingAnswer = kit::IdNo;
+    RunReport();
+    EXPECT_EQ(printer.Pages, (Pages{{"HEADER 1", lines[0], lines[1], lines[2]}}));
+    EXPECT_TRUE(services.AllUsed());
+}
+
+TEST_F(ReportFileTest, TheDoneMessageShowsAPathWithAccentsAsWritten) {
+    // "Café" as the file system spells it (UTF-8); the message shows it in the program's own characters.
+    const std::string folder = DataFile("Caf\xc3\xa9");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    RegisterReportGenerator(3, SectionsReport({{"line"}}));
+    services.ExpectFile(folder + "/report.txt");
+    services.ExpectBox(kit::IdOk, "is done.");
+    RunReport();
+    EXPECT_EQ(ReadBytes(folder + "/report.txt"), "HEADER 1\r\nline\r\n");
+    ASSERT_EQ(services.Shown.size(), 1u);
+    EXPECT_EQ(services.Shown[0].Text, "The printing to the file " + DataFile("Caf\xe9") + "/report.txt is done.");
 }
 
 TEST_F(ReportFileTest, TheSaveDialogProposesTheLeagueNameInTheDataFolder) {

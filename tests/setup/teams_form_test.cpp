@@ -27,6 +27,7 @@
 #include "setup/teams_form.h"
 #include "store/league_helpers.h"
 #include "store/setup_file.h"
+#include "support/grid_keys.h"
 #include "support/in_sight.h"
 #include "support/real_boxes.h"
 
@@ -413,6 +414,33 @@ TEST_F(TeamsFormTest, OneCellChangeIsHandledOnceAndTheCursorSkipsLockedCells) {
     EXPECT_EQ(column, 10);
     EXPECT_EQ(teamsEditor.OldCellText, "2");
     EXPECT_NE(form->TeamsGrid()->RowHighlight(2), 0);
+}
+
+// A starting average typed into its cell's editor: Avg Now shows the current average as stored at once, the new
+// average for a player without games, the one the games made for a player with games.
+TEST_F(TeamsFormTest, AvgNowShowsTheStoredCurrentAverageRightAfterAStartingAverageIsTyped) {
+    StatRow& carol = league.StatTable[5];
+    carol[StatGamesPlayed] = 9;
+    carol[StatCurrentAverage] = 161.5f;
+    WriteSessionStatistics(1);
+    Open();
+    form->show();
+    kit::Grid* grid = form->TeamsGrid();
+    struct Case {
+        int Row;
+        int NameIndex;
+        const char* Typed;
+        const char* AvgNow;
+    };
+    for (const Case& c : {Case{2, 1, "150", "150"}, Case{6, 5, "140", "161.5"}, Case{18, 16, "97", "97"}}) {
+        SCOPED_TRACE(c.Row);
+        TypeInGridCell(grid, c.Row, 8, c.Typed);
+        EXPECT_EQ(Cell(c.Row, 8), c.Typed);
+        EXPECT_EQ(league.StatTable[c.NameIndex][StatStartingAverage], std::stof(c.Typed));
+        EXPECT_EQ(SingleText(league.StatTable[c.NameIndex][StatCurrentAverage]), c.AvgNow);
+        EXPECT_EQ(Cell(c.Row, 9), c.AvgNow);
+    }
+    EXPECT_EQ(services.Beeps, 0);
 }
 
 TEST_F(TeamsFormTest, APhoneTypedThenTabAndAnAverageTypedReplacesTheAverage) {

@@ -863,6 +863,47 @@ TEST_F(WeeklyResultsFormTest, APastWeekIsShownReadOnlyWithPointsWonAndOkGoesBack
     EXPECT_EQ(GetWeekDate(1), "11-30-26");
 }
 
+// OK pressed on a past week: the form is back on the week to enter, in that week's layout, while its boxes are up.
+TEST_F(WeeklyResultsFormTest, OkOnAPastWeekShowsTheWeekToEnterInItsOwnLayoutUnderTheBoxes) {
+    BuildLeague();
+    league.WeeksProcessed = 1;
+    OpenForm();
+    ChooseWeek(0);
+    ASSERT_EQ(Cell(0, 4), "Won");
+    ASSERT_NE(Grid()->ColumnFormat(6).Kind, kit::GridCheck);
+
+    struct Layout {
+        std::string Caption, Week, AverageHeading, PrintButton;
+        int FlagKind;
+        bool ScoresLocked, ForfeitEnabled, DateEnabled;
+    };
+    std::vector<Layout> shown;
+    services.ShowBox = [this, &shown](const ShownBox& box, int answer) {
+        shown.push_back({box.Caption, kit::FromQt(form->ResultsCombo(1)->currentText()), Cell(0, 4),
+                         kit::FromQt(form->ResultsButton(3)->text()), Grid()->ColumnFormat(6).Kind,
+                         Grid()->ColumnFormat(5).Locked, form->ResultsCheck(0)->isEnabled(),
+                         form->ResultsEdit(0)->isEnabled()});
+        return answer;
+    };
+    services.ExpectBox(kit::IdNo, "CREATE BackUp?");
+    services.ExpectBox(kit::IdOk, "MISSING RESULTS");
+    form->ResultsButton(0)->click();
+    EXPECT_TRUE(services.AllUsed());
+    ASSERT_EQ(shown.size(), 2u);
+    for (const Layout& layout : shown) {
+        SCOPED_TRACE(layout.Caption);
+        EXPECT_EQ(layout.Week, "02");
+        EXPECT_EQ(layout.AverageHeading, "Avg");
+        EXPECT_EQ(layout.PrintButton, "&Print Form");
+        EXPECT_EQ(layout.FlagKind, kit::GridCheck);
+        EXPECT_FALSE(layout.ScoresLocked);
+        EXPECT_TRUE(layout.ForfeitEnabled);
+        EXPECT_TRUE(layout.DateEnabled);
+    }
+    EXPECT_EQ(weeklyResults.ShownWeek, 2);
+    EXPECT_EQ(weeklyResults.SelectedWeek, 2);
+}
+
 TEST_F(WeeklyResultsFormTest, AViewedPastWeekLeavesTheTeamDifferenceHandicapOfTheWeekToEnter) {
     BuildLeague();
     league.HandicapMethod = -2;
