@@ -2,9 +2,12 @@
 #include "kit/grid.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -24,14 +27,28 @@ namespace {
 // Where a list cell keeps the position of the item chosen into it.
 constexpr int ListChoiceRole = Qt::UserRole + 1;
 
+// Enter or the keypad's Enter, with no other modifier.
+bool IsEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 // The delegate commits and closes a cell editor on every focus loss. A box put up while the editor is open (a
 // refusal of the cell left a moment ago) only borrows the focus: the editor stays open with what was typed or
-// chosen in it, and nothing reaches its cell until the user leaves it.
+// chosen in it, and nothing reaches its cell until the user leaves it. Enter in an editor leaves the cell as Tab
+// does (the delegate would commit and stay).
 class EditorGuard final : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* editor = qobject_cast<QWidget*>(watched);
+        if (editor && IsEnterKey(event)) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(editor, &tab);
+            return true;
+        }
         if (!editor || !FocusTakenByBox(editor, event)) return QObject::eventFilter(watched, event);
         // The editor itself sees its focus loss (its cursor stops blinking); the delegate does not.
         static_cast<QObject*>(editor)->event(event);
@@ -484,6 +501,66 @@ void Grid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRigh
         return;
     }
     QTableWidget::dataChanged(topLeft, bottomRight, roles);
+}
+
+QModelIndex Grid::Steered(const QModelIndex& target) const {
+    if (!SteerCursor || !target.isValid()) return target;
+    const QModelIndex from = currentIndex();
+    int row = target.row() + 1;
+    int column = target.column() + 1;
+    SteerCursor(row, column, from.isValid() ? from.row() + 1 : 0, from.isValid() ? from.column() + 1 : 0);
+    if (row < 1 || row > rowCount() || column < 1 || column > columnCount()) return target;
+    return model()->index(row - 1, column - 1);
+}
+
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    return Steered(QTableWidget::moveCursor(action, modifiers));
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    if (!IsEnterKey(event)) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QTableWidget::keyPressEvent(&tab);
+    event->setAccepted(tab.isAccepted());
+}
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    const QModelIndex steered = Steered(pressed);
+    if (steered == pressed) {
+        QTableWidget::mousePressEvent(event);
+        return;
+    }
+    // Taken as a press on the cell the cursor is to stop in: the cell pressed is neither made current nor, when
+    // the button is let go over it, clicked.
+    const QPointF at = QRectF(visualRect(steered)).center();
+    QMouseEvent moved(event->type(), at, viewport()->mapToGlobal(at), event->button(), event->buttons(),
+                      event->modifiers());
+    QTableWidget::mousePressEvent(&moved);
+    event->setAccepted(moved.isAccepted());
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* event) {
+    // A drag does not take the cursor into a cell it is not to stop in.
+    if (event->buttons() != Qt::NoButton) {
+        const QModelIndex under = indexAt(event->position().toPoint());
+        if (Steered(under) != under) return;
+    }
+    QTableWidget::mouseMoveEvent(event);
+}
+
+void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    if (!SteerCursor || (!next && hint != QAbstractItemDelegate::EditPreviousItem)) {
+        QTableWidget::closeEditor(editor, hint);
+        return;
+    }
+    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QModelIndex target = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (target.isValid()) selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
 }
 
 bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

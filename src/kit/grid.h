@@ -7,6 +7,8 @@
 // a list choice or a check into a cell. Nothing the program does through these operations (fills, formats,
 // selecting a cell, resizing) raises either, except that selecting a cell while an editor is open on another one
 // commits that editor first, which reports its edit.
+//
+// Enter moves the cursor on as Tab does, out of a cell editor too, whose text it commits first.
 #pragma once
 
 #include <QTableWidget>
@@ -100,9 +102,20 @@ public:
     std::function<void()> OnResized;
     // Asked before a cell editor opens: a cell it calls locked is never typed into.
     std::function<bool(int row, int column)> CellLocked;
+    // Asked where a move of the cursor by the user (a key, Enter, a click, a drag) stops: row and column hold the
+    // cell the move reaches and may be changed to the cell it is to stop in; fromRow and fromColumn are the cell it
+    // leaves (0 when none). The program's own moves (SelectCell) are not asked. While it is set, Tab and Enter out
+    // of a cell editor open no editor on the cell they stop in: the form checks the entry left first, and what it
+    // decides may change what that cell offers; typing into the cell opens it.
+    std::function<void(int& row, int& column, int fromRow, int fromColumn)> SteerCursor;
     using QTableWidget::edit;
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void resizeEvent(QResizeEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -116,6 +129,8 @@ private:
         int Highlight = 0;
         int Attribute = 0;
     };
+    // The cell a move of the user's reaching target stops in, as SteerCursor decides.
+    QModelIndex Steered(const QModelIndex& target) const;
     // Creates the missing items of every cell and gives them their column and row formats.
     void PrepareCells();
     void ApplyFormat(int row, int column);

@@ -213,19 +213,33 @@ void CheckPlayerCell() {
 void MoveGridCursor() {
     WriteTraceLine("MoveGridCursor");
     WeeklyResultsView* view = ResultsView();
-    const bool inc = view->IsChecked(0);
     int& row = weeklyResults.CursorRow;
     int& column = weeklyResults.CursorColumn;
+    if (!view->IsChecked(0) && IsIncompleteColumn(column)) view->SetCell(WrapRow(row), column, "");
+    SteerResultsCursor(row, column, weeklyResults.EditedRow, weeklyResults.EditedColumn);
+    if (column == PlayerNameColumn) GiveNameColumnListOfRow(row);
+    view->SetCurrentCell(row, column);
+}
+
+void SteerResultsCursor(int& row, int& column, int fromRow, int fromColumn) {
+    WeeklyResultsView* view = ResultsView();
+    if (!view || weeklyResults.SelectedWeek != league.WeeksProcessed + 1 || Players() < 1) return;
+    const bool inc = view->IsChecked(0);
     const int columns = weeklyResults.ResultsColumnCount;
+    // Backward is up a row or left along one (Shift+Tab from a row's first cell reaches the row above at its last
+    // column); a cursor left on its own cell steps forward.
+    int step = row < fromRow || (row == fromRow && column < fromColumn) ? -1 : 1;
+    // Below the player rows: reached from the first row the move went backward round the grid (Shift+Tab from its
+    // first cell) and stops on the last player row; reached from further down it went on round to the first.
+    if (row > Players() && fromRow == 1) {
+        row = Players();
+        step = -1;
+    }
     row = WrapRow(row);
-    if (!inc && IsIncompleteColumn(column)) view->SetCell(row, column, "");
     const auto skipped = [&](int c) {
         return c == HandicapColumn || c == AverageColumn || c == weeklyResults.TotalColumn ||
                (!inc && IsIncompleteColumn(c));
     };
-    int step = column > weeklyResults.EditedColumn ? 1 : column < weeklyResults.EditedColumn ? -1 : 0;
-    // Left in a skipped column of the edited cell, the cursor steps forward.
-    if (step == 0) step = 1;
     for (int guard = 0; skipped(column) && guard <= columns; ++guard) {
         column += step;
         bool wrapped = false;
@@ -238,12 +252,16 @@ void MoveGridCursor() {
         }
         if (wrapped) row = WrapRow(row + step);
     }
-    if (column > 3 && IsAutomaticType(weeklyResults.RowPlayerType[row])) {
-        column = 1;
-        row = WrapRow(row + 1);
+    // Nothing after the name of a row that scores automatically is typed: going forward the cursor goes on to the
+    // next row, going backward it stops at the name (else it could never get back past the row).
+    if (column > PlayerNameColumn && IsAutomaticType(weeklyResults.RowPlayerType[row])) {
+        if (step < 0) {
+            column = PlayerNameColumn;
+        } else {
+            column = PlayerTypeColumn;
+            row = WrapRow(row + 1);
+        }
     }
-    if (column == PlayerNameColumn) GiveNameColumnListOfRow(row);
-    view->SetCurrentCell(row, column);
 }
 
 void CheckValueCell() {

@@ -216,6 +216,15 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
         [this, reports = m_gridReports](int row, int column, int name) {
             if (*reports) PostGridNotification(GridChangeNotification2, row, column, name);
         }));
+    // Every move of the user's cursor stops only in a cell that is typed into, as the cursor moves after an entry.
+    m_grid->SteerCursor = [reports = m_gridReports](int& row, int& column, int fromRow, int fromColumn) {
+        if (*reports && weeklyResults.ResultsFormReady == 1 && weeklyResults.PrintingForms == 0)
+            SteerResultsCursor(row, column, fromRow, fromColumn);
+    };
+    // While incomplete frames are not entered, a flag cell takes no check, by a click or the space bar.
+    m_grid->CellLocked = [this, reports = m_gridReports](int, int column) {
+        return *reports && weeklyResults.WeekEditable != 0 && IsIncompleteColumn(column) && !m_checks[0]->isChecked();
+    };
     m_grid->OnCellLeft = [this, reports = m_gridReports](int row, int column) {
         if (!*reports) return;
         int currentRow = 0;

@@ -168,6 +168,144 @@ TEST(Grid, AChoiceCommittedFromTheViewsDropDownIsTheCellsNewText) {
     }
 }
 
+// Typing into the current cell: the first key opens its editor, the others go into it.
+void TypeIntoCurrentCell(kit::Grid& grid, const std::string& text) {
+    for (char key : text) {
+        QWidget* editor = grid.indexWidget(grid.currentIndex());
+        QTest::keyClick(editor ? editor : &grid, key);
+    }
+}
+
+// Enter leaves a cell as Tab does, from a cell without an editor and out of an editor, whose text it commits first.
+TEST(Grid, EnterMovesTheCursorOnAsTabDoes) {
+    struct Case {
+        const char* Name;
+        const char* Typed;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    };
+    const Case cases[] = {
+        {"Enter", "", Qt::Key_Return, Qt::NoModifier},
+        {"the keypad's Enter", "", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Enter after typing", "155", Qt::Key_Return, Qt::NoModifier},
+        {"the keypad's Enter after typing", "155", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Tab after typing", "155", Qt::Key_Tab, Qt::NoModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        kit::Grid grid(nullptr, "r2/c3");
+        Notified notified;
+        Watch(grid, notified);
+        grid.show();
+        grid.setFocus();
+        grid.SelectCell(1, 2);
+        const bool typing = *c.Typed != '\0';
+        if (typing) TypeIntoCurrentCell(grid, c.Typed);
+        QWidget* target = typing ? grid.indexWidget(grid.currentIndex()) : &grid;
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, c.Key, c.Modifiers);
+        QApplication::processEvents();
+        int row = 0;
+        int column = 0;
+        grid.CurrentCell(row, column);
+        EXPECT_EQ(row, 1);
+        EXPECT_EQ(column, 3);
+        EXPECT_EQ(grid.Cell(1, 2), c.Typed);
+        EXPECT_EQ(notified.Left, (std::vector<std::pair<int, int>>{{1, 2}}));
+        EXPECT_EQ(notified.Edited.size(), typing ? 1u : 0u);
+    }
+}
+
+// A grid whose form steers the user's cursor, here past column 2 (a check column) the way the move went: every move
+// by a key, Enter, a click or a drag stops where the form says, a click on the cell passed checks nothing, and Tab
+// or Enter out of an editor opens none on the cell it stops in. The program's own moves are not steered.
+TEST(Grid, TheUsersMovesOfTheCursorStopWhereTheFormSteersThem) {
+    using Move = std::function<void(kit::Grid&)>;
+    const auto key = [](Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [which, modifiers](kit::Grid&) { QTest::keyClick(QApplication::focusWidget(), which, modifiers); };
+    };
+    const auto click = [](int row, int column) {
+        return [row, column](kit::Grid& grid) {
+            const QRect cell = grid.visualRect(grid.model()->index(row - 1, column - 1));
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        };
+    };
+    const auto drag = [](kit::Grid& grid) {
+        const auto centre = [&grid](int column) {
+            return grid.visualRect(grid.model()->index(0, column - 1)).center();
+        };
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre(1));
+        QTest::mouseMove(grid.viewport(), centre(2));
+        int row = 0;
+        int column = 0;
+        grid.CurrentCell(row, column);
+        EXPECT_EQ(column, 1) << "while the drag is over the cell passed";
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre(2));
+    };
+    struct Case {
+        const char* Name;
+        int FromColumn;
+        const char* Typed;
+        Move Moves;
+        int ToRow, ToColumn;
+    };
+    const Case cases[] = {
+        {"Right", 1, "", key(Qt::Key_Right), 1, 3},
+        {"Left", 3, "", key(Qt::Key_Left), 1, 1},
+        {"Tab", 1, "", key(Qt::Key_Tab), 1, 3},
+        {"Shift+Tab", 3, "", key(Qt::Key_Backtab, Qt::ShiftModifier), 1, 1},
+        {"Enter", 1, "", key(Qt::Key_Return), 1, 3},
+        {"Tab out of an editor", 1, "7", key(Qt::Key_Tab), 1, 3},
+        {"Enter out of an editor", 1, "7", key(Qt::Key_Return), 1, 3},
+        {"Shift+Tab out of an editor", 3, "7", key(Qt::Key_Backtab, Qt::ShiftModifier), 1, 1},
+        {"a click on the cell passed", 1, "", click(1, 2), 1, 3},
+        {"a click on the cell passed, back", 3, "", click(1, 2), 1, 1},
+        {"a click on the cell passed out of an editor", 1, "7", click(1, 2), 1, 3},
+        {"a drag over the cell passed", 1, "", drag, 1, 1},
+        {"Down, kept", 1, "", key(Qt::Key_Down), 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QWidget window;
+        kit::Grid grid(&window, "r2/c3");
+        grid.SetColumnFormat(2, {kit::GridCheck, kit::GridAlignLeft, false, ""});
+        std::vector<std::pair<int, int>> asked;
+        grid.SteerCursor = [&asked](int& row, int& column, int fromRow, int fromColumn) {
+            asked.emplace_back(fromRow, fromColumn);
+            if (column == 2) column += column < fromColumn ? -1 : 1;
+        };
+        window.resize(400, 200);
+        grid.resize(400, 200);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        grid.setFocus();
+        grid.SelectCell(1, c.FromColumn);
+        const bool typing = *c.Typed != '\0';
+        if (typing) TypeIntoCurrentCell(grid, c.Typed);
+        c.Moves(grid);
+        QApplication::processEvents();
+        int row = 0;
+        int column = 0;
+        grid.CurrentCell(row, column);
+        EXPECT_EQ(row, c.ToRow);
+        EXPECT_EQ(column, c.ToColumn);
+        EXPECT_FALSE(asked.empty());
+        EXPECT_EQ(grid.Cell(1, 2), "0");
+        EXPECT_FALSE(grid.EditorOpen());
+        if (typing) EXPECT_EQ(grid.Cell(1, c.FromColumn), "7");
+    }
+    // The program puts the cursor where it likes.
+    kit::Grid grid(nullptr, "r2/c3");
+    bool asked = false;
+    grid.SteerCursor = [&asked](int&, int&, int, int) { asked = true; };
+    grid.SelectCell(1, 2);
+    int row = 0;
+    int column = 0;
+    grid.CurrentCell(row, column);
+    EXPECT_EQ(column, 2);
+    EXPECT_FALSE(asked);
+}
+
 TEST(Grid, WidthsRowHeightAndHighlights) {
     kit::Grid grid(nullptr, "r3/c2");
     grid.SetColumnWidth(1, 140);

@@ -582,6 +582,225 @@ TEST_F(WeeklyResultsFormTest, CursorSkipsLockedAndFlagColumnsAndFlagsAreStoredAs
     EXPECT_EQ(StoredRecord(1, 1, 1, name).IncompleteGames, 5);
 }
 
+// A key with its modifiers, as the user presses it.
+struct Keystroke {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
+};
+
+// Every move of the cursor by the user, with the keys into the focused grid or a click, and with or without a score
+// typed first, stops past the handicap, average and total columns and, while incomplete frames are not entered, past
+// the flag columns; the grid's cursor leaves the total rows for the first player row.
+TEST_F(WeeklyResultsFormTest, EveryCursorMoveStopsOnlyInCellsThatAreTypedInto) {
+    // Columns: 1 type, 2 Hcp, 3 name, 4 Avg, 5 Gm1, 6 I, 7 Gm2, 8 I, 9 Gm3, 10 I, 11 Total, 12 XS1; rows 1 and 2.
+    const Keystroke tab{Qt::Key_Tab};
+    const Keystroke backTab{Qt::Key_Backtab, Qt::ShiftModifier};
+    const Keystroke enter{Qt::Key_Return};
+    const Keystroke left{Qt::Key_Left};
+    const Keystroke right{Qt::Key_Right};
+    const Keystroke down{Qt::Key_Down};
+    const Keystroke up{Qt::Key_Up};
+    struct Case {
+        const char* Label;
+        bool Incomplete;
+        int FromRow, FromColumn;
+        // Typed into the first cell before the move; empty for none.
+        const char* Typed;
+        std::vector<Keystroke> Keys;
+        // A click ends the move instead, when given.
+        int ClickRow, ClickColumn;
+        int ToRow, ToColumn;
+    };
+    const Case cases[] = {
+        {"Tab from game 1", false, 1, 5, "", {tab}, 0, 0, 1, 7},
+        {"155 Tab from game 1", false, 1, 5, "155", {tab}, 0, 0, 1, 7},
+        {"Shift+Tab from game 1", false, 1, 5, "", {backTab}, 0, 0, 1, 3},
+        {"155 Shift+Tab from game 1", false, 1, 5, "155", {backTab}, 0, 0, 1, 3},
+        {"Right from the player type", false, 1, 1, "", {right}, 0, 0, 1, 3},
+        {"Left from the name", false, 1, 3, "", {left}, 0, 0, 1, 1},
+        {"Right from the name", false, 1, 3, "", {right}, 0, 0, 1, 5},
+        {"Left from game 2", false, 1, 7, "", {left}, 0, 0, 1, 5},
+        {"Right from game 3", false, 1, 9, "", {right}, 0, 0, 1, 12},
+        {"Tab from game 3", false, 1, 9, "", {tab}, 0, 0, 1, 12},
+        {"155 Tab from game 3", false, 1, 9, "155", {tab}, 0, 0, 1, 12},
+        {"Shift+Tab from the statistic", false, 1, 12, "", {backTab}, 0, 0, 1, 9},
+        {"7 Shift+Tab from the statistic", false, 1, 12, "7", {backTab}, 0, 0, 1, 9},
+        {"Tab from the statistic", false, 1, 12, "", {tab}, 0, 0, 2, 1},
+        {"Shift+Tab from the second type", false, 2, 1, "", {backTab}, 0, 0, 1, 12},
+        {"Tab from the second row's statistic", false, 2, 12, "", {tab}, 0, 0, 1, 1},
+        {"7 Tab from the second row's statistic", false, 2, 12, "7", {tab}, 0, 0, 1, 1},
+        {"Down from game 1", false, 1, 5, "", {down}, 0, 0, 2, 5},
+        {"155 Down from game 1", false, 1, 5, "155", {down}, 0, 0, 2, 5},
+        {"Down from the last player row", false, 2, 5, "", {down}, 0, 0, 1, 5},
+        {"Up from the second row", false, 2, 7, "", {up}, 0, 0, 1, 7},
+        {"Enter from game 1", false, 1, 5, "", {enter}, 0, 0, 1, 7},
+        {"155 Enter from game 1", false, 1, 5, "155", {enter}, 0, 0, 1, 7},
+        {"155 Enter from game 3", false, 1, 9, "155", {enter}, 0, 0, 1, 12},
+        {"Enter from the player type", false, 1, 1, "", {enter}, 0, 0, 1, 3},
+        {"a click on Hcp from the type", false, 1, 1, "", {}, 1, 2, 1, 3},
+        {"a click on Avg from the name", false, 1, 3, "", {}, 1, 4, 1, 5},
+        {"a click on a flag from game 1", false, 1, 5, "", {}, 1, 6, 1, 7},
+        {"155 and a click on a flag from game 1", false, 1, 5, "155", {}, 1, 6, 1, 7},
+        {"a click on a flag from game 2", false, 1, 7, "", {}, 1, 6, 1, 5},
+        {"a click on the total from game 3", false, 1, 9, "", {}, 1, 11, 1, 12},
+        {"a click on the next row's Hcp from game 1", false, 1, 5, "", {}, 2, 2, 2, 3},
+        {"a click on the Hcp from the next row", false, 2, 5, "", {}, 1, 2, 1, 1},
+        {"Shift+Tab from the first type", false, 1, 1, "", {backTab}, 0, 0, 2, 12},
+        {"a click on a total row", false, 2, 7, "", {}, 3, 7, 1, 7},
+        {"Tab from game 1, flags entered", true, 1, 5, "", {tab}, 0, 0, 1, 6},
+        {"155 Enter from game 1, flags entered", true, 1, 5, "155", {enter}, 0, 0, 1, 6},
+        {"Shift+Tab from game 2, flags entered", true, 1, 7, "", {backTab}, 0, 0, 1, 6},
+        {"Right from game 1, flags entered", true, 1, 5, "", {right}, 0, 0, 1, 6},
+        {"Tab, Tab from game 3, flags entered", true, 1, 9, "", {tab, tab}, 0, 0, 1, 12},
+        {"Shift+Tab from game 1, flags entered", true, 1, 5, "", {backTab}, 0, 0, 1, 3},
+        {"Right from the type, flags entered", true, 1, 1, "", {right}, 0, 0, 1, 3},
+    };
+    BuildLeague(3, 1);
+    OpenForm();
+    MakeActive();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        if (form->ResultsCheck(0)->isChecked() != c.Incomplete)
+            QTest::mouseClick(form->ResultsCheck(0), Qt::LeftButton);
+        ASSERT_EQ(form->ResultsCheck(0)->isChecked(), c.Incomplete);
+        ClickCell(c.FromRow, c.FromColumn);
+        int row = 0;
+        int column = 0;
+        Grid()->CurrentCell(row, column);
+        ASSERT_EQ(row, c.FromRow);
+        ASSERT_EQ(column, c.FromColumn);
+        const std::string before = Cell(c.FromRow, c.FromColumn);
+        for (const char* key = c.Typed; *key != '\0'; ++key) QTest::keyClick(QApplication::focusWidget(), *key);
+        for (const Keystroke& key : c.Keys) {
+            QTest::keyClick(QApplication::focusWidget(), key.Key, key.Modifiers);
+            Settle();
+        }
+        if (c.ClickRow > 0) ClickCell(c.ClickRow, c.ClickColumn);
+        Settle();
+        Grid()->CurrentCell(row, column);
+        EXPECT_EQ(row, c.ToRow);
+        EXPECT_EQ(column, c.ToColumn);
+        EXPECT_EQ(Cell(c.FromRow, c.FromColumn), *c.Typed != '\0' ? std::string(c.Typed) : before);
+        // The keys that follow go into the cell the cursor stopped in.
+        EXPECT_EQ(Grid()->hasFocus() || Grid()->EditorOpen(), true);
+        if (c.Incomplete) continue;
+        // No flag was set on the way.
+        for (int r = 1; r <= 2; ++r) {
+            for (int g = 1; g <= 3; ++g) {
+                EXPECT_EQ(Cell(r, 2 * g + 4), "0") << r << "," << g;
+                EXPECT_EQ(weeklyResults.RowIncomplete[r][g], 0) << r << "," << g;
+            }
+        }
+    }
+    form->GridNotify(GridSaveNotification, 1, 1);
+    int name = 0;
+    EXPECT_EQ(StoredRecord(1, 1, 1, name).IncompleteGames, 0);
+}
+
+// Enter takes what was typed and moves on, as Tab does: scores typed one after the other land in game after game.
+TEST_F(WeeklyResultsFormTest, ScoresEachFollowedByEnterFillTheGamesInTurn) {
+    BuildLeague();
+    OpenForm();
+    MakeActive();
+    ClickCell(1, 5);
+    for (const char* score : {"155", "160", "171"}) {
+        for (const char* key = score; *key != '\0'; ++key) QTest::keyClick(QApplication::focusWidget(), *key);
+        Press(Qt::Key_Return);
+        Settle();
+    }
+    EXPECT_EQ(Cell(1, 5), "155");
+    EXPECT_EQ(Cell(1, 7), "160");
+    EXPECT_EQ(Cell(1, 9), "171");
+    EXPECT_EQ(Cell(1, 11), "486");
+    int row = 0;
+    int column = 0;
+    Grid()->CurrentCell(row, column);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(column, 1);
+    form->GridNotify(GridSaveNotification, 2, 1);
+    int name = 0;
+    const PlayerWeekRecord record = StoredRecord(1, 1, 1, name);
+    EXPECT_EQ(record.GameScores[0], 155);
+    EXPECT_EQ(record.GameScores[1], 160);
+    EXPECT_EQ(record.GameScores[2], 171);
+}
+
+// A row that scores automatically has nothing to type after its name: the cursor goes on from there to the next
+// row, and a move backward stops at the name, so that the cursor can still be taken back past the row.
+TEST_F(WeeklyResultsFormTest, TheCursorPassesTheAutomaticScoresOfARowBothWays) {
+    const Keystroke tab{Qt::Key_Tab};
+    const Keystroke backTab{Qt::Key_Backtab, Qt::ShiftModifier};
+    struct Case {
+        const char* Label;
+        int FromRow, FromColumn;
+        std::vector<Keystroke> Keys;
+        int ToRow, ToColumn;
+    };
+    const Case cases[] = {
+        {"Tab from the name", 1, 3, {tab}, 2, 1},
+        {"Right from the name", 1, 3, {{Qt::Key_Right}}, 2, 1},
+        {"Shift+Tab from the next row", 2, 1, {backTab}, 1, 3},
+        {"Shift+Tab twice from the next row", 2, 1, {backTab, backTab}, 1, 1},
+        {"Shift+Tab from the first type round to the last row", 1, 1, {backTab}, 2, 9},
+    };
+    BuildLeague();
+    OpenForm();
+    MakeActive();
+    PickInCell(1, 1, "Regular - Absent");
+    ASSERT_EQ(weeklyResults.RowPlayerType[1], PlayerRegularAbsent);
+    ASSERT_EQ(Cell(1, 5), "140");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        ClickCell(c.FromRow, c.FromColumn);
+        for (const Keystroke& key : c.Keys) {
+            QTest::keyClick(QApplication::focusWidget(), key.Key, key.Modifiers);
+            Settle();
+        }
+        int row = 0;
+        int column = 0;
+        Grid()->CurrentCell(row, column);
+        EXPECT_EQ(row, c.ToRow);
+        EXPECT_EQ(column, c.ToColumn);
+    }
+}
+
+// A player type chosen and left with Tab or Enter takes the cursor to the name, whose list, once opened, is the one
+// of the type just chosen.
+TEST_F(WeeklyResultsFormTest, TheNameCellReachedFromANewTypeOffersThatTypesList) {
+    for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+        SCOPED_TRACE(leave == Qt::Key_Tab ? "Tab" : "Enter");
+        form.reset();
+        BuildLeague();
+        OpenForm();
+        MakeActive();
+        QComboBox* types = OpenListEditor(1, 1);
+        ASSERT_NE(types, nullptr);
+        types->showPopup();
+        QTest::keyClick(types->view(), Qt::Key_Home);
+        for (int i = 0; i < 2; ++i) QTest::keyClick(types->view(), Qt::Key_Down);
+        QTest::keyClick(types->view(), Qt::Key_Return);
+        ASSERT_EQ(types->currentText().toStdString(), "Roving Sub");
+        QTest::keyClick(types, leave);
+        // No editor opens on the name before the type is checked: it would offer the list of the type before.
+        EXPECT_FALSE(Grid()->EditorOpen());
+        Settle();
+        EXPECT_EQ(weeklyResults.RowPlayerType[1], PlayerRovingSub);
+        EXPECT_EQ(Cell(1, 3), "SELECT FROM LIST");
+        int row = 0;
+        int column = 0;
+        Grid()->CurrentCell(row, column);
+        EXPECT_EQ(row, 1);
+        EXPECT_EQ(column, 3);
+        // The form is the active window again once the drop-down has closed, the grid its focus.
+        QApplication::setActiveWindow(form.get());
+        ASSERT_EQ(QApplication::focusWidget(), Grid());
+        Press(Qt::Key_F2);
+        auto* names = qobject_cast<QComboBox*>(Grid()->indexWidget(Grid()->model()->index(0, 2)));
+        ASSERT_NE(names, nullptr);
+        EXPECT_EQ(Offered(names).front(), "SELECT ROVING SUB");
+    }
+}
+
 TEST_F(WeeklyResultsFormTest, PlayerTypeRules) {
     BuildLeague();
     league.NameTable[Bowler(1, 3)] = Name20("*VACANCY 1-3");
