@@ -258,6 +258,7 @@ protected:
         PickItem(list, item);
     }
 
+    void TypeWithoutEntering(const std::string& text);
     PlayerWeekRecord StoredRecord(int week, int team, int position, int& name) {
         name = -99;
         ReadScoreRecord(week, team, position, name);
@@ -459,6 +460,45 @@ TEST_F(WeeklyResultsFormTest, ScoresTypedBeforeTheTeamListIsTurnedWithTheWheelAr
     int name = 0;
     EXPECT_EQ(StoredRecord(1, team, 1, name).GameScores[0], 170);
     EXPECT_EQ(name, Bowler(team, 1));
+}
+
+// Game 1 of the first bowler typed with the keys and not yet entered: the cell editor is still open.
+void WeeklyResultsFormTest::TypeWithoutEntering(const std::string& text) {
+    MakeActive();
+    ClickCell(1, 5);
+    for (char key : text) QTest::keyClick(QApplication::focusWidget(), key);
+    Settle();
+    ASSERT_TRUE(Grid()->EditorOpen());
+}
+
+// The team list reached with the mouse while a score is being typed: the click takes the focus from the cell editor,
+// and the typed score is saved to its own team before the list acts, whether another team or the same one loads.
+TEST_F(WeeklyResultsFormTest, AScoreTypedBeforeTheTeamListIsOpenedIsSavedToItsOwnTeam) {
+    const struct {
+        const char* Way;
+        std::vector<Qt::Key> Keys;
+        bool OtherTeam;
+    } ways[] = {{"Down and Enter in the list", {Qt::Key_Down, Qt::Key_Return}, true},
+                {"the list closed with Escape", {Qt::Key_Escape}, false}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Way);
+        form.reset();
+        BuildLeague();
+        OpenForm();
+        const int team = weeklyResults.ShownTeam;
+        TypeWithoutEntering("155");
+        kit::ComboBox* teams = form->ResultsCombo(0);
+        QTest::mouseClick(teams, Qt::LeftButton);
+        ASSERT_TRUE(teams->view()->isVisible());
+        for (Qt::Key key : way.Keys) QTest::keyClick(teams->view(), key);
+        Settle();
+        EXPECT_FALSE(teams->view()->isVisible());
+        EXPECT_EQ(weeklyResults.ShownTeam != team, way.OtherTeam);
+        int name = 0;
+        EXPECT_EQ(StoredRecord(1, team, 1, name).GameScores[0], 155);
+        EXPECT_EQ(name, Bowler(team, 1));
+        if (!way.OtherTeam) EXPECT_EQ(Cell(1, 5), "155");
+    }
 }
 
 TEST_F(WeeklyResultsFormTest, ScoresAboveTheMaximumAreRefusedAndTypedNumbersTakeTheirWholeMagnitude) {
