@@ -19,11 +19,27 @@ bool Checking(const QWidget* window) {
     return std::find(windowsChecking.begin(), windowsChecking.end(), window) != windowsChecking.end();
 }
 
+// The widget is control or lies inside it (a grid's cell editor), also in a drop-down list that one of its controls
+// opened.
+bool Within(const QWidget* control, const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget == control) return true;
+    }
+    return false;
+}
+
 class FocusLossHook final : public QObject {
 public:
     FocusLossHook(QWidget* control, std::function<void()> handler)
         : QObject(control), m_control(control), m_handler(std::move(handler)) {
         control->installEventFilter(this);
+        // The focus leaving a control inside this one (a grid's cell editor) for one outside it leaves this one too.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (old == m_control || !Within(m_control, old) || Within(m_control, now)) return;
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (Checking(m_control->window()) || (modal && modal != m_control->window())) return;
+            Run();
+        });
     }
     void Run() const {
         if (!m_handler) return;
@@ -35,7 +51,9 @@ public:
         windowsChecking.erase(std::find(windowsChecking.begin(), windowsChecking.end(), window));
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut && !Checking(m_control->window()) && !FocusTakenByBox(m_control, event))
+        // The focus moving into a control inside this one (a grid opening its cell editor) does not leave it.
+        if (event->type() == QEvent::FocusOut && !Checking(m_control->window()) && !FocusTakenByBox(m_control, event) &&
+            !Within(m_control, QApplication::focusWidget()))
             Run();
         return QObject::eventFilter(watched, event);
     }

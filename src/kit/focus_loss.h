@@ -14,7 +14,8 @@ class QWidget;
 
 namespace kit {
 
-// Runs handler whenever control loses the focus to another control (see above).
+// Runs handler whenever control loses the focus to another control (see above). A control that holds others (a grid
+// and its cell editor) loses it when the focus leaves it and everything inside it, never as the focus moves within.
 void OnFocusLost(QWidget* control, std::function<void()> handler);
 // Runs what control does on a focus loss, as if the focus had just left it.
 void RunFocusLost(QWidget* control);

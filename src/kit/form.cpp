@@ -675,6 +675,8 @@ void Form::keyPressEvent(QKeyEvent* event) {
 }
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    // Clicks and Tab give the box the focus, the wheel does not.
+    setFocusPolicy(Qt::StrongFocus);
     // Watched after the list's own handling is installed, so this filter sees a click or key first.
     view()->installEventFilter(this);
     view()->viewport()->installEventFilter(this);
@@ -747,6 +749,11 @@ void ComboBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void ComboBox::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus() || m_closedListKeys == ClosedListKeys::Ignored) {
+        // Not a turn for this box: it goes on to the widget behind it.
+        event->ignore();
+        return;
+    }
     const int before = currentIndex();
     QComboBox::wheelEvent(event);
     if (!m_listOpen && currentIndex() != before) ReportListClosed();

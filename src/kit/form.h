@@ -210,20 +210,22 @@ private:
     QSize m_smallestClient;
 };
 
-// A drop-down list whose choice is taken when the list closes, or as a key moves the closed box unless its form keeps
-// the keys still (ClosedListKeys). OnListClosed sees the item chosen: Qt closes the list before it makes a clicked (or
-// Enter-chosen) item current, so a close that a choice follows is reported once the choice is made; any other close
-// reports the item shown. A turn of the mouse wheel over the closed box that moves it to another item is a choice
-// too.
+// A drop-down list whose choice is taken when the list closes, or as a key or the mouse wheel moves the closed box
+// unless its form keeps such moves still (ClosedListKeys). OnListClosed sees the item chosen: Qt closes the list
+// before it makes a clicked (or Enter-chosen) item current, so a close that a choice follows is reported once the
+// choice is made; any other close reports the item shown. The wheel moves only a box that has the focus, and never
+// gives it the focus: a turn over any other box changes nothing and goes to what lies behind it (a form that
+// scrolls scrolls).
 class ComboBox : public QComboBox {
 public:
-    // What a key that moves through the items (the arrows, Page Up, Page Down, Home, End, a typed first letter)
-    // does while the list is closed: the box never shows an item other than the one its form acts on.
+    // What a key that moves through the items (the arrows, Page Up, Page Down, Home, End, a typed first letter) or a
+    // turn of the wheel does while the list is closed: the box never shows an item other than the one its form acts
+    // on.
     enum class ClosedListKeys {
         // The item moved to is a choice, reported once through OnListClosed, as a click in the list is.
         Choose,
-        // Nothing: the choice is taken only when the list closes. For a list whose choice throws away work, so
-        // that a stray key must not make it.
+        // Nothing: the choice is made only in the opened list. For a list whose choice throws away work or writes a
+        // record, so that a stray key or turn must not make it.
         Ignored,
     };
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "kit/form.h"
 #include "kit/qt_print_device.h"
 #include "kit/qt_text.h"
 
@@ -39,7 +40,8 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterSetup& setup, QWidget* paren
     setWindowTitle("Printer Setup");
     setWindowModality(Qt::ApplicationModal);
 
-    m_printer = new QComboBox(this);
+    // The kit's lists: the wheel turns only the one that has the focus.
+    m_printer = new ComboBox(this);
     for (const std::string& name : SystemPrinterNames()) m_printer->addItem(ToQt(name));
     m_givenIndex = std::max(0, m_printer->findText(ToQt(ResolvePrinterName(setup.Name))));
     m_printer->setCurrentIndex(m_givenIndex);
@@ -48,7 +50,7 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterSetup& setup, QWidget* paren
     m_copies->setRange(1, MostCopies);
     m_copies->setValue(std::clamp(setup.Copies, 1, MostCopies));
 
-    m_paper = new QComboBox(this);
+    m_paper = new ComboBox(this);
     FillPapers(setup.Paper);
     connect(m_printer, &QComboBox::currentIndexChanged, this, [this] { FillPapers(FromQt(m_paper->currentText())); });
 

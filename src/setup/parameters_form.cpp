@@ -67,7 +67,7 @@ void ParametersForm::CreateControls() {
     kit::ApplyFont(m_note, BoldFont);
     kit::SetTextColour(m_note, Qt::red);
     m_sportList = AddCombo({56, 34, 320, 23}, [this] { OnSportSelected(); });
-    // Choosing a sport puts every row back to its start value: a key pressed on the closed list does not choose.
+    // Choosing a sport puts every row back to its start value: neither a key nor the wheel on the closed list chooses.
     m_sportList->SetClosedListKeys(kit::ComboBox::ClosedListKeys::Ignored);
     m_ok = AddButton("OK", {416, 232, 40, 32}, [this] { OnParametersButton(0); });
     m_newSport = AddButton("New Sport", {400, 26, 72, 32}, [this] { OnParametersButton(1); });

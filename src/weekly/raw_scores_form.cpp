@@ -115,6 +115,8 @@ void RawScoresForm::CreateControls() {
     addCombo({354, 32, 70, 24}, Blue, kit::StyleNone);
     AddValueEdit({28, 112, 60, 24}, {90, 112, 18, 24}, kit::StyleNone);
     addCombo({150, 112, 220, 24}, DarkRed, kit::StyleNone);
+    // A player chosen is written into the record at once: neither a key nor the wheel on the closed list chooses.
+    m_combos.back()->SetClosedListKeys(kit::ComboBox::ClosedListKeys::Ignored);
     AddValueEdit({400, 112, 60, 24}, {462, 112, 18, 24}, kit::StyleNone);
     addCombo({32, 196, 60, 24}, DarkRed, kit::StyleNone);
     AddValueEdit({132, 196, 60, 24}, {194, 196, 18, 24}, kit::StyleNone);

@@ -1,13 +1,13 @@
 // Every form with a drop-down list, on the example league: with the focus on the closed list, the arrows, Page Up,
-// Page Down, Home, End and a typed first letter either choose the item moved to, the form acting on it once as
-// after a click, or leave the list where it was; a turn of the mouse wheel chooses on every list. Either way the
-// list shows the item the form acts on.
+// Page Down, Home, End, a typed first letter and a turn of the mouse wheel either choose the item moved to, the form
+// acting on it once as after a click, or, on a list whose choice starts the form's rows again or writes a record,
+// leave the list where it was. A turn of the wheel over a list without the focus changes nothing on every list.
+// Either way the list shows the item the form acts on.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QWheelEvent>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -30,8 +30,10 @@
 #include "setup/sports_pages_form.h"
 #include "store/league.h"
 #include "store/league_helpers.h"
+#include "store/score_file.h"
 #include "store/sports_file.h"
 #include "support/form_fixture.h"
+#include "support/wheel.h"
 #include "weekly/raw_score_edits.h"
 #include "weekly/raw_scores_form.h"
 #include "weekly/stat_editor_form.h"
@@ -162,6 +164,21 @@ const std::vector<ClosedList>& FormsWithLists() {
          true,
          [](kit::Form*) { return std::to_string(RawCell(RawWeek)); },
          [](int, const std::string& text) { return std::to_string(std::stoi(text)); }},
+        {"raw score editor, player list",
+         {"IMPORTANT NOTICE"},
+         {},
+         [] { return std::make_unique<RawScoresForm>(); },
+         [](kit::Form* f) { return As<RawScoresForm>(f)->Combo(3); },
+         false,
+         // The player of the record in the score file; the record the form holds is left as it was.
+         [](kit::Form*) {
+             const PlayerWeekRecord shown = league.ScoreRecord;
+             int name = -1;
+             ReadScoreRecord(RawCell(RawWeek), RawCell(RawTeam), RawCell(RawPosition), name);
+             league.ScoreRecord = shown;
+             return std::to_string(name);
+         },
+         [](int item, const std::string&) { return std::to_string(item); }},
         {"brackets, bracket list",
          {},
          [] {
@@ -243,14 +260,6 @@ std::optional<std::pair<char, int>> LetterMove(const kit::ComboBox* list) {
     return std::nullopt;
 }
 
-// One notch of the mouse wheel over the closed list, down (towards the later items) or up.
-void TurnWheel(kit::ComboBox* list, bool down) {
-    const QPointF centre(list->width() / 2.0, list->height() / 2.0);
-    QWheelEvent wheel(centre, list->mapToGlobal(centre), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(list, &wheel);
-}
-
 }  // namespace
 
 TEST_F(ClosedListKeysTest, AKeyOnTheClosedListChoosesOnceOrLeavesTheItemTheFormActsOn) {
@@ -258,6 +267,7 @@ TEST_F(ClosedListKeysTest, AKeyOnTheClosedListChoosesOnceOrLeavesTheItemTheFormA
         SCOPED_TRACE(entry.Name);
         std::unique_ptr<kit::Form> form = Build(entry);
         if (!form) continue;
+        QApplication::setActiveWindow(form.get());
         kit::ComboBox* list = entry.List(form.get());
         ASSERT_GE(list->count(), 2);
         int reports = 0;
@@ -303,9 +313,43 @@ TEST_F(ClosedListKeysTest, AKeyOnTheClosedListChoosesOnceOrLeavesTheItemTheFormA
         } else {
             ADD_FAILURE() << "no item starts with another letter";
         }
-        // The wheel chooses on every list, also where the keys are kept still.
+        // The wheel over the list with the focus does as the keys do.
         const bool down = list->Selected() + 1 < list->count();
-        check(down ? "wheel down" : "wheel up", list->Selected() + (down ? 1 : -1), [&] { TurnWheel(list, down); });
+        const int turned = list->Selected() + (down ? 1 : -1);
+        check(down ? "wheel down" : "wheel up", entry.Chooses ? turned : list->Selected(),
+              [&] { TurnWheelOver(list, down); });
+        EXPECT_EQ(services.Shown.size(), entry.Boxes.size());
+    }
+}
+
+TEST_F(ClosedListKeysTest, AWheelTurnOverAListWithoutTheFocusChangesNothing) {
+    for (const ClosedList& entry : FormsWithLists()) {
+        SCOPED_TRACE(entry.Name);
+        std::unique_ptr<kit::Form> form = Build(entry);
+        if (!form) continue;
+        QApplication::setActiveWindow(form.get());
+        kit::ComboBox* list = entry.List(form.get());
+        ASSERT_GE(list->count(), 2);
+        int reports = 0;
+        const std::function<void()> handler = list->OnListClosed;
+        list->OnListClosed = [&reports, handler] {
+            ++reports;
+            if (handler) handler();
+        };
+        list->clearFocus();
+        QApplication::processEvents();
+        ASSERT_FALSE(list->hasFocus());
+        const int shown = list->Selected();
+        const std::string acted = entry.Acted(form.get());
+        for (bool down : {shown + 1 < list->count(), shown + 1 >= list->count()}) {
+            SCOPED_TRACE(down ? "down" : "up");
+            TurnWheelOver(list, down);
+            QApplication::processEvents();
+            EXPECT_FALSE(list->hasFocus());
+            EXPECT_EQ(list->Selected(), shown);
+            EXPECT_EQ(reports, 0);
+            EXPECT_EQ(entry.Acted(form.get()), acted);
+        }
         EXPECT_EQ(services.Shown.size(), entry.Boxes.size());
     }
 }

@@ -1,10 +1,13 @@
 // The drop-down list reports its choice only when its list closes, never when the box is merely hidden; the
 // report sees the item chosen, by a click in the list or by the keys. A key on the closed box either chooses or
-// does nothing, as the box is told.
+// does nothing, as the box is told; so does the wheel over a box with the focus, and over any other box it does
+// nothing.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
-#include <QWheelEvent>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/form.h"
+#include "support/wheel.h"
 
 namespace {
 
@@ -141,19 +145,53 @@ TEST(ComboBox, AKeyOnTheClosedBoxChoosesOrLeavesTheItemShown) {
     }
 }
 
-TEST_F(ComboBoxChoice, AWheelTurnOverTheClosedBoxThatMovesItIsAChoice) {
-    const auto turnDown = [this] {
-        const QPointF centre(combo->width() / 2.0, combo->height() / 2.0);
-        QWheelEvent wheel(centre, combo->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(combo, &wheel);
-    };
-    turnDown();
+TEST_F(ComboBoxChoice, AWheelTurnOverTheClosedBoxWithTheFocusThatMovesItIsAChoice) {
+    QApplication::setActiveWindow(&form);
+    combo->setFocus();
+    ASSERT_TRUE(combo->hasFocus());
+    TurnWheelOver(combo, true);
     EXPECT_EQ(seen, std::vector<std::string>{"Golf"});
     combo->Select(3);
-    turnDown();
+    TurnWheelOver(combo, true);
     EXPECT_EQ(combo->SelectedText(), "Pool");
     EXPECT_EQ(seen.size(), 1u);
+}
+
+// A turn of the wheel over a box without the focus: the box neither moves nor takes the focus, whether it chooses on
+// its keys or not, and the form, taller than the screen, scrolls.
+TEST(ComboBox, AWheelTurnOverABoxWithoutTheFocusChangesNothingAndTheFormScrolls) {
+    using Keys = kit::ComboBox::ClosedListKeys;
+    for (Keys keys : {Keys::Choose, Keys::Ignored}) {
+        SCOPED_TRACE(keys == Keys::Choose ? "choose" : "ignored");
+        kit::Form form(nullptr, "Combo", 300, 4000);
+        QLineEdit* edit = form.AddEdit("", {0, 0, 100, 24});
+        std::vector<std::string> seen;
+        kit::ComboBox* combo = form.AddCombo({0, 200, 120, 23});
+        combo->OnListClosed = [&seen, combo] { seen.push_back(combo->SelectedText()); };
+        for (const char* item : {"Bowling", "Golf", "Darts", "Pool"}) combo->AddItem(item);
+        combo->SetClosedListKeys(keys);
+        combo->Select(1);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        edit->setFocus();
+        QApplication::processEvents();
+        QScrollBar* scroll = form.findChild<QScrollArea*>()->verticalScrollBar();
+        ASSERT_GT(scroll->maximum(), 0);
+        ASSERT_EQ(scroll->value(), 0);
+        TurnWheelOver(combo, true);
+        EXPECT_GT(scroll->value(), 0);
+        const int scrolled = scroll->value();
+        TurnWheelOver(combo, false);
+        EXPECT_LT(scroll->value(), scrolled);
+        EXPECT_EQ(combo->SelectedText(), "Golf");
+        EXPECT_TRUE(seen.empty());
+        EXPECT_TRUE(edit->hasFocus());
+        // With the focus on it, the box kept still by its form does not move either; it passes the turn on.
+        combo->setFocus();
+        TurnWheelOver(combo, true);
+        EXPECT_EQ(combo->SelectedText(), keys == Keys::Choose ? "Darts" : "Golf");
+        EXPECT_EQ(seen.size(), keys == Keys::Choose ? 1u : 0u);
+    }
 }
 
 }  // namespace

@@ -205,4 +205,39 @@ TEST_F(FocusLossTest, AGridsOwnFocusLossIsNotRaisedByTheBoxOfItsSave) {
     EXPECT_TRUE(grid->hasFocus());
 }
 
+// A grid loses the focus when the focus leaves its cell editor for another control, as when it leaves the grid
+// itself; the editor opening, and a box put up while it is open, are no loss.
+TEST_F(FocusLossTest, AGridLosesTheFocusWithItsCellEditorAndNotToIt) {
+    kit::Form form(nullptr, "GRID", 400, 240);
+    kit::Grid* grid = form.AddGrid("r3/c3", {0, 0, 400, 160});
+    QLineEdit* other = form.AddEdit("", {0, 180, 80, 24});
+    int losses = 0;
+    const auto counting = std::make_shared<bool>(true);
+    struct StopOnExit {
+        std::shared_ptr<bool> Flag;
+        ~StopOnExit() { *Flag = false; }
+    } stop{counting};
+    kit::OnFocusLost(grid, [&losses, counting] {
+        if (*counting) ++losses;
+    });
+    grid->SelectCell(1, 1);
+    Focus(form, grid);
+    QTest::keyClick(grid, '4');
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->EditorOpen());
+    EXPECT_EQ(losses, 0);
+    services.ExpectBox(kit::IdOk, "A note");
+    kit::Svc().MessageBox("A note", "NOTE", kit::MbOk);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.Shown, 1);
+    EXPECT_EQ(losses, 0);
+    EXPECT_TRUE(grid->EditorOpen());
+    // A click on another control takes the focus from the editor: the entry is committed and the grid has lost it.
+    QTest::mouseClick(other, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_EQ(grid->Cell(1, 1), "4");
+    EXPECT_EQ(losses, 1);
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "support/printed_pdf.h"
 #include "support/qt_warnings.h"
 #include "support/system_printers.h"
+#include "support/wheel.h"
 
 namespace {
 
@@ -138,6 +139,27 @@ TEST_F(PrinterSetupTest, TheDialogOffersPrinterCopiesPaperAndOrientationAndGives
     EXPECT_EQ(again.PaperBox()->currentText().toStdString(), "Legal");
     EXPECT_EQ(again.CopiesBox()->value(), 3);
     EXPECT_TRUE(again.OrientationOption(1)->isChecked());
+}
+
+// A turn of the wheel over a list that does not have the focus changes neither the printer nor the paper.
+TEST_F(PrinterSetupTest, TheWheelOverAListWithoutTheFocusChangesNothing) {
+    FixedSystemPrinters printers({"Office Laser", "Back Room Inkjet"}, "Office Laser");
+    kit::PrinterSetupDialog dialog({"", 1, "", true});
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.CopiesBox()->setFocus();
+    ASSERT_TRUE(dialog.CopiesBox()->hasFocus());
+    const kit::PrinterSetup before = dialog.Choice();
+    for (QComboBox* list : {dialog.PrinterBox(), dialog.PaperBox()}) {
+        for (bool down : {true, false}) TurnWheelOver(list, down);
+        EXPECT_EQ(dialog.Choice().Name, before.Name);
+        EXPECT_EQ(dialog.Choice().Paper, before.Paper);
+        EXPECT_TRUE(dialog.CopiesBox()->hasFocus());
+    }
+    // With the focus, the printer list turns.
+    dialog.PrinterBox()->setFocus();
+    TurnWheelOver(dialog.PrinterBox(), true);
+    EXPECT_EQ(dialog.PrinterBox()->currentText().toStdString(), "Back Room Inkjet");
 }
 
 // An empty name is "the default printer": OK without a change of printer keeps it so, instead of naming the printer

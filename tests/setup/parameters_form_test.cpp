@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "support/form_fixture.h"
 #include "support/league_builders.h"
 #include "support/league_fixture.h"
+#include "support/wheel.h"
 
 namespace {
 
@@ -221,6 +223,48 @@ TEST_F(ParametersFormTest, ChoosingASportPutsEveryRowBackAndTakesItsWords) {
     EXPECT_EQ(LabelText(MembersRow), "throwers on each team's roster (1 to 20)");
     EXPECT_EQ(LabelText(PlayersRow), "throwers on each team that throw each week (1 to 10)");
     EXPECT_EQ(LabelText(WeeksRow), "weeks of league throwing this season (1 to 52)");
+}
+
+// A sport is chosen only in the opened list: the wheel over the list while a row is being typed, and the keys and
+// the wheel on the closed list with the focus, leave the sport, the rows and the entry as they are.
+TEST_F(ParametersFormTest, TheClosedSportListTakesNeitherTheWheelNorTheKeys) {
+    AddSkittles();
+    SetLeagueSizes(8, 5, 4, 3, 30, 2);
+    CreateForm();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QLineEdit* teams = form->RowEdit(TeamsRow);
+    teams->setFocus();
+    teams->selectAll();
+    QTest::keyClick(teams, '5');
+    kit::ComboBox* sports = form->SportList();
+    for (bool down : {true, false}) {
+        TurnWheelOver(sports, down);
+        EXPECT_EQ(league.LeagueSport, 1);
+        EXPECT_EQ(sports->Selected(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), teams);
+        EXPECT_EQ(EditText(TeamsRow), "5");
+    }
+    sports->setFocus();
+    EXPECT_EQ(form->Rows().EditValues[TeamsRow], 5);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown, Qt::Key_S}) {
+        QTest::keyClick(sports, key);
+        EXPECT_EQ(sports->Selected(), 0) << QKeySequence(key).toString().toStdString();
+    }
+    TurnWheelOver(sports, true);
+    QApplication::processEvents();
+    EXPECT_EQ(sports->Selected(), 0);
+    EXPECT_EQ(league.LeagueSport, 1);
+    EXPECT_EQ(EditText(TeamsRow), "5");
+    EXPECT_EQ(form->Rows().EditValues[TeamsRow], 5);
+    // In the opened list, Down and Enter choose Skittles, and the rows start again.
+    QTest::keyClick(sports, Qt::Key_F4);
+    ASSERT_TRUE(sports->view()->isVisible());
+    QTest::keyClick(sports->view(), Qt::Key_Down);
+    QTest::keyClick(sports->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(league.LeagueSport, 2);
+    EXPECT_EQ(EditText(TeamsRow), "8");
 }
 
 TEST_F(ParametersFormTest, NewSportOpensTheEditorOverTheMainWindowAndRefillsTheList) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "kit/qt_text.h"
 #include "kit/up_down.h"
 #include "store/league.h"
+#include "support/wheel.h"
 #include "weekly/editor_help_folder.h"
 #include "weekly/raw_score_edits.h"
 #include "weekly/week_league.h"
@@ -278,6 +280,43 @@ TEST_F(RawScoresFormTest, PlayerIncompleteMarkAndTypeAreWrittenAtOnce) {
     Choose(2, 0);
     EXPECT_EQ(form->Combo(3)->Selected(), Bowler(2, 3));
     EXPECT_EQ(CheckedType(), PlayerRegularAbsent);
+    Leave(kit::IdNo);
+}
+
+// The player list writes the record as soon as a player is chosen, so a player is chosen only in the opened list:
+// neither the wheel over it, with the focus elsewhere or on it, nor a key on the closed list writes another player.
+TEST_F(RawScoresFormTest, ThePlayerListChoosesOnlyWhenOpened) {
+    Open();
+    QApplication::setActiveWindow(form.get());
+    const std::string stored = ScoreBytes(Bowler(1, 1), 20, 50, 0, 1, {150, 160, 170});
+    ASSERT_EQ(StoredScoreRecord(3, 1, 1), stored);
+    kit::ComboBox* players = form->Combo(3);
+    const auto unchanged = [&](const std::string& how) {
+        SCOPED_TRACE(how);
+        QApplication::processEvents();
+        EXPECT_FALSE(players->view()->isVisible());
+        EXPECT_EQ(players->Selected(), Bowler(1, 1));
+        EXPECT_EQ(StoredScoreRecord(3, 1, 1), stored);
+    };
+    // The focus in the week list, as the form opens.
+    ASSERT_TRUE(form->Combo(0)->hasFocus());
+    TurnWheelOver(players, true);
+    unchanged("wheel with the focus in the week list");
+    EXPECT_TRUE(form->Combo(0)->hasFocus());
+    players->setFocus();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_T}) {
+        QTest::keyClick(players, key);
+        unchanged(QKeySequence(key).toString().toStdString());
+    }
+    TurnWheelOver(players, true);
+    unchanged("wheel with the focus on the list");
+    // Opened, the list chooses: Down and Enter write the next name.
+    QTest::keyClick(players, Qt::Key_F4);
+    ASSERT_TRUE(players->view()->isVisible());
+    QTest::keyClick(players->view(), Qt::Key_Down);
+    QTest::keyClick(players->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(StoredScoreRecord(3, 1, 1), ScoreBytes(Bowler(1, 1) + 1, 20, 50, 0, 1, {150, 160, 170}));
     Leave(kit::IdNo);
 }
 

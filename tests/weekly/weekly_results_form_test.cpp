@@ -17,7 +17,6 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
-#include <QWheelEvent>
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -44,6 +43,7 @@
 #include "store/statistics_file.h"
 #include "support/form_fixture.h"
 #include "support/grid_keys.h"
+#include "support/wheel.h"
 #include "weekly/recap_print_form.h"
 #include "weekly/weekly_results_state.h"
 
@@ -260,6 +260,7 @@ protected:
         PickItem(list, item);
     }
 
+    void TypeWithoutEntering(const std::string& text);
     PlayerWeekRecord StoredRecord(int week, int team, int position, int& name) {
         name = -99;
         ReadScoreRecord(week, team, position, name);
@@ -487,25 +488,63 @@ TEST_F(WeeklyResultsFormTest, AnActionHeldBackByARefusedScoreBeeps) {
     }
 }
 
-TEST_F(WeeklyResultsFormTest, ScoresTypedBeforeTheTeamListIsTurnedWithTheWheelAreSavedToTheirTeam) {
+// Game 1 of the first bowler typed with the keys and not yet entered: the cell editor is still open.
+void WeeklyResultsFormTest::TypeWithoutEntering(const std::string& text) {
+    MakeActive();
+    ClickCell(1, 5);
+    for (char key : text) QTest::keyClick(QApplication::focusWidget(), key);
+    Settle();
+    ASSERT_TRUE(Grid()->EditorOpen());
+}
+
+TEST_F(WeeklyResultsFormTest, TheWheelOverTheTeamListLeavesAScoreBeingTypedAndTheTeamAsTheyAre) {
     BuildLeague();
     OpenForm();
-    form->show();
-    QApplication::setActiveWindow(form.get());
     const int team = weeklyResults.ShownTeam;
-    Grid()->setFocus();
-    Arrive(1, 5);
-    // The typed score is committed into the cell; its notification and the row's save are still to come.
-    Grid()->item(0, 4)->setText("170");
+    TypeWithoutEntering("155");
+    QWidget* editor = QApplication::focusWidget();
     kit::ComboBox* teams = form->ResultsCombo(0);
-    const QPointF centre(teams->width() / 2.0, teams->height() / 2.0);
-    QWheelEvent wheel(centre, teams->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(teams, &wheel);
-    ASSERT_NE(weeklyResults.ShownTeam, team);
-    int name = 0;
-    EXPECT_EQ(StoredRecord(1, team, 1, name).GameScores[0], 170);
-    EXPECT_EQ(name, Bowler(team, 1));
+    for (bool down : {true, false}) {
+        TurnWheelOver(teams, down);
+        Settle();
+        EXPECT_EQ(weeklyResults.ShownTeam, team);
+        EXPECT_EQ(teams->Selected(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+    }
+    // The entry goes on where it was left.
+    Press(Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(Cell(1, 5), "155");
+}
+
+// The team list reached with the mouse while a score is being typed: the click takes the focus from the cell editor,
+// and the typed score is saved to its own team before the list acts, whether another team or the same one loads.
+TEST_F(WeeklyResultsFormTest, AScoreTypedBeforeTheTeamListIsOpenedIsSavedToItsOwnTeam) {
+    const struct {
+        const char* Way;
+        std::vector<Qt::Key> Keys;
+        bool OtherTeam;
+    } ways[] = {{"Down and Enter in the list", {Qt::Key_Down, Qt::Key_Return}, true},
+                {"the list closed with Escape", {Qt::Key_Escape}, false}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Way);
+        form.reset();
+        BuildLeague();
+        OpenForm();
+        const int team = weeklyResults.ShownTeam;
+        TypeWithoutEntering("155");
+        kit::ComboBox* teams = form->ResultsCombo(0);
+        QTest::mouseClick(teams, Qt::LeftButton);
+        ASSERT_TRUE(teams->view()->isVisible());
+        for (Qt::Key key : way.Keys) QTest::keyClick(teams->view(), key);
+        Settle();
+        EXPECT_FALSE(teams->view()->isVisible());
+        EXPECT_EQ(weeklyResults.ShownTeam != team, way.OtherTeam);
+        int name = 0;
+        EXPECT_EQ(StoredRecord(1, team, 1, name).GameScores[0], 155);
+        EXPECT_EQ(name, Bowler(team, 1));
+        if (!way.OtherTeam) EXPECT_EQ(Cell(1, 5), "155");
+    }
 }
 
 TEST_F(WeeklyResultsFormTest, ScoresAboveTheMaximumAreRefusedAndTypedNumbersTakeTheirWholeMagnitude) {
