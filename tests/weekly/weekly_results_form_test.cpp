@@ -1921,13 +1921,14 @@ TEST_F(WeeklyResultsFormTest, ABowlerPutInAVacancysPlaceAfterItsWeekWasOpenedBow
         TypeInCell(2, 5, "180");
         EXPECT_EQ(Cell(2, 5), "180");
         EXPECT_EQ(kit::RefusalsNoted(), refusals);
+        // The row is saved as the form's button acts: the new bowler's record, a Regular with the 180.
+        QTest::mouseClick(form->ResultsButton(1), Qt::LeftButton);
+        EXPECT_TRUE(form->CloseRequested());
+        EXPECT_TRUE(services.Shown.empty());
         record = StoredRecord(1, 1, 2, name);
         EXPECT_EQ(name, c.Bowler);
         EXPECT_EQ(record.PlayerType, PlayerRegular);
         EXPECT_EQ(record.GameScores, (std::array<int32_t, 12>{180}));
-        QTest::mouseClick(form->ResultsButton(1), Qt::LeftButton);
-        EXPECT_TRUE(form->CloseRequested());
-        EXPECT_TRUE(services.Shown.empty());
         form.reset();
 
         OpenForm();
