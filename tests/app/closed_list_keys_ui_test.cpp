@@ -260,6 +260,15 @@ std::optional<std::pair<char, int>> LetterMove(const kit::ComboBox* list) {
     return std::nullopt;
 }
 
+// Counts each choice the list reports, the form's own handler still running.
+void CountReports(kit::ComboBox* list, int& reports) {
+    const std::function<void()> handler = list->OnListClosed;
+    list->OnListClosed = [&reports, handler] {
+        ++reports;
+        if (handler) handler();
+    };
+}
+
 }  // namespace
 
 TEST_F(ClosedListKeysTest, AKeyOnTheClosedListChoosesOnceOrLeavesTheItemTheFormActsOn) {
@@ -271,11 +280,7 @@ TEST_F(ClosedListKeysTest, AKeyOnTheClosedListChoosesOnceOrLeavesTheItemTheFormA
         kit::ComboBox* list = entry.List(form.get());
         ASSERT_GE(list->count(), 2);
         int reports = 0;
-        const std::function<void()> handler = list->OnListClosed;
-        list->OnListClosed = [&reports, handler] {
-            ++reports;
-            if (handler) handler();
-        };
+        CountReports(list, reports);
         ASSERT_EQ(entry.Acted(form.get()), entry.ActedFor(list->Selected(), kit::FromQt(list->currentText())));
 
         // One input on the closed list: it reaches the item given, a choice reported once, or it leaves the list
@@ -331,11 +336,7 @@ TEST_F(ClosedListKeysTest, AWheelTurnOverAListWithoutTheFocusChangesNothing) {
         kit::ComboBox* list = entry.List(form.get());
         ASSERT_GE(list->count(), 2);
         int reports = 0;
-        const std::function<void()> handler = list->OnListClosed;
-        list->OnListClosed = [&reports, handler] {
-            ++reports;
-            if (handler) handler();
-        };
+        CountReports(list, reports);
         list->clearFocus();
         QApplication::processEvents();
         ASSERT_FALSE(list->hasFocus());
