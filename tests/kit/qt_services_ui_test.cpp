@@ -28,6 +28,14 @@
 
 namespace {
 
+// The folder, ending in "/", with the setup file of league Monday Mixed in it.
+std::string FolderWithMondayMixed(const QTemporaryDir& folder) {
+    QFile file(folder.filePath("Monday Mixed.DT0"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    return folder.path().toStdString() + "/";
+}
+
 // Answers the next modal box from inside its own event loop.
 void AnswerNextBox(QMessageBox::StandardButton button, QString* seenText = nullptr, QString* seenCaption = nullptr) {
     QTimer::singleShot(0, [=] {
@@ -320,10 +328,7 @@ TEST(QtServices, RealFileDialogsRefuseAMissingFileAndAskBeforeReplacing) {
 
 TEST(QtServices, AnOpenDialogHandsATypedNameToItsLookupAndStaysOpenWhileTheLookupFindsNothing) {
     QTemporaryDir folder;
-    QFile file(folder.filePath("Monday Mixed.DT0"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    const std::string path = folder.path().toStdString() + "/";
+    const std::string path = FolderWithMondayMixed(folder);
     kit::FileDialogRequest request;
     request.Title = "Open Existing League Files";
     request.Filter = "League Files|*.dt0;*.DT0";
@@ -357,10 +362,7 @@ TEST(QtServices, AnOpenDialogHandsATypedNameToItsLookupAndStaysOpenWhileTheLooku
 
 TEST(QtServices, ASaveDialogAsksTheProgramInsteadOfItselfBeforeItTakesATypedNameAndStaysOpenOnARefusal) {
     QTemporaryDir folder;
-    QFile file(folder.filePath("Monday Mixed.DT0"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    const std::string path = folder.path().toStdString() + "/";
+    const std::string path = FolderWithMondayMixed(folder);
     kit::FileDialogRequest request;
     request.Title = "Save to New File Name";
     request.Filter = "League Files|*.dt0;*.DT0";
