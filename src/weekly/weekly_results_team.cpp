@@ -47,9 +47,8 @@ int WholeAverage(int name) {
     return IsNameIndex(name) ? FloorToWhole(RoundAverage(league.StatTable[name][StatCurrentAverage])) : 0;
 }
 
-// The name is a vacancy that is still one of the team's roster players.
-bool IsVacancyOnRoster(int team, int name) {
-    if (!IsVacancyNameIndex(name)) return false;
+// The name is one of the team's roster players.
+bool OnTeamRoster(int team, int name) {
     for (int j = 1; j <= std::min(league.PlayersPerTeam, MaxRosterSlot); ++j) {
         if (league.RosterTable[team][j] == name) return true;
     }
@@ -147,19 +146,16 @@ void FillResultsGrid() {
         // A vacancy's scores are its place's, not bowled: once the place's vacancy has been renamed or has left the
         // team (another player took the place), the record goes back to the place with its games cleared, as a row
         // without scores, and what else it holds is kept.
-        const bool vacancyGone = toEnter && type == PlayerVacancy && !IsVacancyOnRoster(team, name);
+        const bool vacancyGone =
+            toEnter && type == PlayerVacancy && !(IsVacancyNameIndex(name) && OnTeamRoster(team, name));
         if (vacancyGone) {
             for (int g = 0; g < games; ++g) record.GameScores[g] = 0;
         }
         bool hasScores = record.ForfeitFlag != 0;
         for (int g = 0; g < games; ++g) hasScores = hasScores || record.GameScores[g] > 0;
         bool onRoster = !vacancyGone;
-        if ((type == PlayerRegular || type == PlayerRegularAbsent) && name != league.RosterTable[team][r]) {
-            onRoster = false;
-            for (int j = 1; j <= std::min(league.PlayersPerTeam, MaxRosterSlot); ++j) {
-                if (league.RosterTable[team][j] == name) onRoster = true;
-            }
-        }
+        if ((type == PlayerRegular || type == PlayerRegularAbsent) && name != league.RosterTable[team][r])
+            onRoster = OnTeamRoster(team, name);
         int handicap = record.WeekHandicap;
         if (!hasScores) {
             if (!onRoster) name = league.RosterTable[team][r];
