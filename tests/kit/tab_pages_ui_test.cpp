@@ -2,10 +2,11 @@
 #include "kit/tab_pages.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
+
+#include "support/tab_border.h"
 
 namespace {
 
@@ -54,20 +55,10 @@ TEST(TabPages, TheTopBorderOfTheDisplayAreaShowsAtAFractionalScale) {
     window.show();
     tabs->ShowCurrentPage();
     QApplication::processEvents();
-    const double scale = 1.5;
-    QImage image((QSizeF(window.size()) * scale).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    window.render(&image);
     // Right of the only tab, from the foot of the tabs down to the display area's top, some row draws a border.
-    const QColor background = window.palette().color(QPalette::Window);
-    const QRect area = tabs->DisplayArea();
-    const int column = static_cast<int>(250 * scale);
-    int borderRows = 0;
-    for (int row = static_cast<int>((23 + 20 - 2) * scale); row < static_cast<int>(area.top() * scale); ++row)
-        if (image.pixelColor(column, row) != background) ++borderRows;
-    EXPECT_GT(borderRows, 0);
+    EXPECT_TRUE(TopBorderShows(&window, tabs, 1.5));
     // The pages still lie the padding inside the border, under the tabs.
-    EXPECT_EQ(area, QRect(4, 23 + 20 + 4, 300 - 8, 200 - 20 - 8));
+    EXPECT_EQ(tabs->DisplayArea(), QRect(4, 23 + 20 + 4, 300 - 8, 200 - 20 - 8));
 }
 
 }  // namespace

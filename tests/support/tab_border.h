@@ -1,17 +1,17 @@
-// Whether a form of tab pages, drawn at a given screen scale, shows the top border of its tab control's display area.
-// For form tests only.
+// Whether a window holding tab pages, drawn at a given screen scale, shows the top border of its tab control's
+// display area.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QTabBar>
+#include <QWidget>
 
-#include "kit/form.h"
 #include "kit/tab_pages.h"
 
 // Beside the last tab, from just above the foot of the tabs down to the top of the pages, some row of the drawn form
 // differs from its background: the border is there.
-inline bool TopBorderShows(kit::Form* form, kit::TabPages* tabs, double scale) {
+inline bool TopBorderShows(QWidget* form, kit::TabPages* tabs, double scale) {
     QImage image((QSizeF(form->size()) * scale).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     form->render(&image);
