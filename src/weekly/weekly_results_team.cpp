@@ -55,6 +55,22 @@ bool OnTeamRoster(int team, int name) {
     return false;
 }
 
+// The team's lineup of the week has been entered: one of its records other than a vacancy's holds a score or the
+// forfeit. A vacancy scores by itself as its week is opened, so its scores alone say nothing.
+bool TeamWeekEntered(int week, int team, int games) {
+    for (int r = 1; r <= std::min(league.PlayersPerWeek, 10); ++r) {
+        int name = league.RosterTable[team][r];
+        ReadScoreRecord(week, team, r, name);
+        const PlayerWeekRecord& record = league.ScoreRecord;
+        if (record.PlayerType == PlayerVacancy) continue;
+        if (record.ForfeitFlag != 0) return true;
+        for (int g = 0; g < games; ++g) {
+            if (record.GameScores[g] > 0) return true;
+        }
+    }
+    return false;
+}
+
 double CellNumber(int row, int column) {
     return LeadingNumberOfText(ResultsView()->Cell(row, column));
 }
@@ -133,6 +149,7 @@ void FillResultsGrid() {
     const int games = std::clamp(league.GamesPerSeries, 1, 12);
     view->EnableCheck(0, IsWeekToEnter(weeklyResults.SelectedWeek));
     view->SetChecked(0, false);
+    const bool entered = toEnter && TeamWeekEntered(week, team, games);
 
     for (int r = 1; r <= std::min(league.PlayersPerWeek, 10); ++r) {
         int name = league.RosterTable[team][r];
@@ -143,11 +160,12 @@ void FillResultsGrid() {
             WriteScoreRecord(week, team, r, name);
         }
         int type = record.PlayerType;
-        // A vacancy's scores are its place's, not bowled: once the place's vacancy has been renamed or has left the
-        // team (another player took the place), the record goes back to the place with its games cleared, as a row
-        // without scores, and what else it holds is kept.
-        const bool vacancyGone =
-            toEnter && type == PlayerVacancy && !(IsVacancyNameIndex(name) && OnTeamRoster(team, name));
+        const bool vacancyOnRoster = IsVacancyNameIndex(name) && OnTeamRoster(team, name);
+        // A vacancy's scores are its place's, not bowled: while nothing of the team's week has been entered, a place
+        // whose vacancy has been renamed or has left the team (another player took the place) is shown as a row
+        // without scores, for the player now in it. The record changes with the team's next save; a week already
+        // entered keeps the lineup that bowled, the vacancy with its scores.
+        const bool vacancyGone = toEnter && !entered && type == PlayerVacancy && !vacancyOnRoster;
         if (vacancyGone) {
             for (int g = 0; g < games; ++g) record.GameScores[g] = 0;
         }
@@ -167,14 +185,9 @@ void FillResultsGrid() {
             }
         }
         if (type < 0 || type > 5) type = PlayerRegular;
-        if (vacancyGone && type != PlayerVacancy) {
-            record.PlayerType = type;
-            record.WeekHandicap = CurrentHandicap(name);
-            WriteScoreRecord(week, team, r, name);
-        }
-        // A vacancy in its own place scores without bowling from the moment its week is open for entry: its vacancy
-        // score in every game, no incomplete game and no extra statistic, kept in its record at once.
-        if (toEnter && type == PlayerVacancy && IsVacancyNameIndex(name)) {
+        // A vacancy of the team's roster scores without bowling from the moment its week is open for entry: its
+        // vacancy score in every game, no incomplete game and no extra statistic, kept in its record at once.
+        if (toEnter && type == PlayerVacancy && IsVacancyNameIndex(name) && OnTeamRoster(team, name)) {
             const int score = ComputeVacancyScore(name);
             for (int g = 0; g < games; ++g) record.GameScores[g] = score;
             record.IncompleteGames = 0;

@@ -30,12 +30,14 @@
 #include "kit/grid.h"
 #include "kit/help_window.h"
 #include "kit/menu.h"
+#include "kit/qt_print_device.h"
 #include "kit/qt_text.h"
 #include "kit/tooltip_window.h"
 #include "kit/tooltips.h"
 #include "setup/teams_swaps.h"
 #include "store/backup.h"
 #include "store/league.h"
+#include "store/league_file_path.h"
 #include "store/league_files.h"
 #include "store/league_helpers.h"
 #include "store/schedule_file.h"
@@ -1857,41 +1859,68 @@ TEST_F(WeeklyResultsFormTest, ARosterVacancyOfAProcessedWeekKeepsItsStoredScores
     EXPECT_EQ(record.GameScores[0], 0);
 }
 
-// The week is opened (its roster vacancy scored) and left with Cancel; the teams editor then puts a bowler in the
-// vacancy's place. Opened again, the place shows that bowler as a Regular with no games, a score typed with the
-// keys is taken and stored as the bowler's, and it is still there the next time.
-TEST_F(WeeklyResultsFormTest, ABowlerPutInAVacancysPlaceAfterItsWeekWasOpenedBowlsAsARegular) {
-    struct Case {
-        const char* Name;
-        std::function<void()> FillPlace;
-        int Bowler;
-        const char* Shown;
-    };
-    const Case cases[] = {
+namespace {
+
+// The ways the teams editor puts a bowler in the place of team 1's roster vacancy *VACANCY 1-2 (Bowler(1, 2)).
+struct PlaceFilling {
+    const char* Name;
+    std::function<void()> FillPlace;
+    // The bowler who now holds the place, and that bowler's name.
+    int Bowler;
+    const char* Shown;
+    // The player of the week's record of the place after the filling: a swap moves the records of the weeks to come
+    // with the place, the vacancy's type and scores as they were.
+    int Recorded;
+};
+
+std::vector<PlaceFilling> PlaceFillings() {
+    return {
         {"a name typed over the vacancy's", [] { league.NameTable[Bowler(1, 2)] = Name20("NEW BOWLER"); }, Bowler(1, 2),
-         "NEW BOWLER"},
-        {"a substitute swapped into the place", [] { ExchangeSwapPlaces(1, 2, Bowler(1, 2), 0, 1, 45); }, 45,
-         "SUB ONE"},
+         "NEW BOWLER", Bowler(1, 2)},
+        {"a substitute swapped into the place", [] { ExchangeSwapPlaces(1, 2, Bowler(1, 2), 0, 1, 45); }, 45, "SUB ONE",
+         45},
         {"another team's bowler swapped into the place",
-         [] { ExchangeSwapPlaces(1, 2, Bowler(1, 2), 2, 3, Bowler(2, 3)); }, Bowler(2, 3), "T2P3"},
-        {"the place given a substitute, the vacancy leaving the team",
+         [] { ExchangeSwapPlaces(1, 2, Bowler(1, 2), 2, 3, Bowler(2, 3)); }, Bowler(2, 3), "T2P3", Bowler(2, 3)},
+        {"a new name in the place, the vacancy leaving the team",
+         [] {
+             league.RosterTable[1][2] = 46;
+             league.NameTable[46] = Name20("NEW NAME");
+             league.StatTable[46][StatCurrentAverage] = 170;
+             league.StatTable[46][StatHandicap] = 8;
+         },
+         46, "NEW NAME", Bowler(1, 2)},
+        {"the place given the substitute, the vacancy made a substitute",
          [] {
              league.RosterTable[1][2] = 45;
              league.SubList[1] = Bowler(1, 2);
          },
-         45, "SUB ONE"},
+         45, "SUB ONE", Bowler(1, 2)},
     };
-    for (const Case& c : cases) {
+}
+
+// Team 1's second roster place is a vacancy; a substitute stands by.
+void VacancyInTeamOnesSecondPlace() {
+    league.NameTable[Bowler(1, 2)] = Name20("*VACANCY 1-2");
+    league.SubCount = 1;
+    league.SubList[1] = 45;
+    league.NameTable[45] = Name20("SUB ONE");
+    league.StatTable[45][StatCurrentAverage] = 160;
+    for (int bowler : {Bowler(1, 2), Bowler(2, 3), 45}) league.StatTable[bowler][StatHandicap] = 8;
+}
+
+}  // namespace
+
+// The week is opened (its roster vacancy scored) and left with Cancel before anyone is entered; the teams editor then
+// puts a bowler in the vacancy's place. Opened again, the place shows that bowler as a Regular with no games while
+// the score file stays as it was; the team's next save stores the bowler, a score typed with the keys is taken and
+// stored as the bowler's, and it is still there the next time.
+TEST_F(WeeklyResultsFormTest, ABowlerPutInAVacancysPlaceBeforeItsWeekIsEnteredBowlsAsARegular) {
+    for (const PlaceFilling& c : PlaceFillings()) {
         SCOPED_TRACE(c.Name);
         form.reset();
         services.Shown.clear();
         BuildLeague();
-        league.NameTable[Bowler(1, 2)] = Name20("*VACANCY 1-2");
-        league.SubCount = 1;
-        league.SubList[1] = 45;
-        league.NameTable[45] = Name20("SUB ONE");
-        league.StatTable[45][StatCurrentAverage] = 160;
-        for (int bowler : {Bowler(1, 2), Bowler(2, 3), 45}) league.StatTable[bowler][StatHandicap] = 8;
+        VacancyInTeamOnesSecondPlace();
         ASSERT_TRUE(SaveAllLeagueFiles());
         OpenForm();
         MakeActive();
@@ -1903,6 +1932,7 @@ TEST_F(WeeklyResultsFormTest, ABowlerPutInAVacancysPlaceAfterItsWeekWasOpenedBow
 
         c.FillPlace();
         ASSERT_TRUE(SaveAllLeagueFiles());
+        const std::string scores = ReadBytes(LeagueFilePath(".DT5"));
         OpenForm();
         MakeActive();
         ASSERT_EQ(weeklyResults.ShownTeam, 1);
@@ -1910,18 +1940,30 @@ TEST_F(WeeklyResultsFormTest, ABowlerPutInAVacancysPlaceAfterItsWeekWasOpenedBow
         EXPECT_EQ(Cell(2, 3), Name20(c.Shown));
         EXPECT_EQ(Cell(2, 2), "8");
         for (int column : {5, 7, 9, 11}) EXPECT_EQ(Cell(2, column), "0") << column;
+        // Shown, not written: the week's records are as the first opening left them.
+        EXPECT_TRUE(ReadBytes(LeagueFilePath(".DT5")) == scores) << "the score file was written";
         int name = 0;
         PlayerWeekRecord record = StoredRecord(1, 1, 2, name);
+        EXPECT_EQ(name, c.Recorded);
+        EXPECT_EQ(record.PlayerType, PlayerVacancy);
+        EXPECT_EQ(record.GameScores[0], 120);
+        // The team's next save (the button's) stores what the place shows.
+        QTest::mouseClick(form->ResultsButton(1), Qt::LeftButton);
+        ASSERT_TRUE(form->CloseRequested());
+        form.reset();
+        record = StoredRecord(1, 1, 2, name);
         EXPECT_EQ(name, c.Bowler);
         EXPECT_EQ(record.PlayerType, PlayerRegular);
         EXPECT_EQ(record.WeekHandicap, 8);
         EXPECT_EQ(record.GameScores[0], 0);
 
+        OpenForm();
+        MakeActive();
+        EXPECT_EQ(Cell(2, 3), Name20(c.Shown));
         const unsigned long refusals = kit::RefusalsNoted();
         TypeInCell(2, 5, "180");
         EXPECT_EQ(Cell(2, 5), "180");
         EXPECT_EQ(kit::RefusalsNoted(), refusals);
-        // The row is saved as the form's button acts: the new bowler's record, a Regular with the 180.
         QTest::mouseClick(form->ResultsButton(1), Qt::LeftButton);
         EXPECT_TRUE(form->CloseRequested());
         EXPECT_TRUE(services.Shown.empty());
@@ -1935,6 +1977,78 @@ TEST_F(WeeklyResultsFormTest, ABowlerPutInAVacancysPlaceAfterItsWeekWasOpenedBow
         EXPECT_EQ(Cell(2, 1), "Regular");
         EXPECT_EQ(Cell(2, 3), Name20(c.Shown));
         EXPECT_EQ(Cell(2, 5), "180");
+    }
+}
+
+// The whole week is entered, the vacancy bowling its 120s, and left with Cancel; then a bowler takes the vacancy's
+// place for the weeks to come. The lineup that bowled is the one kept: opening the form, viewing the team and
+// printing the entry forms leave the score file as it was, the vacancy's row shows with its scores and the team
+// stays entered.
+TEST_F(WeeklyResultsFormTest, AWeekEnteredWithAVacancyKeepsItWhenABowlerTakesThePlace) {
+    for (const PlaceFilling& c : PlaceFillings()) {
+        SCOPED_TRACE(c.Name);
+        form.reset();
+        services.Shown.clear();
+        BuildLeague();
+        VacancyInTeamOnesSecondPlace();
+        ASSERT_TRUE(SaveAllLeagueFiles());
+        OpenForm();
+        MakeActive();
+        for (int position = 0; position < 4; ++position) {
+            ChooseTeam(position);
+            for (int row = 1; row <= 2; ++row) {
+                if (weeklyResults.RowPlayerType[row] != PlayerVacancy) EnterScores(row, {150, 150, 150});
+            }
+        }
+        ASSERT_EQ(EnteredLine(), "Results entered for 4 of the 4 teams");
+        QTest::mouseClick(form->ResultsButton(1), Qt::LeftButton);
+        ASSERT_TRUE(form->CloseRequested());
+        form.reset();
+
+        c.FillPlace();
+        ASSERT_TRUE(SaveAllLeagueFiles());
+        const std::string scores = ReadBytes(LeagueFilePath(".DT5"));
+        const auto vacancyKept = [&](const char* when) {
+            SCOPED_TRACE(when);
+            ASSERT_EQ(weeklyResults.ShownTeam, 1);
+            EXPECT_EQ(Cell(2, 1), "Vacancy");
+            EXPECT_EQ(Cell(2, 3), league.NameTable[c.Recorded]);
+            for (int column : {5, 7, 9}) EXPECT_EQ(Cell(2, column), "120") << column;
+            EXPECT_EQ(Cell(2, 11), "360");
+            EXPECT_EQ(Cell(1, 5), "150");
+            EXPECT_EQ(EnteredLine(), "Results entered for 4 of the 4 teams");
+            EXPECT_TRUE(ReadBytes(LeagueFilePath(".DT5")) == scores) << "the score file was written";
+        };
+        OpenForm();
+        MakeActive();
+        vacancyKept("opened");
+        ChooseTeam(1);
+        ChooseTeam(0);
+        vacancyKept("viewed again");
+        services.PrinterFactory = [this](const std::string&) {
+            auto device = std::make_unique<kit::QtPrintDevice>(kit::PdfPrinterName);
+            device->SetPdfFile(DataFile("entry.pdf"));
+            return device;
+        };
+        QTimer::singleShot(0, [] {
+            auto* options = dynamic_cast<RecapPrintForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(options, nullptr);
+            options->RecapButton(0)->click();
+        });
+        form->ResultsButton(3)->click();
+        EXPECT_TRUE(std::filesystem::exists(DataFile("entry.pdf")));
+        vacancyKept("entry forms printed");
+        QTest::mouseClick(form->ResultsButton(1), Qt::LeftButton);
+        ASSERT_TRUE(form->CloseRequested());
+        EXPECT_TRUE(services.Shown.empty());
+        int name = 0;
+        const PlayerWeekRecord record = StoredRecord(1, 1, 2, name);
+        EXPECT_EQ(name, c.Recorded);
+        EXPECT_EQ(record.PlayerType, PlayerVacancy);
+        EXPECT_EQ(record.GameScores, (std::array<int32_t, 12>{120, 120, 120}));
+        form.reset();
+        OpenForm();
+        vacancyKept("opened again");
     }
 }
 
