@@ -429,8 +429,14 @@ void WeeklyResultsForm::ApplyColumnFormats() {
     for (int c = 5; c < weeklyResults.TotalColumn; ++c) {
         if (c % 2 == 1) {
             m_grid->SetColumnFormat(c, format(kit::GridText, false));
+        } else if (editable) {
+            // A flag cell of the week to enter shows its box alone: the "1" of a past week's flag goes with the text.
+            if (m_grid->ColumnFormat(c).Kind != kit::GridCheck) {
+                for (int r = 1; r <= m_grid->Rows(); ++r) m_grid->SetCell(r, c, "");
+            }
+            m_grid->SetColumnFormat(c, format(kit::GridCheck, false));
         } else {
-            m_grid->SetColumnFormat(c, editable ? format(kit::GridCheck, false) : format(kit::GridText, true));
+            m_grid->SetColumnFormat(c, format(kit::GridText, true));
         }
     }
     m_grid->SetColumnFormat(weeklyResults.TotalColumn, format(kit::GridText, true));

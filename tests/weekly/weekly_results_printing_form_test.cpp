@@ -510,6 +510,56 @@ TEST_F(WeeklyResultsPrintingTest, RecapSheetsOfAPastWeekKeepItsDateAndScores) {
     EXPECT_EQ(weeklyResults.ShownWeek, 1);
 }
 
+// A flag set in a past week shows "1" while that week is on show; back on the week to enter, every flag cell of
+// every team shows its box alone, on the screen and on the printed entry forms.
+TEST_F(WeeklyResultsPrintingTest, FlagCellsOfTheWeekToEnterShowOnlyTheirBoxesAfterAPastWeeksFlags) {
+    BuildLeague(1);
+    // Week 1: team 1's first bowler left games 1 and 3 unfinished.
+    league.ScoreRecord = PlayerWeekRecord{};
+    league.ScoreRecord.GameScores = {180, 190, 200};
+    league.ScoreRecord.IncompleteGames = 0b101;
+    WriteScoreRecord(1, 1, 1, Bowler(1, 1));
+    OpenForm();
+    UseRecordingPrinter();
+    // The texts the flag cells of the player rows hold, row by row.
+    const auto flagTexts = [this] {
+        std::vector<std::string> texts;
+        for (int r = 1; r <= 4; ++r)
+            for (int column : {6, 8, 10}) texts.push_back(kit::FromQt(Grid()->item(r - 1, column - 1)->text()));
+        return texts;
+    };
+    const std::vector<std::string> none(12, "");
+    const auto chooseWeek = [this](int position) {
+        form->ResultsCombo(1)->showPopup();
+        form->ResultsCombo(1)->Select(position);
+        form->ResultsCombo(1)->hidePopup();
+    };
+    chooseWeek(0);
+    ASSERT_EQ(weeklyResults.ShownWeek, 1);
+    ASSERT_EQ(weeklyResults.ShownTeam, 1);
+    ASSERT_EQ(kit::FromQt(Grid()->item(0, 5)->text()), "1");
+    ASSERT_EQ(kit::FromQt(Grid()->item(0, 9)->text()), "1");
+    chooseWeek(1);
+    ASSERT_EQ(weeklyResults.ShownWeek, 2);
+    ASSERT_EQ(Grid()->ColumnFormat(6).Kind, kit::GridCheck);
+    for (int position = 0; position < 4; ++position) {
+        form->ResultsCombo(0)->showPopup();
+        form->ResultsCombo(0)->Select(position);
+        form->ResultsCombo(0)->hidePopup();
+        SCOPED_TRACE("team " + std::to_string(weeklyResults.ShownTeam));
+        EXPECT_EQ(flagTexts(), none);
+        for (int r = 1; r <= 4; ++r) EXPECT_EQ(Grid()->Cell(r, 6), "0") << r;
+    }
+    std::vector<std::vector<std::string>> printed;
+    log.Snapshot = [&] {
+        printed.push_back(flagTexts());
+        return Snapshot();
+    };
+    Print([](RecapPrintForm& options) { options.RecapButton(0)->click(); });
+    ASSERT_EQ(printed.size(), 4u);
+    for (const std::vector<std::string>& texts : printed) EXPECT_EQ(texts, none);
+}
+
 // The pixels of a captured form that have the grid's highlight colour (the current cell and its headers).
 int HighlightPixels(const QImage& picture, const kit::Grid& grid) {
     const QColor colours[] = {grid.palette().color(QPalette::Active, QPalette::Highlight),
