@@ -82,10 +82,9 @@ int OnWeeklyResultsGridNotify(int code, int row, int column, int value) {
     } else if (code == GridChangeNotification2) {
         OnResultsCellChanged(row, column, column == PlayerNameColumn ? value : -1);
     } else if (code == GridCheckNotification) {
-        // A flag is set only while incomplete frames are being entered: otherwise its cell is emptied as the
-        // cursor reaches it, and the stored flag follows the cell.
+        // The stored flag follows its cell, which takes a check only where a flag may be set.
         if (row >= 0 && row <= 10 && IsIncompleteColumn(column))
-            weeklyResults.RowIncomplete[row][(column - 4) / 2] = value == -1 && ResultsView()->IsChecked(0) ? 1 : 0;
+            weeklyResults.RowIncomplete[row][(column - 4) / 2] = value == -1 ? 1 : 0;
     } else if (code == GridSaveNotification) {
         OnResultsGridSave();
     }
@@ -215,7 +214,6 @@ void MoveGridCursor() {
     WeeklyResultsView* view = ResultsView();
     int& row = weeklyResults.CursorRow;
     int& column = weeklyResults.CursorColumn;
-    if (!view->IsChecked(0) && IsIncompleteColumn(column)) view->SetCell(WrapRow(row), column, "");
     SteerResultsCursor(row, column, weeklyResults.EditedRow, weeklyResults.EditedColumn);
     if (column == PlayerNameColumn) GiveNameColumnListOfRow(row);
     view->SetCurrentCell(row, column);
@@ -224,7 +222,6 @@ void MoveGridCursor() {
 void SteerResultsCursor(int& row, int& column, int fromRow, int fromColumn) {
     WeeklyResultsView* view = ResultsView();
     if (!view || weeklyResults.SelectedWeek != league.WeeksProcessed + 1 || Players() < 1) return;
-    const bool inc = view->IsChecked(0);
     const int columns = weeklyResults.ResultsColumnCount;
     // Backward is up a row or left along one (Shift+Tab from a row's first cell reaches the row above at its last
     // column); a cursor left on its own cell steps forward.
@@ -237,8 +234,7 @@ void SteerResultsCursor(int& row, int& column, int fromRow, int fromColumn) {
     }
     row = WrapRow(row);
     const auto skipped = [&](int c) {
-        return c == HandicapColumn || c == AverageColumn || c == weeklyResults.TotalColumn ||
-               (!inc && IsIncompleteColumn(c));
+        return c == HandicapColumn || c == AverageColumn || c == weeklyResults.TotalColumn || IsFlagCellShut(row, c);
     };
     for (int guard = 0; skipped(column) && guard <= columns; ++guard) {
         column += step;
@@ -262,6 +258,11 @@ void SteerResultsCursor(int& row, int& column, int fromRow, int fromColumn) {
             row = WrapRow(row + 1);
         }
     }
+}
+
+bool IsFlagCellShut(int row, int column) {
+    const WeeklyResultsView* view = ResultsView();
+    return view && IsIncompleteColumn(column) && !view->IsChecked(0) && view->Cell(row, column) != "1";
 }
 
 void CheckValueCell() {

@@ -17,9 +17,12 @@ void OnResultsCellChanged(int row, int column, int chosenName = -1);
 void CheckPlayerCell();
 void MoveGridCursor();
 // The cell a move of the cursor from (fromRow, fromColumn) to (row, column) stops in, in the week to enter: on a
-// player row (one past the last wraps to the first), past the handicap, average and total columns and, while
-// incomplete frames are not entered, the flag columns, stepping the way the move went in reading order (forward when
-// it stayed on its cell); from a score of a vacancy or an absent regular on to the next row's player type, or back
-// to its name when the move went backward.
+// player row (one past the last wraps to the first), past the handicap, average and total columns and the flag cells
+// that are shut, stepping the way the move went in reading order (forward when it stayed on its cell); from a score
+// of a vacancy or an absent regular on to the next row's player type, or back to its name when the move went
+// backward.
 void SteerResultsCursor(int& row, int& column, int fromRow, int fromColumn);
+// Flags are entered only while the incomplete-frames box is checked: while it is not, a flag cell is shut (the cursor
+// passes it and it takes no check), save one still holding a flag set before, which the user may clear.
+bool IsFlagCellShut(int row, int column);
 void CheckValueCell();

@@ -221,9 +221,9 @@ void WeeklyResultsForm::CreateWeeklyResultsFormControls() {
         if (*reports && weeklyResults.ResultsFormReady == 1 && weeklyResults.PrintingForms == 0)
             SteerResultsCursor(row, column, fromRow, fromColumn);
     };
-    // While incomplete frames are not entered, a flag cell takes no check, by a click or the space bar.
-    m_grid->CellLocked = [this, reports = m_gridReports](int, int column) {
-        return *reports && weeklyResults.WeekEditable != 0 && IsIncompleteColumn(column) && !m_checks[0]->isChecked();
+    // A shut flag cell takes no check, by a click or the space bar.
+    m_grid->CellLocked = [reports = m_gridReports](int row, int column) {
+        return *reports && weeklyResults.WeekEditable != 0 && IsFlagCellShut(row, column);
     };
     m_grid->OnCellLeft = [this, reports = m_gridReports](int row, int column) {
         if (!*reports) return;

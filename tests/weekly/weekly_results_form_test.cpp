@@ -599,10 +599,10 @@ TEST_F(WeeklyResultsFormTest, CursorSkipsLockedAndFlagColumnsAndFlagsAreStoredAs
     EXPECT_EQ(row, 2);
     EXPECT_EQ(column, 1);
 
-    // With the box unchecked a flag clicked in its cell does not hold: the cell is emptied and the cursor moves on.
-    Grid()->SelectCell(1, 6);
-    Grid()->item(0, 5)->setCheckState(Qt::Checked);
-    QCoreApplication::processEvents();
+    // With the box unchecked a click on a flag sets none: the cursor moves on past it.
+    MakeActive();
+    ClickCell(1, 5);
+    ClickCell(1, 6);
     EXPECT_EQ(weeklyResults.RowIncomplete[1][1], 0);
     EXPECT_EQ(Cell(1, 6), "0");
     Grid()->CurrentCell(row, column);
@@ -736,6 +736,80 @@ TEST_F(WeeklyResultsFormTest, EveryCursorMoveStopsOnlyInCellsThatAreTypedInto) {
     form->GridNotify(GridSaveNotification, 1, 1);
     int name = 0;
     EXPECT_EQ(StoredRecord(1, 1, 1, name).IncompleteGames, 0);
+}
+
+// Flags set while incomplete frames were entered stay set when the box is unchecked, and stay the user's to clear:
+// the cursor stops on a set flag, a click or the space bar clears it, and nothing sets a flag again until the box is
+// checked.
+TEST_F(WeeklyResultsFormTest, AFlagLeftSetWhenTheBoxIsUncheckedIsClearedByAClickOrSpaceAndNeverSet) {
+    BuildLeague();
+    OpenForm();
+    MakeActive();
+    QTest::mouseClick(form->ResultsCheck(0), Qt::LeftButton);
+    ASSERT_TRUE(form->ResultsCheck(0)->isChecked());
+    // Games 1 and 3 of the first row and game 2 of the second are flagged.
+    for (const auto& [row, column] : {std::pair{1, 6}, std::pair{1, 10}, std::pair{2, 8}}) {
+        ClickCell(row, column);
+        ASSERT_EQ(Cell(row, column), "1") << row << "," << column;
+    }
+    QTest::mouseClick(form->ResultsCheck(0), Qt::LeftButton);
+    ASSERT_FALSE(form->ResultsCheck(0)->isChecked());
+    const auto flags = [] {
+        return std::array<int, 3>{weeklyResults.RowIncomplete[1][1], weeklyResults.RowIncomplete[1][3],
+                                  weeklyResults.RowIncomplete[2][2]};
+    };
+    // Unchecking the box changes no flag.
+    ASSERT_EQ(flags(), (std::array<int, 3>{1, 1, 1}));
+    // A click on a check box leaves the cursor where it is.
+    ClickCell(1, 1);
+    using Act = std::function<void()>;
+    struct Case {
+        const char* Label;
+        Act Do;
+        // Row 1 game 1, row 1 game 3, row 2 game 2.
+        std::array<int, 3> Flags;
+        int ToRow, ToColumn;
+    };
+    const auto click = [this](int row, int column) -> Act { return [=, this] { ClickCell(row, column); }; };
+    const auto key = [](Qt::Key which) -> Act {
+        return [which] {
+            PressKey(which);
+            SettleEvents();
+        };
+    };
+    const Case cases[] = {
+        {"a click on a set flag clears it", click(1, 6), {0, 1, 1}, 1, 1},
+        {"a click on the flag cleared sets nothing; the cursor passes it", click(1, 6), {0, 1, 1}, 1, 7},
+        {"Left from game 2 passes the flag cleared", key(Qt::Key_Left), {0, 1, 1}, 1, 5},
+        {"Right from game 1 passes it too", key(Qt::Key_Right), {0, 1, 1}, 1, 7},
+        {"Right from game 2 passes the flag never set", key(Qt::Key_Right), {0, 1, 1}, 1, 9},
+        {"Right from game 3 stops on its set flag", key(Qt::Key_Right), {0, 1, 1}, 1, 10},
+        {"Space on a set flag clears it; the cursor moves on", key(Qt::Key_Space), {0, 0, 1}, 2, 1},
+        {"a click on the next row's set flag clears it", click(2, 8), {0, 0, 0}, 2, 1},
+        {"a click on a flag never set sets nothing", click(2, 6), {0, 0, 0}, 2, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        c.Do();
+        Settle();
+        EXPECT_EQ(flags(), c.Flags);
+        EXPECT_EQ(Cell(1, 6), c.Flags[0] ? "1" : "0");
+        EXPECT_EQ(Cell(1, 10), c.Flags[1] ? "1" : "0");
+        EXPECT_EQ(Cell(2, 8), c.Flags[2] ? "1" : "0");
+        EXPECT_EQ(Cell(2, 6), "0");
+        int row = 0;
+        int column = 0;
+        Grid()->CurrentCell(row, column);
+        EXPECT_EQ(row, c.ToRow);
+        EXPECT_EQ(column, c.ToColumn);
+        EXPECT_FALSE(form->ResultsCheck(0)->isChecked());
+    }
+    // The team's save stores the flags as the cells show them.
+    QTest::mouseClick(form->ResultsButton(1), Qt::LeftButton);
+    ASSERT_TRUE(form->CloseRequested());
+    int name = 0;
+    EXPECT_EQ(StoredRecord(1, 1, 1, name).IncompleteGames, 0);
+    EXPECT_EQ(StoredRecord(1, 1, 2, name).IncompleteGames, 0);
 }
 
 // Enter takes what was typed and moves on, as Tab does: scores typed one after the other land in game after game.
