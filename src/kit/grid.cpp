@@ -514,7 +514,22 @@ QModelIndex Grid::Steered(const QModelIndex& target) const {
 }
 
 QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    return Steered(QTableWidget::moveCursor(action, modifiers));
+    const QModelIndex target = QTableWidget::moveCursor(action, modifiers);
+    const QModelIndex from = currentIndex();
+    const bool page = action == MovePageUp || action == MovePageDown;
+    if (!SteerCursor || !target.isValid() || !from.isValid() || !(page || action == MoveHome || action == MoveEnd))
+        return Steered(target);
+    // Home, End, a page and the corners stop in the cell nearest their edge that a move may stop in, sought from the
+    // edge back towards the cell left: along the column for a page, in reading order otherwise.
+    const int columns = columnCount();
+    const auto place = [columns](const QModelIndex& cell) { return cell.row() * columns + cell.column(); };
+    const int step = place(target) > place(from) ? -1 : 1;
+    QModelIndex cell = target;
+    while (cell.isValid() && cell != from && Steered(cell) != cell) {
+        const int next = place(cell) + (page ? step * columns : step);
+        cell = model()->index(next / columns, next % columns);
+    }
+    return cell.isValid() ? cell : from;
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {
@@ -550,6 +565,16 @@ void Grid::mouseMoveEvent(QMouseEvent* event) {
         if (Steered(under) != under) return;
     }
     QTableWidget::mouseMoveEvent(event);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableWidget::mouseReleaseEvent(event);
+    // A press on the current cell leaves its selection to the release, which would select the cell let go over; a
+    // drag that ends over a cell the cursor is not to stop in leaves the cursor where it was, and the selection with
+    // it.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !selectionModel()->isSelected(current))
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
 }
 
 void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

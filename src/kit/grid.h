@@ -104,7 +104,9 @@ public:
     std::function<bool(int row, int column)> CellLocked;
     // Asked where a move of the cursor by the user (a key, Enter, a click, a drag) stops: row and column hold the
     // cell the move reaches and may be changed to the cell it is to stop in; fromRow and fromColumn are the cell it
-    // leaves (0 when none). The program's own moves (SelectCell) are not asked. While it is set, Tab and Enter out
+    // leaves (0 when none); a cell it leaves as it is, is one a move may stop in. Home, End, Page Up, Page Down and
+    // the corners (with Ctrl) stop in the cell nearest their edge that a move may stop in, sought from the edge back
+    // towards the cell left. The program's own moves (SelectCell) are not asked. While it is set, Tab and Enter out
     // of a cell editor open no editor on the cell they stop in: the form checks the entry left first, and what it
     // decides may change what that cell offers; typing into the cell opens it.
     std::function<void(int& row, int& column, int fromRow, int fromColumn)> SteerCursor;
@@ -115,6 +117,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void resizeEvent(QResizeEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

@@ -289,6 +289,8 @@ TEST(Grid, TheUsersMovesOfTheCursorStopWhereTheFormSteersThem) {
         grid.CurrentCell(row, column);
         EXPECT_EQ(row, c.ToRow);
         EXPECT_EQ(column, c.ToColumn);
+        // The selection stays with the cursor, also where a drag was let go.
+        EXPECT_EQ(grid.selectionModel()->selectedIndexes(), QModelIndexList{grid.currentIndex()});
         EXPECT_FALSE(asked.empty());
         EXPECT_EQ(grid.Cell(1, 2), "0");
         EXPECT_FALSE(grid.EditorOpen());
@@ -304,6 +306,52 @@ TEST(Grid, TheUsersMovesOfTheCursorStopWhereTheFormSteersThem) {
     grid.CurrentCell(row, column);
     EXPECT_EQ(column, 2);
     EXPECT_FALSE(asked);
+}
+
+// Home, End, the pages and the corners stop in the cell nearest their edge that the form lets a move stop in: here
+// column 2, the last column and the last row are never stopped in (a move there stays where it was).
+TEST(Grid, EdgeMovesStopInTheCellNearestTheirEdgeThatTheFormSteersTo) {
+    struct Case {
+        const char* Name;
+        int FromRow, FromColumn;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int ToRow, ToColumn;
+    };
+    const Case cases[] = {
+        {"End", 1, 1, Qt::Key_End, Qt::NoModifier, 1, 3},
+        {"End at the row's last stop", 2, 3, Qt::Key_End, Qt::NoModifier, 2, 3},
+        {"Home", 2, 3, Qt::Key_Home, Qt::NoModifier, 2, 1},
+        {"Ctrl+End", 1, 1, Qt::Key_End, Qt::ControlModifier, 2, 3},
+        {"Ctrl+Home", 2, 3, Qt::Key_Home, Qt::ControlModifier, 1, 1},
+        {"Page Down", 1, 3, Qt::Key_PageDown, Qt::NoModifier, 2, 3},
+        {"Page Down from the last row stopped in", 2, 1, Qt::Key_PageDown, Qt::NoModifier, 2, 1},
+        {"Page Up", 2, 1, Qt::Key_PageUp, Qt::NoModifier, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QWidget window;
+        kit::Grid grid(&window, "r3/c4");
+        grid.SteerCursor = [](int& row, int& column, int fromRow, int fromColumn) {
+            if (row == 3 || column == 2 || column == 4) {
+                row = fromRow;
+                column = fromColumn;
+            }
+        };
+        window.resize(400, 200);
+        grid.resize(400, 200);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        grid.setFocus();
+        grid.SelectCell(c.FromRow, c.FromColumn);
+        QTest::keyClick(&grid, c.Key, c.Modifiers);
+        int row = 0;
+        int column = 0;
+        grid.CurrentCell(row, column);
+        EXPECT_EQ(row, c.ToRow);
+        EXPECT_EQ(column, c.ToColumn);
+        EXPECT_EQ(grid.selectionModel()->selectedIndexes(), QModelIndexList{grid.currentIndex()});
+    }
 }
 
 TEST(Grid, WidthsRowHeightAndHighlights) {

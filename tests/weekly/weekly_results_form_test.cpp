@@ -812,6 +812,125 @@ TEST_F(WeeklyResultsFormTest, AFlagLeftSetWhenTheBoxIsUncheckedIsClearedByAClick
     EXPECT_EQ(StoredRecord(1, 1, 2, name).IncompleteGames, 0);
 }
 
+// A drag let go over a cell that is not typed into (Hcp, Avg, Total, a flag while incomplete frames are not
+// entered) leaves the cursor and the selection together on the cell the drag stopped in, and the keys that follow
+// go there.
+TEST_F(WeeklyResultsFormTest, ADragLetGoOverACellNotTypedIntoLeavesTheSelectionOnTheCursor) {
+    struct Case {
+        const char* Label;
+        int FromColumn, OverColumn;
+    };
+    const Case cases[] = {
+        {"from game 1 to Avg", 5, 4},     {"from the name to Hcp", 3, 2},  {"from game 3 to the total", 9, 11},
+        {"from game 2 to a flag", 7, 6},  {"from game 1 to a flag", 5, 6}, {"from the type to Hcp", 1, 2},
+        {"from game 3 to a flag", 9, 10},
+    };
+    BuildLeague();
+    OpenForm();
+    MakeActive();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        ClickCell(1, c.FromColumn);
+        const auto centre = [this](int column) {
+            return Grid()->visualRect(Grid()->model()->index(0, column - 1)).center();
+        };
+        QTest::mousePress(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, centre(c.FromColumn));
+        // The pointer crosses the cells between on its way.
+        const int step = c.OverColumn < c.FromColumn ? -1 : 1;
+        for (int column = c.FromColumn + step; column != c.OverColumn + step; column += step)
+            QTest::mouseMove(Grid()->viewport(), centre(column));
+        QTest::mouseRelease(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, centre(c.OverColumn));
+        Settle();
+        const QModelIndex current = Grid()->currentIndex();
+        ASSERT_TRUE(current.isValid());
+        EXPECT_NE(current.column() + 1, c.OverColumn);
+        EXPECT_EQ(Grid()->selectionModel()->selectedIndexes(), QModelIndexList{current});
+        EXPECT_FALSE(Grid()->selectionModel()->isColumnSelected(c.OverColumn - 1, QModelIndex()));
+        EXPECT_FALSE(Grid()->EditorOpen());
+    }
+    // Typed after the drag, a score goes into the cell the cursor and the selection show.
+    ClickCell(1, 5);
+    const auto centre = [this](int column) {
+        return Grid()->visualRect(Grid()->model()->index(0, column - 1)).center();
+    };
+    QTest::mousePress(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, centre(5));
+    QTest::mouseMove(Grid()->viewport(), centre(4));
+    QTest::mouseRelease(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, centre(4));
+    Settle();
+    QTest::keyClick(QApplication::focusWidget(), '1');
+    ASSERT_TRUE(Grid()->EditorOpen());
+    EXPECT_EQ(Grid()->selectionModel()->selectedIndexes(), QModelIndexList{Grid()->currentIndex()});
+    EXPECT_EQ(Grid()->currentIndex().column() + 1, 5);
+}
+
+// Home and End go to the first and last cells of the row that are typed into, Page Up and Page Down to those of the
+// column, Ctrl+Home and Ctrl+End to those of the grid; a row that scores automatically has nothing typed after its
+// name.
+TEST_F(WeeklyResultsFormTest, HomeEndAndPageKeysGoToTheFirstAndLastCellsThatAreTypedInto) {
+    // Columns: 1 type, 2 Hcp, 3 name, 4 Avg, 5 Gm1, 6 I, 7 Gm2, 8 I, 9 Gm3, 10 I, 11 Total; player rows 1 and 2.
+    const Keystroke home{Qt::Key_Home};
+    const Keystroke end{Qt::Key_End};
+    const Keystroke ctrlHome{Qt::Key_Home, Qt::ControlModifier};
+    const Keystroke ctrlEnd{Qt::Key_End, Qt::ControlModifier};
+    const Keystroke pageUp{Qt::Key_PageUp};
+    const Keystroke pageDown{Qt::Key_PageDown};
+    struct Case {
+        const char* Label;
+        bool Incomplete;
+        bool SecondRowAbsent;
+        int FromRow, FromColumn;
+        Keystroke Key;
+        int ToRow, ToColumn;
+    };
+    const Case cases[] = {
+        {"End from game 1", false, false, 1, 5, end, 1, 9},
+        {"End from the type", false, false, 1, 1, end, 1, 9},
+        {"End from game 3", false, false, 1, 9, end, 1, 9},
+        {"End from the second row's name", false, false, 2, 3, end, 2, 9},
+        {"Home from game 2", false, false, 1, 7, home, 1, 1},
+        {"Home from the second row's game 3", false, false, 2, 9, home, 2, 1},
+        {"Ctrl+End from game 1", false, false, 1, 5, ctrlEnd, 2, 9},
+        {"Ctrl+Home from the second row's game 2", false, false, 2, 7, ctrlHome, 1, 1},
+        {"Page Down from game 2", false, false, 1, 7, pageDown, 2, 7},
+        {"Page Down from the last row", false, false, 2, 7, pageDown, 2, 7},
+        {"Page Down from the type", false, false, 1, 1, pageDown, 2, 1},
+        {"Page Up from the second row's game 2", false, false, 2, 7, pageUp, 1, 7},
+        {"Page Up from the first row", false, false, 1, 3, pageUp, 1, 3},
+        {"End from game 1, flags entered", true, false, 1, 5, end, 1, 10},
+        {"Ctrl+End from the type, flags entered", true, false, 1, 1, ctrlEnd, 2, 10},
+        {"End from the absent regular's type", false, true, 2, 1, end, 2, 3},
+        {"Ctrl+End from game 1, last row absent", false, true, 1, 5, ctrlEnd, 2, 3},
+        {"Page Down from game 1, last row absent", false, true, 1, 5, pageDown, 1, 5},
+        {"Page Down from the name, last row absent", false, true, 1, 3, pageDown, 2, 3},
+        {"Home from the absent regular's name", false, true, 2, 3, home, 2, 1},
+    };
+    BuildLeague();
+    OpenForm();
+    MakeActive();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Label);
+        if (c.SecondRowAbsent && weeklyResults.RowPlayerType[2] != PlayerRegularAbsent) {
+            PickInCell(2, 1, "Regular - Absent");
+            ASSERT_EQ(weeklyResults.RowPlayerType[2], PlayerRegularAbsent);
+        }
+        if (form->ResultsCheck(0)->isChecked() != c.Incomplete)
+            QTest::mouseClick(form->ResultsCheck(0), Qt::LeftButton);
+        ClickCell(c.FromRow, c.FromColumn);
+        int row = 0;
+        int column = 0;
+        Grid()->CurrentCell(row, column);
+        ASSERT_EQ(row, c.FromRow);
+        ASSERT_EQ(column, c.FromColumn);
+        QTest::keyClick(QApplication::focusWidget(), c.Key.Key, c.Key.Modifiers);
+        Settle();
+        Grid()->CurrentCell(row, column);
+        EXPECT_EQ(row, c.ToRow);
+        EXPECT_EQ(column, c.ToColumn);
+        EXPECT_EQ(Grid()->selectionModel()->selectedIndexes(), QModelIndexList{Grid()->currentIndex()});
+        EXPECT_FALSE(Grid()->EditorOpen());
+    }
+}
+
 // Enter takes what was typed and moves on, as Tab does: scores typed one after the other land in game after game.
 TEST_F(WeeklyResultsFormTest, ScoresEachFollowedByEnterFillTheGamesInTurn) {
     BuildLeague();
