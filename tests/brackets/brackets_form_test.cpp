@@ -152,6 +152,13 @@ TEST_F(BracketsFormTest, TheFirstBracketShowsItsDefaultsAndItsSpreadsheet) {
     EXPECT_EQ(Cell(2, 8), "Bye");
 }
 
+// The caption holds the league's name in capitals, its accented letters too; the dash stays.
+TEST_F(BracketsFormTest, TheCaptionHasTheLeaguesNameInCapitalsAccentedLettersToo) {
+    league.LeagueName = " Ligue d'\xE9t\xE9 \x96 Zo\xEB ";
+    Open();
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("LIGUE D'\u00C9T\u00C9 \u2013 ZO\u00CB -- BRACKETS"));
+}
+
 TEST_F(BracketsFormTest, NumberFieldsReadExactlyAndRefuseWhatIsOutOfRange) {
     Open();
     const struct {
