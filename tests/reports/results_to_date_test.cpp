@@ -120,7 +120,7 @@ TEST_F(ResultsToDate, BowlerRunningAveragesCountEarnedPinsOnly) {
 // 185 (week 2's 188 is incomplete) and (174 + 177) / 2; weeks 1 to 3 give 181, 188 and 177 as in the golden file;
 // week 4 alone gives 187, 194 and 183; weeks 4 and 5 give 188, 195 and 184.
 TEST_F(ResultsToDate, ABowlerWhoMissedASessionsLastWeekStillGetsItsBlock) {
-    const auto missedBy = [](int name, std::initializer_list<int> weeks) {
+    const auto missedBy = [](int name, std::vector<int> weeks) {
         return [name, weeks] {
             for (int week : weeks)
                 results_league::WriteEntry(week, 2, 1, {name, PlayerSubstitute, 20, 1, 150, 150, 150});
