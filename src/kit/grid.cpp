@@ -58,7 +58,8 @@ public:
 
 }  // namespace
 
-// Edits the cells of a list column with a drop-down list of the column's items.
+// Edits the cells of a list column with a drop-down list of the column's items. The list opens on the cell's own
+// entry, and only another entry chosen in it reaches the cell: a list opened and left as it was changes nothing.
 class Grid::ListDelegate : public QStyledItemDelegate {
 public:
     explicit ListDelegate(Grid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
@@ -69,11 +70,16 @@ public:
         if (format.Kind != GridList) return QStyledItemDelegate::createEditor(parent, option, index);
         auto* list = new QComboBox(parent);
         list->addItems(ToQt(format.ListItems).split(','));
+        // Any entry the user moves to or picks, the one shown included, is a choice.
+        const auto chosen = [list] { list->setProperty(ChosenProperty, true); };
+        connect(list, &QComboBox::currentIndexChanged, list, chosen);
+        connect(list, &QComboBox::activated, list, chosen);
         return list;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         if (auto* list = qobject_cast<QComboBox*>(editor)) {
-            list->setCurrentIndex(std::max(0, list->findText(index.data(Qt::EditRole).toString())));
+            list->setCurrentIndex(std::max(0, OwnEntry(list, index.data(Qt::EditRole).toString())));
+            list->setProperty(ChosenProperty, false);
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);
@@ -84,6 +90,10 @@ public:
             // still open editor from the cell, which would put the cell's old text back in the list.
             const QString text = list->currentText();
             const int position = list->currentIndex();
+            // The cell's own entry, or the first entry shown over a text the list does not hold and not chosen,
+            // leaves the cell as it is: its text may be the entry padded or in other capitals.
+            const int own = OwnEntry(list, index.data(Qt::EditRole).toString());
+            if (position == own || (own < 0 && !list->property(ChosenProperty).toBool())) return;
             {
                 // The chosen position goes with the text; on its own it is no edit.
                 Quiet quiet(m_grid->m_quiet);
@@ -110,6 +120,26 @@ protected:
     }
 
 private:
+    // True on a list editor once the user has chosen an entry in it since it was last loaded from its cell.
+    static constexpr const char* ChosenProperty = "entryChosen";
+
+    // The position of the list's entry that the cell's text stands for, compared without trailing blanks on either
+    // side, exactly or else in other capitals; -1 when there is none.
+    static int OwnEntry(const QComboBox* list, const QString& cell) {
+        const QString text = WithoutTrailingBlanks(cell);
+        int other = -1;
+        for (int k = 0; k < list->count(); ++k) {
+            const QString entry = WithoutTrailingBlanks(list->itemText(k));
+            if (entry == text) return k;
+            if (other < 0 && entry.compare(text, Qt::CaseInsensitive) == 0) other = k;
+        }
+        return other;
+    }
+    static QString WithoutTrailingBlanks(QString text) {
+        while (text.endsWith(' ')) text.chop(1);
+        return text;
+    }
+
     Grid* m_grid;
 };
 

@@ -419,15 +419,20 @@ void PrintTeamResultsToDate() {
         FindPlayerByName(FixedText(items[k].Text, 20), teamName, team, slot);
         if (team < 1 || team > MaxTeamNumber) continue;
         StartNewPage();
+        // The session of the team's last week in the pairings: a session's block follows its last week when the
+        // team bowled in the session, a bye that week or not.
+        int scheduledSession = 0;
         for (int week = FirstWeek(); week <= LastWeek(); ++week) {
             ReadScheduleWeek(week);
             current.session = SessionOfWeek(week);
             const StatTableType& table = statistics.Table(current.session);
             if (IsResetWeek(week)) totals = TeamTotals{};
-            if (IsTeamScheduled(team) == 0) continue;
-            current.opponent = GetOpponentName(team);
-            PrintTeamWeek(week, team, teamName, totals);
-            if (!SessionBlockFollows(week, sessions)) continue;
+            if (IsTeamScheduled(team) != 0) {
+                scheduledSession = current.session;
+                current.opponent = GetOpponentName(team);
+                PrintTeamWeek(week, team, teamName, totals);
+            }
+            if (scheduledSession != current.session || !SessionBlockFollows(week, sessions)) continue;
             PrintSessionHeading(PrintTeamSessionHeadingLine);
             PrintStatisticRows(teamName, table[static_cast<std::size_t>(teamName)], CategoryTeams, PrintTeamToDateLine);
             if (week != league.WeeksProcessed) {
@@ -464,16 +469,21 @@ void PrintPlayerResultsToDate() {
             FitPrinterFont(reportEngine.ReportWidth);
         }
         PlayerTotals totals;
+        // The session of the bowler's last week with a record: a session's block follows its last week when the
+        // bowler has a record in the session, bowled that week or not.
+        int recordSession = 0;
         for (int week = FirstWeek(); week <= LastWeek(); ++week) {
             current.session = SessionOfWeek(week);
             const StatRow& stats = statistics.Table(current.session)[static_cast<std::size_t>(name)];
             if (IsResetWeek(week)) totals = PlayerTotals{};
             const FirstRecordIndex::Place& place = records.Of(week, name);
-            if (place.team == 0) continue;
-            int found = 0;
-            ReadScoreRecord(week, place.team, place.position, found);
-            PrintPlayerWeek(week, name, place.position, stats, totals);
-            if (!SessionBlockFollows(week, sessions)) continue;
+            if (place.team != 0) {
+                recordSession = current.session;
+                int found = 0;
+                ReadScoreRecord(week, place.team, place.position, found);
+                PrintPlayerWeek(week, name, place.position, stats, totals);
+            }
+            if (recordSession != current.session || !SessionBlockFollows(week, sessions)) continue;
             PrintPlayerSessionBlock(name, stats, totals);
             if (week != league.WeeksProcessed) {
                 StartNewPage();

@@ -382,8 +382,18 @@ std::string TrimBlanks(const std::string& text) {
 }
 
 std::string UpperCaseText(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        // Windows-1252: a..z, and the accented small letters, whose capitals are 32 below them from a grave to thorn
+        // (the division sign between them has none, sharp s at their capitals' place stays) and 16 below them for
+        // s caron, oe and z caron; y diaeresis has its capital at 0x9F.
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
+            c = static_cast<char>(byte - 0x20);
+        else if (byte == 0x9A || byte == 0x9C || byte == 0x9E)
+            c = static_cast<char>(byte - 0x10);
+        else if (byte == 0xFF)
+            c = static_cast<char>(0x9F);
+    }
     return text;
 }
 

@@ -87,7 +87,9 @@ std::string JoinedNumber(long long value);
 // A number of at least two digits, "07".
 std::string TwoDigits(int number);
 
-// Text helpers of the program's single-byte texts (ASCII letters change case; other bytes stay).
+// Text helpers of the program's single-byte (Windows-1252) texts. UpperCaseText gives every small letter with a
+// capital in the code page its capital (accented letters too; sharp s has none); LowerCaseText changes ASCII
+// letters only. Other bytes stay.
 std::string TrimBlanks(const std::string& text);
 std::string TrimTrailingBlanks(const std::string& text);
 std::string UpperCaseText(std::string text);

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -29,6 +30,7 @@
 #include "kit/window_helpers.h"
 #include "store/bracket_file.h"
 #include "store/setup_file.h"
+#include "support/grid_keys.h"
 #include "support/in_sight.h"
 
 using namespace bracket;
@@ -148,6 +150,13 @@ TEST_F(BracketsFormTest, TheFirstBracketShowsItsDefaultsAndItsSpreadsheet) {
     EXPECT_FALSE(form->OffsetLabel()->isVisible());
     EXPECT_FALSE(form->Field(OffsetField)->isVisible());
     EXPECT_EQ(Cell(2, 8), "Bye");
+}
+
+// The caption holds the league's name in capitals, its accented letters too; the dash stays.
+TEST_F(BracketsFormTest, TheCaptionHasTheLeaguesNameInCapitalsAccentedLettersToo) {
+    league.LeagueName = " Ligue d'\xE9t\xE9 \x96 Zo\xEB ";
+    Open();
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("LIGUE D'\u00C9T\u00C9 \u2013 ZO\u00CB -- BRACKETS"));
 }
 
 TEST_F(BracketsFormTest, NumberFieldsReadExactlyAndRefuseWhatIsOutOfRange) {
@@ -368,6 +377,65 @@ TEST_F(BracketsFormTest, TabAfterASeedGoesOnToTheNextSeedCellOfRoundOne) {
     EXPECT_EQ(MatchCell(1, 1, Participant), Tbd);
     EXPECT_EQ(MatchCell(2, 0, Participant), TeamRow(3));
     EXPECT_EQ(MatchCell(2, 1, Participant), TeamRow(4));
+}
+
+// A seed cell opened by F2 or a double-click shows its seed in the list (the cell holds the name padded to 20, the
+// list the name alone); left by Tab or a click on another cell with no other entry chosen, it changes nothing: a
+// bracket not started keeps its seed, its status and its files, and one in progress raises no box.
+TEST_F(BracketsFormTest, ASeedCellOpenedAndLeftAsItWasChangesNothing) {
+    const int b = SeededBracket({TeamRow(1), TeamRow(2), TeamRow(3)});
+    const auto centre = [](kit::Grid* grid, int row, int column) {
+        return grid->visualRect(grid->model()->index(row - 1, column - 1)).center();
+    };
+    using Gesture = std::function<void(kit::Grid*)>;
+    const std::pair<const char*, Gesture> opens[] = {
+        {"F2", [](kit::Grid* grid) { QTest::keyClick(grid, Qt::Key_F2); }},
+        // As the window system delivers it: a click, then the second press as a double-click, and its release.
+        {"a double-click",
+         [&](kit::Grid* grid) {
+             QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre(grid, 2, 4));
+             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre(grid, 2, 4));
+             QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre(grid, 2, 4));
+         }},
+    };
+    const std::pair<const char*, Gesture> leaves[] = {
+        {"Tab", [](kit::Grid*) { PressKey(Qt::Key_Tab); }},
+        {"a click on another seed", [&](kit::Grid* grid) { ClickGridCell(grid, 3, 4); }},
+    };
+    const std::pair<Status, const char*> states[] = {{NotStarted, "Not Started"}, {InProgress, "In Progress"}};
+    for (const auto& [status, statusText] : states) {
+        for (const auto& [openName, open] : opens) {
+            for (const auto& [leaveName, leave] : leaves) {
+                SCOPED_TRACE(std::string(statusText) + ", opened by " + openName + ", left by " + leaveName);
+                ResetBracketMatches(b, 3);
+                FillRoundOne(b, {TeamRow(1), TeamRow(2), TeamRow(3)});
+                WriteBracketMatches(b);
+                BracketSetting(b, BracketStatus) = status;
+                SaveBracketSettings();
+                const std::string setupBefore = ReadBytes(DataFile("BRACKETS.DT0"));
+                const std::string matchesBefore = ReadBytes(DataFile("BRACKETS.DT8"));
+                form.reset();
+                Open();
+                kit::Grid* grid = form->BracketGrid();
+                ClickGridCell(grid, 2, 4);
+                ASSERT_EQ(Cell(2, 4), Name(TeamRow(1)));
+                open(grid);
+                auto* list = qobject_cast<QComboBox*>(grid->indexWidget(grid->model()->index(1, 3)));
+                ASSERT_NE(list, nullptr);
+                EXPECT_EQ(list->currentText().toStdString(), "TEAM 1");
+                leave(grid);
+                SettleEvents();
+                EXPECT_EQ(services.Shown.size(), 0u) << (services.Shown.empty() ? "" : services.Shown.back().Caption);
+                services.Shown.clear();
+                EXPECT_EQ(Cell(2, 4), Name(TeamRow(1)));
+                EXPECT_EQ(MatchCell(1, 0, Participant), TeamRow(1));
+                EXPECT_EQ(BracketSetting(b, BracketStatus), status);
+                EXPECT_EQ(Text(form->StatusText()), statusText);
+                EXPECT_TRUE(ReadBytes(DataFile("BRACKETS.DT0")) == setupBefore) << "the setup file was written";
+                EXPECT_TRUE(ReadBytes(DataFile("BRACKETS.DT8")) == matchesBefore) << "the bracket file was written";
+            }
+        }
+    }
 }
 
 // The form opens 50 units lower than the main window and 20 units wider than its spreadsheet, centred, and keeps

@@ -1,5 +1,6 @@
 // The team and bowler results to date: line layouts against golden files, running totals and points worked by
 // hand, the session blocks, and the current session's statistics left as they were.
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,6 +112,95 @@ TEST_F(ResultsToDate, BowlerRunningAveragesCountEarnedPinsOnly) {
     // The session block after week 3, the last of session 1; session 2 is not chosen, so week 5 has none.
     EXPECT_NE(text.find("SUMMARY STATISTICS FOR SESSION 1"), std::string::npos);
     EXPECT_EQ(text.find("SUMMARY STATISTICS FOR SESSION 2"), std::string::npos);
+}
+
+// The session block follows a session's last week for every chosen bowler with a record in the session, whether or
+// not the bowler bowled that week; a session without the bowler's record has none. SAM SPARE takes CARL CRUZ's
+// place in the weeks he misses. His game averages of earned pins: weeks 1 and 2 of session 1 give (178 + 181) / 2,
+// 185 (week 2's 188 is incomplete) and (174 + 177) / 2; weeks 1 to 3 give 181, 188 and 177 as in the golden file;
+// week 4 alone gives 187, 194 and 183; weeks 4 and 5 give 188, 195 and 184.
+TEST_F(ResultsToDate, ABowlerWhoMissedASessionsLastWeekStillGetsItsBlock) {
+    const auto missedBy = [](int name, std::vector<int> weeks) {
+        return [name, weeks] {
+            for (int week : weeks)
+                results_league::WriteEntry(week, 2, 1, {name, PlayerSubstitute, 20, 1, 150, 150, 150});
+        };
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Change;
+        int Bowler;
+        // What the report holds, in this order.
+        std::vector<std::string> Pieces;
+        std::vector<std::string> Absent;
+    };
+    const std::string carl1 = "SUMMARY STATISTICS FOR SESSION 1\r\n-----------------------------------\r\n";
+    const Case cases[] = {
+        {"CARL CRUZ missed week 3, the last of session 1",
+         missedBy(52, {3}),
+         Bowler(2, 1),
+         {" 2    1  181", "AVG   1  179", "      2  185", "SESSION 1", "      3  175", carl1, "1809  Total Pins",
+          "PAGE 2", " 4#   1  187", "AVG   1  188", "SESSION 2", "1206  Total Pins"},
+         {"\r\n 3 "}},
+        {"CARL CRUZ missed week 5, the last processed",
+         missedBy(52, {5}),
+         Bowler(2, 1),
+         {"AVG   1  181", "SESSION 1", "1809  Total Pins", " 4#   1  187", "AVG   1  187", "      2  194", "SESSION 2",
+          "      3  183", "SUMMARY STATISTICS FOR SESSION 2", "1206  Total Pins"},
+         {"\r\n 5 ", "PAGE 3"}},
+        {"CARL CRUZ missed session 1 whole",
+         missedBy(52, {1, 2, 3}),
+         Bowler(2, 1),
+         {" 4#   1  187", "AVG   1  188", "SESSION 2", "1206  Total Pins"},
+         {"SESSION 1", "\r\n 1#", "\r\n 2 ", "\r\n 3 "}},
+        {"SUE SUBB bowled week 2 only",
+         [] {},
+         51,
+         {" 2    1  170", "AVG   1  170", "      2  181", "SESSION 1", "      3  166",
+          "SUMMARY STATISTICS FOR SESSION 1", "510  Total Pins"},
+         {"SESSION 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        results_league::BuildResultsLeague();
+        reportForm.Lists[ReportSessionList] = MakeReportSessionItems();
+        reportForm.Lists[ReportAwardList] = MakeReportAwardItems();
+        reportForm.Lists[ReportPlayerList] = MakeReportPlayerItems();
+        InitReportNumberFields();
+        c.Change();
+        SelectPlayer(c.Bowler);
+        Select(ReportSessionList, {1, 2});
+        reportForm.EditValues[0] = 0;
+        const std::string text = RunToFile(12);
+        std::size_t at = 0;
+        for (const std::string& piece : c.Pieces) {
+            const std::size_t found = text.find(piece, at);
+            if (found == std::string::npos) {
+                ADD_FAILURE() << "\"" << piece << "\" is missing after what came before it in\n" << text;
+                break;
+            }
+            at = found + piece.size();
+        }
+        for (const std::string& piece : c.Absent) EXPECT_EQ(text.find(piece), std::string::npos) << piece;
+    }
+}
+
+// So does a team's: PIN PALS has a bye in week 3, the last week of session 1.
+TEST_F(ResultsToDate, ATeamWithAByeInASessionsLastWeekStillGetsItsBlock) {
+    sheet_league::WriteWeek(3, {1, 4}, {2, 1});
+    Select(ReportTeamList, {2});
+    Select(ReportSessionList, {1, 2});
+    const std::string text = RunToFile(5);
+    const std::size_t week2 = text.find("\r\n 2 ");
+    const std::size_t block1 = text.find("SUMMARY STATISTICS FOR SESSION 1");
+    const std::size_t week4 = text.find("\r\n 4#");
+    ASSERT_NE(week2, std::string::npos);
+    ASSERT_NE(block1, std::string::npos);
+    ASSERT_NE(week4, std::string::npos);
+    EXPECT_LT(week2, block1);
+    EXPECT_LT(block1, week4);
+    EXPECT_EQ(text.find("\r\n 3 "), std::string::npos);
+    EXPECT_NE(text.find("SUMMARY STATISTICS FOR SESSION 2", week4), std::string::npos);
 }
 
 TEST_F(ResultsToDate, CurrentStatisticsStayAsTheyWereAlsoWhenASessionCannotBeRead) {
