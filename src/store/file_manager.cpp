@@ -93,33 +93,27 @@ void OpenExisting(int& cancelled) {
 void SaveAs(int& cancelled) {
     const kit::DateTime now = kit::Svc().Now();
     kit::Svc().Randomize(static_cast<unsigned>(now.Hour * 3600 + now.Minute * 60 + now.Second));
-    const int proposal = 1 + static_cast<int>(kit::Svc().Random() * 99);
-    kit::FileDialogRequest request = LeagueDialog("Save to New File Name");
-    // A name that stands for a league already there (its extension typed in any case) is asked about first.
-    AskBeforeReplacingLeague(request);
-    if (IsLeagueOpen())
-        request.FileName = program.DataPath + program.LeagueFileName + " " + std::to_string(proposal) + ".dt0";
-    std::string chosen = kit::Svc().SaveFileDialog(request);
+    std::string chosen = kit::Svc().SaveFileDialog(SaveAsDialogRequest(OpenLeagueName::Asked));
     if (chosen.empty()) {
         cancelled = 1;
         return;
     }
+    const std::string oldFolder = program.DataPath;
+    const std::string oldName = program.LeagueFileName;
     std::string newFolder;
     std::string newName;
     SplitChosenPath(chosen, newFolder, newName);
-    const bool sameLeague = SameLeagueFile(newFolder, newName, program.DataPath, program.LeagueFileName);
+    const bool sameLeague = SameLeagueFile(newFolder, newName, oldFolder, oldName);
     int lastFailure = 0;
     if (!sameLeague && IsLeagueOpen()) {
         kit::Svc().SetBusyCursor(true);
         for (const char* extension : {".DT4", ".DT5", ".DT7", ".DT2"}) {
-            const int failure =
-                CopyLeagueFile(program.DataPath, program.LeagueFileName + extension, newFolder, newName + extension);
+            const int failure = CopyLeagueFile(oldFolder, oldName + extension, newFolder, newName + extension);
             if (failure != 0) lastFailure = failure;
         }
         // The bracket file is copied only when the old league has one; without one, a bracket file that a league
         // of the new name left behind goes, and that is no failure.
-        const int failure =
-            CopyLeagueFile(program.DataPath, program.LeagueFileName + ".DT8", newFolder, newName + ".DT8");
+        const int failure = CopyLeagueFile(oldFolder, oldName + ".DT8", newFolder, newName + ".DT8");
         if (failure != 0 && failure != 53) lastFailure = failure;
         kit::Svc().SetBusyCursor(false);
     }
@@ -208,6 +202,17 @@ void DeleteLeague(int& cancelled) {
 }
 
 }  // namespace
+
+kit::FileDialogRequest SaveAsDialogRequest(OpenLeagueName openLeague) {
+    kit::FileDialogRequest request = LeagueDialog("Save to New File Name");
+    // A name under which a league stands (any of its files, the extension typed in any case) is asked about first.
+    AskBeforeReplacingLeague(request, openLeague);
+    if (IsLeagueOpen()) {
+        const int proposal = 1 + static_cast<int>(kit::Svc().Random() * 99);
+        request.FileName = program.DataPath + program.LeagueFileName + " " + std::to_string(proposal) + ".dt0";
+    }
+    return request;
+}
 
 int CopyLeagueFile(const std::string& fromFolder, const std::string& fromName, const std::string& toFolder,
                    const std::string& toName) {

@@ -27,31 +27,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const LeagueFilter = "League Files|*.dt0;*.DT0;*.cfg;*.CFG|Old Files|*.cfg;*.CFG";
-
-// The Save As dialog until the user names a league other than the open one; false when cancelled.
+// The Save As dialog until the user names a league other than the open one; false when cancelled. The open
+// league's own name is refused below, so the dialog takes it without asking whether to replace it.
 bool ChooseNewLeague(std::string& folder, std::string& name) {
     const kit::DateTime now = kit::Svc().Now();
     kit::Svc().Randomize(static_cast<unsigned>(now.Hour * 3600 + now.Minute * 60 + now.Second));
     for (;;) {
-        kit::FileDialogRequest request;
-        request.Title = "Save to New File Name";
-        request.Filter = LeagueFilter;
-        request.InitialFolder = program.DataPath;
-        request.DefaultExtension = "DT0";
-        // Another league already under the name chosen is asked about before anything is written; the open
-        // league's own name is refused below without that question.
-        request.PromptOverwrite = true;
-        request.ConfirmChosen = [](const std::string& chosen) {
-            std::string chosenFolder;
-            std::string chosenName;
-            SplitChosenPath(chosen, chosenFolder, chosenName);
-            return SameLeagueFile(chosenFolder, chosenName, program.DataPath, program.LeagueFileName) ||
-                   ConfirmReplacingLeague("Save to New File Name", chosen);
-        };
-        const int proposal = 1 + static_cast<int>(kit::Svc().Random() * 99);
-        request.FileName = program.DataPath + program.LeagueFileName + " " + std::to_string(proposal) + ".dt0";
-        const std::string chosen = kit::Svc().SaveFileDialog(request);
+        const std::string chosen = kit::Svc().SaveFileDialog(SaveAsDialogRequest(OpenLeagueName::TakenUnasked));
         if (chosen.empty()) return false;
         SplitChosenPath(chosen, folder, name);
         // The new season must not overwrite the league it is made from.

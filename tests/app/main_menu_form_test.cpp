@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -409,6 +410,52 @@ TEST_F(LeagueReplaceTest, NewAsksBeforeItOverwritesALeagueAndEnterAnswersNo) {
     EXPECT_EQ(FilesOf("Tues"), tues);
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(services.AllUsed());
+}
+
+// A folder that holds a league's files but not its setup file (as a league whose setup file was lost or moved
+// leaves them): each command that writes a league under a chosen name asks before it writes over them, and No
+// leaves every byte as it was and the open league open.
+TEST_F(LeagueReplaceTest, SaveAsNewAndNewSeasonAskBeforeWritingOverALeagueWithoutItsSetupFile) {
+    MakeLeagueToReplace("Part", {"3"});
+    fs::remove(DataFile("Part.DT0"));
+    WriteBytes(DataFile("Part.DT5"), "scores");
+    const std::map<std::string, std::string> part = FilesOf("Part");
+    ASSERT_EQ(part.size(), 7u);  // .DT1 to .DT7
+    RealFileDialogs dialogs(services);
+    struct Case {
+        int Command;
+        std::function<void()> Script;
+    };
+    const Case cases[] = {
+        {6004,  // Save As: No keeps the dialog open, Escape leaves it
+         [this] {
+             services.ExpectFile(DataFile("Part.dt0"));
+             services.ExpectBox(kit::IdNo, "Part.DT1 already exists.");
+             services.ExpectFile("");
+         }},
+        {6001,  // New
+         [this] {
+             services.ExpectFile(DataFile("Part.dt0"));
+             services.ExpectBox(kit::IdNo, "Overwrite the existing file with a new file");
+         }},
+        {6043,  // New Season
+         [this] {
+             services.ExpectBox(kit::IdYes, "FRESH START FOR A NEW LEAGUE?");
+             services.ExpectFile(DataFile("Part.dt0"));
+             services.ExpectBox(kit::IdNo, "Part.DT1 already exists.");
+             services.ExpectFile("");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Command);
+        c.Script();
+        Command(c.Command);
+        EXPECT_TRUE(services.AllUsed());
+        EXPECT_EQ(program.LeagueFileName, "Monday");
+        EXPECT_TRUE(FilesOf("Part") == part) << "a file of Part was written over";
+        EXPECT_TRUE(opened.empty());
+    }
+    EXPECT_TRUE(dialogs.DialogBoxes.isEmpty()) << dialogs.DialogBoxes.join('|').toStdString();
 }
 
 TEST_F(MainMenuTest, SaveSaveAsAndDeleteWorkOnTheirLeagues) {

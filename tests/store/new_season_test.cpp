@@ -74,7 +74,6 @@ protected:
         WriteBytes(DataFile("Tuesday.DT7"), "old awards\r\n");
         WriteBytes(DataFile("Tuesday.DT8"), "old brackets");
     }
-
 };
 
 TEST_F(NewSeason, CopiesTheSetupAndStartsEveryResultAgain) {
@@ -88,13 +87,17 @@ TEST_F(NewSeason, CopiesTheSetupAndStartsEveryResultAgain) {
     services.ExpectFile(DataFile("Tuesday.DT0"));  // the same league: only the extension's case differs
     services.ExpectBox(kit::IdOk, "TRY AGAIN");
     services.ExpectFile(DataFile("Season2.dt0"));
+    // The older league's bracket file alone is a league under the name: it is asked about.
+    services.ExpectBox(kit::IdYes, "Season2.DT8 already exists.");
     services.ExpectBox(kit::IdNo, "EMPTY THE SUB LIST");
     services.ExpectBox(kit::IdYes, "CLEAN UP THE SUB LIST");
     services.ExpectBox(kit::IdOk, "FILES CREATED");
     StartNewSeason();
 
-    ASSERT_EQ(services.Shown.size(), 6u);
+    ASSERT_EQ(services.Shown.size(), 7u);
     EXPECT_TRUE(std::filesystem::exists(DataFile("&uesday.Z05")));
+    EXPECT_EQ(services.Shown[3].Caption, "Save to New File Name");
+    services.Shown.erase(services.Shown.begin() + 3);
     services.Shown.erase(services.Shown.begin() + 1);
     EXPECT_EQ(services.Shown[0].Text,
               "The complete setup of the current league will be copied to create data files for a new league.\r\n\r\n"
