@@ -118,8 +118,19 @@ void SaveAs(int& cancelled) {
         kit::Svc().SetBusyCursor(false);
     }
     SplitLeaguePath(chosen);
-    SaveAllLeagueFiles();
+    // A league that could not be saved under the new name stays open under the name its files have: named after
+    // files that were never written, every later save and backup would fail.
+    const bool saved = SaveAllLeagueFiles();
+    if (!saved) {
+        program.DataPath = oldFolder;
+        program.LeagueFileName = oldName;
+    }
     if (lastFailure != 0) ShowProgramError(lastFailure, "(E03) File Manager");
+    if (!saved)
+        kit::Svc().MessageBox("The league was not saved as " + kit::PathForText(newName) + " in " +
+                                  kit::PathForText(newFolder) + "." + CrLf + CrLf + "It is still open as " +
+                                  kit::PathForText(oldName) + " in " + kit::PathForText(oldFolder) + ".",
+                              "NOT SAVED", kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
 }
 
 // Deletes the named files of a folder, each under every spelling of its extension. Gives the last failure, 53

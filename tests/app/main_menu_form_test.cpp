@@ -458,6 +458,33 @@ TEST_F(LeagueReplaceTest, SaveAsNewAndNewSeasonAskBeforeWritingOverALeagueWithou
     EXPECT_TRUE(dialogs.DialogBoxes.isEmpty()) << dialogs.DialogBoxes.join('|').toStdString();
 }
 
+// A Save As into a folder that cannot be written (here a folder under a regular file, which not even root can
+// write into) keeps the league under its old name: the data files label names it, and the next command's
+// automatic backup and save work on its own files instead of failing on files that were never written.
+TEST_F(MainMenuTest, ASaveAsThatFailsKeepsTheOldNameForTheCommandsAfterIt) {
+    MakeLeague("Monday");
+    league.LeagueName = "MONDAY MIXED";
+    WriteBytes(DataFile("blocker"), "a file where a folder is expected");
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 00");
+    services.ExpectFile(DataFile("blocker/Tuesday.dt0"));
+    services.ExpectBox(kit::IdOk, "PROGRAM ERROR!");
+    services.ExpectBox(kit::IdOk, "(E03) File Manager");
+    services.ExpectBox(kit::IdOk, "NOT SAVED");
+    Command(6004);
+    EXPECT_EQ(program.LeagueFileName, "Monday");
+    EXPECT_EQ(form->LabelText(MainForm::DataFilesId), "Data Files: " + DataFile("") + "Monday");
+
+    // File > Open, cancelled: the backup of Monday works and asks nothing more.
+    fs::remove(DataFile("&onday.Z00"));
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 00");
+    services.ExpectFile("");
+    Command(6002);
+    EXPECT_TRUE(fs::exists(DataFile("&onday.Z00")));
+    Command(6003);
+    EXPECT_NE(ReadBytes(DataFile("Monday.DT0")).find("MONDAY MIXED"), std::string::npos);
+    EXPECT_TRUE(services.AllUsed());
+}
+
 TEST_F(MainMenuTest, SaveSaveAsAndDeleteWorkOnTheirLeagues) {
     MakeLeague("Monday");
     program.AutoBackUp = 0;
