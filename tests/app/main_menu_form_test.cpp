@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 #include "kit/menu.h"
 #include "kit/printer_setup_dialog.h"
 #include "kit/qt_services.h"
+#include "rules/split_season_form.h"
 #include "setup/names_form.h"
 #include "store/backup.h"
 #include "store/league.h"
@@ -483,6 +486,65 @@ TEST_F(MainMenuTest, ASaveAsThatFailsKeepsTheOldNameForTheCommandsAfterIt) {
     Command(6003);
     EXPECT_NE(ReadBytes(DataFile("Monday.DT0")).find("MONDAY MIXED"), std::string::npos);
     EXPECT_TRUE(services.AllUsed());
+}
+
+// File > New while a league with a split is open (the example league: session 2 starts at week 8 and resets the
+// statistics, and it is under way): the new league has no split. Its one session is the current one, sessions 2
+// to 12 are unused and the reset classes are those of a league that was never split, in the tables and in the
+// setup file; its other rules are the open league's. The split-season form shows one session, and its OK keeps
+// the league unsplit.
+TEST_F(MainMenuTest, ANewLeagueStartsWithoutTheOpenLeaguesSplit) {
+    InstallExampleLeague();
+    // Opened over the tables the fixture set up (a reset to the start-up values would put back the real forms).
+    program.DataPath = DataFile("");
+    program.LeagueFileName = "Example League";
+    program.AwardPopups = 0;
+    OpenLeague();
+    ASSERT_TRUE(IsLeagueOpen());
+    ASSERT_EQ(league.SessionCount, 2);
+    ASSERT_EQ(league.CurrentSession, 2);
+    ASSERT_EQ(league.SessionStart[1], -8);
+    const int32_t handicapPercent = league.HandicapPercent[0];
+    const int32_t scheduledWeeks = league.ScheduledWeeks;
+    program.AutoBackUp = 0;
+    form->FillStandingsGrid();
+    services.ExpectFile(DataFile("Friday.dt0"));
+    Command(6001);
+    ASSERT_EQ(program.LeagueFileName, "Friday");
+    EXPECT_EQ(form->LabelText(MainForm::SessionId), "Session 1 of 1");
+    // As made, and as read again from its setup file.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(league.SessionCount, 1);
+        EXPECT_EQ(league.CurrentSession, 1);
+        EXPECT_EQ(league.SessionStart[0], -1);
+        EXPECT_EQ(league.SessionResetClass[0], 1);
+        for (int k = 1; k <= 11; ++k) {
+            EXPECT_EQ(league.SessionStart[k], 53) << k;
+            EXPECT_EQ(league.SessionResetClass[k], 0) << k;
+        }
+        EXPECT_EQ(league.HandicapPercent[0], handicapPercent);
+        EXPECT_EQ(league.ScheduledWeeks, scheduledWeeks);
+        league.SessionStart[1] = -9;
+        league.SessionResetClass[1] = 1;
+        league.CurrentSession = 2;
+        OpenLeague();
+        ASSERT_EQ(program.LeagueFileName, "Friday");
+    }
+
+    mainMenuForms.SplitSeason = [scheduledWeeks](QWidget* owner, int, int user) {
+        SplitSeasonForm split(owner, user);
+        EXPECT_TRUE(split.Create());
+        EXPECT_EQ(split.SessionCountLabel()->text().toStdString(), "Sessions: 1");
+        EXPECT_EQ(split.StartWeekEdit(1)->text().toStdString(), std::to_string(scheduledWeeks + 1));
+        EXPECT_FALSE(split.ResetStatsCheck(1)->isChecked());
+        EXPECT_FALSE(split.ResetClassCheck(1)->isChecked());
+        split.Button(0)->click();
+        return split.CloseValue();
+    };
+    Command(6032);
+    EXPECT_EQ(league.SessionCount, 1);
+    for (int k = 1; k <= 11; ++k) EXPECT_EQ(league.SessionStart[k], 53) << k;
 }
 
 TEST_F(MainMenuTest, SaveSaveAsAndDeleteWorkOnTheirLeagues) {
