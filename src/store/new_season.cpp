@@ -11,6 +11,7 @@
 #include "base/error_box.h"
 #include "base/trace.h"
 #include "kit/services.h"
+#include "kit/text_encoding.h"
 #include "store/award_log.h"
 #include "store/backup.h"
 #include "store/bracket_file.h"
@@ -105,6 +106,22 @@ void StartNewSeason() {
     fs::remove(FindFile(newFolder, newName + ".DT8"), ignored);
     kit::Svc().SetBusyCursor(false);
     if (lastFailure != 0) ShowProgramError(lastFailure, "(E03) File Manager");
+
+    // The league is saved under the new name first, as Save As saves it: a folder that cannot be written is found
+    // here, with one box, before a record of every week is written, and the command stops with the old league open
+    // as it was.
+    program.DataPath = newFolder;
+    program.LeagueFileName = newName;
+    const bool saved = SaveAllLeagueFiles();
+    program.DataPath = oldFolder;
+    program.LeagueFileName = oldName;
+    if (!saved) {
+        kit::Svc().MessageBox("The files of the new league " + kit::PathForText(newName) + " could not be written in " +
+                                  kit::PathForText(newFolder) + "." + CrLf + CrLf + kit::PathForText(oldName) +
+                                  " is still open, as it was.",
+                              "FILES NOT CREATED", kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
+        return;
+    }
 
     kit::Svc().SetBusyCursor(true);
     league.WeeksProcessed = 0;

@@ -269,6 +269,33 @@ TEST_F(NewSeason, ASubstituteAboveTheNameCountKeepsHisCarriedAverage) {
     EXPECT_EQ(league.StatTable[14][StatCurrentAverage], 160);
 }
 
+// A new season named in a folder that cannot be written (here under a regular file, which not even root can write
+// into) stops at the new league's first save, as Save As does: one box for that failure, no box for every record
+// of every week, no word that the files were created, and the old league open as it was.
+TEST_F(NewSeason, AFolderThatCannotBeWrittenStopsTheCommandAtTheNewLeaguesFirstSave) {
+    program.LeagueFileName = "Tuesday";
+    program.AutoBackUp = 0;
+    BuildOldLeague();
+    WriteBytes(DataFile("blocker"), "a file where a folder is expected");
+    services.ExpectBox(kit::IdYes, "FRESH START");
+    services.ExpectFile(DataFile("blocker/Season2.dt0"));
+    services.ExpectBox(kit::IdOk, "(E03) File Manager");  // the copies
+    services.ExpectBox(kit::IdOk, "(E10) DT0 write");     // the save under the new name
+    services.ExpectBox(kit::IdOk, "FILES NOT CREATED");
+    StartNewSeason();
+    EXPECT_TRUE(services.AllUsed());
+    ASSERT_EQ(services.Shown.size(), 4u);
+    EXPECT_EQ(services.Shown[3].Text, "The files of the new league Season2 could not be written in " +
+                                          DataFile("blocker/") + ".\r\n\r\nTuesday is still open, as it was.");
+    EXPECT_EQ(services.Shown[3].Style, kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
+    EXPECT_EQ(program.LeagueFileName, "Tuesday");
+    EXPECT_EQ(program.DataPath, DataFile(""));
+    EXPECT_EQ(league.WeeksProcessed, 5);
+    EXPECT_EQ(league.SubCount, 4);
+    EXPECT_EQ(league.BulletinText, "Bring snacks");
+    EXPECT_TRUE(SaveAllLeagueFiles());
+}
+
 TEST_F(NewSeason, NoOrCancelLeavesEverythingAsItWas) {
     program.LeagueFileName = "Tuesday";
     program.AutoBackUp = 0;
