@@ -8,6 +8,7 @@
 #include "base/error_box.h"
 #include "base/program_base.h"
 #include "kit/text_encoding.h"
+#include "store/league.h"
 #include "store/league_file_path.h"
 
 namespace fs = std::filesystem;
@@ -30,17 +31,15 @@ void RequireChosenFile(kit::FileDialogRequest& request) {
     request.FindChosen = FindChosenFile;
 }
 
-bool ConfirmReplacingLeague(const std::string& title, const std::string& chosen) {
+bool ConfirmReplacingLeague(const std::string& title, const std::string& chosen, OpenLeagueName openLeague) {
     std::string folder;
     std::string name;
     SplitChosenPath(chosen, folder, name);
-    // The league's setup file by its name on disk: that is what the user knows the league by, whatever was typed.
-    std::string existing;
-    std::error_code error;
-    if (LeagueExists(folder, name))
-        existing = FindFile(folder, name + ".DT0");
-    else if (fs::exists(chosen, error))
-        existing = chosen;
+    if (openLeague == OpenLeagueName::TakenUnasked && IsLeagueOpen() &&
+        SameLeagueFile(folder, name, program.DataPath, program.LeagueFileName))
+        return true;
+    // The league's file by its name on disk: that is what the user knows the league by, whatever was typed.
+    const std::string existing = FindLeagueFile(folder, name);
     if (existing.empty()) return true;
     const std::string fileName = existing.substr(existing.find_last_of('/') + 1);
     return kit::Svc().MessageBox(kit::PathForText(fileName) + " already exists." + CrLf + "Do you want to replace it?",
@@ -48,9 +47,9 @@ bool ConfirmReplacingLeague(const std::string& title, const std::string& chosen)
            kit::IdYes;
 }
 
-void AskBeforeReplacingLeague(kit::FileDialogRequest& request) {
+void AskBeforeReplacingLeague(kit::FileDialogRequest& request, OpenLeagueName openLeague) {
     request.PromptOverwrite = true;
-    request.ConfirmChosen = [title = request.Title](const std::string& chosen) {
-        return ConfirmReplacingLeague(title, chosen);
+    request.ConfirmChosen = [title = request.Title, openLeague](const std::string& chosen) {
+        return ConfirmReplacingLeague(title, chosen, openLeague);
     };
 }

@@ -93,39 +93,44 @@ void OpenExisting(int& cancelled) {
 void SaveAs(int& cancelled) {
     const kit::DateTime now = kit::Svc().Now();
     kit::Svc().Randomize(static_cast<unsigned>(now.Hour * 3600 + now.Minute * 60 + now.Second));
-    const int proposal = 1 + static_cast<int>(kit::Svc().Random() * 99);
-    kit::FileDialogRequest request = LeagueDialog("Save to New File Name");
-    // A name that stands for a league already there (its extension typed in any case) is asked about first.
-    AskBeforeReplacingLeague(request);
-    if (IsLeagueOpen())
-        request.FileName = program.DataPath + program.LeagueFileName + " " + std::to_string(proposal) + ".dt0";
-    std::string chosen = kit::Svc().SaveFileDialog(request);
+    std::string chosen = kit::Svc().SaveFileDialog(SaveAsDialogRequest(OpenLeagueName::Asked));
     if (chosen.empty()) {
         cancelled = 1;
         return;
     }
+    const std::string oldFolder = program.DataPath;
+    const std::string oldName = program.LeagueFileName;
     std::string newFolder;
     std::string newName;
     SplitChosenPath(chosen, newFolder, newName);
-    const bool sameLeague = SameLeagueFile(newFolder, newName, program.DataPath, program.LeagueFileName);
+    const bool sameLeague = SameLeagueFile(newFolder, newName, oldFolder, oldName);
     int lastFailure = 0;
     if (!sameLeague && IsLeagueOpen()) {
         kit::Svc().SetBusyCursor(true);
         for (const char* extension : {".DT4", ".DT5", ".DT7", ".DT2"}) {
-            const int failure =
-                CopyLeagueFile(program.DataPath, program.LeagueFileName + extension, newFolder, newName + extension);
+            const int failure = CopyLeagueFile(oldFolder, oldName + extension, newFolder, newName + extension);
             if (failure != 0) lastFailure = failure;
         }
         // The bracket file is copied only when the old league has one; without one, a bracket file that a league
         // of the new name left behind goes, and that is no failure.
-        const int failure =
-            CopyLeagueFile(program.DataPath, program.LeagueFileName + ".DT8", newFolder, newName + ".DT8");
+        const int failure = CopyLeagueFile(oldFolder, oldName + ".DT8", newFolder, newName + ".DT8");
         if (failure != 0 && failure != 53) lastFailure = failure;
         kit::Svc().SetBusyCursor(false);
     }
     SplitLeaguePath(chosen);
-    SaveAllLeagueFiles();
+    // A league that could not be saved under the new name stays open under the name its files have: named after
+    // files that were never written, every later save and backup would fail.
+    const bool saved = SaveAllLeagueFiles();
+    if (!saved) {
+        program.DataPath = oldFolder;
+        program.LeagueFileName = oldName;
+    }
     if (lastFailure != 0) ShowProgramError(lastFailure, "(E03) File Manager");
+    if (!saved)
+        kit::Svc().MessageBox("The league was not saved as " + kit::PathForText(newName) + " in " +
+                                  kit::PathForText(newFolder) + "." + CrLf + CrLf + "It is still open as " +
+                                  kit::PathForText(oldName) + " in " + kit::PathForText(oldFolder) + ".",
+                              "NOT SAVED", kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
 }
 
 // Deletes the named files of a folder, each under every spelling of its extension. Gives the last failure, 53
@@ -208,6 +213,17 @@ void DeleteLeague(int& cancelled) {
 }
 
 }  // namespace
+
+kit::FileDialogRequest SaveAsDialogRequest(OpenLeagueName openLeague) {
+    kit::FileDialogRequest request = LeagueDialog("Save to New File Name");
+    // A name under which a league stands (any of its files, the extension typed in any case) is asked about first.
+    AskBeforeReplacingLeague(request, openLeague);
+    if (IsLeagueOpen()) {
+        const int proposal = 1 + static_cast<int>(kit::Svc().Random() * 99);
+        request.FileName = program.DataPath + program.LeagueFileName + " " + std::to_string(proposal) + ".dt0";
+    }
+    return request;
+}
 
 int CopyLeagueFile(const std::string& fromFolder, const std::string& fromName, const std::string& toFolder,
                    const std::string& toName) {

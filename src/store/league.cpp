@@ -93,12 +93,7 @@ void ResetToStartupDefaults() {
     league.SessionCount = 1;
     league.CurrentSession = 1;
     league.GamesPerSeries = 3;
-    league.SessionStart[0] = -1;
-    league.SessionResetClass[0] = 1;
-    for (int i = 1; i <= 11; ++i) {
-        league.SessionStart[i] = 53;
-        league.SessionResetClass[i] = 0;
-    }
+    ResetSessionStarts();
 
     // 7.
     for (int week = 1; week <= MaxWeek; ++week) league.WeekDates[week] = std::string(8, ' ');
@@ -186,6 +181,15 @@ void ResetToStartupDefaults() {
     league.PositionDifference = 5;
     league.PrizeRounding = league.PrizesByPosition = league.PrizesAtSplits = 1.0;
     league.PhoneLabel = "PHONE";
+}
+
+void ResetSessionStarts() {
+    league.SessionStart[0] = -1;
+    league.SessionResetClass[0] = 1;
+    for (int i = 1; i <= 11; ++i) {
+        league.SessionStart[i] = 53;
+        league.SessionResetClass[i] = 0;
+    }
 }
 
 void ResetOfficers() {

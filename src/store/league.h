@@ -272,5 +272,8 @@ std::string FixedText(const std::string& text, std::size_t width);
 // Sets every table and scalar to its start-up value, in the order start-up sets them.
 // ProgramFolder is kept; DataPath is set to it.
 void ResetToStartupDefaults();
+// The sessions of a league without splits, as start-up sets them: session 1 starts at week 1 and resets the
+// statistics and classes, sessions 2 to 12 are unused (start 53) and reset no classes. SessionCount is not set.
+void ResetSessionStarts();
 // The four officers as start-up sets them: no name chosen (index -1, name "TBD"), the default titles.
 void ResetOfficers();

@@ -66,10 +66,18 @@ void SplitChosenPath(const std::string& path, std::string& folder, std::string& 
     if (dot != std::string::npos) name.erase(dot);
 }
 
-bool LeagueExists(const std::string& folder, const std::string& name) {
-    if (name.empty()) return false;
+std::string FindLeagueFile(const std::string& folder, const std::string& name) {
+    if (name.empty()) return {};
     std::error_code error;
-    return fs::is_regular_file(FindFile(folder, name + ".DT0"), error);
+    for (int n = 0; n <= 8; ++n) {
+        const std::string path = FindFile(folder, name + ".DT" + std::to_string(n));
+        if (fs::is_regular_file(path, error)) return path;
+    }
+    return {};
+}
+
+bool LeagueExists(const std::string& folder, const std::string& name) {
+    return !FindLeagueFile(folder, name).empty();
 }
 
 std::string LeagueFilePath(const std::string& extension) {

@@ -17,8 +17,11 @@ std::string FindFile(const std::string& folder, const std::string& name);
 // The folder (with its final "/", empty when the path has none) and the league name, cut at its first ".", of a
 // path chosen in a file dialog: "/data/Mr. Smith.dt0" gives "/data/" and "Mr".
 void SplitChosenPath(const std::string& path, std::string& folder, std::string& name);
-// True when a league stands under the name in the folder: its setup file is there, its extension spelt in either
-// case ("Tues.DT0" or "Tues.dt0" for Tues).
+// The first of the league's files .DT0 to .DT8 that stands under the name in the folder, found as FindFile finds
+// it (its extension in either case) and spelt as on disk; empty when none of them is there.
+std::string FindLeagueFile(const std::string& folder, const std::string& name);
+// True when a league stands under the name in the folder: any of its files .DT0 to .DT8 is there. A folder that
+// holds some of them but not the setup file still holds that league, and nothing writes over its files unasked.
 bool LeagueExists(const std::string& folder, const std::string& name);
 // DataPath + LeagueFileName + extension (extension given upper case, e.g. ".DT4"), found as above.
 std::string LeagueFilePath(const std::string& extension);

@@ -241,7 +241,11 @@ void CreateEmptyLeagueFiles() {
     league.NameCount = 1;
     league.NameTable[0] = FixedText("?", 20);
     WriteNameFile();
+    // The new league is not split, whatever the open league's sessions were: with the old starts kept, weeks past
+    // them would count as sessions the league does not have, and the split-season form would show them.
     league.SessionCount = 1;
+    league.CurrentSession = 1;
+    ResetSessionStarts();
     for (int week = 1; week <= MaxWeek; ++week) league.WeekDates[week] = std::string(8, ' ');
     league.TeamCount = 1;
     WriteRosterFile();

@@ -11,6 +11,7 @@
 #include "base/error_box.h"
 #include "base/trace.h"
 #include "kit/services.h"
+#include "kit/text_encoding.h"
 #include "store/award_log.h"
 #include "store/backup.h"
 #include "store/bracket_file.h"
@@ -27,31 +28,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const LeagueFilter = "League Files|*.dt0;*.DT0;*.cfg;*.CFG|Old Files|*.cfg;*.CFG";
-
-// The Save As dialog until the user names a league other than the open one; false when cancelled.
+// The Save As dialog until the user names a league other than the open one; false when cancelled. The open
+// league's own name is refused below, so the dialog takes it without asking whether to replace it.
 bool ChooseNewLeague(std::string& folder, std::string& name) {
     const kit::DateTime now = kit::Svc().Now();
     kit::Svc().Randomize(static_cast<unsigned>(now.Hour * 3600 + now.Minute * 60 + now.Second));
     for (;;) {
-        kit::FileDialogRequest request;
-        request.Title = "Save to New File Name";
-        request.Filter = LeagueFilter;
-        request.InitialFolder = program.DataPath;
-        request.DefaultExtension = "DT0";
-        // Another league already under the name chosen is asked about before anything is written; the open
-        // league's own name is refused below without that question.
-        request.PromptOverwrite = true;
-        request.ConfirmChosen = [](const std::string& chosen) {
-            std::string chosenFolder;
-            std::string chosenName;
-            SplitChosenPath(chosen, chosenFolder, chosenName);
-            return SameLeagueFile(chosenFolder, chosenName, program.DataPath, program.LeagueFileName) ||
-                   ConfirmReplacingLeague("Save to New File Name", chosen);
-        };
-        const int proposal = 1 + static_cast<int>(kit::Svc().Random() * 99);
-        request.FileName = program.DataPath + program.LeagueFileName + " " + std::to_string(proposal) + ".dt0";
-        const std::string chosen = kit::Svc().SaveFileDialog(request);
+        const std::string chosen = kit::Svc().SaveFileDialog(SaveAsDialogRequest(OpenLeagueName::TakenUnasked));
         if (chosen.empty()) return false;
         SplitChosenPath(chosen, folder, name);
         // The new season must not overwrite the league it is made from.
@@ -123,6 +106,22 @@ void StartNewSeason() {
     fs::remove(FindFile(newFolder, newName + ".DT8"), ignored);
     kit::Svc().SetBusyCursor(false);
     if (lastFailure != 0) ShowProgramError(lastFailure, "(E03) File Manager");
+
+    // The league is saved under the new name first, as Save As saves it: a folder that cannot be written is found
+    // here, with one box, before a record of every week is written, and the command stops with the old league open
+    // as it was.
+    program.DataPath = newFolder;
+    program.LeagueFileName = newName;
+    const bool saved = SaveAllLeagueFiles();
+    program.DataPath = oldFolder;
+    program.LeagueFileName = oldName;
+    if (!saved) {
+        kit::Svc().MessageBox("The files of the new league " + kit::PathForText(newName) + " could not be written in " +
+                                  kit::PathForText(newFolder) + "." + CrLf + CrLf + kit::PathForText(oldName) +
+                                  " is still open, as it was.",
+                              "FILES NOT CREATED", kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
+        return;
+    }
 
     kit::Svc().SetBusyCursor(true);
     league.WeeksProcessed = 0;

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -25,6 +28,7 @@
 #include "kit/menu.h"
 #include "kit/printer_setup_dialog.h"
 #include "kit/qt_services.h"
+#include "rules/split_season_form.h"
 #include "setup/names_form.h"
 #include "store/backup.h"
 #include "store/league.h"
@@ -409,6 +413,138 @@ TEST_F(LeagueReplaceTest, NewAsksBeforeItOverwritesALeagueAndEnterAnswersNo) {
     EXPECT_EQ(FilesOf("Tues"), tues);
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(services.AllUsed());
+}
+
+// A folder that holds a league's files but not its setup file (as a league whose setup file was lost or moved
+// leaves them): each command that writes a league under a chosen name asks before it writes over them, and No
+// leaves every byte as it was and the open league open.
+TEST_F(LeagueReplaceTest, SaveAsNewAndNewSeasonAskBeforeWritingOverALeagueWithoutItsSetupFile) {
+    MakeLeagueToReplace("Part", {"3"});
+    fs::remove(DataFile("Part.DT0"));
+    WriteBytes(DataFile("Part.DT5"), "scores");
+    const std::map<std::string, std::string> part = FilesOf("Part");
+    ASSERT_EQ(part.size(), 7u);  // .DT1 to .DT7
+    RealFileDialogs dialogs(services);
+    struct Case {
+        int Command;
+        std::function<void()> Script;
+    };
+    const Case cases[] = {
+        {6004,  // Save As: No keeps the dialog open, Escape leaves it
+         [this] {
+             services.ExpectFile(DataFile("Part.dt0"));
+             services.ExpectBox(kit::IdNo, "Part.DT1 already exists.");
+             services.ExpectFile("");
+         }},
+        {6001,  // New
+         [this] {
+             services.ExpectFile(DataFile("Part.dt0"));
+             services.ExpectBox(kit::IdNo, "Overwrite the existing file with a new file");
+         }},
+        {6043,  // New Season
+         [this] {
+             services.ExpectBox(kit::IdYes, "FRESH START FOR A NEW LEAGUE?");
+             services.ExpectFile(DataFile("Part.dt0"));
+             services.ExpectBox(kit::IdNo, "Part.DT1 already exists.");
+             services.ExpectFile("");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Command);
+        c.Script();
+        Command(c.Command);
+        EXPECT_TRUE(services.AllUsed());
+        EXPECT_EQ(program.LeagueFileName, "Monday");
+        EXPECT_TRUE(FilesOf("Part") == part) << "a file of Part was written over";
+        EXPECT_TRUE(opened.empty());
+    }
+    EXPECT_TRUE(dialogs.DialogBoxes.isEmpty()) << dialogs.DialogBoxes.join('|').toStdString();
+}
+
+// A Save As into a folder that cannot be written (here a folder under a regular file, which not even root can
+// write into) keeps the league under its old name: the data files label names it, and the next command's
+// automatic backup and save work on its own files instead of failing on files that were never written.
+TEST_F(MainMenuTest, ASaveAsThatFailsKeepsTheOldNameForTheCommandsAfterIt) {
+    MakeLeague("Monday");
+    league.LeagueName = "MONDAY MIXED";
+    WriteBytes(DataFile("blocker"), "a file where a folder is expected");
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 00");
+    services.ExpectFile(DataFile("blocker/Tuesday.dt0"));
+    services.ExpectBox(kit::IdOk, "PROGRAM ERROR!");
+    services.ExpectBox(kit::IdOk, "(E03) File Manager");
+    services.ExpectBox(kit::IdOk, "NOT SAVED");
+    Command(6004);
+    EXPECT_EQ(program.LeagueFileName, "Monday");
+    EXPECT_EQ(form->LabelText(MainForm::DataFilesId), "Data Files: " + DataFile("") + "Monday");
+
+    // File > Open, cancelled: the backup of Monday works and asks nothing more.
+    fs::remove(DataFile("&onday.Z00"));
+    services.ExpectBox(kit::IdOk, "Created a backup file for week 00");
+    services.ExpectFile("");
+    Command(6002);
+    EXPECT_TRUE(fs::exists(DataFile("&onday.Z00")));
+    Command(6003);
+    EXPECT_NE(ReadBytes(DataFile("Monday.DT0")).find("MONDAY MIXED"), std::string::npos);
+    EXPECT_TRUE(services.AllUsed());
+}
+
+// File > New while a league with a split is open (the example league: session 2 starts at week 8 and resets the
+// statistics, and it is under way): the new league has no split. Its one session is the current one, sessions 2
+// to 12 are unused and the reset classes are those of a league that was never split, in the tables and in the
+// setup file; its other rules are the open league's. The split-season form shows one session, and its OK keeps
+// the league unsplit.
+TEST_F(MainMenuTest, ANewLeagueStartsWithoutTheOpenLeaguesSplit) {
+    InstallExampleLeague();
+    // Opened over the tables the fixture set up (a reset to the start-up values would put back the real forms).
+    program.DataPath = DataFile("");
+    program.LeagueFileName = "Example League";
+    program.AwardPopups = 0;
+    OpenLeague();
+    ASSERT_TRUE(IsLeagueOpen());
+    ASSERT_EQ(league.SessionCount, 2);
+    ASSERT_EQ(league.CurrentSession, 2);
+    ASSERT_EQ(league.SessionStart[1], -8);
+    const int32_t handicapPercent = league.HandicapPercent[0];
+    const int32_t scheduledWeeks = league.ScheduledWeeks;
+    program.AutoBackUp = 0;
+    form->FillStandingsGrid();
+    services.ExpectFile(DataFile("Friday.dt0"));
+    Command(6001);
+    ASSERT_EQ(program.LeagueFileName, "Friday");
+    EXPECT_EQ(form->LabelText(MainForm::SessionId), "Session 1 of 1");
+    // As made, and as read again from its setup file.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(league.SessionCount, 1);
+        EXPECT_EQ(league.CurrentSession, 1);
+        EXPECT_EQ(league.SessionStart[0], -1);
+        EXPECT_EQ(league.SessionResetClass[0], 1);
+        for (int k = 1; k <= 11; ++k) {
+            EXPECT_EQ(league.SessionStart[k], 53) << k;
+            EXPECT_EQ(league.SessionResetClass[k], 0) << k;
+        }
+        EXPECT_EQ(league.HandicapPercent[0], handicapPercent);
+        EXPECT_EQ(league.ScheduledWeeks, scheduledWeeks);
+        league.SessionStart[1] = -9;
+        league.SessionResetClass[1] = 1;
+        league.CurrentSession = 2;
+        OpenLeague();
+        ASSERT_EQ(program.LeagueFileName, "Friday");
+    }
+
+    mainMenuForms.SplitSeason = [scheduledWeeks](QWidget* owner, int, int user) {
+        SplitSeasonForm split(owner, user);
+        EXPECT_TRUE(split.Create());
+        EXPECT_EQ(split.SessionCountLabel()->text().toStdString(), "Sessions: 1");
+        EXPECT_EQ(split.StartWeekEdit(1)->text().toStdString(), std::to_string(scheduledWeeks + 1));
+        EXPECT_FALSE(split.ResetStatsCheck(1)->isChecked());
+        EXPECT_FALSE(split.ResetClassCheck(1)->isChecked());
+        split.Button(0)->click();
+        return split.CloseValue();
+    };
+    Command(6032);
+    EXPECT_EQ(league.SessionCount, 1);
+    for (int k = 1; k <= 11; ++k) EXPECT_EQ(league.SessionStart[k], 53) << k;
 }
 
 TEST_F(MainMenuTest, SaveSaveAsAndDeleteWorkOnTheirLeagues) {

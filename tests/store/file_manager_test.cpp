@@ -1,7 +1,12 @@
 #include "store/file_manager.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +30,13 @@ protected:
     void MakeLeague(const std::string& name) {
         program.DataPath = DataFile("");
         ASSERT_TRUE(OpenNewLeague(name));
+    }
+    // The names of the data folder's files with their bytes.
+    std::map<std::string, std::string> FilesOfTheDataFolder() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(DataFile("")))
+            if (entry.is_regular_file()) files[entry.path().filename().string()] = ReadBytes(entry.path().string());
+        return files;
     }
     int Run(int mode) {
         int cancelled = -1;
@@ -195,6 +207,46 @@ TEST_F(FileManager, SaveAsOverAnotherLeagueKeepsNoneOfItsRecordFiles) {
     EXPECT_FALSE(fs::exists(DataFile("Wednesday.DT8")));
     EXPECT_FALSE(fs::exists(DataFile("Wednesday.DT5")));
     EXPECT_EQ(ReadBytes(DataFile("Wednesday.DT4")), ReadBytes(DataFile("Tuesday.DT4")));
+}
+
+// A Save As that cannot write the league under the new name leaves it open under its old name and folder, its
+// files as they were and its changes still to be saved, and says that it was not saved under the new name: a
+// league named after files that were never written would make every later save and backup fail. A folder under
+// a regular file cannot be written even by root; a read-only folder is tried too when the tests do not run as
+// root.
+TEST_F(FileManager, ASaveAsThatCannotWriteTheNewNameKeepsTheLeagueUnderItsOldName) {
+    WriteBytes(DataFile("blocker"), "a file where a folder is expected");
+    std::vector<std::string> folders = {DataFile("blocker/")};
+    if (::geteuid() != 0) {
+        fs::create_directory(DataFile("read-only"));
+        fs::permissions(DataFile("read-only"), fs::perms::owner_read | fs::perms::owner_exec);
+        folders.push_back(DataFile("read-only/"));
+    }
+    for (const std::string& folder : folders) {
+        SCOPED_TRACE(folder);
+        MakeLeague("Tuesday");
+        WriteBytes(DataFile("Tuesday.DT5"), "scores");
+        league.LeagueName = "NOT SAVED YET";
+        const std::map<std::string, std::string> before = FilesOfTheDataFolder();
+        services.Shown.clear();
+        services.ExpectFile(folder + "Wednesday.dt0");
+        services.ExpectBox(kit::IdOk, "PROGRAM ERROR!");      // the save's own box
+        services.ExpectBox(kit::IdOk, "(E03) File Manager");  // the copies'
+        services.ExpectBox(kit::IdOk, "NOT SAVED");
+        EXPECT_EQ(Run(FileSaveAs), 0);
+        EXPECT_TRUE(services.AllUsed());
+        EXPECT_EQ(program.LeagueFileName, "Tuesday");
+        EXPECT_EQ(program.DataPath, DataFile(""));
+        EXPECT_EQ(FilesOfTheDataFolder(), before);
+        ASSERT_FALSE(services.Shown.empty());
+        EXPECT_EQ(services.Shown.back().Text, "The league was not saved as Wednesday in " + folder +
+                                                  ".\r\n\r\nIt is still open as Tuesday in " + DataFile("") + ".");
+        EXPECT_EQ(services.Shown.back().Style, kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
+        // The next save writes the league's own files, with the change, and nothing fails.
+        EXPECT_TRUE(SaveAllLeagueFiles());
+        EXPECT_NE(ReadBytes(DataFile("Tuesday.DT0")).find("NOT SAVED YET"), std::string::npos);
+    }
+    if (::geteuid() != 0) fs::permissions(DataFile("read-only"), fs::perms::owner_all);
 }
 
 TEST_F(FileManager, SaveAsTakesOtherSessionsFromTheFileAndTheCurrentOneFromMemory) {

@@ -50,19 +50,42 @@ TEST(LeagueFilePath, FileNamesAreTheSameWhenOnlyTheCaseOfTheirExtensionDiffers) 
 
 class LeagueFilePathLookup : public LeagueTest {};
 
-TEST_F(LeagueFilePathLookup, ALeagueStandsUnderANameWhenItsSetupFileIsThereWithItsExtensionInEitherCase) {
-    WriteBytes(DataFile("Tues.dt0"), "x");
-    WriteBytes(DataFile("Wed.DT0"), "x");
-    WriteBytes(DataFile("Thu.DT1"), "x");  // names, but no setup file: no league
+// A league stands under a name when any of its files .DT0 to .DT8 is there, its extension in either case: a
+// folder that holds some of a league's files but not its setup file still holds that league, and nothing may
+// write over them unasked. The file found is the first of them, spelt as it stands on disk.
+TEST_F(LeagueFilePathLookup, ALeagueStandsUnderANameWhenAnyOfItsFilesIsThereWithItsExtensionInEitherCase) {
+    for (const char* file :
+         {"Tues.dt0", "Tues.DT3", "Wed.DT0", "Thu.DT1", "Sat.dt8", "Sun.DT9", "Mon.CSV", "Mon.CFG", "Mr. Smith.DT0"})
+        WriteBytes(DataFile(file), "x");
+    for (int n = 1; n <= 7; ++n) WriteBytes(DataFile("Part.DT" + std::to_string(n)), "x");
     std::filesystem::create_directory(DataFile("Fri.DT0"));
     struct Case {
         const char* Name;
-        bool Exists;
+        const char* Found;  // empty: no league
     };
-    const Case cases[] = {{"Tues", true}, {"Wed", true},  {"tues", false}, {"WED", false},
-                          {"Thu", false}, {"Fri", false}, {"", false}};
-    for (const Case& c : cases) EXPECT_EQ(LeagueExists(DataFile(""), c.Name), c.Exists) << c.Name;
+    const Case cases[] = {
+        {"Tues", "Tues.dt0"},  // the setup file first, as it is spelt
+        {"Wed", "Wed.DT0"},
+        {"Thu", "Thu.DT1"},    // a names file alone
+        {"Part", "Part.DT1"},  // every file but the setup file
+        {"Sat", "Sat.dt8"},    // the bracket file alone
+        {"Sun", ""},           // not a league's extension
+        {"Mon", ""},           // an export and an old extension are not the league's files
+        {"Mr", ""},            // "Mr. Smith.DT0" is no file of league Mr
+        {"tues", ""},          // another league, by the case of its name
+        {"WED", ""},
+        {"Tue", ""},  // a prefix of a league's name
+        {"Fri", ""},  // a folder in a setup file's place
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string found = c.Found[0] != 0 ? DataFile(c.Found) : std::string();
+        EXPECT_EQ(FindLeagueFile(DataFile(""), c.Name), found) << c.Name;
+        EXPECT_EQ(LeagueExists(DataFile(""), c.Name), !found.empty()) << c.Name;
+    }
+}
 
+TEST_F(LeagueFilePathLookup, AChosenPathSplitsIntoItsFolderAndTheLeagueNameCutAtItsFirstFullStop) {
     std::string folder;
     std::string name;
     SplitChosenPath(DataFile("Mr. Smith.dt0"), folder, name);

@@ -74,7 +74,6 @@ protected:
         WriteBytes(DataFile("Tuesday.DT7"), "old awards\r\n");
         WriteBytes(DataFile("Tuesday.DT8"), "old brackets");
     }
-
 };
 
 TEST_F(NewSeason, CopiesTheSetupAndStartsEveryResultAgain) {
@@ -88,13 +87,17 @@ TEST_F(NewSeason, CopiesTheSetupAndStartsEveryResultAgain) {
     services.ExpectFile(DataFile("Tuesday.DT0"));  // the same league: only the extension's case differs
     services.ExpectBox(kit::IdOk, "TRY AGAIN");
     services.ExpectFile(DataFile("Season2.dt0"));
+    // The older league's bracket file alone is a league under the name: it is asked about.
+    services.ExpectBox(kit::IdYes, "Season2.DT8 already exists.");
     services.ExpectBox(kit::IdNo, "EMPTY THE SUB LIST");
     services.ExpectBox(kit::IdYes, "CLEAN UP THE SUB LIST");
     services.ExpectBox(kit::IdOk, "FILES CREATED");
     StartNewSeason();
 
-    ASSERT_EQ(services.Shown.size(), 6u);
+    ASSERT_EQ(services.Shown.size(), 7u);
     EXPECT_TRUE(std::filesystem::exists(DataFile("&uesday.Z05")));
+    EXPECT_EQ(services.Shown[3].Caption, "Save to New File Name");
+    services.Shown.erase(services.Shown.begin() + 3);
     services.Shown.erase(services.Shown.begin() + 1);
     EXPECT_EQ(services.Shown[0].Text,
               "The complete setup of the current league will be copied to create data files for a new league.\r\n\r\n"
@@ -264,6 +267,33 @@ TEST_F(NewSeason, ASubstituteAboveTheNameCountKeepsHisCarriedAverage) {
     EXPECT_EQ(league.SubList[1], 14);
     EXPECT_EQ(league.StatTable[14][StatStartingAverage], 160);
     EXPECT_EQ(league.StatTable[14][StatCurrentAverage], 160);
+}
+
+// A new season named in a folder that cannot be written (here under a regular file, which not even root can write
+// into) stops at the new league's first save, as Save As does: one box for that failure, no box for every record
+// of every week, no word that the files were created, and the old league open as it was.
+TEST_F(NewSeason, AFolderThatCannotBeWrittenStopsTheCommandAtTheNewLeaguesFirstSave) {
+    program.LeagueFileName = "Tuesday";
+    program.AutoBackUp = 0;
+    BuildOldLeague();
+    WriteBytes(DataFile("blocker"), "a file where a folder is expected");
+    services.ExpectBox(kit::IdYes, "FRESH START");
+    services.ExpectFile(DataFile("blocker/Season2.dt0"));
+    services.ExpectBox(kit::IdOk, "(E03) File Manager");  // the copies
+    services.ExpectBox(kit::IdOk, "(E10) DT0 write");     // the save under the new name
+    services.ExpectBox(kit::IdOk, "FILES NOT CREATED");
+    StartNewSeason();
+    EXPECT_TRUE(services.AllUsed());
+    ASSERT_EQ(services.Shown.size(), 4u);
+    EXPECT_EQ(services.Shown[3].Text, "The files of the new league Season2 could not be written in " +
+                                          DataFile("blocker/") + ".\r\n\r\nTuesday is still open, as it was.");
+    EXPECT_EQ(services.Shown[3].Style, kit::MbOk | kit::MbIconExclamation | kit::MbTaskModal);
+    EXPECT_EQ(program.LeagueFileName, "Tuesday");
+    EXPECT_EQ(program.DataPath, DataFile(""));
+    EXPECT_EQ(league.WeeksProcessed, 5);
+    EXPECT_EQ(league.SubCount, 4);
+    EXPECT_EQ(league.BulletinText, "Bring snacks");
+    EXPECT_TRUE(SaveAllLeagueFiles());
 }
 
 TEST_F(NewSeason, NoOrCancelLeavesEverythingAsItWas) {
