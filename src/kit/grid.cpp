@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "kit/colours.h"
 #include "kit/focus_loss.h"
@@ -437,6 +438,7 @@ void Grid::CurrentCell(int& row, int& column) const {
 }
 
 void Grid::SelectCell(int row, int column) {
+    ++m_selections;
     // The form moving the cursor (back to a refused cell) off a cell whose editor is open leaves that cell as the
     // user's move would: what was typed is committed and reported as an edit, for the form to check, and only then
     // does the cursor move.
@@ -554,13 +556,23 @@ void Grid::mouseMoveEvent(QMouseEvent* event) {
 
 void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
-    if (!SteerCursor || (!next && hint != QAbstractItemDelegate::EditPreviousItem)) {
+    const bool moveEnded = std::exchange(m_moveEnded, false);
+    if (!next && hint != QAbstractItemDelegate::EditPreviousItem) {
         QTableWidget::closeEditor(editor, hint);
         return;
     }
+    // Tab, Shift+Tab or Enter out of an editor moves the cursor as from a cell without one and opens no editor where
+    // it stops. A form that put the cursor on a cell while it checked the entry (a refusal) ends the move there.
     QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (moveEnded) return;
     const QModelIndex target = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
     if (target.isValid()) selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+}
+
+void Grid::commitData(QWidget* editor) {
+    const unsigned long selections = m_selections;
+    QTableWidget::commitData(editor);
+    m_moveEnded = m_selections != selections;
 }
 
 bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
