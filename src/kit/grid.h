@@ -12,7 +12,8 @@
 // arriving on a cell (a key, Enter, a click) never opens its editor; typing, F2 or a double-click on the cursor's cell
 // does, and the text typed replaces the cell's. A form that refuses an entry puts the cursor back on the refused cell
 // with SelectCell, from the notifications of the move or later: when it does so while the editor left is committed
-// (OnCellEdited), the move ends there.
+// (OnCellEdited), the move ends there. Ctrl+Tab and Ctrl+Shift+Tab take the focus to the form's next and previous
+// control, with every edit settled first (an entry refused keeps the focus in the grid).
 #pragma once
 
 #include <QTableWidget>
@@ -136,6 +137,8 @@ private:
     };
     // The cell a move of the user's reaching target stops in, as SteerCursor decides.
     QModelIndex Steered(const QModelIndex& target) const;
+    // Ctrl+Tab: the focus to the form's next (or previous) control once the edits are settled.
+    void LeaveForControl(bool next);
     // Creates the missing items of every cell and gives them their column and row formats.
     void PrepareCells();
     void ApplyFormat(int row, int column);

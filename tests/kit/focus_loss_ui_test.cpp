@@ -218,6 +218,59 @@ TEST_F(FocusLossTest, AfterARefusalTheKeysTypedNextGoIntoTheRefusedCell) {
     }
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab take the focus out of the grid to the form's next and previous control, from the grid
+// and from an open cell editor, whose entry is committed first; an entry the form refuses keeps the focus in the grid
+// with the cursor on the refused cell.
+TEST_F(FocusLossTest, CtrlTabLeavesTheGridForTheNextOrPreviousControl) {
+    struct Case {
+        const char* Name;
+        const char* Typed;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        const char* Focused;  // "after", "before" or "grid"
+        const char* Kept;     // the cell's text afterwards
+    };
+    const Qt::KeyboardModifiers back = Qt::ControlModifier | Qt::ShiftModifier;
+    const Case cases[] = {
+        {"Ctrl+Tab", "", Qt::Key_Tab, Qt::ControlModifier, "after", "120"},
+        {"Ctrl+Shift+Tab", "", Qt::Key_Backtab, back, "before", "120"},
+        {"Ctrl+Shift+Tab as Tab with Shift", "", Qt::Key_Tab, back, "before", "120"},
+        {"Ctrl+Tab out of an editor", "6", Qt::Key_Tab, Qt::ControlModifier, "after", "6"},
+        {"Ctrl+Shift+Tab out of an editor", "6", Qt::Key_Backtab, back, "before", "6"},
+        {"Ctrl+Tab out of a refused entry", "9", Qt::Key_Tab, Qt::ControlModifier, "grid", "120"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        services.Shown.clear();
+        boxes.Shown = boxes.Focused = 0;
+        RefusingGrid grid(RefusingGrid::Edited, true, true);
+        grid.Cells->SelectCell(1, 2);
+        Focus(grid.Form, grid.Cells);
+        QWidget* target = grid.Cells;
+        if (*c.Typed) {
+            QTest::keyClick(grid.Cells, *c.Typed);
+            target = grid.Cells->indexWidget(grid.Cells->currentIndex());
+            ASSERT_NE(target, nullptr);
+        }
+        const bool refused = std::string(c.Typed) == "9";
+        if (refused) services.ExpectBox(kit::IdOk, "The cell may not hold 9");
+        QTest::keyClick(target, c.Key, c.Modifiers);
+        QApplication::processEvents();
+        QApplication::processEvents();
+
+        const std::string focused = grid.After->hasFocus()    ? "after"
+                                    : grid.Before->hasFocus() ? "before"
+                                    : grid.Cells->hasFocus()  ? "grid"
+                                                              : "elsewhere";
+        EXPECT_EQ(focused, c.Focused);
+        EXPECT_FALSE(grid.Cells->EditorOpen());
+        EXPECT_EQ(grid.Current(), std::make_pair(1, 2));
+        EXPECT_EQ(grid.Cells->Cell(1, 2), c.Kept);
+        EXPECT_EQ(boxes.Shown, refused ? 1 : 0);
+        EXPECT_TRUE(services.AllUsed());
+    }
+}
+
 // A grid whose rows are saved when the cursor leaves a row and whenever the grid loses the focus; the save of a row
 // without a name says so in a box, which takes the focus from the grid.
 TEST_F(FocusLossTest, AGridsOwnFocusLossIsNotRaisedByTheBoxOfItsSave) {

@@ -365,6 +365,23 @@ TEST_F(ScheduleFormTest, AnEntryTypedAfterARefusalGoesIntoTheRefusedCell) {
     }
 }
 
+// Ctrl+Tab takes the keyboard from the grid to OK, with the entry left in the cell editor checked on the way, and
+// Enter there saves the schedule: the form is done without the mouse.
+TEST_F(ScheduleFormTest, CtrlTabReachesOkFromTheGridAndEnterSaves) {
+    BuildLeague(4, 4);
+    CreateForm();
+    ClickGridCell(grid, 2, 1);
+    TypeKeys("2");
+    ASSERT_TRUE(grid->EditorOpen());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    SettleEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form->ScheduleButton(ScheduleForm::OkButton));
+    EXPECT_EQ(RowTexts(2), (Texts{"2", "4", "1", "3"}));
+    PressKey(Qt::Key_Return);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(WeekInFile(1), (Texts{"2", "4", "1", "3"}));
+}
+
 // The form opens with lane 1 current and the keyboard in the grid: the first key typed goes into lane 1 and Tab
 // takes the next key to lane 2, and so on along the lanes.
 TEST_F(ScheduleFormTest, TheFirstKeysTypedAtOpeningGoIntoTheLanesFromLaneOne) {
