@@ -677,6 +677,13 @@ void BracketsForm::OnBracketCellChanged(int row, int column) {
     switch (outcome.Result) {
         case SeedEntryOutcome::Refused:
             RefuseSeedEntry(b, outcome.Text, outcome.Caption);
+            // The refused cell takes the cursor back: what the user types next is the corrected entry.
+            if (m_highlightedRow != row) {
+                m_grid->HighlightRow(m_highlightedRow, false);
+                m_grid->HighlightRow(row, true);
+                m_highlightedRow = row;
+            }
+            m_grid->SelectCell(row, column);
             break;
         case SeedEntryOutcome::Dropped:
             SaveBracketSettings();

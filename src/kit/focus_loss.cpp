@@ -2,6 +2,7 @@
 #include "kit/focus_loss.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QFocusEvent>
 #include <QPointer>
 #include <QWidget>
@@ -28,18 +29,13 @@ bool Within(const QWidget* control, const QWidget* widget) {
     return false;
 }
 
+// Watches the control and every widget made inside it (a grid's cell editor) for their focus losses: the hook stays
+// local to the control, whatever happens to the focus elsewhere in the program.
 class FocusLossHook final : public QObject {
 public:
     FocusLossHook(QWidget* control, std::function<void()> handler)
         : QObject(control), m_control(control), m_handler(std::move(handler)) {
-        control->installEventFilter(this);
-        // The focus leaving a control inside this one (a grid's cell editor) for one outside it leaves this one too.
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-            if (old == m_control || !Within(m_control, old) || Within(m_control, now)) return;
-            const QWidget* modal = QApplication::activeModalWidget();
-            if (Checking(m_control->window()) || (modal && modal != m_control->window())) return;
-            Run();
-        });
+        Watch(control);
     }
     void Run() const {
         if (!m_handler) return;
@@ -51,11 +47,33 @@ public:
         windowsChecking.erase(std::find(windowsChecking.begin(), windowsChecking.end(), window));
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The focus moving into a control inside this one (a grid opening its cell editor) does not leave it.
-        if (event->type() == QEvent::FocusOut && !Checking(m_control->window()) && !FocusTakenByBox(m_control, event) &&
-            !Within(m_control, QApplication::focusWidget()))
+        if (event->type() == QEvent::ChildAdded) {
+            // Watched from its creation, so before the filters its owner installs on it later (a cell editor's
+            // delegate, which commits the entry on the focus loss): this hook sees the loss after them.
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType()) Watch(child);
+        } else if (event->type() == QEvent::FocusOut && Lost(watched, event)) {
             Run();
+        }
         return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Watch(QObject* object) {
+        object->installEventFilter(this);
+        for (QObject* child : object->children()) {
+            if (child->isWidgetType()) Watch(child);
+        }
+    }
+    // The focus moving within the control (the grid opening or closing its cell editor) does not leave it; nor does
+    // a box put up over its window, nor a focus change of the check that is running.
+    bool Lost(QObject* watched, const QEvent* event) const {
+        const QWidget* window = m_control->window();
+        if (Checking(window) || Within(m_control, QApplication::focusWidget())) return false;
+        if (watched == m_control) return !FocusTakenByBox(m_control, event);
+        const QWidget* modal = QApplication::activeModalWidget();
+        return watched->isWidgetType() && Within(m_control, static_cast<QWidget*>(watched)) &&
+               !(modal && modal != window);
     }
 
 private:

@@ -8,16 +8,19 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "kit/colours.h"
 #include "kit/focus_loss.h"
 #include "kit/font_string.h"
+#include "kit/form.h"
 #include "kit/qt_text.h"
 #include "kit/quiet.h"
 
@@ -35,10 +38,19 @@ bool IsEnterKey(const QEvent* event) {
            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// Ctrl+Tab or Ctrl+Shift+Tab, the keys that leave a control that takes Tab itself.
+bool IsControlTab(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && (key->modifiers() & Qt::ControlModifier) &&
+           !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+}
+
 // The delegate commits and closes a cell editor on every focus loss. A box put up while the editor is open (a
 // refusal of the cell left a moment ago) only borrows the focus: the editor stays open with what was typed or
 // chosen in it, and nothing reaches its cell until the user leaves it. Enter in an editor leaves the cell as Tab
-// does (the delegate would commit and stay).
+// does (the delegate would commit and stay). Ctrl+Tab and Ctrl+Shift+Tab go to the grid, which leaves for another
+// control (the delegate would take them for Tab).
 class EditorGuard final : public QObject {
 public:
     using QObject::QObject;
@@ -47,6 +59,10 @@ public:
         if (editor && IsEnterKey(event)) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
             QCoreApplication::sendEvent(editor, &tab);
+            return true;
+        }
+        if (editor && IsControlTab(event)) {
+            QCoreApplication::sendEvent(parent(), event);
             return true;
         }
         if (!editor || !FocusTakenByBox(editor, event)) return QObject::eventFilter(watched, event);
@@ -467,6 +483,7 @@ void Grid::CurrentCell(int& row, int& column) const {
 }
 
 void Grid::SelectCell(int row, int column) {
+    ++m_selections;
     // The form moving the cursor (back to a refused cell) off a cell whose editor is open leaves that cell as the
     // user's move would: what was typed is committed and reported as an edit, for the form to check, and only then
     // does the cursor move.
@@ -563,6 +580,12 @@ QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifier
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {
+    if (IsControlTab(event)) {
+        event->accept();
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        LeaveForControl(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        return;
+    }
     if (!IsEnterKey(event)) {
         QTableWidget::keyPressEvent(event);
         return;
@@ -609,13 +632,35 @@ void Grid::mouseReleaseEvent(QMouseEvent* event) {
 
 void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
-    if (!SteerCursor || (!next && hint != QAbstractItemDelegate::EditPreviousItem)) {
+    const bool moveEnded = std::exchange(m_moveEnded, false);
+    if (!next && hint != QAbstractItemDelegate::EditPreviousItem) {
         QTableWidget::closeEditor(editor, hint);
         return;
     }
+    // Tab, Shift+Tab or Enter out of an editor moves the cursor as from a cell without one and opens no editor where
+    // it stops. A form that put the cursor on a cell while it checked the entry (a refusal) ends the move there.
     QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (moveEnded) return;
     const QModelIndex target = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
     if (target.isValid()) selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+}
+
+void Grid::commitData(QWidget* editor) {
+    const unsigned long selections = m_selections;
+    QTableWidget::commitData(editor);
+    m_moveEnded = m_selections != selections;
+}
+
+void Grid::LeaveForControl(bool next) {
+    // As the focus leaving the grid would: the entry of an open editor is committed and checked, with every other
+    // edit of the form, and an entry refused keeps the focus here.
+    Form* form = nullptr;
+    for (QWidget* widget = parentWidget(); widget && !form; widget = widget->parentWidget())
+        form = dynamic_cast<Form*>(widget);
+    const QPointer<Grid> self(this);
+    if (form && !form->SettleEdits()) return;
+    if (!form) CommitOpenEditor();
+    if (self) QWidget::focusNextPrevChild(next);
 }
 
 bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

@@ -8,7 +8,12 @@
 // selecting a cell, resizing) raises either, except that selecting a cell while an editor is open on another one
 // commits that editor first, which reports its edit.
 //
-// Enter moves the cursor on as Tab does, out of a cell editor too, whose text it commits first.
+// Keys: Enter moves the cursor on as Tab does, out of a cell editor too, whose text it commits first. The cursor
+// arriving on a cell (a key, Enter, a click) never opens its editor; typing, F2 or a double-click on the cursor's cell
+// does, and the text typed replaces the cell's. A form that refuses an entry puts the cursor back on the refused cell
+// with SelectCell, from the notifications of the move or later: when it does so while the editor left is committed
+// (OnCellEdited), the move ends there. Ctrl+Tab and Ctrl+Shift+Tab take the focus to the form's next and previous
+// control, with every edit settled first (an entry refused keeps the focus in the grid).
 #pragma once
 
 #include <QTableWidget>
@@ -119,6 +124,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void commitData(QWidget* editor) override;
     void resizeEvent(QResizeEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -134,6 +140,8 @@ private:
     };
     // The cell a move of the user's reaching target stops in, as SteerCursor decides.
     QModelIndex Steered(const QModelIndex& target) const;
+    // Ctrl+Tab: the focus to the form's next (or previous) control once the edits are settled.
+    void LeaveForControl(bool next);
     // Creates the missing items of every cell and gives them their column and row formats.
     void PrepareCells();
     void ApplyFormat(int row, int column);
@@ -164,6 +172,9 @@ private:
     int m_rowHeadWidth = -1;
     // Keeps an open cell editor as it is while a box has the focus.
     QObject* m_editorGuard;
+    // Counts SelectCell; a count that changed while an editor's entry was committed ends the move leaving it.
+    unsigned long m_selections = 0;
+    bool m_moveEnded = false;
     int m_quiet = 0;
     // Counts restyling (row formats, cell colours): it changes no text, so it never reloads an open editor.
     int m_restyling = 0;

@@ -85,6 +85,10 @@ void ValidateCustomAwardRow(CustomAwardRowTexts& row) {
     row.MaxPins = WholeText(maximum);
 }
 
+std::string CustomAwardNumberText(const std::string& typed) {
+    return WholeText(WholeMagnitude(typed));
+}
+
 void StoreCustomAwards(const std::vector<CustomAwardRowTexts>& rows) {
     WriteTraceLine("StoreCustomAwards");
     league.CustomAwardCount = 0;

@@ -28,6 +28,8 @@ CustomAwardRowTexts CustomAwardRowAtOpening(int row);
 // Corrects the row's numbers in place: a maximum average above the maximum score, or any on a "None" row, beeps
 // and becomes 0; pins above the type's limit become 0; a maximum below the minimum becomes the minimum.
 void ValidateCustomAwardRow(CustomAwardRowTexts& row);
+// What a number cell shows of a text typed into it when no limit corrects it: the whole part of its magnitude.
+std::string CustomAwardNumberText(const std::string& typed);
 // Packs the rows that are not "None" into table rows 1.. in grid order and sets CustomAwardCount; the other
 // rows become 0.
 void StoreCustomAwards(const std::vector<CustomAwardRowTexts>& rows);

@@ -23,8 +23,8 @@ void CustomAwardsForm::CreateControls() {
     kit::ApplyFont(m_note, "Segoe UI,-12,0,0,0,400,0,0,0,0,3,2,1,34");
     m_buttons[0] = AddButton("OK", {8, 392, 50, 24}, [this] { OnCustomAwardsButton(0); });
     m_buttons[1] = AddButton("Cancel", {8, 424, 50, 24}, [this] { OnCustomAwardsButton(1); });
-    m_grid->OnCellEdited = [this](int row, int) { OnCustomAwardsGridChange(row); };
-    m_grid->OnCellLeft = [this](int row, int) { OnCustomAwardsGridChange(row); };
+    m_grid->OnCellEdited = [this](int row, int column) { OnCustomAwardsGridChange(row, column); };
+    m_grid->OnCellLeft = [this](int row, int column) { OnCustomAwardsGridChange(row, column); };
 }
 
 int CustomAwardsForm::InitCustomAwardsForm() {
@@ -65,9 +65,13 @@ CustomAwardRowTexts CustomAwardsForm::RowTexts(int row) const {
     return {m_grid->Cell(row, 1), m_grid->Cell(row, 2), m_grid->Cell(row, 3), m_grid->Cell(row, 4)};
 }
 
-void CustomAwardsForm::OnCustomAwardsGridChange(int row) {
+void CustomAwardsForm::OnCustomAwardsGridChange(int row, int column) {
     WriteTraceLine("OnCustomAwardsGridChange");
-    if (row >= 1 && row <= m_grid->Rows()) ValidateCustomAwardRow(row);
+    if (row < 1 || row > m_grid->Rows()) return;
+    const std::string entered = m_grid->Cell(row, column);
+    ValidateCustomAwardRow(row);
+    // A number a limit corrected is refused: the cursor goes back to it, so that what the user types next replaces it.
+    if (column >= 2 && m_grid->Cell(row, column) != CustomAwardNumberText(entered)) m_grid->SelectCell(row, column);
 }
 
 void CustomAwardsForm::ValidateCustomAwardRow(int row) {

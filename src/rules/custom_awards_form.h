@@ -22,8 +22,9 @@ public:
 
     int InitCustomAwardsForm();
     void SetupCustomAwardsGrid();
-    // A grid notification naming a row: the row is corrected.
-    void OnCustomAwardsGridChange(int row);
+    // A grid notification naming a cell: its row is corrected, and a cell whose entry that changed takes the cursor
+    // back.
+    void OnCustomAwardsGridChange(int row, int column);
     void ValidateCustomAwardRow(int row);
     // 0 OK, 1 Cancel.
     void OnCustomAwardsButton(int index);

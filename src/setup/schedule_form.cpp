@@ -172,27 +172,36 @@ void ScheduleForm::OnScheduleCellChanged(int row, int column) {
     scheduleCurrentCell.Row = newRow;
     scheduleCurrentCell.Column = newColumn;
 
+    bool refused = false;
     if (row >= 1 && row <= m_grid->Rows()) {
         std::vector<std::string> cells(static_cast<std::size_t>(m_grid->Columns()) + 1);
         for (int c = 1; c <= m_grid->Columns(); ++c) cells[static_cast<std::size_t>(c)] = m_grid->Cell(row, c);
         const std::vector<std::string> before = cells;
-        if (ApplyScheduleCellRule(m_state, row, column, cells)) kit::Svc().Beep();
+        refused = ApplyScheduleCellRule(m_state, row, column, cells);
+        if (refused) kit::Svc().Beep();
         for (int c = 1; c <= m_grid->Columns(); ++c) {
             if (cells[static_cast<std::size_t>(c)] != before[static_cast<std::size_t>(c)])
                 m_grid->SetCell(row, c, cells[static_cast<std::size_t>(c)]);
         }
     }
+    // A refused entry takes the cursor back to its cell, which is entered again: what the user types next is the
+    // corrected entry.
+    if (refused) {
+        newRow = scheduleCurrentCell.Row = row;
+        newColumn = scheduleCurrentCell.Column = column;
+        m_grid->SelectCell(row, column);
+    }
 
     m_state.EnteredText = newRow > 0 ? m_grid->Cell(newRow, newColumn) : std::string();
     m_state.EnteredCode = ParseScheduleEntry(m_state.EnteredText);
-    if (newRow > 0) m_grid->SelectCell(newRow, newColumn);
     m_state.CellRuleBusy = false;
 }
 
 void ScheduleForm::OnScheduleCellEdited(int row, int column) {
     WriteTraceLine("OnScheduleCellEdited");
-    // A text committed while its cell stays current (Enter, or the focus going to a button) is checked at once. A
-    // text committed because the cursor moved on is checked when the grid reports the cell left, which follows.
+    // A text committed into the cursor's cell (by Tab or Enter, which then move on, by the focus leaving the grid or
+    // by an action) is checked at once, before the cursor moves: a refusal keeps the cursor on the cell. The report
+    // of the cell left that follows finds it checked.
     int currentRow = 0;
     int currentColumn = 0;
     m_grid->CurrentCell(currentRow, currentColumn);

@@ -196,6 +196,20 @@ void OnTeamsCellChanged(TeamsGridView& view, int row, int column) {
     e.GridReady = 1;
 }
 
+void RefuseTeamsEdit(TeamsGridView& view, const std::string& text) {
+    TeamsEditorState& e = teamsEditor;
+    view.SetCellText(e.EditedRow, e.EditedColumn, text);
+    // A cell merely passed over keeps its text and lets the cursor go on.
+    if (e.NewCellText == text) return;
+    if (e.CurrentRow != e.EditedRow) {
+        view.HighlightRow(e.CurrentRow, false);
+        view.HighlightRow(e.EditedRow, true);
+    }
+    e.CurrentRow = e.EditedRow;
+    e.CurrentColumn = e.EditedColumn;
+    view.SelectCell(e.CurrentRow, e.CurrentColumn);
+}
+
 void EditTeamsCell(TeamsGridView& view) {
     WriteTraceLine("EditTeamsCell");
     const int row = teamsEditor.EditedRow;
@@ -208,18 +222,18 @@ void EditTeamsCell(TeamsGridView& view) {
     // An established player's "Calc Start" is locked: whatever reached it is put back and nothing is stored.
     if (column == 11 && IsTeamsCellLockedAt(row, column) != 0 && IsNameRecord(place.NameIndex)) {
         const bool flagged = league.EstablishingFlags[place.NameIndex] == 1;
-        view.SetCellText(row, column, place.TeamSlot != 0 ? (flagged ? "Calc" : "Start") : "N.A.");
+        RefuseTeamsEdit(view, place.TeamSlot != 0 ? (flagged ? "Calc" : "Start") : "N.A.");
         return;
     }
     // Cells without anything to edit in their row (a heading's player columns, a player's team name, the
     // substitutes heading) never reach a record: an edit that got into one is put back.
     const bool heading = IsTeamsHeadingRow(row);
     if (heading && row == SubstitutesHeadingRow() && column == 3) {
-        view.SetCellText(row, column, league.SubCount > 0 ? "Substitutes" : "");
+        RefuseTeamsEdit(view, league.SubCount > 0 ? "Substitutes" : "");
         return;
     }
     if ((heading && column >= 5) || (!heading && column == 3)) {
-        view.SetCellText(row, column, "");
+        RefuseTeamsEdit(view, "");
         return;
     }
     if (!IsNameRecord(place.NameIndex)) return;
@@ -262,6 +276,7 @@ void CheckNameCell(TeamsGridView& view, const TeamsRowPlace& place) {
     const std::string& typed = teamsEditor.NewCellText;
     if (TrimBlanks(typed) == TrimBlanks(teamsEditor.OldCellText)) return;
     std::string result;
+    bool refused = true;
     // An all-blank name would mark the record free, to be given to the next new name.
     if (TrimBlanks(typed).empty()) {
         ShowInformation("You did not enter a name. Name will not be changed.", "NO NAME ENTERED");
@@ -293,10 +308,15 @@ void CheckNameCell(TeamsGridView& view, const TeamsRowPlace& place) {
                 league.NameTable[place.NameIndex] = name;
                 WriteNameFile();
                 result = name;
+                refused = false;
             }
         }
     }
-    view.SetCellText(teamsEditor.EditedRow, teamsEditor.EditedColumn, result);
+    if (refused) {
+        RefuseTeamsEdit(view, result);
+    } else {
+        view.SetCellText(teamsEditor.EditedRow, teamsEditor.EditedColumn, result);
+    }
     teamsEditor.Values.FormState[6] = 1;
 }
 
@@ -331,14 +351,7 @@ void SetStartAverage(TeamsGridView& view, const TeamsRowPlace& place) {
     if (typed < teamsEditor.Values.EditMinimums[1] || typed > teamsEditor.Values.EditMaximums[1]) {
         // Refused: the old average stays and the cursor goes back to the cell.
         kit::Svc().Beep();
-        view.SetCellText(e.EditedRow, e.EditedColumn, e.OldCellText);
-        if (e.CurrentRow != e.EditedRow) {
-            view.HighlightRow(e.CurrentRow, false);
-            view.HighlightRow(e.EditedRow, true);
-        }
-        e.CurrentRow = e.EditedRow;
-        e.CurrentColumn = e.EditedColumn;
-        view.SelectCell(e.CurrentRow, e.CurrentColumn);
+        RefuseTeamsEdit(view, e.OldCellText);
         return;
     }
     const std::string text = ValidateNumberCell(1);
@@ -362,8 +375,14 @@ void SetStartAverage(TeamsGridView& view, const TeamsRowPlace& place) {
 
 void SetGamesToEstablish(TeamsGridView& view, const TeamsRowPlace& place) {
     WriteTraceLine("SetGamesToEstablish");
+    const int typed = LeadingWholeNumberOfText(teamsEditor.NewCellText);
     const std::string text = ValidateNumberCell(2);
-    view.SetCellText(teamsEditor.EditedRow, teamsEditor.EditedColumn, text);
+    // A number outside the limits is refused silently: the cell takes the default, which is stored.
+    if (typed != teamsEditor.Values.EditValues[2]) {
+        RefuseTeamsEdit(view, text);
+    } else {
+        view.SetCellText(teamsEditor.EditedRow, teamsEditor.EditedColumn, text);
+    }
     const int value = teamsEditor.Values.EditValues[2];
     if (value == league.GamesToEstablish[place.NameIndex]) return;
     league.GamesToEstablish[place.NameIndex] = value;

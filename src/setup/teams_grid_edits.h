@@ -72,6 +72,9 @@ void MoveTeamsGridCursor(TeamsGridView& view);
 void OnTeamsCellChanged(TeamsGridView& view, int row, int column);
 // Applies the edit of (EditedRow, EditedColumn).
 void EditTeamsCell(TeamsGridView& view);
+// Refuses the edit of (EditedRow, EditedColumn): the cell shows text again and, when the user had changed it, the
+// cursor goes back to it, so that what the user types next is the corrected entry.
+void RefuseTeamsEdit(TeamsGridView& view, const std::string& text);
 // The number in NewCellText for field 1 (starting average) or 2 (games to establish), its default when
 // outside the field's limits; also kept in EditValues[field].
 std::string ValidateNumberCell(int field);

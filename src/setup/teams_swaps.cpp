@@ -63,7 +63,7 @@ void DropFromTeamsGrid(TeamsGridView& view, const TeamsRowPlace& place) {
     if (place.TeamSlot == 0) {
         kit::Svc().MessageBox("Substitute players cannot be dropped until you start a new league.", "SUBSTITUTES",
                               kit::MbOk | kit::MbIconStop | kit::MbTaskModal);
-        PutEditedCell(view, teamsEditor.OldCellText);
+        RefuseTeamsEdit(view, teamsEditor.OldCellText);
         return;
     }
     if (place.Position == 0) {
@@ -91,7 +91,7 @@ void DropFromTeamsGrid(TeamsGridView& view, const TeamsRowPlace& place) {
 void SwapPlayers(TeamsGridView& view, const TeamsRowPlace& place) {
     WriteTraceLine("SwapPlayers");
     if (place.Position == 0) {
-        PutEditedCell(view, "Edit");
+        RefuseTeamsEdit(view, "Edit");
         ShowMessage("Only players can be swapped. Can't swap Teams or the Sub Group");
         return;
     }

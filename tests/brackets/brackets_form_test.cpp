@@ -333,6 +333,60 @@ TEST_F(BracketsFormTest, SeedsPickedInRoundOneAreCheckedAgainstTheBracketsOwnLis
     EXPECT_EQ(services.Shown.back().Text, "Bracket is in process or completed");
 }
 
+// An entry the form refuses with its box keeps the cursor on the refused cell with no editor open, whichever key left
+// it: the key typed next goes into that cell, never into the seed list the key would have gone on to.
+TEST_F(BracketsFormTest, AnEntryTypedAfterARefusalGoesIntoTheRefusedCell) {
+    struct Case {
+        const char* Name;
+        int Status;
+        int Row, Column;
+        const char* Typed;
+        Qt::Key Leave;
+        Qt::KeyboardModifiers Modifiers;
+        const char* Refusal;
+    };
+    const Case cases[] = {
+        {"a stat average, Enter", NotSeeded, 2, 3, "150", Qt::Key_Return, Qt::NoModifier,
+         "Seeds are entered in the seed columns of round 1 only"},
+        {"a stat average, Shift+Tab", NotSeeded, 2, 7, "150", Qt::Key_Backtab, Qt::ShiftModifier,
+         "Seeds are entered in the seed columns of round 1 only"},
+        {"a seed of a bracket in progress, Tab", InProgress, 2, 4, "T", Qt::Key_Tab, Qt::NoModifier,
+         "Bracket is in process or completed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        league.BracketCount = 0;
+        const int b = NewBracket({{SeedingMethod, 1}});
+        ResetBracketMatches(b, 4);
+        BracketSetting(b, BracketStatus) = c.Status;
+        WriteBracketMatches(b);
+        Open();
+        kit::Grid* grid = form->BracketGrid();
+        ClickGridCell(grid, c.Row, c.Column);
+        services.ExpectBox(kit::IdOk, c.Refusal);
+        TypeKeys(c.Typed);
+        QTest::keyClick(QApplication::focusWidget(), c.Leave, c.Modifiers);
+        SettleEvents();
+        EXPECT_TRUE(services.AllUsed());
+        int row = 0;
+        int column = 0;
+        grid->CurrentCell(row, column);
+        EXPECT_EQ(std::make_pair(row, column), std::make_pair(c.Row, c.Column));
+        EXPECT_FALSE(grid->EditorOpen());
+        EXPECT_EQ(grid->RowHighlight(c.Row), 1);
+
+        // "T" would choose TEAM 1 in a seed list: typed into the refused cell, it is refused again.
+        services.ExpectBox(kit::IdOk, c.Refusal);
+        TypeKeys("T");
+        PressKey(Qt::Key_Return);
+        SettleEvents();
+        EXPECT_TRUE(services.AllUsed());
+        ReadBracketMatches(b);
+        for (int side = 0; side <= 1; ++side) EXPECT_EQ(MatchCell(1, side, Participant), Tbd) << side;
+        form.reset();
+    }
+}
+
 // A seed chosen in a cell's list and left with Tab or Shift+Tab: the cursor goes on in the direction of the move to
 // the next seed cell of round 1, past a row's end to the next row and past round 1's last row back to its first.
 TEST_F(BracketsFormTest, TabAfterASeedGoesOnToTheNextSeedCellOfRoundOne) {

@@ -102,72 +102,172 @@ TEST_F(FocusLossTest, AnActionSettlesTheFocusedEditWithOneBox) {
     EXPECT_EQ(boxes.Shown, 1);
 }
 
-// A grid whose edits are checked once the event loop turns, as the forms check them: a cell may not hold "9".
-struct CheckedGrid {
-    kit::Form Form{nullptr, "GRID", 400, 200};
-    kit::Grid* Cells = Form.AddGrid("r3/c3", {0, 0, 400, 200});
-    std::vector<std::pair<int, int>> Edited;
+// A grid on a form between an edit and a button, whose form refuses "9" in any cell as the forms refuse an entry: it
+// beeps or shows a box, puts the cell's text back and takes the cursor back to the refused cell. It checks a cell
+// when the grid reports it edited or left, at once or once the event loop turns (posted, as most forms do).
+struct RefusingGrid {
+    enum Report { Edited, Left };
+    kit::Form Form{nullptr, "GRID", 400, 240};
+    QLineEdit* Before = Form.AddEdit("", {0, 0, 80, 24});
+    kit::Grid* Cells = Form.AddGrid("r2/c3", {0, 30, 400, 160});
+    QPushButton* After = Form.AddButton("OK", {0, 200, 60, 24});
+    const std::vector<std::string> Texts{"5", "120", "7"};
+    int Refusals = 0;
 
-    CheckedGrid() {
-        Cells->SetColumnList(3, "SELECT TEAM MEMBER,ANN,BOB");
-        Cells->SetCell(1, 2, "120");
-        Cells->OnCellEdited = [this](int row, int column) {
-            Edited.emplace_back(row, column);
-            Form.Post([this, row, column] {
-                if (Cells->Cell(row, column) != "9") return;
+    RefusingGrid(Report report, bool posted, bool box) {
+        for (int column = 1; column <= 3; ++column) Cells->SetCell(1, column, Texts[column - 1]);
+        const auto check = [this, box](int row, int column) {
+            if (Cells->Cell(row, column) != "9") return;
+            ++Refusals;
+            if (box) {
                 kit::Svc().MessageBox("The cell may not hold 9", "Out of Range", kit::MbOk);
-                Cells->SetCell(row, column, "");
-            });
+            } else {
+                kit::Svc().Beep();
+            }
+            Cells->SetCell(row, column, Texts[static_cast<std::size_t>(column - 1)]);
+            Cells->SelectCell(row, column);
         };
+        const auto reported = [this, posted, check](int row, int column) {
+            if (posted) {
+                Form.Post([check, row, column] { check(row, column); });
+            } else {
+                check(row, column);
+            }
+        };
+        if (report == Edited) {
+            Cells->OnCellEdited = reported;
+        } else {
+            Cells->OnCellLeft = reported;
+        }
+    }
+    std::vector<std::string> Row() const { return {Cells->Cell(1, 1), Cells->Cell(1, 2), Cells->Cell(1, 3)}; }
+    std::pair<int, int> Current() const {
+        int row = 0;
+        int column = 0;
+        Cells->CurrentCell(row, column);
+        return {row, column};
     }
 };
 
-TEST_F(FocusLossTest, ARefusedCellShowsOneBoxAndTheNextCellsOpenEditorKeepsItsEntry) {
+// Whatever way the user leaves a cell whose entry the form refuses, the move ends on the refused cell: no editor is
+// open on the cell the cursor arrived at (the check of the cell left may still be to come), the cursor is back on
+// the refused cell once the check has run, and the keys typed next replace that cell's text. An accepted entry lets
+// the move go on, with no editor open where it stops either.
+TEST_F(FocusLossTest, AfterARefusalTheKeysTypedNextGoIntoTheRefusedCell) {
     struct Case {
         const char* Name;
-        int Column;         // the cell refused; Tab opens the editor of the cell to its right
-        const char* Typed;  // typed into that editor before the refusal is shown
-        const char* Kept;   // what the next cell holds after the box
+        RefusingGrid::Report Report;
+        bool Posted;
+        bool Box;
+        const char* Typed;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int Column;  // where the cursor is once the check has run
     };
     const Case cases[] = {
-        {"text cell", 1, "4", "120"},
-        // The list's first item stands in its editor until a choice is made.
-        {"list cell", 2, "", ""},
+        {"a beep from the edit, Tab", RefusingGrid::Edited, false, false, "9", Qt::Key_Tab, Qt::NoModifier, 2},
+        {"a beep from the edit, Enter", RefusingGrid::Edited, false, false, "9", Qt::Key_Return, Qt::NoModifier, 2},
+        {"a beep from the edit, Shift+Tab", RefusingGrid::Edited, false, false, "9", Qt::Key_Backtab, Qt::ShiftModifier,
+         2},
+        {"a beep from the cell left, Tab", RefusingGrid::Left, false, false, "9", Qt::Key_Tab, Qt::NoModifier, 2},
+        {"a beep from the cell left, Shift+Tab", RefusingGrid::Left, false, false, "9", Qt::Key_Backtab,
+         Qt::ShiftModifier, 2},
+        {"a posted box from the edit, Enter", RefusingGrid::Edited, true, true, "9", Qt::Key_Return, Qt::NoModifier, 2},
+        {"a posted box from the edit, Shift+Tab", RefusingGrid::Edited, true, true, "9", Qt::Key_Backtab,
+         Qt::ShiftModifier, 2},
+        {"a posted box from the cell left, Tab", RefusingGrid::Left, true, true, "9", Qt::Key_Tab, Qt::NoModifier, 2},
+        {"accepted, Tab", RefusingGrid::Edited, false, false, "6", Qt::Key_Tab, Qt::NoModifier, 3},
+        {"accepted, posted, Enter", RefusingGrid::Left, true, true, "6", Qt::Key_Return, Qt::NoModifier, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        services.Shown.clear();
+        services.Beeps = 0;
+        boxes.Shown = boxes.Focused = 0;
+        RefusingGrid grid(c.Report, c.Posted, c.Box);
+        grid.Cells->SelectCell(1, 2);
+        Focus(grid.Form, grid.Cells);
+        const bool refused = std::string(c.Typed) == "9";
+        if (refused && c.Box) services.ExpectBox(kit::IdOk, "The cell may not hold 9");
+        QTest::keyClick(grid.Cells, *c.Typed);
+        QWidget* editor = grid.Cells->indexWidget(grid.Cells->currentIndex());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, c.Key, c.Modifiers);
+        EXPECT_FALSE(grid.Cells->EditorOpen()) << "an editor open where the cursor arrived";
+        // The posted check runs and shows its box; the focus the box gives back reaches the form on the next turn.
+        QApplication::processEvents();
+        QApplication::processEvents();
+
+        EXPECT_EQ(grid.Refusals, refused ? 1 : 0);
+        EXPECT_EQ(boxes.Shown, refused && c.Box ? 1 : 0);
+        EXPECT_EQ(services.Beeps, refused && !c.Box ? 1 : 0);
+        EXPECT_TRUE(services.AllUsed());
+        EXPECT_EQ(grid.Current(), std::make_pair(1, c.Column));
+        EXPECT_FALSE(grid.Cells->EditorOpen());
+        EXPECT_TRUE(grid.Cells->hasFocus());
+        std::vector<std::string> expected = grid.Texts;
+        if (!refused) expected[1] = c.Typed;
+        EXPECT_EQ(grid.Row(), expected);
+
+        QTest::keyClicks(QApplication::focusWidget(), "4");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        expected[static_cast<std::size_t>(c.Column - 1)] = "4";
+        EXPECT_EQ(grid.Row(), expected);
+        EXPECT_EQ(grid.Refusals, refused ? 1 : 0);
+    }
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab take the focus out of the grid to the form's next and previous control, from the grid
+// and from an open cell editor, whose entry is committed first; an entry the form refuses keeps the focus in the grid
+// with the cursor on the refused cell.
+TEST_F(FocusLossTest, CtrlTabLeavesTheGridForTheNextOrPreviousControl) {
+    struct Case {
+        const char* Name;
+        const char* Typed;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        const char* Focused;  // "after", "before" or "grid"
+        const char* Kept;     // the cell's text afterwards
+    };
+    const Qt::KeyboardModifiers back = Qt::ControlModifier | Qt::ShiftModifier;
+    const Case cases[] = {
+        {"Ctrl+Tab", "", Qt::Key_Tab, Qt::ControlModifier, "after", "120"},
+        {"Ctrl+Shift+Tab", "", Qt::Key_Backtab, back, "before", "120"},
+        {"Ctrl+Shift+Tab as Tab with Shift", "", Qt::Key_Tab, back, "before", "120"},
+        {"Ctrl+Tab out of an editor", "6", Qt::Key_Tab, Qt::ControlModifier, "after", "6"},
+        {"Ctrl+Shift+Tab out of an editor", "6", Qt::Key_Backtab, back, "before", "6"},
+        {"Ctrl+Tab out of a refused entry", "9", Qt::Key_Tab, Qt::ControlModifier, "grid", "120"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         services.Shown.clear();
         boxes.Shown = boxes.Focused = 0;
-        CheckedGrid grid;
-        grid.Cells->SelectCell(1, c.Column);
+        RefusingGrid grid(RefusingGrid::Edited, true, true);
+        grid.Cells->SelectCell(1, 2);
         Focus(grid.Form, grid.Cells);
-        services.ExpectBox(kit::IdOk, "The cell may not hold 9");
-        QTest::keyClick(grid.Cells, '9');
-        QWidget* editor = grid.Cells->indexWidget(grid.Cells->currentIndex());
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClick(editor, Qt::Key_Tab);
-        const QPointer<QWidget> next = grid.Cells->indexWidget(grid.Cells->currentIndex());
-        ASSERT_NE(next, nullptr);
-        if (*c.Typed) QTest::keyClicks(next, c.Typed);
-        // The queued check runs and shows its box; the focus the box gives back reaches the form on the next turn.
+        QWidget* target = grid.Cells;
+        if (*c.Typed) {
+            QTest::keyClick(grid.Cells, *c.Typed);
+            target = grid.Cells->indexWidget(grid.Cells->currentIndex());
+            ASSERT_NE(target, nullptr);
+        }
+        const bool refused = std::string(c.Typed) == "9";
+        if (refused) services.ExpectBox(kit::IdOk, "The cell may not hold 9");
+        QTest::keyClick(target, c.Key, c.Modifiers);
         QApplication::processEvents();
         QApplication::processEvents();
 
-        EXPECT_EQ(boxes.Shown, 1);
-        EXPECT_EQ(boxes.Focused, 1);
-        EXPECT_EQ(services.Shown.size(), 1u);
-        EXPECT_EQ(grid.Cells->Cell(1, c.Column), "");
-        EXPECT_EQ(grid.Cells->Cell(1, c.Column + 1), c.Kept);
-        EXPECT_EQ(grid.Edited, (std::vector<std::pair<int, int>>{{1, c.Column}}));
-        // The editor is still open with the entry, and the focus back in it.
-        EXPECT_TRUE(grid.Cells->EditorOpen());
-        EXPECT_TRUE(next && grid.Cells->indexWidget(grid.Cells->currentIndex()) == next && next->hasFocus());
-        if (auto* line = qobject_cast<QLineEdit*>(next.data())) {
-            EXPECT_EQ(line->text().toStdString(), c.Typed);
-        }
-        if (auto* list = qobject_cast<QComboBox*>(next.data())) {
-            EXPECT_EQ(list->currentText().toStdString(), "SELECT TEAM MEMBER");
-        }
+        const std::string focused = grid.After->hasFocus()    ? "after"
+                                    : grid.Before->hasFocus() ? "before"
+                                    : grid.Cells->hasFocus()  ? "grid"
+                                                              : "elsewhere";
+        EXPECT_EQ(focused, c.Focused);
+        EXPECT_FALSE(grid.Cells->EditorOpen());
+        EXPECT_EQ(grid.Current(), std::make_pair(1, 2));
+        EXPECT_EQ(grid.Cells->Cell(1, 2), c.Kept);
+        EXPECT_EQ(boxes.Shown, refused ? 1 : 0);
+        EXPECT_TRUE(services.AllUsed());
     }
 }
 

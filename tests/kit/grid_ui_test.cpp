@@ -540,6 +540,8 @@ TEST(Grid, AnOpenEditorKeepsItsTextAndSelectionAcrossARestyle) {
     }
 }
 
+// Tab opens no editor on the next cell; typing there does, and replaces its text even when the edit left is handled
+// (restyling the row) while that editor is open.
 TEST(Grid, TabThenTypingReplacesTheNextCellWhenTheEditRestylesTheRow) {
     kit::Grid grid(nullptr, "r2/c3");
     grid.SetCell(1, 2, "120");
@@ -555,11 +557,13 @@ TEST(Grid, TabThenTypingReplacesTheNextCellWhenTheEditRestylesTheRow) {
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "55-1234");
     QTest::keyClick(editor, Qt::Key_Tab);
-    QApplication::processEvents();
-    EXPECT_EQ(grid.RowHighlight(1), 1);
+    EXPECT_FALSE(grid.EditorOpen());
+    QTest::keyClick(&grid, '1');
     editor = grid.indexWidget(grid.currentIndex());
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, "172");
+    QApplication::processEvents();
+    EXPECT_EQ(grid.RowHighlight(1), 1);
+    QTest::keyClicks(editor, "72");
     grid.CommitOpenEditor();
     EXPECT_EQ(grid.Cell(1, 1), "555-1234");
     EXPECT_EQ(grid.Cell(1, 2), "172");

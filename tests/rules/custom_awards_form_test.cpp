@@ -18,6 +18,7 @@
 #include "rules/ten_pin_league.h"
 #include "store/league.h"
 #include "support/form_fixture.h"
+#include "support/grid_keys.h"
 
 namespace {
 
@@ -117,6 +118,58 @@ TEST_F(CustomAwardsFormTest, EditsAreCorrectedWhenTheGridReportsThem) {
     Grid()->setCurrentCell(3, 1);
     EXPECT_EQ(Grid()->Cell(3, 2), "0");
     EXPECT_EQ(services.Beeps, 3);
+}
+
+// A number a limit corrects, with a beep or silently, keeps the cursor on its cell with no editor open, whichever key
+// left it: what the user types next replaces it. A number taken as typed, or a "None" row passed over (which beeps
+// for its average), lets the cursor go on.
+TEST_F(CustomAwardsFormTest, ANumberTypedAfterACorrectionGoesIntoTheCorrectedCell) {
+    struct Case {
+        const char* Name;
+        const char* Type;
+        int Column;
+        const char* Typed;
+        Qt::Key Leave;
+        int Beeps;
+        const char* Shown;
+        int ToColumn;
+        const char* Retyped;
+    };
+    const Case cases[] = {
+        {"an average above the maximum score", "Game", 2, "301", Qt::Key_Tab, 1, "0", 2, "175"},
+        {"an average on a None row", "None", 2, "150", Qt::Key_Return, 1, "0", 2, "0"},
+        {"pins above three games", "Series", 3, "950", Qt::Key_Return, 0, "0", 3, "850"},
+        {"a maximum below the minimum", "Game", 4, "100", Qt::Key_Backtab, 0, "200", 4, "250"},
+        {"a number taken as typed", "Game", 2, "175", Qt::Key_Tab, 0, "175", 3, "210"},
+        {"a None row passed over", "None", 2, "", Qt::Key_Tab, 1, "0", 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CreateForm();
+        QApplication::setActiveWindow(form.get());
+        ChooseType(1, c.Type);
+        Grid()->SetCell(1, 3, std::string(c.Type) == "Game" ? "200" : "0");
+        ClickGridCell(Grid(), 1, c.Column);
+        services.Beeps = 0;
+        TypeKeys(c.Typed);
+        QTest::keyClick(QApplication::focusWidget(), c.Leave,
+                        c.Leave == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        SettleEvents();
+        EXPECT_EQ(services.Beeps, c.Beeps);
+        EXPECT_EQ(Grid()->Cell(1, c.Column), c.Shown);
+        int row = 0;
+        int column = 0;
+        Grid()->CurrentCell(row, column);
+        EXPECT_EQ(std::make_pair(row, column), std::make_pair(1, c.ToColumn));
+        EXPECT_FALSE(Grid()->EditorOpen());
+        if (*c.Retyped) {
+            TypeKeys(c.Retyped);
+            PressKey(Qt::Key_Return);
+            SettleEvents();
+            EXPECT_EQ(Grid()->Cell(1, c.ToColumn), c.Retyped);
+        }
+        form.reset();
+    }
 }
 
 TEST_F(CustomAwardsFormTest, OkPacksTheAwardsAndTheNextOpeningShowsThemFirst) {

@@ -31,6 +31,7 @@
 #include "store/setup_file.h"
 #include "support/elided_cells.h"
 #include "support/form_fixture.h"
+#include "support/grid_keys.h"
 #include "support/league_fixture.h"
 
 namespace {
@@ -309,6 +310,78 @@ TEST_F(ScheduleFormTest, BadLanesBeepAndLaneEditsOutliveARefill) {
     EXPECT_EQ(league.LaneTable[2], 102);
 }
 
+// An entry the rule refuses (it beeps) keeps the cursor on its cell, whichever key left it, with no editor open: what
+// the user types next is the corrected entry of that cell, never an entry of the cell the key would have gone on to.
+TEST_F(ScheduleFormTest, AnEntryTypedAfterARefusalGoesIntoTheRefusedCell) {
+    struct Case {
+        const char* Name;
+        int Row, Column;
+        const char* Refused;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        const char* Retyped;
+        int CheckedRow;
+        Texts After;
+    };
+    const Case cases[] = {
+        {"a team number, Enter", 2, 1, "99", Qt::Key_Return, Qt::NoModifier, "2", 2, {"2", "4", "1", "3"}},
+        {"a team number, Tab", 2, 1, "99", Qt::Key_Tab, Qt::NoModifier, "2", 2, {"2", "4", "1", "3"}},
+        {"letters, Shift+Tab", 2, 2, "x", Qt::Key_Backtab, Qt::ShiftModifier, "3", 2, {"1", "3", "2", "4"}},
+        {"a lane", 1, 1, "600", Qt::Key_Return, Qt::NoModifier, "7", 1, {"7", "102", "103", "104"}},
+        {"a team that is no team in a week to be decided",
+         3,
+         2,
+         "9",
+         Qt::Key_Return,
+         Qt::NoModifier,
+         "4",
+         3,
+         {"1", "4", "3", "2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BuildLeague(4, 4);
+        CreateForm();
+        Type(3, 1, "tbd", 1, 1);
+        ASSERT_EQ(RowTexts(3), (Texts{"TBD", "TBD", "TBD", "TBD"}));
+        services.Beeps = 0;
+        ClickGridCell(grid, c.Row, c.Column);
+        TypeKeys(c.Refused);
+        QTest::keyClick(QApplication::focusWidget(), c.Key, c.Modifiers);
+        SettleEvents();
+        EXPECT_EQ(services.Beeps, 1);
+        int row = 0;
+        int column = 0;
+        grid->CurrentCell(row, column);
+        EXPECT_EQ(std::make_pair(row, column), std::make_pair(c.Row, c.Column));
+        EXPECT_FALSE(grid->EditorOpen());
+
+        TypeKeys(c.Retyped);
+        PressKey(Qt::Key_Return);
+        SettleEvents();
+        EXPECT_EQ(RowTexts(c.CheckedRow), c.After);
+        EXPECT_EQ(services.Beeps, 1);
+        form.reset();
+    }
+}
+
+// Ctrl+Tab takes the keyboard from the grid to OK, with the entry left in the cell editor checked on the way, and
+// Enter there saves the schedule: the form is done without the mouse.
+TEST_F(ScheduleFormTest, CtrlTabReachesOkFromTheGridAndEnterSaves) {
+    BuildLeague(4, 4);
+    CreateForm();
+    ClickGridCell(grid, 2, 1);
+    TypeKeys("2");
+    ASSERT_TRUE(grid->EditorOpen());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    SettleEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form->ScheduleButton(ScheduleForm::OkButton));
+    EXPECT_EQ(RowTexts(2), (Texts{"2", "4", "1", "3"}));
+    PressKey(Qt::Key_Return);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(WeekInFile(1), (Texts{"2", "4", "1", "3"}));
+}
+
 // The form opens with lane 1 current and the keyboard in the grid: the first key typed goes into lane 1 and Tab
 // takes the next key to lane 2, and so on along the lanes.
 TEST_F(ScheduleFormTest, TheFirstKeysTypedAtOpeningGoIntoTheLanesFromLaneOne) {
@@ -317,10 +390,10 @@ TEST_F(ScheduleFormTest, TheFirstKeysTypedAtOpeningGoIntoTheLanesFromLaneOne) {
     QApplication::setActiveWindow(form.get());
     ASSERT_EQ(QApplication::focusWidget(), grid);
     for (const char* lane : {"7", "8", "9"}) {
-        QTest::keyClicks(QApplication::focusWidget(), lane);
+        TypeKeys(lane);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QTest::keyClicks(QApplication::focusWidget(), "12");
+    TypeKeys("12");
     Click(ScheduleForm::OkButton);
     EXPECT_EQ(services.Beeps, 0);
     EXPECT_EQ(league.LaneTable[1], 7);

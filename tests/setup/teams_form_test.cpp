@@ -27,11 +27,14 @@
 #include "setup/teams_form.h"
 #include "store/league_helpers.h"
 #include "store/setup_file.h"
+#include "support/form_fixture.h"
 #include "support/grid_keys.h"
 #include "support/in_sight.h"
 #include "support/real_boxes.h"
 
 namespace {
+
+using Texts = std::vector<std::string>;
 
 struct ScheduleCall {
     QWidget* Owner;
@@ -448,26 +451,23 @@ TEST_F(TeamsFormTest, APhoneTypedThenTabAndAnAverageTypedReplacesTheAverage) {
     form->show();
     kit::Grid* grid = form->TeamsGrid();
     const std::string before = Cell(2, 8);
+    QApplication::setActiveWindow(form.get());
     grid->setFocus();
     grid->setCurrentCell(1, 6);
     HandleNotifications();
-    // The first key opens the cell's editor; Tab commits the phone and opens the next cell with its text selected,
-    // and the handled edit highlights the row under that open editor.
-    QTest::keyClick(grid, '5');
-    QWidget* editor = grid->indexWidget(grid->currentIndex());
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, "55-1234");
-    QTest::keyClick(editor, Qt::Key_Tab);
+    // The first key opens the cell's editor; Tab commits the phone and takes the cursor to the next cell, opening no
+    // editor there, and the handled edit highlights the row. The first key typed there opens its editor.
+    TypeKeys("555-1234");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_NE(grid->RowHighlight(2), 0);
     int row = 0;
     int column = 0;
     grid->CurrentCell(row, column);
     ASSERT_EQ(column, 8) << "from " << before;
-    editor = grid->indexWidget(grid->currentIndex());
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, "172");
-    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_FALSE(grid->EditorOpen());
+    TypeKeys("172");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(league.PhoneTable[1], FixedText("555-1234", 12));
     EXPECT_EQ(Cell(2, 8), "172");
@@ -475,7 +475,7 @@ TEST_F(TeamsFormTest, APhoneTypedThenTabAndAnAverageTypedReplacesTheAverage) {
     EXPECT_EQ(services.Beeps, 0);
 }
 
-// A refused starting average takes the cursor back to its cell while the phone cell that Shift+Tab opened already
+// A refused starting average takes the cursor back to its cell while the phone cell that Shift+Tab reached already
 // holds what the user typed at once: the phone is stored and checked as any edit left is, then the cursor moves.
 TEST_F(TeamsFormTest, APhoneTypedWhileARefusedAverageTakesTheCursorBackIsStored) {
     Open();
@@ -484,17 +484,14 @@ TEST_F(TeamsFormTest, APhoneTypedWhileARefusedAverageTakesTheCursorBackIsStored)
     const std::string average = Cell(2, 8);
     const std::string phone = Cell(2, 7);
     ASSERT_NE(phone, "555-1234");
+    QApplication::setActiveWindow(form.get());
     grid->setFocus();
     grid->setCurrentCell(1, 7);
     HandleNotifications();
-    QTest::keyClick(grid, '9');
-    QWidget* editor = grid->indexWidget(grid->currentIndex());
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, "99");
-    QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
-    QWidget* phoneEditor = grid->indexWidget(grid->currentIndex());
-    ASSERT_NE(phoneEditor, nullptr);
-    QTest::keyClicks(phoneEditor, "555-1234");
+    TypeKeys("999");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(grid->EditorOpen());
+    TypeKeys("555-1234");
     QApplication::processEvents();
     QApplication::processEvents();
 
@@ -510,52 +507,72 @@ TEST_F(TeamsFormTest, APhoneTypedWhileARefusedAverageTakesTheCursorBackIsStored)
     EXPECT_EQ(teamsEditor.OldCellText, average);
 }
 
-// The refusal of a name typed and left with Tab shows its box, a real one that takes the focus from the grid, while the
-// editor of the next cell, the player's sex, is open with another choice in it: the choice waits in the open editor
-// and is stored only when the user leaves the cell.
-TEST_F(TeamsFormTest, ARefusedNameShowsOneBoxAndTheNextCellsChoiceWaitsInItsEditor) {
-    Open();
-    RealBoxes boxes(services);
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    kit::Grid* grid = form->TeamsGrid();
-    grid->setFocus();
-    grid->setCurrentCell(2, 4);
-    HandleNotifications();
-    QApplication::processEvents();
-    const std::string sex = Cell(3, 6);
-    const std::string other = sex == "Male" ? "Female" : "Male";
-    const float stored = league.StatTable[2][StatSexOrPosition];
-
-    services.ExpectBox(kit::IdOk, "DUPLICATE NAME ENTERED");
-    QTest::keyClick(grid, 'd');
-    QWidget* editor = grid->indexWidget(grid->currentIndex());
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, "an");
-    QTest::keyClick(editor, Qt::Key_Tab);
-    const QPointer<QComboBox> next = qobject_cast<QComboBox*>(grid->indexWidget(grid->currentIndex()));
-    ASSERT_NE(next, nullptr);
-    QTest::keyClick(next, other[0]);
-    ASSERT_EQ(next->currentText().toStdString(), other);
-    // The queued change runs and shows its box; the focus the box gives back reaches the form on the next turn.
-    QApplication::processEvents();
-    QApplication::processEvents();
-
-    EXPECT_EQ(boxes.Shown, 1);
-    EXPECT_EQ(boxes.Focused, 1);
-    EXPECT_TRUE(services.AllUsed());
-    EXPECT_EQ(Cell(3, 5), "BOB                 ");
-    EXPECT_EQ(Cell(3, 6), sex);
-    EXPECT_EQ(league.StatTable[2][StatSexOrPosition], stored);
-    ASSERT_TRUE(next && grid->indexWidget(grid->currentIndex()) == next && next->hasFocus());
-    EXPECT_EQ(next->currentText().toStdString(), other);
-
-    // Leaving the cell stores the choice.
-    QTest::keyClick(next, Qt::Key_Tab);
-    QApplication::processEvents();
-    EXPECT_EQ(Cell(3, 6), other);
-    EXPECT_NE(league.StatTable[2][StatSexOrPosition], stored);
-    EXPECT_EQ(boxes.Shown, 1);
+// Every entry the editor refuses, with a box, a beep or silently, takes the cursor back to the refused cell with no
+// editor open, whichever key left it: the keys typed next are the corrected entry of that cell, and the cell the key
+// would have gone on to (a list that takes a letter as a choice) is left as it was.
+TEST_F(TeamsFormTest, AnEntryTypedAfterARefusalGoesIntoTheRefusedCell) {
+    struct Case {
+        const char* Name;
+        int Row, Column;
+        const char* Keys;  // typed after the cell is clicked; null: the cell is cleared (F2, select all, Delete)
+        Qt::Key Leave;
+        const char* Box;  // the box shown, or "" for a beep or a silent refusal
+        int Beeps;
+        const char* Shown;    // the refused cell's text afterwards ("" for the text it held before)
+        const char* Retyped;  // then typed and left with Enter ("" for none)
+        const char* Kept;     // the refused cell's text after that
+    };
+    const Case cases[] = {
+        {"a name used already", 3, 5, "dan", Qt::Key_Return, "DUPLICATE NAME ENTERED", 0, "", "Fred",
+         "Fred                "},
+        {"a vacancy's name", 6, 5, "*vacancy 9", Qt::Key_Tab, "NAME NOT ALLOWED", 0, "", "Bo", "Bo                  "},
+        {"no name", 2, 5, nullptr, Qt::Key_Return, "NO NAME ENTERED", 0, "", "", ""},
+        {"a starting average above the maximum", 2, 8, "999", Qt::Key_Tab, "", 1, "", "150", "150"},
+        {"games to establish above the limit", 2, 10, "625", Qt::Key_Return, "", 0, "3", "12", "12"},
+        {"a substitute dropped", 18, 1, "D", Qt::Key_Return, "SUBSTITUTES", 0, "Edit", "", ""},
+        {"a team swapped", 1, 1, "S", Qt::Key_Tab, "Only players can be swapped", 0, "Edit", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open();
+        form->show();
+        kit::Grid* grid = form->TeamsGrid();
+        const std::string shown = *c.Shown ? c.Shown : Cell(c.Row, c.Column);
+        const Texts sexes = {Cell(c.Row, 6), Cell(c.Row + 1, 6)};
+        services.Beeps = 0;
+        ClickGridCell(grid, c.Row, c.Column);
+        if (*c.Box) services.ExpectBox(kit::IdOk, c.Box);
+        if (!c.Keys) {
+            PressKey(Qt::Key_F2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            PressKey(Qt::Key_Delete);
+        } else {
+            TypeKeys(c.Keys);
+        }
+        PressKey(c.Leave);
+        SettleEvents();
+        EXPECT_TRUE(services.AllUsed());
+        EXPECT_EQ(services.Beeps, c.Beeps);
+        int row = 0;
+        int column = 0;
+        grid->CurrentCell(row, column);
+        EXPECT_EQ(std::make_pair(row, column), std::make_pair(c.Row, c.Column));
+        EXPECT_FALSE(grid->EditorOpen());
+        EXPECT_EQ(Cell(c.Row, c.Column), shown);
+        EXPECT_EQ((Texts{Cell(c.Row, 6), Cell(c.Row + 1, 6)}), sexes);
+        if (*c.Retyped) {
+            TypeKeys(c.Retyped);
+            PressKey(Qt::Key_Return);
+            SettleEvents();
+            EXPECT_EQ(Cell(c.Row, c.Column), c.Kept);
+        }
+        EXPECT_EQ((Texts{Cell(c.Row, 6), Cell(c.Row + 1, 6)}), sexes);
+        form.reset();
+    }
+    EXPECT_EQ(league.NameTable[2], FixedText("Fred", 20));
+    EXPECT_EQ(league.NameTable[5], FixedText("Bo", 20));
+    EXPECT_EQ(league.StatTable[1][StatStartingAverage], 150);
+    EXPECT_EQ(league.GamesToEstablish[1], 12);
 }
 
 TEST_F(TeamsFormTest, ASwapLocksEveryColumnButToDoUntilItEnds) {
@@ -679,6 +696,60 @@ TEST_F(TeamsFormTest, ShowTeamsFormRunsModallyAndGivesZero) {
         }
     });
     EXPECT_EQ(ShowTeamsForm(nullptr, 1, 0), 0);
+}
+
+// The teams editor on the shipped example league, as a new user meets it.
+class TeamsExampleLeagueTest : public ExampleLeagueFormsTest {
+protected:
+    void TearDown() override {
+        form.reset();
+        ExampleLeagueFormsTest::TearDown();
+    }
+    std::unique_ptr<TeamsForm> form;
+};
+
+// Boris Mendelow's name clicked, a name in use typed and Enter: the box; the box closed and "Fred" typed with Enter.
+// Boris is renamed Fred, and the Sex list that Enter reached took no letter: the statistics file is as it was.
+TEST_F(TeamsExampleLeagueTest, ANameTypedAfterTheDuplicateBoxRenamesTheBowlerAndChangesNothingElse) {
+    ASSERT_TRUE(OpenExampleLeague());
+    services.ExpectBox(kit::IdOk, "IMPORTANT NOTICE");
+    form = std::make_unique<TeamsForm>(nullptr, 0);
+    ASSERT_TRUE(form->Create());
+    form->show();
+    RealBoxes boxes(services);
+    kit::Grid* grid = form->TeamsGrid();
+    int row = 1;
+    while (row <= grid->Rows() && TrimBlanks(grid->Cell(row, 5)) != "Boris Mendelow") ++row;
+    ASSERT_LE(row, grid->Rows());
+    const int boris = LocateTeamsRow(row).NameIndex;
+    ASSERT_EQ(TrimBlanks(league.NameTable[boris]), "Boris Mendelow");
+    const std::string sex = grid->Cell(row, 6);
+    const float storedSex = league.StatTable[boris][StatSexOrPosition];
+    const std::string statistics = ReadBytes(DataFile("Example League.DT2"));
+
+    ClickGridCell(grid, row, 5);
+    services.ExpectBox(kit::IdOk, "DUPLICATE NAME ENTERED");
+    TypeKeys("Ada Quillfeather");
+    PressKey(Qt::Key_Return);
+    SettleEvents();
+    EXPECT_EQ(boxes.Shown, 1);
+    EXPECT_TRUE(services.AllUsed());
+    TypeKeys("Fred");
+    PressKey(Qt::Key_Return);
+    SettleEvents();
+
+    EXPECT_EQ(boxes.Shown, 1);
+    EXPECT_EQ(grid->Cell(row, 5), FixedText("Fred", 20));
+    EXPECT_EQ(league.NameTable[boris], FixedText("Fred", 20));
+    EXPECT_EQ(grid->Cell(row, 6), sex);
+    EXPECT_FALSE(grid->EditorOpen());
+    int currentRow = 0;
+    int currentColumn = 0;
+    grid->CurrentCell(currentRow, currentColumn);
+    EXPECT_EQ(std::make_pair(currentRow, currentColumn), std::make_pair(row, 6));
+    EXPECT_EQ(ReadBytes(DataFile("Example League.DT2")), statistics);
+    ReadSessionStatistics(league.CurrentSession);
+    EXPECT_EQ(league.StatTable[boris][StatSexOrPosition], storedSex);
 }
 
 }  // namespace

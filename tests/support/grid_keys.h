@@ -18,6 +18,12 @@ inline void PressKey(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
 }
 
+// Keys typed one by one to whatever has the focus, as the user types them: the first key typed into a grid opens the
+// cell's editor, which takes the keys that follow.
+inline void TypeKeys(const std::string& text) {
+    for (char key : text) QTest::keyClick(QApplication::focusWidget(), key);
+}
+
 // A click on a cell. The grid's window becomes the active one first (a list's drop-down was, while it was open).
 inline void ClickGridCell(kit::Grid* grid, int row, int column) {
     QApplication::setActiveWindow(grid->window());
@@ -29,7 +35,7 @@ inline void ClickGridCell(kit::Grid* grid, int row, int column) {
 // A text typed into a cell: a click on it, the keys (the first opens the cell's editor), and Tab to leave it.
 inline void TypeInGridCell(kit::Grid* grid, int row, int column, const std::string& text) {
     ClickGridCell(grid, row, column);
-    for (char key : text) QTest::keyClick(QApplication::focusWidget(), key);
+    TypeKeys(text);
     PressKey(Qt::Key_Tab);
     SettleEvents();
 }
