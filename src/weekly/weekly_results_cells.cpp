@@ -37,9 +37,14 @@ long long TypedWhole(const std::string& text) {
     return std::llabs(static_cast<long long>(std::floor(LeadingNumberOfText(text))));
 }
 
+// Set by a check that refused the entry being checked: the cursor goes back to its cell, so that what the user types
+// next is the corrected entry.
+bool entryRefused = false;
+
 void Refuse(const std::string& text, const std::string& caption) {
     kit::Svc().MessageBox(text, caption, RefusalStyle);
     ResultsView()->SetCell(weeklyResults.EditedRow, weeklyResults.EditedColumn, weeklyResults.PriorCellText);
+    entryRefused = true;
 }
 
 bool IsNameChosen(int row) {
@@ -113,9 +118,15 @@ void OnResultsCellChanged(int row, int column, int chosenName) {
     weeklyResults.EditedCellText = view->Cell(row, column);
     weeklyResults.EditedCellValue = GetResultsCellValue(row, column);
     weeklyResults.ChosenName = chosenName;
+    entryRefused = false;
     if (column == PlayerTypeColumn || column == PlayerNameColumn) CheckPlayerCell();
     MoveGridCursor();
     CheckValueCell();
+    if (entryRefused) {
+        weeklyResults.CursorRow = row;
+        weeklyResults.CursorColumn = column;
+        view->SetCurrentCell(row, column);
+    }
     weeklyResults.PriorCellText = view->Cell(weeklyResults.CursorRow, weeklyResults.CursorColumn);
     weeklyResults.ResultsFormReady = 1;
 }
@@ -275,8 +286,12 @@ void CheckValueCell() {
         long long value = typed;
         if (value > league.GameParameters[0] || IsAutomaticType(weeklyResults.RowPlayerType[row])) {
             value = static_cast<long long>(std::floor(LeadingNumberOfText(weeklyResults.PriorCellText)));
-            // Refused without a message; the action that settled the cell (OK, a button) does not run.
-            if (typed != value) kit::NoteSilentRefusal();
+            // Refused with a beep and no message; the action that settled the cell (OK, a button) does not run.
+            if (typed != value) {
+                kit::NoteSilentRefusal();
+                kit::Svc().Beep();
+                entryRefused = true;
+            }
         }
         weeklyResults.EditedCellText = WholeText(value);
         view->SetCell(row, column, weeklyResults.EditedCellText);
@@ -293,6 +308,7 @@ void CheckValueCell() {
                 "Extra statistics must be between 0 and 63. See the help file for more information on this.",
                 "OUT OF RANGE", RefusalStyle);
             value = RoundToWhole(LeadingNumberOfText(weeklyResults.PriorCellText));
+            entryRefused = true;
         }
         weeklyResults.EditedCellText = WholeText(value);
         view->SetCell(row, column, weeklyResults.EditedCellText);

@@ -959,6 +959,44 @@ TEST_F(WeeklyResultsFormTest, ScoresEachFollowedByEnterFillTheGamesInTurn) {
     EXPECT_EQ(record.GameScores[2], 171);
 }
 
+// A score above the game's maximum is taken back with a beep, and the cursor stays on its cell, so that what the
+// user types next is the corrected score, whichever key left the cell.
+TEST_F(WeeklyResultsFormTest, ARefusedScoreKeepsTheCursorSoTheNextScoreTypedReplacesIt) {
+    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(leave == Qt::Key_Tab ? "Tab" : "Enter");
+        form.reset();
+        BuildLeague();
+        OpenForm();
+        MakeActive();
+        services.Beeps = 0;
+        ClickCell(1, 5);
+        for (const char* score : {"310", "210"}) {
+            for (const char* key = score; *key != '\0'; ++key) QTest::keyClick(QApplication::focusWidget(), *key);
+            Press(leave);
+            Settle();
+            if (std::string(score) == "310") {
+                EXPECT_EQ(Cell(1, 5), "0");
+                EXPECT_EQ(services.Beeps, 1);
+                EXPECT_FALSE(Grid()->EditorOpen());
+                int row = 0;
+                int column = 0;
+                Grid()->CurrentCell(row, column);
+                EXPECT_EQ(row, 1);
+                EXPECT_EQ(column, 5);
+            }
+        }
+        EXPECT_EQ(Cell(1, 5), "210");
+        EXPECT_EQ(Cell(1, 7), "0");
+        EXPECT_EQ(services.Beeps, 1);
+        EXPECT_TRUE(services.Shown.empty());
+        int row = 0;
+        int column = 0;
+        Grid()->CurrentCell(row, column);
+        EXPECT_EQ(row, 1);
+        EXPECT_EQ(column, 7);
+    }
+}
+
 // A row that scores automatically has nothing to type after its name: the cursor goes on from there to the next
 // row, and a move backward stops at the name, so that the cursor can still be taken back past the row.
 TEST_F(WeeklyResultsFormTest, TheCursorPassesTheAutomaticScoresOfARowBothWays) {
