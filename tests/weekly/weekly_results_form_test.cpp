@@ -997,6 +997,27 @@ TEST_F(WeeklyResultsFormTest, ARefusedScoreKeepsTheCursorSoTheNextScoreTypedRepl
     }
 }
 
+// A player type refused with a box leaves the cursor on the type, with no editor open on the name beside it.
+TEST_F(WeeklyResultsFormTest, ARefusedPlayerTypeKeepsTheCursor) {
+    BuildLeague();
+    OpenForm();
+    MakeActive();
+    QComboBox* types = OpenListEditor(1, 1);
+    ASSERT_NE(types, nullptr);
+    types->setCurrentIndex(types->findText("Forfeit"));
+    services.ExpectBox(kit::IdOk, "USE CHECK BOX FOR FORFEIT");
+    Press(Qt::Key_Tab);
+    Settle();
+    EXPECT_TRUE(services.AllUsed());
+    EXPECT_EQ(Cell(1, 1), "Regular");
+    EXPECT_FALSE(Grid()->EditorOpen());
+    int row = 0;
+    int column = 0;
+    Grid()->CurrentCell(row, column);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(column, 1);
+}
+
 // A row that scores automatically has nothing to type after its name: the cursor goes on from there to the next
 // row, and a move backward stops at the name, so that the cursor can still be taken back past the row.
 TEST_F(WeeklyResultsFormTest, TheCursorPassesTheAutomaticScoresOfARowBothWays) {
