@@ -111,9 +111,7 @@ public:
     // cell the move reaches and may be changed to the cell it is to stop in; fromRow and fromColumn are the cell it
     // leaves (0 when none); a cell it leaves as it is, is one a move may stop in. Home, End, Page Up, Page Down and
     // the corners (with Ctrl) stop in the cell nearest their edge that a move may stop in, sought from the edge back
-    // towards the cell left. The program's own moves (SelectCell) are not asked. While it is set, Tab and Enter out
-    // of a cell editor open no editor on the cell they stop in: the form checks the entry left first, and what it
-    // decides may change what that cell offers; typing into the cell opens it.
+    // towards the cell left. The program's own moves (SelectCell) are not asked.
     std::function<void(int& row, int& column, int fromRow, int fromColumn)> SteerCursor;
     using QTableWidget::edit;
 
