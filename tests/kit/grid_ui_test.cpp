@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "support/grid_keys.h"
+
 namespace {
 
 struct Notified {
@@ -205,11 +207,7 @@ TEST(Grid, EnterMovesTheCursorOnAsTabDoes) {
         ASSERT_NE(target, nullptr);
         QTest::keyClick(target, c.Key, c.Modifiers);
         QApplication::processEvents();
-        int row = 0;
-        int column = 0;
-        grid.CurrentCell(row, column);
-        EXPECT_EQ(row, 1);
-        EXPECT_EQ(column, 3);
+        EXPECT_EQ(GridCursor(grid), std::make_pair(1, 3));
         EXPECT_EQ(grid.Cell(1, 2), c.Typed);
         EXPECT_EQ(notified.Left, (std::vector<std::pair<int, int>>{{1, 2}}));
         EXPECT_EQ(notified.Edited.size(), typing ? 1u : 0u);
@@ -270,7 +268,7 @@ TEST(Grid, TheUsersMovesOfTheCursorStopWhereTheFormSteersThem) {
         kit::Grid grid(&window, "r2/c3");
         grid.SetColumnFormat(2, {kit::GridCheck, kit::GridAlignLeft, false, ""});
         std::vector<std::pair<int, int>> asked;
-        grid.SteerCursor = [&asked](int& row, int& column, int fromRow, int fromColumn) {
+        grid.SteerCursor = [&asked](int&, int& column, int fromRow, int fromColumn) {
             asked.emplace_back(fromRow, fromColumn);
             if (column == 2) column += column < fromColumn ? -1 : 1;
         };
@@ -284,17 +282,15 @@ TEST(Grid, TheUsersMovesOfTheCursorStopWhereTheFormSteersThem) {
         if (typing) TypeIntoCurrentCell(grid, c.Typed);
         c.Moves(grid);
         QApplication::processEvents();
-        int row = 0;
-        int column = 0;
-        grid.CurrentCell(row, column);
-        EXPECT_EQ(row, c.ToRow);
-        EXPECT_EQ(column, c.ToColumn);
+        EXPECT_EQ(GridCursor(grid), std::make_pair(c.ToRow, c.ToColumn));
         // The selection stays with the cursor, also where a drag was let go.
         EXPECT_EQ(grid.selectionModel()->selectedIndexes(), QModelIndexList{grid.currentIndex()});
         EXPECT_FALSE(asked.empty());
         EXPECT_EQ(grid.Cell(1, 2), "0");
         EXPECT_FALSE(grid.EditorOpen());
-        if (typing) EXPECT_EQ(grid.Cell(1, c.FromColumn), "7");
+        if (typing) {
+            EXPECT_EQ(grid.Cell(1, c.FromColumn), "7");
+        }
     }
     // The program puts the cursor where it likes.
     kit::Grid grid(nullptr, "r2/c3");
@@ -345,11 +341,7 @@ TEST(Grid, EdgeMovesStopInTheCellNearestTheirEdgeThatTheFormSteersTo) {
         grid.setFocus();
         grid.SelectCell(c.FromRow, c.FromColumn);
         QTest::keyClick(&grid, c.Key, c.Modifiers);
-        int row = 0;
-        int column = 0;
-        grid.CurrentCell(row, column);
-        EXPECT_EQ(row, c.ToRow);
-        EXPECT_EQ(column, c.ToColumn);
+        EXPECT_EQ(GridCursor(grid), std::make_pair(c.ToRow, c.ToColumn));
         EXPECT_EQ(grid.selectionModel()->selectedIndexes(), QModelIndexList{grid.currentIndex()});
     }
 }
@@ -381,11 +373,7 @@ TEST(Grid, SelectingCellsAndFillingRaiseNoNotification) {
     Notified notified;
     Watch(grid, notified);
     grid.SelectCell(2, 3);
-    int row = 0;
-    int column = 0;
-    grid.CurrentCell(row, column);
-    EXPECT_EQ(row, 2);
-    EXPECT_EQ(column, 3);
+    EXPECT_EQ(GridCursor(grid), std::make_pair(2, 3));
     grid.SelectCell(1, 1);
     grid.SetCell(1, 1, "x");
     grid.SetColumnFormat(2, {kit::GridCheck, 0, false, ""});
@@ -394,9 +382,7 @@ TEST(Grid, SelectingCellsAndFillingRaiseNoNotification) {
     grid.BeginFill();
     grid.EndFill();
     grid.SelectNone();
-    grid.CurrentCell(row, column);
-    EXPECT_EQ(row, 0);
-    EXPECT_EQ(column, 0);
+    EXPECT_EQ(GridCursor(grid), std::make_pair(0, 0));
     EXPECT_TRUE(grid.selectedItems().isEmpty());
     EXPECT_TRUE(notified.Left.empty());
     EXPECT_TRUE(notified.Edited.empty());
@@ -466,11 +452,7 @@ TEST(Grid, TypingAndTabbingOnRaisesTheEditBeforeTheMove) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(editor, &tab);
     EXPECT_EQ(order, (std::vector<std::string>{"edited 2,1", "left 2,1 text 7"}));
-    int row = 0;
-    int column = 0;
-    grid.CurrentCell(row, column);
-    EXPECT_EQ(row, 2);
-    EXPECT_EQ(column, 2);
+    EXPECT_EQ(GridCursor(grid), std::make_pair(2, 2));
 }
 
 // The form taking the cursor back to a refused cell leaves the cell whose editor is open as the user's move would:
@@ -502,11 +484,7 @@ TEST(Grid, ACursorTheFormMovesCommitsAnEditorOpenOnAnotherCellAndReportsItFirst)
     EXPECT_EQ(notified.Edited, (std::vector<std::pair<int, int>>{{1, 2}}));
     EXPECT_EQ(currentWhenEdited, (std::vector<std::pair<int, int>>{{1, 2}}));
     EXPECT_TRUE(notified.Left.empty());
-    int row = 0;
-    int column = 0;
-    grid.CurrentCell(row, column);
-    EXPECT_EQ(row, 1);
-    EXPECT_EQ(column, 1);
+    EXPECT_EQ(GridCursor(grid), std::make_pair(1, 1));
     // An editor on the cell the cursor is put on stays open with its text, and nothing is reported.
     QTest::keyClick(&grid, '7');
     auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 #include <string>
+#include <utility>
 
 #include "kit/grid.h"
 
@@ -38,4 +39,12 @@ inline void TypeInGridCell(kit::Grid* grid, int row, int column, const std::stri
     TypeKeys(text);
     PressKey(Qt::Key_Tab);
     SettleEvents();
+}
+
+// The grid's cursor as (row, column); (0, 0) when there is none.
+inline std::pair<int, int> GridCursor(const kit::Grid& grid) {
+    int row = 0;
+    int column = 0;
+    grid.CurrentCell(row, column);
+    return {row, column};
 }

@@ -1,5 +1,6 @@
 // Leaving the weekly results form by keyboard and mouse on the example league while a lineup row still waits for
-// its player's name: every way out saves the grid once, tells once that the name is missing, and closes.
+// its player's name: every way out saves the grid once, tells once that the name is missing, and closes. And the
+// keys that take the keyboard out of the grid to the form's other controls.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -141,6 +142,52 @@ TEST_F(WeeklyResultsExitTest, ATeamListMoveThatARefusedScoreHoldsBackShowsTheTea
     EXPECT_EQ(teams->Selected(), 1);
     EXPECT_NE(weeklyResults.ShownTeam, team);
     EXPECT_TRUE(services.Shown.empty());
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab take the keyboard out of the grid, to OK, Cancel and the team list, with a score being
+// typed committed on the way.
+TEST_F(WeeklyResultsExitTest, CtrlTabAndCtrlShiftTabLeaveTheGridForTheFormsOtherControls) {
+    struct Case {
+        const char* Name;
+        const char* Typed;  // typed into the first game before the keys ("" for none)
+        Qt::KeyboardModifiers Out;
+        std::function<QWidget*(WeeklyResultsForm&)> Target;
+    };
+    const Qt::KeyboardModifiers forward = Qt::ControlModifier;
+    const Qt::KeyboardModifiers back = Qt::ControlModifier | Qt::ShiftModifier;
+    const auto ok = [](WeeklyResultsForm& f) -> QWidget* { return f.ResultsButton(0); };
+    const auto cancel = [](WeeklyResultsForm& f) -> QWidget* { return f.ResultsButton(1); };
+    const auto teams = [](WeeklyResultsForm& f) -> QWidget* { return f.ResultsCombo(0); };
+    const Case cases[] = {
+        {"OK", "", forward, ok},
+        {"OK with a score being typed", "150", forward, ok},
+        {"Cancel", "", forward, cancel},
+        {"the team list", "", back, teams},
+        {"the team list with a score being typed", "150", back, teams},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        OpenForm();
+        kit::Grid* grid = Grid();
+        ClickGridCell(grid, 1, FirstGameColumn);
+        const std::string before = grid->Cell(1, FirstGameColumn);
+        TypeKeys(c.Typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, c.Out);
+        SettleEvents();
+        EXPECT_FALSE(grid->hasFocus());
+        EXPECT_FALSE(grid->EditorOpen());
+        EXPECT_EQ(grid->Cell(1, FirstGameColumn), *c.Typed ? c.Typed : before);
+        EXPECT_EQ(QApplication::focusWidget(), c.Out == forward ? form->ResultsButton(0) : form->ResultsButton(2))
+            << "the control next to the grid in tab order";
+        // On from there with Tab or Shift+Tab, as between any other controls.
+        QWidget* target = c.Target(*form);
+        for (int presses = 0; presses < 6 && QApplication::focusWidget() != target; ++presses)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                            c.Out == forward ? Qt::NoModifier : Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), target);
+        EXPECT_TRUE(form->isVisible());
+        form.reset();
+    }
 }
 
 }  // namespace

@@ -155,6 +155,7 @@ protected:
     }
 
     kit::Grid* Grid() const { return form->ResultsGrid(); }
+    std::pair<int, int> CursorCell() const { return GridCursor(*Grid()); }
     std::string Cell(int row, int column) const { return Grid()->Cell(row, column); }
 
     // A typed entry as the grid reports it: the text is committed into the cell, the cursor moves on to the next
@@ -797,11 +798,7 @@ TEST_F(WeeklyResultsFormTest, AFlagLeftSetWhenTheBoxIsUncheckedIsClearedByAClick
         EXPECT_EQ(Cell(1, 10), c.Flags[1] ? "1" : "0");
         EXPECT_EQ(Cell(2, 8), c.Flags[2] ? "1" : "0");
         EXPECT_EQ(Cell(2, 6), "0");
-        int row = 0;
-        int column = 0;
-        Grid()->CurrentCell(row, column);
-        EXPECT_EQ(row, c.ToRow);
-        EXPECT_EQ(column, c.ToColumn);
+        EXPECT_EQ(CursorCell(), std::make_pair(c.ToRow, c.ToColumn));
         EXPECT_FALSE(form->ResultsCheck(0)->isChecked());
     }
     // The team's save stores the flags as the cells show them.
@@ -946,11 +943,7 @@ TEST_F(WeeklyResultsFormTest, ScoresEachFollowedByEnterFillTheGamesInTurn) {
     EXPECT_EQ(Cell(1, 7), "160");
     EXPECT_EQ(Cell(1, 9), "171");
     EXPECT_EQ(Cell(1, 11), "486");
-    int row = 0;
-    int column = 0;
-    Grid()->CurrentCell(row, column);
-    EXPECT_EQ(row, 2);
-    EXPECT_EQ(column, 1);
+    EXPECT_EQ(CursorCell(), std::make_pair(2, 1));
     form->GridNotify(GridSaveNotification, 2, 1);
     int name = 0;
     const PlayerWeekRecord record = StoredRecord(1, 1, 1, name);
@@ -978,22 +971,14 @@ TEST_F(WeeklyResultsFormTest, ARefusedScoreKeepsTheCursorSoTheNextScoreTypedRepl
                 EXPECT_EQ(Cell(1, 5), "0");
                 EXPECT_EQ(services.Beeps, 1);
                 EXPECT_FALSE(Grid()->EditorOpen());
-                int row = 0;
-                int column = 0;
-                Grid()->CurrentCell(row, column);
-                EXPECT_EQ(row, 1);
-                EXPECT_EQ(column, 5);
+                EXPECT_EQ(CursorCell(), std::make_pair(1, 5));
             }
         }
         EXPECT_EQ(Cell(1, 5), "210");
         EXPECT_EQ(Cell(1, 7), "0");
         EXPECT_EQ(services.Beeps, 1);
         EXPECT_TRUE(services.Shown.empty());
-        int row = 0;
-        int column = 0;
-        Grid()->CurrentCell(row, column);
-        EXPECT_EQ(row, 1);
-        EXPECT_EQ(column, 7);
+        EXPECT_EQ(CursorCell(), std::make_pair(1, 7));
     }
 }
 
@@ -1011,11 +996,7 @@ TEST_F(WeeklyResultsFormTest, ARefusedPlayerTypeKeepsTheCursor) {
     EXPECT_TRUE(services.AllUsed());
     EXPECT_EQ(Cell(1, 1), "Regular");
     EXPECT_FALSE(Grid()->EditorOpen());
-    int row = 0;
-    int column = 0;
-    Grid()->CurrentCell(row, column);
-    EXPECT_EQ(row, 1);
-    EXPECT_EQ(column, 1);
+    EXPECT_EQ(CursorCell(), std::make_pair(1, 1));
 }
 
 // A row that scores automatically has nothing to type after its name: the cursor goes on from there to the next
@@ -1049,11 +1030,7 @@ TEST_F(WeeklyResultsFormTest, TheCursorPassesTheAutomaticScoresOfARowBothWays) {
             QTest::keyClick(QApplication::focusWidget(), key.Key, key.Modifiers);
             Settle();
         }
-        int row = 0;
-        int column = 0;
-        Grid()->CurrentCell(row, column);
-        EXPECT_EQ(row, c.ToRow);
-        EXPECT_EQ(column, c.ToColumn);
+        EXPECT_EQ(CursorCell(), std::make_pair(c.ToRow, c.ToColumn));
     }
 }
 
@@ -1079,11 +1056,7 @@ TEST_F(WeeklyResultsFormTest, TheNameCellReachedFromANewTypeOffersThatTypesList)
         Settle();
         EXPECT_EQ(weeklyResults.RowPlayerType[1], PlayerRovingSub);
         EXPECT_EQ(Cell(1, 3), "SELECT FROM LIST");
-        int row = 0;
-        int column = 0;
-        Grid()->CurrentCell(row, column);
-        EXPECT_EQ(row, 1);
-        EXPECT_EQ(column, 3);
+        EXPECT_EQ(CursorCell(), std::make_pair(1, 3));
         // The form is the active window again once the drop-down has closed, the grid its focus.
         QApplication::setActiveWindow(form.get());
         ASSERT_EQ(QApplication::focusWidget(), Grid());
