@@ -665,6 +665,9 @@ void Grid::LeaveForControl(bool next) {
 
 bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     if (CellLocked && index.isValid() && CellLocked(index.row() + 1, index.column() + 1)) return false;
+    // A double-click whose first press left a refused entry, which took the cursor back, opens no editor where it
+    // clicked: the keys typed next belong to the refused cell.
+    if (trigger == DoubleClicked && index != currentIndex()) return false;
     if (!QTableWidget::edit(index, trigger, event)) return false;
     // Watched after the delegate, so this filter sees the editor's focus loss first.
     if (QWidget* editor = indexWidget(index)) editor->installEventFilter(m_editorGuard);

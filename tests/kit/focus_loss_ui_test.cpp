@@ -218,6 +218,33 @@ TEST_F(FocusLossTest, AfterARefusalTheKeysTypedNextGoIntoTheRefusedCell) {
     }
 }
 
+// A double-click on another cell while the entry typed is refused opens no editor there: the cursor is back on the
+// refused cell, and the keys typed next replace its text.
+TEST_F(FocusLossTest, ADoubleClickThatLeavesARefusedEntryOpensNoEditorWhereItClicked) {
+    for (const bool posted : {false, true}) {
+        SCOPED_TRACE(posted ? "posted" : "at once");
+        services.Shown.clear();
+        services.Beeps = 0;
+        RefusingGrid grid(RefusingGrid::Left, posted, false);
+        grid.Cells->SelectCell(1, 2);
+        Focus(grid.Form, grid.Cells);
+        QTest::keyClick(grid.Cells, '9');
+        ASSERT_TRUE(grid.Cells->EditorOpen());
+        const QPoint third = grid.Cells->visualRect(grid.Cells->model()->index(0, 2)).center();
+        QTest::mouseClick(grid.Cells->viewport(), Qt::LeftButton, Qt::NoModifier, third);
+        QTest::mouseDClick(grid.Cells->viewport(), Qt::LeftButton, Qt::NoModifier, third);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(grid.Refusals, 1);
+        EXPECT_EQ(grid.Current(), std::make_pair(1, 2));
+        EXPECT_FALSE(grid.Cells->EditorOpen());
+        QTest::keyClicks(QApplication::focusWidget(), "4");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(grid.Row(), (std::vector<std::string>{"5", "4", "7"}));
+    }
+}
+
 // Ctrl+Tab and Ctrl+Shift+Tab take the focus out of the grid to the form's next and previous control, from the grid
 // and from an open cell editor, whose entry is committed first; an entry the form refuses keeps the focus in the grid
 // with the cursor on the refused cell.
