@@ -15,6 +15,7 @@
 
 #include "kit/form.h"
 #include "kit/grid.h"
+#include "support/grid_keys.h"
 #include "support/real_boxes.h"
 #include "support/scripted_services.h"
 
@@ -141,12 +142,7 @@ struct RefusingGrid {
         }
     }
     std::vector<std::string> Row() const { return {Cells->Cell(1, 1), Cells->Cell(1, 2), Cells->Cell(1, 3)}; }
-    std::pair<int, int> Current() const {
-        int row = 0;
-        int column = 0;
-        Cells->CurrentCell(row, column);
-        return {row, column};
-    }
+    std::pair<int, int> Current() const { return GridCursor(*Cells); }
 };
 
 // Whatever way the user leaves a cell whose entry the form refuses, the move ends on the refused cell: no editor is

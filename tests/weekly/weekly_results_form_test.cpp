@@ -264,6 +264,11 @@ protected:
     }
 
     void TypeWithoutEntering(const std::string& text);
+    // A new league whose team 1 has a vacancy in its second roster place, saved, with the form open on team 1.
+    void OpenWeekWithAVacancyInTeamOne();
+    // Cancel closes the form; then fill gives the vacancy's place to a bowler, the league is saved, and scores holds
+    // the score file as it then is.
+    void CancelThenFillThePlace(const std::function<void()>& fill, std::string& scores);
     PlayerWeekRecord StoredRecord(int week, int team, int position, int& name) {
         name = -99;
         ReadScoreRecord(week, team, position, name);
@@ -546,7 +551,9 @@ TEST_F(WeeklyResultsFormTest, AScoreTypedBeforeTheTeamListIsOpenedIsSavedToItsOw
         int name = 0;
         EXPECT_EQ(StoredRecord(1, team, 1, name).GameScores[0], 155);
         EXPECT_EQ(name, Bowler(team, 1));
-        if (!way.OtherTeam) EXPECT_EQ(Cell(1, 5), "155");
+        if (!way.OtherTeam) {
+            EXPECT_EQ(Cell(1, 5), "155");
+        }
     }
 }
 
@@ -2052,7 +2059,9 @@ TEST_F(WeeklyResultsFormTest, RosterVacanciesScoreAsTheirWeekIsOpenedForEntryAnd
         for (int row = 1; row <= 2; ++row) {
             if (weeklyResults.RowPlayerType[row] != PlayerVacancy) EnterScores(row, {150, 150, 150});
         }
-        if (team == 3) EXPECT_EQ(Cell(1, 5), "110");
+        if (team == 3) {
+            EXPECT_EQ(Cell(1, 5), "110");
+        }
     }
     EXPECT_EQ(EnteredLine(), "Results entered for 4 of the 4 teams");
     services.ExpectBox(kit::IdNo, "CREATE BackUp?");
@@ -2135,6 +2144,25 @@ void VacancyInTeamOnesSecondPlace() {
 
 }  // namespace
 
+void WeeklyResultsFormTest::OpenWeekWithAVacancyInTeamOne() {
+    form.reset();
+    services.Shown.clear();
+    BuildLeague();
+    VacancyInTeamOnesSecondPlace();
+    ASSERT_TRUE(SaveAllLeagueFiles());
+    OpenForm();
+    MakeActive();
+}
+
+void WeeklyResultsFormTest::CancelThenFillThePlace(const std::function<void()>& fill, std::string& scores) {
+    QTest::mouseClick(form->ResultsButton(1), Qt::LeftButton);
+    ASSERT_TRUE(form->CloseRequested());
+    form.reset();
+    fill();
+    ASSERT_TRUE(SaveAllLeagueFiles());
+    scores = ReadBytes(LeagueFilePath(".DT5"));
+}
+
 // The week is opened (its roster vacancy scored) and left with Cancel before anyone is entered; the teams editor then
 // puts a bowler in the vacancy's place. Opened again, the place shows that bowler as a Regular with no games while
 // the score file stays as it was; the team's next save stores the bowler, a score typed with the keys is taken and
@@ -2142,22 +2170,11 @@ void VacancyInTeamOnesSecondPlace() {
 TEST_F(WeeklyResultsFormTest, ABowlerPutInAVacancysPlaceBeforeItsWeekIsEnteredBowlsAsARegular) {
     for (const PlaceFilling& c : PlaceFillings()) {
         SCOPED_TRACE(c.Name);
-        form.reset();
-        services.Shown.clear();
-        BuildLeague();
-        VacancyInTeamOnesSecondPlace();
-        ASSERT_TRUE(SaveAllLeagueFiles());
-        OpenForm();
-        MakeActive();
+        ASSERT_NO_FATAL_FAILURE(OpenWeekWithAVacancyInTeamOne());
         ASSERT_EQ(weeklyResults.ShownTeam, 1);
         ASSERT_EQ(Cell(2, 5), "120");
-        QTest::mouseClick(form->ResultsButton(1), Qt::LeftButton);
-        ASSERT_TRUE(form->CloseRequested());
-        form.reset();
-
-        c.FillPlace();
-        ASSERT_TRUE(SaveAllLeagueFiles());
-        const std::string scores = ReadBytes(LeagueFilePath(".DT5"));
+        std::string scores;
+        ASSERT_NO_FATAL_FAILURE(CancelThenFillThePlace(c.FillPlace, scores));
         OpenForm();
         MakeActive();
         ASSERT_EQ(weeklyResults.ShownTeam, 1);
@@ -2212,13 +2229,7 @@ TEST_F(WeeklyResultsFormTest, ABowlerPutInAVacancysPlaceBeforeItsWeekIsEnteredBo
 TEST_F(WeeklyResultsFormTest, AWeekEnteredWithAVacancyKeepsItWhenABowlerTakesThePlace) {
     for (const PlaceFilling& c : PlaceFillings()) {
         SCOPED_TRACE(c.Name);
-        form.reset();
-        services.Shown.clear();
-        BuildLeague();
-        VacancyInTeamOnesSecondPlace();
-        ASSERT_TRUE(SaveAllLeagueFiles());
-        OpenForm();
-        MakeActive();
+        ASSERT_NO_FATAL_FAILURE(OpenWeekWithAVacancyInTeamOne());
         for (int position = 0; position < 4; ++position) {
             ChooseTeam(position);
             for (int row = 1; row <= 2; ++row) {
@@ -2226,13 +2237,8 @@ TEST_F(WeeklyResultsFormTest, AWeekEnteredWithAVacancyKeepsItWhenABowlerTakesThe
             }
         }
         ASSERT_EQ(EnteredLine(), "Results entered for 4 of the 4 teams");
-        QTest::mouseClick(form->ResultsButton(1), Qt::LeftButton);
-        ASSERT_TRUE(form->CloseRequested());
-        form.reset();
-
-        c.FillPlace();
-        ASSERT_TRUE(SaveAllLeagueFiles());
-        const std::string scores = ReadBytes(LeagueFilePath(".DT5"));
+        std::string scores;
+        ASSERT_NO_FATAL_FAILURE(CancelThenFillThePlace(c.FillPlace, scores));
         const auto vacancyKept = [&](const char* when) {
             SCOPED_TRACE(when);
             ASSERT_EQ(weeklyResults.ShownTeam, 1);
